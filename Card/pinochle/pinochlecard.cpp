@@ -10,6 +10,25 @@ bool Matches(const PinochleCard* card, int rank, int suit) {
     return (rank == 0 || card->rank == rank) && (suit == NOSUIT || card->suit == suit);
 }
 
+int RankPower(int rank) {
+    switch (rank) {
+        case ACEHIGH:
+            return 6;
+        case TEN:
+            return 5;
+        case KING:
+            return 4;
+        case QUEEN:
+            return 3;
+        case JACK:
+            return 2;
+        case NINE:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 int SuitOrder(int suit) {
     // Clubs and diamonds swapped from their numbers.
     if (suit == CLUBS) return 2;
@@ -26,23 +45,9 @@ void PinochleCard::Setup(int cardRank, int cardSuit) {
 }
 
 int PinochleCard::GetPower() const {
-    switch (rank) {
-        case ACEHIGH:
-            return 6;
-        case TEN:
-            return 5;
-        case KING:
-            return 4;
-        case QUEEN:
-            return 3;
-        case JACK:
-            return 2;
-        case NINE:
-            return 1;
-        default:
-            PINOCHLE_CARD_ASSERT("false");
-            return 0;
-    }
+    const int power = pinochle_card::RankPower(rank);
+    if (!power) PINOCHLE_CARD_ASSERT("false");
+    return power;
 }
 
 bool PinochleCard::IsUsedInClass(int meldClass) const {
@@ -72,6 +77,13 @@ bool PinochleCardSortsAfter(const PinochleCard* a, const PinochleCard* b) {
     const int sb = pinochle_card::SuitOrder(b->suit);
     if (sa != sb) return sa > sb;
     return a->GetPower() > b->GetPower();
+}
+
+bool PinochleCardCodeSortsAfter(CardCode a, CardCode b) {
+    const int sa = pinochle_card::SuitOrder(GetSuit(a));
+    const int sb = pinochle_card::SuitOrder(GetSuit(b));
+    if (sa != sb) return sa > sb;
+    return pinochle_card::RankPower(GetRank(a)) > pinochle_card::RankPower(GetRank(b));
 }
 
 void PinochleHand::InsertSorted(PinochleCard* card) {
@@ -215,3 +227,5 @@ bool PinochleDeck::IsUndealt(int rank, int suit) const {
         if (pinochle_card::Matches(CardAt(i), rank, suit)) return true;
     return false;
 }
+
+#undef PINOCHLE_CARD_ASSERT

@@ -63,6 +63,8 @@ int GetPinochleMarkerCel(const PinochleCard& card, bool twoHand);
 
 // Suits rank diamonds, clubs, hearts, spades; within a suit by power.
 bool PinochleCardSortsAfter(const PinochleCard* a, const PinochleCard* b);
+// The same order on card codes.
+bool PinochleCardCodeSortsAfter(CardCode a, CardCode b);
 
 class PinochleHand : public kivList {
 public:

@@ -34,7 +34,10 @@ public:
     // Stops a drag and shows the game again.
     void Reset();
     void OnButtonClicked(int32_t) {}
+    // The table has no hover hints and no hints for the human's turn.
     int GetHoverHint(class kivFeature*) { return 0; }
+    void ShowHint() {}
+    void ShowHintPointer() {}
     // The stock of two-hand shows this many cards.
     void UpdateStock(int count);
     // While the deal flies, the cards stay as the animation puts them.

@@ -506,3 +506,5 @@ void PinochleGame::ProcessMove(const PinochleMove& move) {
             break;
     }
 }
+
+#undef PINOCHLE_GAME_ASSERT

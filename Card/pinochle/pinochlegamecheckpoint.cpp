@@ -425,3 +425,5 @@ int PinochleGame::GetTrickHistoryLine(int t, char* text, int size) const {
     }
     return winner ? winner->seat : -1;
 }
+
+#undef PINOCHLE_CHECKPOINT_ASSERT

@@ -550,3 +550,5 @@ void PinochleGame::FinishDraw() {
     SaveCheckpoint(trickNumber);
     SetNextState(7, Pause(2));
 }
+
+#undef PINOCHLE_FLOW_ASSERT

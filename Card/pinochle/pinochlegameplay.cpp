@@ -907,3 +907,5 @@ void PinochleGame::StackDeck() {
     LogDeal();
     DebugLog("\nJust stacked the deck for hand # %02d\n", handNumber);
 }
+
+#undef PINOCHLE_PLAY_ASSERT

@@ -16,6 +16,8 @@ constexpr int kSouth = 0;
 constexpr int kWest = 1;
 constexpr int kNorth = 2;
 constexpr int kEast = 3;
+// Above a figure's plaque and buttons (its priority + 301).
+constexpr int kMeldShownPriority = 500;
 
 const char* const kInvalidPlayKeys[] = {"SID_PINOCHLE_MUSTFOLLOWSUIT", "SID_PINOCHLE_MUSTBEAT",
                                         "SID_PINOCHLE_MUSTPLAYTRUMP", "SID_PINOCHLE_MUSTBEATTRUMP"};
@@ -40,8 +42,9 @@ PinochlePoint PinochleGame::GetPlaquePosition(int position) const {
     const bool twoHand = IsTwoHand();
     switch (position) {
         case pinochle_table::kSouth:
-            // Beside the hand, right of its last card; the double pack's hand is too wide.
-            if (GetGameType() == PGT_DOUBLEPACK) return {180, 440};
+            // Beside the hand, right of its last card. The double pack's hand reaches the East
+            // hand's buttons: its figure sits left of it, under West's hand and over the menu bar.
+            if (GetGameType() == PGT_DOUBLEPACK) return {62, 418};
             return {twoHand ? 548 : 540, twoHand ? 436 : 440};
         case pinochle_table::kWest:
             return {9, 193};
@@ -251,8 +254,10 @@ void PinochleHand::LayOutMeld() {
     const bool ascending = IsPinochleCardOrderAscending(game.GetGameData());
     for (int i = 0; i < count; ++i) {
         PinochleCard* card = melded[ascending ? i : count - 1 - i];
-        pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, count, true, side == 2),
-                                  PinochleGame::GetHandCardPriority(i, count, side == 2) + 10);
+        // Over the figures: West's and East's meld lies where their plaques are.
+        pinochle_table::PlaceCard(
+            card, game.GetHandCardPosition(side, i, count, true, side == 2),
+            PinochleGame::GetHandCardPriority(i, count, side == 2) + pinochle_table::kMeldShownPriority);
         game.ShowCardFace(card, true);
     }
     for (int i = 0; i < Size(); ++i)
@@ -416,3 +421,5 @@ int PinochleGame::ToggleCardSelection(PinochleCard* card) {
     }
     return PINOCHLE_CARD_TOGGLED;
 }
+
+#undef PINOCHLE_TABLE_ASSERT

@@ -592,3 +592,5 @@ bool PinochlePlayer::IsPartnerWinningTrick() const {
     if (!leader || !leader->cardPlayed || !partner || !partner->cardPlayed) return false;
     return GetTrickWinnerBefore() == partner;
 }
+
+#undef PINOCHLE_PLAYER_ASSERT

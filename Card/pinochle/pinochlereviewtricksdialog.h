@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Card/pinochle/pinochlereviewtricksplayer.h"
 #include "Card/trick/trickreviewdialog.h"
@@ -27,6 +28,7 @@ public:
 
     // `beforeReplay`: the table's dialogs go before a replay.
     PinochleReviewTricksDialog(PinochleGame& game, std::function<void()> beforeReplay);
+    ~PinochleReviewTricksDialog() override;
 
     // The variation this review was built for: its tricks and players.
     bool FitsGame() const;
@@ -43,6 +45,12 @@ public:
     bool IsShowingMeld() const { return m_bShowMeld; }
     // Whether the card at the seat's shown hand place was melded.
     bool IsMelded(int seat, int place) const;
+    // Whether it lies raised while the melded cards are shown (two-hand: always): the dix traded
+    // for the turned-up card, the turned-up card its owner kept, two-hand's first melded card.
+    bool IsRaised(int seat, int place) const;
+    PinochleGame& GetGame() const { return m_game; }
+    // Two-hand: the turned-up trump card of the trick shown, up to the stock's end.
+    TrickReviewCardDisplay* GetTrumpCard() const { return m_pTrumpCard.get(); }
     // How many copies of the card the seat played before the trick (in two-hand's last tricks,
     // from the stock's end).
     int CountPlayedBefore(int seat, CardCode card, int trick) const;
@@ -57,6 +65,8 @@ private:
     void BeforeReplay() override;
     void StartReplay(int trick, bool again) override;
     bool AsksAboutBidding() const;
+    // At most one copy of the turned-up card in the seat's list gets its marks.
+    void MarkTrumpCard(int seat, const CardCode* cards, int count, bool ascending) const;
 
     PinochleGame& m_game;
     std::function<void()> m_beforeReplay;
@@ -65,4 +75,6 @@ private:
     bool m_bShowMeld = false;
     // The melded flags of the hands last shown, by seat and place.
     mutable bool m_aMelded[4][kTrickReviewMaxHand] = {};
+    mutable bool m_aRaised[4][kTrickReviewMaxHand] = {};
+    std::unique_ptr<TrickReviewCardDisplay> m_pTrumpCard;
 };

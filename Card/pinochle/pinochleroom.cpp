@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "Card/cardtutorial.h"
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochledealanimation.h"
 #include "Card/pinochle/pinochlefourhandstandingdialog.h"
@@ -15,6 +16,7 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/helpdialogs.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 
 namespace pinochle_room {
@@ -334,7 +336,7 @@ void PinochleRoomFlow::Run(CardTableRoomCore& room, PinochleTable* table, int st
 
 // ---- PinochleRoom
 
-PinochleRoom::PinochleRoom() : CardTableRoom(PINOCHLE_GAME_NUMBER) {}
+PinochleRoom::PinochleRoom() : CardHintTableRoom(PINOCHLE_GAME_NUMBER) {}
 
 void PinochleRoom::Init() {
     CardRoom::Init();
@@ -345,7 +347,17 @@ void PinochleRoom::Init() {
 
 void PinochleRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetString("SID_PINOCHLE_TUTORIAL_SUMMARY"), 0, 2);
+    Shell* shell = GetShell();
+    Player* player = shell ? shell->GetCurrentPlayer() : nullptr;
+    if (player && !player->IsEmpty() &&
+        player->GetGameSettings()->m_anGamePlayers[PINOCHLE_GAME_NUMBER] == 2) {
+        dialog->AddParagraph(GetPlatformString("SID_PINOCHLE_GETTINGSTARTED1"), 0, 4);
+        return;
+    }
+    const char* const paragraphs[] = {"SID_PINOCHLE_GETTINGSTARTED2", "SID_PINOCHLE_GETTINGSTARTED3",
+                                      "SID_PINOCHLE_GETTINGSTARTED4", "SID_PINOCHLE_GETTINGSTARTED5"};
+    const int lines[] = {4, 4, 5, 4};
+    for (int n = 0; n < 4; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, lines[n]);
 }
 
 void PinochleRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {
@@ -361,7 +373,19 @@ void PinochleRoom::ApplySettings(SettingsDialog* dialog, int) {
     PinochleTable* table = GetTable();
     if (!table) return;
     PinochleApplySettings(dialog, table->GetGame());
+    // A new variation may seat South where the panel was.
+    if (CardTutorialDialog* panel = GetCardTutorialDialog()) {
+        const CardRoomPoint at = GetCardTutorialPanelPosition();
+        panel->MoveTo(at.x, at.y);
+    }
     Refresh();
+}
+
+CardRoomPoint PinochleRoom::GetCardTutorialPanelPosition() {
+    Shell* shell = GetShell();
+    const uint8_t* block = shell ? shell->GetGameSpecificSettings(PINOCHLE_GAME_NUMBER) : nullptr;
+    if (block && GetPinochleGameType(block) == PGT_DOUBLEPACK) return {646, 436};
+    return {4, 436};
 }
 
 void PinochleRoom::Doit() {

@@ -103,8 +103,11 @@ struct PinochleSaveCheck {
     static bool Accepts(const uint8_t* data, size_t size) { return IsUsablePinochleSaveBlock(data, size); }
 };
 
-class PinochleRoom final : public CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleSaveCheck,
-                                                PINOCHLE_SAVE_BLOCK_SIZE, PinochleRoomFlow> {
+// The table gives no hints of its own: its display answers the hint questions with nothing (the
+// meld box explains its tiles itself).
+class PinochleRoom
+    : public CardHintTableRoom<CardTableRoom<PinochleTable, PinochleRoomHooks, PinochleSaveCheck,
+                                             PINOCHLE_SAVE_BLOCK_SIZE, PinochleRoomFlow>> {
 public:
     PinochleRoom();
 
@@ -121,8 +124,9 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     // The name above the plaque's line of bids and scores.
     int GetPlaqueLayout() override { return 2; }
-    // Bottom left, clear of the score board and West's hand.
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
+    // Bottom left, clear of the score board and West's hand; with the double pack, where South's
+    // figure sits, bottom right under East's hand.
+    CardRoomPoint GetCardTutorialPanelPosition() override;
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int) override;
     void ApplySettings(SettingsDialog* dialog, int) override;

@@ -1,9 +1,9 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
 // by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
 // bid, passes, the trump suit when the human names it, the tricks by clicks and a drag) to the standings,
-// whose OK deals the next hand; a save made while South is to play is restored after his card; and the first
-// tricks, melds and draws of a two-handed game in full screen. Screenshots in the build folder:
-// pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// whose review shows the hand's second trick and whose OK deals the next hand; a save made while South is to
+// play is restored after his card; and the first tricks, melds and draws of a two-handed game in full screen.
+// Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -202,8 +202,17 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 continue;
             }
             PinochleStandingsDialog& standings = *Hooks().GetStandingsDialog();
-            // The standings after the hand.
+            // The standings after the hand, and the review of its tricks over them.
             Screenshot("pinochle_standings_xvfb.tga");
+            ClickButton(standings.GetReviewButton());
+            ASSERT_TRUE(Run([] { return Shown(Hooks().GetReviewDialog()); }));
+            PinochleReviewTricksDialog& review = *Hooks().GetReviewDialog();
+            ClickButton(review.GetButton(TRICK_REVIEW_NEXT));
+            ASSERT_TRUE(Run([&] { return review.GetShownTrick() == 2; }));
+            Screenshot("pinochle_review_xvfb.tga");
+            ClickButton(review.GetButton(TRICK_REVIEW_DONE));
+            ASSERT_TRUE(
+                Run([] { return !Shown(Hooks().GetReviewDialog()) && Shown(Hooks().GetStandingsDialog()); }));
             ClickButton(standings.GetOkButton());
             ASSERT_TRUE(Run([&] { return Game().handNumber != hand || Game().IsGameOver(); }, 30000));
             break;

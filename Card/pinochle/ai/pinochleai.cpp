@@ -557,3 +557,5 @@ int PinochleAI::FindNextMeld(PinochleGame& game, int player) {
     }
     return 0;
 }
+
+#undef PINOCHLE_AI_ASSERT

@@ -502,3 +502,5 @@ PinochleCard* PinochleAI::FourHandIntermediateLate() const {
     }
     return Lowest();
 }
+
+#undef PINOCHLE_AI_PLAY_ASSERT

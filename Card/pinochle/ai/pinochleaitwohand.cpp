@@ -383,3 +383,5 @@ PinochleCard* PinochleAI::TwoHandEndFollow() const {
     if (PinochleCard* card = LowestLosingLead()) return card;
     return Lowest();
 }
+
+#undef PINOCHLE_AI_TWO_ASSERT

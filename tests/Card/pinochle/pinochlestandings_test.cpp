@@ -1,20 +1,34 @@
 // The Pinochle standings and trick review in the room, with clicks injected: the partnership
 // and two-hand rows, the winner named in the game-over title with its badge, the four-handed
 // ranking, the replay's End Replay, the review's arrows, equal cards told apart, the melded
-// cards shown while the button is held, and the question before a replay from the first trick.
+// cards shown while the button is held, the cards' point plates, the double pack's two rows,
+// the raised turned-up card, two-hand's trump card by trick, the question before a replay from
+// the first trick; the table's hints, which show nothing; and South's figure clear of every
+// hand, button and panel in each variation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Card/cardtutorial.h"
+#include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlefourhandstandingdialog.h"
 #include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochlereviewtricksplayer.h"
 #include "Card/pinochle/pinochleroom.h"
 #include "Card/pinochle/pinochleroominterface.h"
+#include "Card/pinochle/pinochlestate.h"
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "tests/Card/support/hintrecorder.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace pinochlestandings_tests {
@@ -45,11 +59,16 @@ std::string TextOf(kivText* text) {
 
 class PinochleStandingsTest : public dravo_test::CardGameTest {
 protected:
-    void Start(int type) {
+    // recordHints: the room writes down its hint output.
+    void Start(int type, bool recordHints = false) {
         Player* human = SignIn("Sam", "user0.log");
         human->GetGameSettings()->m_bSpeech = 0;
         human->GetGameSettings()->m_nPace = 0;
         SetPinochleGameType(human->GetGameData(PINOCHLE_GAME_NUMBER), type);
+        if (recordHints)
+            m_shell->SetRoomInterface(
+                PINOCHLE_GAME_NUMBER,
+                new card_test::HintRecordingDescriptor<PinochleRoomInterface, PinochleRoom>);
         ASSERT_TRUE(m_shell->GoToGame(PINOCHLE_GAME_NUMBER, type == PGT_TWOHANDPINOCHLE ? 2 : 4, false));
         ASSERT_TRUE(RunUntil([] { return OpenTable() != nullptr; }));
         ASSERT_EQ(Game().GetGameType(), type);
@@ -103,6 +122,8 @@ protected:
         }
     }
     void CheckFirstTrickReplay(int type, const char* question, int tricks);
+    // Every trick's cards carry their points (two-hand: from the stock's end).
+    static void CheckPointPlates(PinochleReviewTricksDialog& review);
     PinochleReviewTricksDialog& OpenWholeHandReview() {
         ClickButton(Hooks().GetStandingsDialog()->GetReviewButton());
         EXPECT_TRUE(Shown(Hooks().GetReviewDialog()));
@@ -324,5 +345,249 @@ TEST_F(PinochleStandingsTest, AReplayFromTheFirstTrickAsksAboutTheAuction) {
 TEST_F(PinochleStandingsTest, TwoHandReviewsItsTwentyFourTricksAndReplaysWithoutAsking) {
     CheckFirstTrickReplay(PGT_TWOHANDPINOCHLE, nullptr, 24);
 }
+
+void PinochleStandingsTest::CheckPointPlates(PinochleReviewTricksDialog& review) {
+    PinochleGame& game = Game();
+    const int seats = game.GetNumberOfPlayers();
+    for (int t = 1; t <= game.GetTricksPerHand(); ++t) {
+        review.GoToTrick(t);
+        for (int seat = 0; seat < seats; ++seat) {
+            auto& player = static_cast<PinochleReviewTricksPlayer&>(*review.GetReviewPlayer(seat));
+            const bool stock = game.IsTwoHand() && t <= 12;
+            ASSERT_EQ(player.GetPointsPlate()->IsVisible(), !stock) << "trick " << t << " seat " << seat;
+            if (stock) continue;
+            TrickReviewCardDisplay* card = player.GetTrickCard();
+            const int points = game.GetTrickPoints(card->m_nCard);
+            const char* key =
+                points == 1 ? "SID_PINOCHLE_CARDPOINT_FORMAT" : "SID_PINOCHLE_CARDPOINTS_FORMAT";
+            EXPECT_EQ(TextOf(player.GetPointsText()), FormatText(GetString(key), {points}));
+            const bool across = seat == 0 || seat == 2 || game.IsTwoHand();
+            EXPECT_EQ(player.GetPointsPlate()->GetX() - card->GetX(), across ? 8 : 26);
+            EXPECT_EQ(player.GetPointsPlate()->GetY() - card->GetY(), across ? 45 : 27);
+        }
+    }
+}
+
+TEST_F(PinochleStandingsTest, TheDoublePackReviewShowsTwoRowsOfTenAndEachCardsPoints) {
+    Start(PGT_DOUBLEPACK);
+    PlayToStandings();
+    PinochleReviewTricksDialog& review = OpenWholeHandReview();
+    CheckPointPlates(review);
+    review.GoToTrick(1);
+    // South's and North's rows lie one above the other, West's and East's side by side; the
+    // second row is staggered by its offset and every card stays inside the dialog.
+    const struct {
+        int seat;
+        bool across;
+    } seats[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& s : seats) {
+        TrickReviewPlayer& player = *review.GetReviewPlayer(s.seat);
+        for (int k = 0; k < 20; ++k) {
+            TrickReviewCardDisplay* card = player.GetHandCard(k);
+            ASSERT_TRUE(card->IsVisible()) << s.seat << " " << k;
+            EXPECT_GE(card->GetX(), 0);
+            EXPECT_LE(card->GetX() + card->GetWidth(), review.GetWidth()) << s.seat << " " << k;
+            EXPECT_LE(card->GetY() + card->GetHeight(), review.GetHeight()) << s.seat << " " << k;
+            EXPECT_EQ(player.GetMarker(k)->GetX(), card->GetX());
+            EXPECT_EQ(player.GetMarker(k)->GetY(), card->GetY());
+            if (k % 10 == 0) continue;
+            TrickReviewCardDisplay* before = player.GetHandCard(k - 1);
+            EXPECT_EQ(card->GetX() - before->GetX(), s.across ? 17 : 0);
+            EXPECT_EQ(card->GetY() - before->GetY(), s.across ? 0 : 17);
+        }
+        TrickReviewCardDisplay* first = player.GetHandCard(0);
+        TrickReviewCardDisplay* eleventh = player.GetHandCard(10);
+        const int rowGap = s.across ? eleventh->GetY() - first->GetY() : eleventh->GetX() - first->GetX();
+        EXPECT_EQ(std::abs(rowGap), 33) << "seat " << s.seat;
+    }
+    EXPECT_EQ(review.GetReviewPlayer(2)->GetNameText()->GetY(), 130);
+}
+
+TEST_F(PinochleStandingsTest, TheTurnedUpCardLiesRaisedWhileTheMeldIsShown) {
+    Start(PGT_TEAMPINOCHLE);
+    PlayToStandings();
+    PinochleGame& game = Game();
+    PinochleReviewTricksDialog& review = OpenWholeHandReview();
+    CheckPointPlates(review);
+    review.GoToTrick(1);
+    const auto codeOf = [](uint8_t code) {
+        int rank = 0, suit = 0;
+        PinochleGame::DecodeCard(code, &rank, &suit);
+        return code ? MakeCard(rank, suit) : EMPTY_CARD;
+    };
+    // The card turned up at the deal, and the one its trade left on the table (the dix).
+    const CardCode turned = codeOf(game.GetCheckpoint(0).Get8(pinochle_state::kTrumpCard));
+    const CardCode kept = codeOf(game.GetCheckpoint(1).Get8(pinochle_state::kTrumpCard));
+    const int owner = game.GetCheckpoint(1).Get32(pinochle_state::kTrumpCardOwner);
+    ASSERT_NE(turned, EMPTY_CARD);
+    // Nothing lies raised in the trick's view. With the meld shown, the turned-up card's holder
+    // has one card nearer the middle; a player who traded his dix for it has it raised and melded.
+    int positions[4][12][2] = {};
+    for (int seat = 0; seat < 4; ++seat)
+        for (int k = 0; k < 12; ++k) {
+            positions[seat][k][0] = review.GetReviewPlayer(seat)->GetHandCard(k)->GetX();
+            positions[seat][k][1] = review.GetReviewPlayer(seat)->GetHandCard(k)->GetY();
+        }
+    review.ShowMeldCards(true);
+    const int toMiddle[4][2] = {{0, -13}, {13, 0}, {0, 13}, {-13, 0}};
+    bool ownerRaised = false;
+    for (int seat = 0; seat < 4; ++seat) {
+        int raised = 0;
+        for (int k = 0; k < 12; ++k) {
+            TrickReviewCardDisplay* card = review.GetReviewPlayer(seat)->GetHandCard(k);
+            const int dx = card->GetX() - positions[seat][k][0], dy = card->GetY() - positions[seat][k][1];
+            if (!review.IsRaised(seat, k)) {
+                EXPECT_EQ(dx, 0);
+                EXPECT_EQ(dy, 0);
+                continue;
+            }
+            ++raised;
+            const bool traded = card->m_nCard == turned && review.IsMelded(seat, k) && turned != kept;
+            ownerRaised = ownerRaised || (seat == owner && card->m_nCard == kept);
+            EXPECT_TRUE(traded || (seat == owner && card->m_nCard == kept)) << "seat " << seat;
+            EXPECT_EQ(dx, toMiddle[seat][0]);
+            EXPECT_EQ(dy, toMiddle[seat][1]);
+        }
+        EXPECT_LE(raised, 1) << "seat " << seat;
+    }
+    EXPECT_EQ(ownerRaised, owner >= 0);
+    // South's plate shows his meld in place of his card's points.
+    auto& south = static_cast<PinochleReviewTricksPlayer&>(*review.GetReviewPlayer(0));
+    EXPECT_EQ(south.GetPointsPlate()->GetX(), 254);
+    EXPECT_EQ(south.GetPointsPlate()->GetY(), 393);
+    const int meld = game.GetPlayer(0)->meldPoints;
+    EXPECT_EQ(
+        TextOf(south.GetPointsText()),
+        FormatText(GetString(meld == 1 ? "SID_PINOCHLE_CARDPOINT_FORMAT" : "SID_PINOCHLE_CARDPOINTS_FORMAT"),
+                   {meld}));
+    review.ShowMeldCards(false);
+}
+
+TEST_F(PinochleStandingsTest, TwoHandReviewShowsEachTricksTrumpCardUntilTheStocksEnd) {
+    Start(PGT_TWOHANDPINOCHLE);
+    PlayToStandings();
+    PinochleGame& game = Game();
+    PinochleReviewTricksDialog& review = OpenWholeHandReview();
+    CheckPointPlates(review);
+    for (int t = 1; t <= 24; ++t) {
+        review.GoToTrick(t);
+        TrickReviewCardDisplay* trump = review.GetTrumpCard();
+        ASSERT_NE(trump, nullptr);
+        const uint8_t code = t <= 12 ? game.GetCheckpoint(t).Get8(pinochle_state::kTrumpCard) : 0;
+        ASSERT_EQ(trump->IsVisible(), code != 0) << "trick " << t;
+        if (code) {
+            int rank = 0, suit = 0;
+            PinochleGame::DecodeCard(code, &rank, &suit);
+            EXPECT_EQ(trump->m_nCard, MakeCard(rank, suit)) << "trick " << t;
+            EXPECT_EQ(trump->GetX(), 400);
+            EXPECT_EQ(trump->GetY(), 242);
+        }
+        // Before the stock's end a hand's first melded card lies raised, and nothing is shaded.
+        for (int seat = 0; seat < 2; ++seat) {
+            TrickReviewPlayer& player = *review.GetReviewPlayer(seat);
+            int raised = 0;
+            for (int k = 0; k < 12; ++k) {
+                raised += review.IsRaised(seat, k) ? 1 : 0;
+                if (t <= 12) {
+                    EXPECT_FALSE(player.GetMarker(k)->IsVisible()) << t << " " << seat << " " << k;
+                }
+            }
+            EXPECT_LE(raised, t <= 12 ? 1 : 0) << "trick " << t;
+        }
+    }
+    review.GoToTrick(12);
+    EXPECT_FALSE(review.GetShowMeldButton()->IsVisible());
+}
+
+// The table gives no hints: hover answers 0 over every card and dialog, and asking for the
+// situation's message, hint or demonstration shows nothing and leaves the game as it was.
+TEST_F(PinochleStandingsTest, TheTableShowsNoHintsAndAskingChangesNothing) {
+    Start(PGT_TEAMAUCTION, true);
+    auto* room = dynamic_cast<card_test::HintRecordingRoom<PinochleRoom>*>(GetShell()->GetCurrentRoom());
+    ASSERT_NE(room, nullptr);
+    const auto checkNoHints = [&](const char* when) {
+        room->TakeCalls();
+        const std::vector<uint8_t> before = card_test::SavedBytes(*room);
+        PinochleDisplay& display = OpenTable()->GetDisplay();
+        for (int i = 0; i < Game().GetDeckSize(); ++i)
+            EXPECT_EQ(room->GetHoverHint(display.GetCardView(i), 0, 0), 0) << when << " card " << i;
+        PinHumanBiddingDialog* bidding = Hooks().GetBiddingDialog();
+        for (kivFeature* feature :
+             {static_cast<kivFeature*>(bidding ? bidding->GetPassButton() : nullptr),
+              static_cast<kivFeature*>(display.GetReviewButton()), static_cast<kivFeature*>(nullptr)})
+            EXPECT_EQ(room->GetHoverHint(feature, 0, 0), 0) << when;
+        room->ShowHintMessage();
+        room->ShowHint();
+        room->ShowHintPointer();
+        EXPECT_TRUE(room->TakeCalls().empty()) << when;
+        EXPECT_EQ(card_test::SavedBytes(*room), before) << when;
+    };
+    ASSERT_TRUE(RunUntil([] { return SouthIsAsked(); }, 40000));
+    ASSERT_TRUE(Shown(Hooks().GetBiddingDialog()));
+    checkNoHints("bidding");
+    for (int i = 0; i < 200 && !SouthsCard(); ++i) {
+        ActForSouth();
+        ASSERT_TRUE(RunUntil([] { return SouthIsAsked(); }, 40000));
+    }
+    ASSERT_NE(SouthsCard(), nullptr);
+    checkNoHints("South's card");
+}
+
+struct LayoutBox {
+    int left, top, width, height;
+    bool Meets(const LayoutBox& o) const {
+        return width > 0 && height > 0 && o.width > 0 && o.height > 0 && left < o.left + o.width &&
+               o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+LayoutBox BoxOf(kivView* view) {
+    return view && view->IsVisible()
+               ? LayoutBox{view->GetX(), view->GetY(), view->GetWidth(), view->GetHeight()}
+               : LayoutBox{};
+}
+
+// South's figure and plaque overlap no card of any hand once dealt, nor the table's buttons nor
+// the tutorial panel, in every variation (full screen scales the same table).
+class PinochleFigureLayoutTest : public PinochleStandingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleFigureLayoutTest, SouthsFigureClearsTheHandsButtonsAndPanel) {
+    Start(GetParam());
+    ASSERT_TRUE(RunUntil([] { return SouthIsAsked(); }, 40000));
+    Character* south = m_shell->GetPlayerCharacter(0);
+    ASSERT_NE(south, nullptr);
+    const LayoutBox figure[] = {BoxOf(south->GetPortraitPart()), BoxOf(south->GetPlaque())};
+    ASSERT_GT(figure[0].width, 0);
+    ASSERT_GT(figure[1].width, 0);
+    PinochleDisplay& display = OpenTable()->GetDisplay();
+    std::vector<std::pair<std::string, LayoutBox>> others;
+    for (int i = 0; i < Game().GetDeckSize(); ++i)
+        if (PinochleCardView* card = display.GetCardView(i); card && card->IsVisible())
+            others.push_back({"card " + std::to_string(i), BoxOf(card)});
+    // Where the buttons show once offered.
+    for (kivButton* button : {display.GetReviewButton(), display.GetEndReplayButton()})
+        others.push_back(
+            {"button", LayoutBox{button->GetX(), button->GetY(), button->GetWidth(), button->GetHeight()}});
+    const CardRoomPoint panel = Room().GetCardTutorialPanelPosition();
+    if (CardTutorialDialog* dialog = GetCardTutorialDialog())
+        others.push_back(
+            {"tutorial panel", LayoutBox{panel.x, panel.y, dialog->GetWidth(), dialog->GetHeight()}});
+    // The menu bar's tab in the bottom-left corner.
+    others.push_back({"menu bar", LayoutBox{0, 556, 288, 44}});
+    ASSERT_GT(others.size(), static_cast<size_t>(Game().GetCardsPerHand()));
+    for (const auto& [what, box] : others)
+        for (const LayoutBox& part : figure)
+            EXPECT_FALSE(part.Meets(box)) << what << " at " << box.left << "," << box.top
+                                          << " meets the figure at " << part.left << "," << part.top;
+    // The figure stays on the 800 x 600 table.
+    for (const LayoutBox& part : figure) {
+        EXPECT_GE(part.left, 0);
+        EXPECT_LE(part.left + part.width, 800);
+        EXPECT_LE(part.top + part.height, 600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachVariation, PinochleFigureLayoutTest,
+                         ::testing::Values(PGT_TEAMAUCTION, PGT_DOUBLEPACK, PGT_TEAMPINOCHLE,
+                                           PGT_FOURHANDPINOCHLE, PGT_TWOHANDPINOCHLE));
 
 }  // namespace pinochlestandings_tests
