@@ -511,3 +511,5 @@ bool CribbageAI::GetRemark(int event, int seat, LineRequest& request) const {
     request.m_nSituation = line;
     return true;
 }
+
+#undef CRIBBAGE_AI_ASSERT

@@ -366,3 +366,5 @@ void CribbagePegPointsDisplay::Hide() {
         if (text) text->Hide();
     m_nLines = 0;
 }
+
+#undef CRIBBAGE_BOARD_ASSERT

@@ -876,3 +876,5 @@ void CribbageDisplay::CloseQuickCountsDialog() {
 void CribbageDisplay::CloseQuickMugginsDialog() {
     cribbage_display::Release(m_pQuickMuggins);
 }
+
+#undef CRIBBAGE_DISPLAY_ASSERT

@@ -594,3 +594,5 @@ void CribbageGame::FinishQuickCounts() {
     m_state.SetStage(CRIBBAGE_STAGE_COUNTNONDEALER);
     m_hooks.CueRoomScript(0);
 }
+
+#undef CRIBBAGE_GAME_ASSERT

@@ -373,3 +373,5 @@ void CribbageMovePegScript::HandleState() {
             break;
     }
 }
+
+#undef CRIBBAGE_SCRIPT_ASSERT

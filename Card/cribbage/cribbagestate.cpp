@@ -742,3 +742,5 @@ void CribbageState::SetSevenGameMatch(bool on) {
 void CribbageState::SetQuickCount(bool on) {
     ChangeGameData([&](CribbageGameData& d) { d.m_bQuickCount = on ? 1 : 0; });
 }
+
+#undef CRIBBAGE_ASSERT

@@ -201,3 +201,5 @@ void CribbageState::LogHand(const CardCode* cards) const {
     }
     DebugLog("\n");
 }
+
+#undef CRIBBAGE_COUNT_ASSERT

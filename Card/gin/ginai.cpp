@@ -326,3 +326,5 @@ bool GinAI::ChooseLine(int event, int seat, LineRequest& line) const {
             return false;
     }
 }
+
+#undef GIN_AI_ASSERT

@@ -462,3 +462,5 @@ void GinGame::LogGrouping(const char* title, int, const CardCode* grouping, int 
     std::snprintf(line + at, sizeof line - at, "\n     best deadwood: %d\n", deadwood);
     DebugLogString(line);
 }
+
+#undef GIN_GAME_ASSERT

@@ -477,3 +477,5 @@ void GinState::SetGinBestHandScore(int n) {
 void GinState::SetGinAverageHandScore(int n) {
     ChangeGameData([&](GinGameData& d) { d.m_nAverageHandScore = n; });
 }
+
+#undef GIN_ASSERT

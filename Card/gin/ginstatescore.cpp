@@ -328,3 +328,5 @@ void GinState::ScoreHand() {
     }
     winner.m_nMatchTotal += diff;
 }
+
+#undef GIN_SCORE_ASSERT

@@ -447,3 +447,5 @@ int RummyAI::FindMinMelds(CardCode card, const CardSet& held) {
     }
     return m_nNumMelds;
 }
+
+#undef RUMMY_AI_ASSERT

@@ -207,3 +207,5 @@ bool RummyMeldSet::HasSetWithRank(int rank) const {
 void RummyMeldSet::LogAll() const {
     for (const RummyMeld& meld : m_aMelds) meld.Log();
 }
+
+#undef RUMMY_MELD_ASSERT

@@ -739,3 +739,5 @@ void RummyState::LogCards(const CardCode* cards, int capacity) {
     if (at < static_cast<int>(sizeof line)) std::snprintf(line + at, sizeof line - at, "\n");
     DebugLogString(at > 0 ? line : "\n");
 }
+
+#undef RUMMY_STATE_ASSERT

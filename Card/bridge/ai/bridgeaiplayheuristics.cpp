@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int NONE = 14;
+constexpr int kNoRank = 14;
 
 // The ranks of one suit the rules read, gathered once per rating: the nth highest rank
-// (from 1; NONE past the count) of each group, and the standing of every rank against the
+// (from 1; kNoRank past the count) of each group, and the standing of every rank against the
 // cards played.
 struct SuitFacts {
     BridgeAIRankBunch own;
@@ -26,9 +26,9 @@ struct SuitFacts {
         const BridgeAIRankBunch& dd = sit.m_bcbDummyOrDeclarerCards.m_brbSuits[nSet];
         const BridgeAIRankBunch& miss = sit.m_bcbMissingCards.m_brbSuits[nSet];
         const BridgeAIRankBunch& played = sit.m_bcbPlayedCards.m_brbSuits[nSet];
-        for (int& r : ownRank) r = NONE;
-        for (int& r : ddRank) r = NONE;
-        for (int& r : missRank) r = NONE;
+        for (int& r : ownRank) r = kNoRank;
+        for (int& r : ddRank) r = kNoRank;
+        for (int& r : missRank) r = kNoRank;
         for (int i = 0; i < 13; ++i) {
             const int rank = i + 1;
             // A rank's standing: 1 plus the higher ranks not yet played.
@@ -62,9 +62,9 @@ private:
     mutable bool m_bRead[4] = {};
 };
 
-// The n-th entry (from 1) of a rank list; NONE past 13.
+// The n-th entry (from 1) of a rank list; kNoRank past 13.
 int Nth(const int ranks[14], int n) {
-    return n >= 1 && n <= 13 ? ranks[n] : NONE;
+    return n >= 1 && n <= 13 ? ranks[n] : kNoRank;
 }
 
 // What the rules read for one candidate card c.
@@ -75,9 +75,9 @@ struct Terms {
     int S = 0;   // suit index of c
     int L = -1;  // led suit
     int T = -1;  // trump suit
-    int rc = NONE;
-    int sc = NONE;
-    int rW = NONE;
+    int rc = kNoRank;
+    int sc = kNoRank;
+    int rW = kNoRank;
     bool bWTrump = false;
     int winner = -1;
     bool lowest = false;
@@ -100,7 +100,7 @@ struct Terms {
     }
 
     int Standing(int x, int rank) const {
-        if (rank == NONE) return NONE;
+        if (rank == kNoRank) return kNoRank;
         return rank >= 1 && rank <= 13 ? facts.Of(x).standing[rank] : rank;
     }
 
@@ -117,8 +117,8 @@ struct Terms {
     int sDD(int n) const { return Standing(S, rDD(S, n)); }
     int sMiss(int n) const { return Standing(S, rMiss(n)); }
     int rMiss(int n) const { return Nth(facts.Of(S).missRank, n); }
-    int rMissOf(int x, int n) const { return x < 0 ? NONE : Nth(facts.Of(x).missRank, n); }
-    int rDD(int x, int n) const { return x < 0 ? NONE : Nth(facts.Of(x).ddRank, n); }
+    int rMissOf(int x, int n) const { return x < 0 ? kNoRank : Nth(facts.Of(x).missRank, n); }
+    int rDD(int x, int n) const { return x < 0 ? kNoRank : Nth(facts.Of(x).ddRank, n); }
     bool OfL() const { return S == L; }
     bool IsTrump() const { return T != -1 && S == T; }
     bool LIsTrumps() const { return T != -1 && L == T; }
@@ -132,20 +132,20 @@ struct Terms {
     }
 };
 
-double D(int value) {
+double AsReal(int value) {
     return static_cast<double>(value);
 }
 
 // ---- shared blocks ----
 
 double NotrumpDiscardDeclaring(const Terms& t) {
-    double add = D(t.sc) / 100 + 0.2;
+    double add = AsReal(t.sc) / 100 + 0.2;
     const int s1 = t.sOwn(1);
     const int d1 = t.sDD(1);
     if (s1 == 1 || d1 == 1) {
-        add += D(8 - t.nOwn() - t.nDD()) / 100;
+        add += AsReal(8 - t.nOwn() - t.nDD()) / 100;
     } else if ((s1 == 2 && t.nOwn() > 2) || (d1 == 2 && t.nDD() > 2)) {
-        add += D(8 - t.nOwn() - t.nDD()) / 100;
+        add += AsReal(8 - t.nOwn() - t.nDD()) / 100;
     }
     if (t.lowest) add += 0.25;
     return add;
@@ -157,7 +157,7 @@ double NotrumpDiscardDeclaring(const Terms& t) {
 constexpr double kKeepSetUpSuit = 0.5;
 
 double NotrumpDiscardDefender(const Terms& t) {
-    double add = D(t.sc) / 200 + 0.2 + D(t.nOwn()) / 200;
+    double add = AsReal(t.sc) / 200 + 0.2 + AsReal(t.nOwn()) / 200;
     if (t.lowest) add += 0.25;
     const int s1 = t.sOwn(1);
     if (s1 > 3 || s1 < t.nOwn()) add += t.sit.m_nPlaySeat == 3 ? 0.1 : 0.05;
@@ -167,9 +167,9 @@ double NotrumpDiscardDefender(const Terms& t) {
 }
 
 double DefenderNotrumpFourth(const Terms& t) {
-    if (t.winner == 1) return D(t.sc) / 100 + 0.75 + (t.lowest ? 0.1 : 0.0);
-    if (t.rW < t.rc) return D(t.sc) / 130 + 0.2 + (t.lowest ? 0.1 : 0.0);
-    return D(t.sc) / 100 + 0.45;
+    if (t.winner == 1) return AsReal(t.sc) / 100 + 0.75 + (t.lowest ? 0.1 : 0.0);
+    if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.2 + (t.lowest ? 0.1 : 0.0);
+    return AsReal(t.sc) / 100 + 0.45;
 }
 
 double RunAndUnblock(const Terms& t, double x) {
@@ -195,16 +195,16 @@ double RunAndUnblock(const Terms& t, double x) {
 
 double LeadLength(const Terms& t) {
     if (t.sc == 1) return 0.12;
-    double add = D(t.sc) * 0.002;
+    double add = AsReal(t.sc) * 0.002;
     if (t.nDD() == 1 && t.sDD(1) < t.sc && !t.lowest) add -= 0.075;
     return add;
 }
 
 double TrumpDiscardDeclaring(const Terms& t) {
-    double add = t.sit.m_nPlaySeat == 1 ? D(t.sc) / 260 + 0.2 : D(t.sc) / 200 + 0.2;
+    double add = t.sit.m_nPlaySeat == 1 ? AsReal(t.sc) / 260 + 0.2 : AsReal(t.sc) / 200 + 0.2;
     if (t.nOwn(t.T) > 0 && t.nDD() > 0) {
-        add += D(8 - t.nOwn()) / 200;
-        if (t.nOwn(t.T) < t.nDD(t.T)) add += D(8 - t.nOwn()) / 200;
+        add += AsReal(8 - t.nOwn()) / 200;
+        if (t.nOwn(t.T) < t.nDD(t.T)) add += AsReal(8 - t.nOwn()) / 200;
     }
     if (t.lowest) add += 0.25;
     if (t.sOwn(1) > 3 || t.sOwn(1) < t.nOwn()) add += 0.05;
@@ -212,8 +212,8 @@ double TrumpDiscardDeclaring(const Terms& t) {
 }
 
 double TrumpDiscardDefender(const Terms& t) {
-    double add = D(t.sc) / 200 + 0.2;
-    add += t.nOwn(t.T) >= 1 ? D(8 - t.nOwn()) / 100 : D(t.nOwn()) / 100;
+    double add = AsReal(t.sc) / 200 + 0.2;
+    add += t.nOwn(t.T) >= 1 ? AsReal(8 - t.nOwn()) / 100 : AsReal(t.nOwn()) / 100;
     if (t.lowest) add += 0.25;
     if (t.sOwn(1) > 3 || t.sOwn(1) < t.nOwn()) add += 0.05;
     return add;
@@ -221,20 +221,20 @@ double TrumpDiscardDefender(const Terms& t) {
 
 // c of L, fourth hand; bLho scores following to the declarer's ruff more strongly.
 double TrumpFourthFollow(const Terms& t, bool bLho) {
-    if (t.winner == 1) return D(t.sc) / 100 + 0.8;
+    if (t.winner == 1) return AsReal(t.sc) / 100 + 0.8;
     if (t.LIsTrumps()) {
-        if (t.rc < t.rW) return D(t.sc) / 100 + 0.75;
-        return D(t.sc) / 100 + 0.55 + (t.lowest ? 0.05 : 0.0);
+        if (t.rc < t.rW) return AsReal(t.sc) / 100 + 0.75;
+        return AsReal(t.sc) / 100 + 0.55 + (t.lowest ? 0.05 : 0.0);
     }
-    if (t.bWTrump) return bLho ? D(t.sc) / 50 + 0.2 : D(t.sc) / 100 + 0.2;
-    if (t.rW < t.rc) return D(t.sc) / 130 + 0.2 + (t.lowest ? 0.1 : 0.0);
-    return D(t.sc) / 100 + 0.45;
+    if (t.bWTrump) return bLho ? AsReal(t.sc) / 50 + 0.2 : AsReal(t.sc) / 100 + 0.2;
+    if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.2 + (t.lowest ? 0.1 : 0.0);
+    return AsReal(t.sc) / 100 + 0.45;
 }
 
 double TrumpFourthRuff(const Terms& t) {
-    if (t.winner == 1) return D(t.sc) / 100 + 0.15;
-    if (t.bWTrump) return t.rc < t.rW ? D(t.sc) / 100 + 0.75 : D(t.sc) / 100 + 0.2;
-    return D(t.sc) / 100 + 0.75;
+    if (t.winner == 1) return AsReal(t.sc) / 100 + 0.15;
+    if (t.bWTrump) return t.rc < t.rW ? AsReal(t.sc) / 100 + 0.75 : AsReal(t.sc) / 100 + 0.2;
+    return AsReal(t.sc) / 100 + 0.75;
 }
 
 // Fourth hand in a trump contract for any role.
@@ -247,60 +247,60 @@ double TrumpFourth(const Terms& t, bool bDeclaring, bool bLho) {
 // Ladder "if r(c) < d1 ... else s(c)/130 + 0.3" used by second hand and by third hand when the
 // declarer wins.
 double BeatDummyLadder(const Terms& t, const int d[5]) {
-    if (t.rW < t.rc) return D(t.sc) / 260 + 0.15 + (t.lowest ? 0.1 : 0.0);
-    if (t.rc < d[0]) return D(t.sc) / 130 + 0.6;
-    if (t.rc < d[1]) return D(t.sc) / 260 + 0.55;
-    if (t.rc < d[2]) return D(t.sc) / 260 + 0.5;
-    if (t.rc < d[3]) return D(t.sc) / 260 + 0.45;
-    if (t.rc < d[4]) return D(t.sc) / 260 + 0.4;
-    return D(t.sc) / 130 + 0.3;
+    if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.15 + (t.lowest ? 0.1 : 0.0);
+    if (t.rc < d[0]) return AsReal(t.sc) / 130 + 0.6;
+    if (t.rc < d[1]) return AsReal(t.sc) / 260 + 0.55;
+    if (t.rc < d[2]) return AsReal(t.sc) / 260 + 0.5;
+    if (t.rc < d[3]) return AsReal(t.sc) / 260 + 0.45;
+    if (t.rc < d[4]) return AsReal(t.sc) / 260 + 0.4;
+    return AsReal(t.sc) / 130 + 0.3;
 }
 
 // Third hand for the declarer's left-hand opponent when partner's card wins, not over a
 // dummy singleton (the first rule, r(W) < d1, is the caller's).
 double PartnerWinsDummyLadder(const Terms& t, const int d[5]) {
-    if (t.rc < d[0]) return D(t.sc) / 130 + 0.5;
-    if (t.rW < d[1]) return D(t.sc) / 130 + 0.4;
-    if (t.rc < d[1]) return D(t.sc) / 260 + 0.45;
-    if (t.rW < d[2]) return D(t.sc) / 130 + 0.35;
-    if (t.rc < d[2]) return D(t.sc) / 260 + 0.4;
-    if (t.rW < d[3]) return D(t.sc) / 130 + 0.3;
-    if (t.rc < d[3]) return D(t.sc) / 260 + 0.35;
-    if (t.rW < d[4]) return D(t.sc) / 130 + 0.25;
-    if (t.rc < d[4]) return D(t.sc) / 260 + 0.3;
-    return D(t.sc) / 130 + 0.2;
+    if (t.rc < d[0]) return AsReal(t.sc) / 130 + 0.5;
+    if (t.rW < d[1]) return AsReal(t.sc) / 130 + 0.4;
+    if (t.rc < d[1]) return AsReal(t.sc) / 260 + 0.45;
+    if (t.rW < d[2]) return AsReal(t.sc) / 130 + 0.35;
+    if (t.rc < d[2]) return AsReal(t.sc) / 260 + 0.4;
+    if (t.rW < d[3]) return AsReal(t.sc) / 130 + 0.3;
+    if (t.rc < d[3]) return AsReal(t.sc) / 260 + 0.35;
+    if (t.rW < d[4]) return AsReal(t.sc) / 130 + 0.25;
+    if (t.rc < d[4]) return AsReal(t.sc) / 260 + 0.3;
+    return AsReal(t.sc) / 130 + 0.2;
 }
 
 // Third hand for the declarer's right-hand opponent when partner's card wins, after the
 // first rule.
 double PartnerWinsMissingLadder(const Terms& t, const int m[5]) {
-    if (t.rc < m[0]) return D(t.sc) / 260 + 0.5;
-    if (t.rW < m[1]) return D(t.sc) / 130 + 0.4;
-    if (t.rc < m[1]) return D(t.sc) / 260 + 0.45;
-    if (t.rW < m[2]) return D(t.sc) / 130 + 0.35;
-    if (t.rc < m[2]) return D(t.sc) / 260 + 0.4;
-    if (t.rW < m[3]) return D(t.sc) / 130 + 0.3;
-    if (t.rc < m[3]) return D(t.sc) / 260 + 0.35;
-    if (t.rW < m[4]) return D(t.sc) / 130 + 0.25;
-    if (t.rc < m[4]) return D(t.sc) / 260 + 0.3;
-    return D(t.sc) / 130 + 0.2;
+    if (t.rc < m[0]) return AsReal(t.sc) / 260 + 0.5;
+    if (t.rW < m[1]) return AsReal(t.sc) / 130 + 0.4;
+    if (t.rc < m[1]) return AsReal(t.sc) / 260 + 0.45;
+    if (t.rW < m[2]) return AsReal(t.sc) / 130 + 0.35;
+    if (t.rc < m[2]) return AsReal(t.sc) / 260 + 0.4;
+    if (t.rW < m[3]) return AsReal(t.sc) / 130 + 0.3;
+    if (t.rc < m[3]) return AsReal(t.sc) / 260 + 0.35;
+    if (t.rW < m[4]) return AsReal(t.sc) / 130 + 0.25;
+    if (t.rc < m[4]) return AsReal(t.sc) / 260 + 0.3;
+    return AsReal(t.sc) / 130 + 0.2;
 }
 
 // Third hand for the declarer's right-hand opponent when dummy's card wins; the divisor of
 // the first step differs between notrump (300) and trumps (260).
 double DummyWinsMissingLadder(const Terms& t, const int m[5], double firstDivisor) {
-    if (t.rW < t.rc) return D(t.sc) / 130 + 0.05 + (t.lowest ? 0.1 : 0.0);
-    if (t.rc < m[0]) return D(t.sc) / firstDivisor + 0.65;
-    if (t.rc < m[1]) return D(t.sc) / 300 + 0.6;
-    if (t.rc < m[2]) return D(t.sc) / 300 + 0.55;
-    if (t.rc < m[3]) return D(t.sc) / 300 + 0.5;
-    if (t.rc < m[4]) return D(t.sc) / 300 + 0.45;
-    return D(t.sc) / 300 + 0.4;
+    if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.05 + (t.lowest ? 0.1 : 0.0);
+    if (t.rc < m[0]) return AsReal(t.sc) / firstDivisor + 0.65;
+    if (t.rc < m[1]) return AsReal(t.sc) / 300 + 0.6;
+    if (t.rc < m[2]) return AsReal(t.sc) / 300 + 0.55;
+    if (t.rc < m[3]) return AsReal(t.sc) / 300 + 0.5;
+    if (t.rc < m[4]) return AsReal(t.sc) / 300 + 0.45;
+    return AsReal(t.sc) / 300 + 0.4;
 }
 
 void DummyRanks(const Terms& t, int suit, bool bVoidTest, int d[5]) {
     const bool bVoid = bVoidTest && t.ShownOut(DUMMY, suit);
-    for (int i = 0; i < 5; ++i) d[i] = bVoid ? NONE : t.rDD(suit, i + 1);
+    for (int i = 0; i < 5; ++i) d[i] = bVoid ? kNoRank : t.rDD(suit, i + 1);
 }
 
 void MissingRanks(const Terms& t, int m[5]) {
@@ -313,18 +313,18 @@ double DeclaringLeadTops(const Terms& t) {
     const int nOwn = t.nOwn();
     const int nDD = t.nDD();
     const int sMiss1 = t.sMiss(1);
-    if (t.nMiss() < nOwn + nDD) add += D(nOwn + nDD - t.nMiss()) * 0.001;
+    if (t.nMiss() < nOwn + nDD) add += AsReal(nOwn + nDD - t.nMiss()) * 0.001;
     if (t.sc < sMiss1) {
         if (sMiss1 > 2) add += 0.05;
-        add += D(sMiss1) * 0.01;
+        add += AsReal(sMiss1) * 0.01;
         if (nOwn < nDD) add += 0.005;
     }
     if (t.sDD(1) < sMiss1) {
         if (sMiss1 > 2) add += 0.05;
-        add += D(sMiss1) * 0.01;
+        add += AsReal(sMiss1) * 0.01;
         if (nDD < nOwn) {
             add += 0.005;
-            if (sMiss1 < t.sc) add += D(t.sc) * 0.01;
+            if (sMiss1 < t.sc) add += AsReal(t.sc) * 0.01;
         }
     }
     if (t.sDD(1) < t.sMiss(2)) add += 0.005;
@@ -339,7 +339,7 @@ double DeclaringSideNotrump(const Terms& t) {
         case 0: {
             double add = DeclaringLeadTops(t);
             if (t.sDD(1) < t.sMiss(3)) add += 0.0005;
-            add += D(13 - t.nMiss()) / 1000 + D(13 - t.sc) * 0.0001;
+            add += AsReal(13 - t.nMiss()) / 1000 + AsReal(13 - t.sc) * 0.0001;
             if (!t.Shown(t.S, DECLARER_RHO)) add += 0.05;
             if (!t.Shown(t.S, DECLARER_LHO)) add += 0.05;
             if (t.S != t.FirstTrickSuit(DECLARER_LHO)) add += 0.05;
@@ -350,17 +350,17 @@ double DeclaringSideNotrump(const Terms& t) {
             const int rDDW = t.rDD(t.WinnerSuit(), 1);
             const bool bSingleton = t.nDD(t.WinnerSuit()) == 1;
             const int rMiss1 = t.rMiss(1);
-            if (bSingleton && rDDW < rMiss1 && rDDW < t.rW) return D(t.rc) / 130 + 0.25;
+            if (bSingleton && rDDW < rMiss1 && rDDW < t.rW) return AsReal(t.rc) / 130 + 0.25;
             if (sit.m_nOwnHand != DUMMY) {
-                if (t.rW < t.rc) return D(t.rc) / 260 + 0.3 + (t.lowest ? 0.1 : 0.0);
-                if (rDDW < rMiss1) return D(t.rc) / 100 + 0.45;
-                if (t.rc < rDDW) return t.rc < rMiss1 ? D(t.rc) / 260 + 0.55 : D(t.rc) / 260 + 0.5;
-                return D(t.rc) / 260 + 0.45;
+                if (t.rW < t.rc) return AsReal(t.rc) / 260 + 0.3 + (t.lowest ? 0.1 : 0.0);
+                if (rDDW < rMiss1) return AsReal(t.rc) / 100 + 0.45;
+                if (t.rc < rDDW) return t.rc < rMiss1 ? AsReal(t.rc) / 260 + 0.55 : AsReal(t.rc) / 260 + 0.5;
+                return AsReal(t.rc) / 260 + 0.45;
             }
-            if (t.rW < t.rc) return D(t.rc) / 260 + 0.25 + (t.lowest ? 0.1 : 0.0);
-            if (rDDW < rMiss1) return D(t.sc) / 100 + 0.45;
-            if (t.rc < rDDW) return D(t.sc) / 260 + 0.45;
-            return D(t.sc) / 260 + 0.4;
+            if (t.rW < t.rc) return AsReal(t.rc) / 260 + 0.25 + (t.lowest ? 0.1 : 0.0);
+            if (rDDW < rMiss1) return AsReal(t.sc) / 100 + 0.45;
+            if (t.rc < rDDW) return AsReal(t.sc) / 260 + 0.45;
+            return AsReal(t.sc) / 260 + 0.4;
         }
         case 2: {
             if (!t.OfL()) return NotrumpDiscardDeclaring(t);
@@ -369,31 +369,31 @@ double DeclaringSideNotrump(const Terms& t) {
             const int sMiss1 = t.sMiss(1);
             if (t.winner == 0) {
                 if (t.rW < rMiss1) {
-                    return t.nOwn() < t.nDD() && t.nDD() < sMiss1 ? D(13 - t.sc) / 65 + 0.75
-                                                                  : D(t.sc) / 65 + 0.75;
+                    return t.nOwn() < t.nDD() && t.nDD() < sMiss1 ? AsReal(13 - t.sc) / 65 + 0.75
+                                                                  : AsReal(t.sc) / 65 + 0.75;
                 }
-                if (sMiss1 < 3) return D(t.sc) / 200 + 0.4;
-                if (t.rW < t.rc) return D(t.sc) / 130 + 0.1 + (t.lowest ? 0.1 : 0.0);
-                if (t.rc < rMiss1) return D(13 - t.sc) / 130 + 0.5;
-                if (t.rc < rMiss2) return D(13 - t.sc) / 130 + 0.4;
-                return D(t.sc) / 130 + 0.25;
+                if (sMiss1 < 3) return AsReal(t.sc) / 200 + 0.4;
+                if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.1 + (t.lowest ? 0.1 : 0.0);
+                if (t.rc < rMiss1) return AsReal(13 - t.sc) / 130 + 0.5;
+                if (t.rc < rMiss2) return AsReal(13 - t.sc) / 130 + 0.4;
+                return AsReal(t.sc) / 130 + 0.25;
             }
             if (sMiss1 < 3) {
-                if (t.rW < t.rc) return D(t.sc) / 130 + 0.3 + (t.lowest ? 0.1 : 0.0);
-                if (t.rc < rMiss2) return D(t.sc) / 100 + 0.55;
-                return D(t.sc) / 260 + 0.5;
+                if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.3 + (t.lowest ? 0.1 : 0.0);
+                if (t.rc < rMiss2) return AsReal(t.sc) / 100 + 0.55;
+                return AsReal(t.sc) / 260 + 0.5;
             }
-            if (t.rW < t.rc) return D(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
-            if (t.rc < rMiss1) return D(13 - t.sc) / 130 + 0.5;
-            if (t.rc < rMiss2) return D(13 - t.sc) / 130 + 0.4;
-            return D(t.sc) / 130 + 0.25;
+            if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
+            if (t.rc < rMiss1) return AsReal(13 - t.sc) / 130 + 0.5;
+            if (t.rc < rMiss2) return AsReal(13 - t.sc) / 130 + 0.4;
+            return AsReal(t.sc) / 130 + 0.25;
         }
         default: {
             BRIDGE_CHECK(sit.m_nPlaySeat == 3, "bpaips.m_nPlaySeat == 3");
             if (!t.OfL()) return NotrumpDiscardDeclaring(t);
-            if (t.winner == 1) return D(t.sc) / 100 + 0.45 + (t.lowest ? 0.1 : 0.0);
-            if (t.rW < t.rc) return D(t.sc) / 130 + 0.25 + (t.lowest ? 0.1 : 0.0);
-            return D(t.sc) / 100 + 0.55;
+            if (t.winner == 1) return AsReal(t.sc) / 100 + 0.45 + (t.lowest ? 0.1 : 0.0);
+            if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.25 + (t.lowest ? 0.1 : 0.0);
+            return AsReal(t.sc) / 100 + 0.55;
         }
     }
 }
@@ -402,11 +402,11 @@ double DeclarerLhoNotrump(const Terms& t) {
     const BridgeAIPlayerPlaySituation& sit = t.sit;
     switch (sit.m_nPlaySeat) {
         case 0: {
-            double add = D(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
-            add += D(13 - t.nMiss()) / 100 + D(13 - t.nDD() - t.nPlayed()) / 100;
+            double add = AsReal(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
+            add += AsReal(13 - t.nMiss()) / 100 + AsReal(13 - t.nDD() - t.nPlayed()) / 100;
             add += RunAndUnblock(t, 0.025);
             if (t.sDD(1) != 1 || t.sDD(2) != 2) add += 0.2;
-            if (1 < t.sDD(1) && t.sDD(1) < 4) add += D(t.sc) * 0.01;
+            if (1 < t.sDD(1) && t.sDD(1) < 4) add += AsReal(t.sc) * 0.01;
             add += LeadLength(t);
             if (t.Shown(t.S, DECLARER_RHO)) add += 0.3;
             return add;
@@ -416,21 +416,22 @@ double DeclarerLhoNotrump(const Terms& t) {
             int d[5];
             DummyRanks(t, t.WinnerSuit(), true, d);
             const bool bSingleton = t.nDD(t.WinnerSuit()) == 1 && !t.ShownOut(DUMMY, t.WinnerSuit());
-            if (bSingleton && d[0] < t.rW) return d[0] < t.rc ? D(t.sc) / 130 + 0.25 : D(t.sc) / 130 + 0.375;
+            if (bSingleton && d[0] < t.rW)
+                return d[0] < t.rc ? AsReal(t.sc) / 130 + 0.25 : AsReal(t.sc) / 130 + 0.375;
             return BeatDummyLadder(t, d);
         }
         case 2: {
             if (!t.OfL()) return NotrumpDiscardDefender(t);
             int d[5];
             DummyRanks(t, t.WinnerSuit(), false, d);
-            const bool bSingleton = d[0] < NONE && d[1] == NONE;
+            const bool bSingleton = d[0] < kNoRank && d[1] == kNoRank;
             if (t.winner == 0) {
-                if (t.rW < d[0]) return D(t.sc) / 100 + 0.5;
+                if (t.rW < d[0]) return AsReal(t.sc) / 100 + 0.5;
                 if (!bSingleton) return PartnerWinsDummyLadder(t, d);
-                return t.rc < d[0] ? D(t.sc) / 39 + 0.65 : D(t.sc) / 39 + 0.3;
+                return t.rc < d[0] ? AsReal(t.sc) / 39 + 0.65 : AsReal(t.sc) / 39 + 0.3;
             }
             if (!bSingleton) return BeatDummyLadder(t, d);
-            return t.rc < d[0] ? D(t.sc) / 39 + 0.65 : D(t.sc) / 39 + 0.3;
+            return t.rc < d[0] ? AsReal(t.sc) / 39 + 0.65 : AsReal(t.sc) / 39 + 0.3;
         }
         default:
             BRIDGE_CHECK(sit.m_nPlaySeat == 3, "bpaips.m_nPlaySeat == 3");
@@ -442,10 +443,10 @@ double DeclarerRhoNotrump(const Terms& t) {
     const BridgeAIPlayerPlaySituation& sit = t.sit;
     switch (sit.m_nPlaySeat) {
         case 0: {
-            double add = D(13 - t.nMiss()) / 100 + D(13 - t.nDD() - t.nPlayed()) / 100;
+            double add = AsReal(13 - t.nMiss()) / 100 + AsReal(13 - t.nDD() - t.nPlayed()) / 100;
             add += RunAndUnblock(t, 0.05);
             if (t.sDD(1) != 1 || t.sDD(2) != 2) add += 0.2;
-            add += D(t.sDD(1)) * 0.015;
+            add += AsReal(t.sDD(1)) * 0.015;
             add += LeadLength(t);
             if (t.Shown(t.S, DECLARER_LHO)) add += 0.3;
             if (t.S == t.FirstTrickSuit(DECLARER_LHO)) add += 0.2;
@@ -453,14 +454,14 @@ double DeclarerRhoNotrump(const Terms& t) {
         }
         case 1:
             if (!t.OfL()) return NotrumpDiscardDefender(t);
-            if (t.rW < t.rc) return D(t.sc) / 260 + 0.2 + (t.lowest ? 0.1 : 0.0);
-            return D(t.sc) / 130 + 0.35;
+            if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.2 + (t.lowest ? 0.1 : 0.0);
+            return AsReal(t.sc) / 130 + 0.35;
         case 2: {
             if (!t.OfL()) return NotrumpDiscardDefender(t);
             int m[5];
             MissingRanks(t, m);
             if (t.winner == 0) {
-                if (t.rW < m[0]) return D(t.sc) / 100 + 0.7 + (t.lowest ? 0.1 : 0.0);
+                if (t.rW < m[0]) return AsReal(t.sc) / 100 + 0.7 + (t.lowest ? 0.1 : 0.0);
                 return PartnerWinsMissingLadder(t, m);
             }
             return DummyWinsMissingLadder(t, m, 300);
@@ -482,7 +483,7 @@ double DeclaringSideTrump(const Terms& t) {
             const int nMissT = t.nMiss(t.T);
             const int sMiss1 = t.sMiss(1);
             if (t.IsTrump() && nMissT >= sTop) {
-                add += t.sc < sMiss1 ? 0.4 + D(13 - t.sc) * 0.001 : 0.4 + D(t.sc) * 0.001;
+                add += t.sc < sMiss1 ? 0.4 + AsReal(13 - t.sc) * 0.001 : 0.4 + AsReal(t.sc) * 0.001;
             }
             if (!t.IsTrump() && nMissT == 0) add += 0.5;
             if (!t.IsTrump() && nMissT > 0) {
@@ -491,11 +492,11 @@ double DeclaringSideTrump(const Terms& t) {
                 if (!t.ShownOut(DECLARER_LHO, t.S) || t.ShownOut(DECLARER_LHO, t.T)) add += 0.1;
             }
             add += DeclaringLeadTops(t);
-            add += D(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
+            add += AsReal(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
             if (t.nDD() == 1 && sit.m_nOwnHand == DECLARER) {
-                add += t.sDD(1) < sMiss1 || t.sDD(1) < t.sc ? D(t.sc) / 250 : D(13 - t.sc) / 1000;
+                add += t.sDD(1) < sMiss1 || t.sDD(1) < t.sc ? AsReal(t.sc) / 250 : AsReal(13 - t.sc) / 1000;
             } else {
-                add += D(13 - t.sc) / 1000;
+                add += AsReal(13 - t.sc) / 1000;
             }
             if (!t.Shown(t.S, DECLARER_RHO)) add += 0.02;
             if (!t.Shown(t.S, DECLARER_LHO)) add += 0.02;
@@ -507,22 +508,23 @@ double DeclaringSideTrump(const Terms& t) {
             const bool bSingleton = t.nDD(L) == 1;
             if (t.OfL()) {
                 const int rMiss1 = t.rMiss(1);
-                if (bSingleton && rL < rMiss1 && rL < t.rW) return D(t.rc) / 130 + 0.25;
+                if (bSingleton && rL < rMiss1 && rL < t.rW) return AsReal(t.rc) / 130 + 0.25;
                 if (sit.m_nOwnHand != DUMMY) {
-                    if (t.rW < t.rc) return D(t.sc) / 260 + 0.3 + (t.lowest ? 0.1 : 0.0);
-                    if (rL < rMiss1) return D(t.sc) / 260 + 0.45;
-                    if (t.rc < rL) return t.rc < rMiss1 ? D(t.sc) / 260 + 0.55 : D(t.sc) / 260 + 0.5;
-                    return D(t.sc) / 260 + 0.45;
+                    if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.3 + (t.lowest ? 0.1 : 0.0);
+                    if (rL < rMiss1) return AsReal(t.sc) / 260 + 0.45;
+                    if (t.rc < rL)
+                        return t.rc < rMiss1 ? AsReal(t.sc) / 260 + 0.55 : AsReal(t.sc) / 260 + 0.5;
+                    return AsReal(t.sc) / 260 + 0.45;
                 }
-                if (t.rW < t.rc) return D(t.sc) / 150 + 0.2 + (t.lowest ? 0.1 : 0.0);
-                if (rL < rMiss1) return D(t.sc) / 150 + 0.4;
-                if (t.rc < rL) return D(t.sc) / 260 + 0.45;
-                return D(t.sc) / 260 + 0.4;
+                if (t.rW < t.rc) return AsReal(t.sc) / 150 + 0.2 + (t.lowest ? 0.1 : 0.0);
+                if (rL < rMiss1) return AsReal(t.sc) / 150 + 0.4;
+                if (t.rc < rL) return AsReal(t.sc) / 260 + 0.45;
+                return AsReal(t.sc) / 260 + 0.4;
             }
             if (!t.IsTrump()) return TrumpDiscardDeclaring(t);
-            if (rL < t.rW) return D(t.sc) / 200 + 0.8;
-            if (rL < t.rMiss(1)) return D(t.sc) / 260 + 0.35;
-            return D(t.sc) / 200 + 0.6;
+            if (rL < t.rW) return AsReal(t.sc) / 200 + 0.8;
+            if (rL < t.rMiss(1)) return AsReal(t.sc) / 260 + 0.35;
+            return AsReal(t.sc) / 200 + 0.6;
         }
         case 2: {
             if (t.OfL()) {
@@ -531,32 +533,32 @@ double DeclaringSideTrump(const Terms& t) {
                 const int sMiss1 = t.sMiss(1);
                 if (t.winner == 0) {
                     if (t.rW < rMiss1) {
-                        return t.nOwn() < t.nDD() && t.nDD() < sMiss1 ? D(13 - t.sc) / 65 + 0.75
-                                                                      : D(t.sc) / 65 + 0.75;
+                        return t.nOwn() < t.nDD() && t.nDD() < sMiss1 ? AsReal(13 - t.sc) / 65 + 0.75
+                                                                      : AsReal(t.sc) / 65 + 0.75;
                     }
-                    if (sMiss1 < 3) return D(t.sc) / 200 + 0.4;
-                    if (t.rW < t.rc) return D(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
-                    if (t.rc < rMiss1) return D(13 - t.sc) / 65 + 0.5;
-                    if (t.rc < rMiss2) return D(13 - t.sc) / 130 + 0.4;
-                    return D(t.sc) / 130 + 0.25;
+                    if (sMiss1 < 3) return AsReal(t.sc) / 200 + 0.4;
+                    if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
+                    if (t.rc < rMiss1) return AsReal(13 - t.sc) / 65 + 0.5;
+                    if (t.rc < rMiss2) return AsReal(13 - t.sc) / 130 + 0.4;
+                    return AsReal(t.sc) / 130 + 0.25;
                 }
                 if (!t.bWTrump || t.LIsTrumps()) {
                     if (sMiss1 < 3) {
-                        if (t.rW < t.rc) return D(t.sc) / 130 + 0.3 + (t.lowest ? 0.1 : 0.0);
-                        if (t.rc < rMiss2) return D(t.sc) / 130 + 0.55;
-                        return D(t.sc) / 260 + 0.5;
+                        if (t.rW < t.rc) return AsReal(t.sc) / 130 + 0.3 + (t.lowest ? 0.1 : 0.0);
+                        if (t.rc < rMiss2) return AsReal(t.sc) / 130 + 0.55;
+                        return AsReal(t.sc) / 260 + 0.5;
                     }
-                    if (t.rW < t.rc) return D(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
-                    if (t.rc < rMiss1) return D(13 - t.sc) / 65 + 0.5;
-                    if (t.rc < rMiss2) return D(13 - t.sc) / 130 + 0.4;
-                    return D(t.sc) / 130 + 0.25;
+                    if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.1 + (t.lowest ? 0.1 : 0.0);
+                    if (t.rc < rMiss1) return AsReal(13 - t.sc) / 65 + 0.5;
+                    if (t.rc < rMiss2) return AsReal(13 - t.sc) / 130 + 0.4;
+                    return AsReal(t.sc) / 130 + 0.25;
                 }
-                return D(t.sc) / 50 + 0.15;
+                return AsReal(t.sc) / 50 + 0.15;
             }
             if (!t.IsTrump()) return TrumpDiscardDeclaring(t);
-            if (t.bWTrump) return t.rc < t.rW ? D(t.sc) / 100 + 0.7 : D(t.sc) / 100 + 0.2;
-            if (t.winner == 1) return D(t.sc) / 100 + 0.7;
-            return t.rW < t.rMissOf(t.L, 1) ? D(t.sc) / 100 + 0.25 : D(t.sc) / 100 + 0.6;
+            if (t.bWTrump) return t.rc < t.rW ? AsReal(t.sc) / 100 + 0.7 : AsReal(t.sc) / 100 + 0.2;
+            if (t.winner == 1) return AsReal(t.sc) / 100 + 0.7;
+            return t.rW < t.rMissOf(t.L, 1) ? AsReal(t.sc) / 100 + 0.25 : AsReal(t.sc) / 100 + 0.6;
         }
         default:
             BRIDGE_CHECK(sit.m_nPlaySeat == 3, "bpaips.m_nPlaySeat == 3");
@@ -581,50 +583,51 @@ double DeclarerLhoTrump(const Terms& t) {
     switch (sit.m_nPlaySeat) {
         case 0: {
             double add = DefenderTrumpLeadStart(t, 0.05);
-            if (1 < t.sDD(1) && t.sDD(1) < 4) add += D(t.sc) * 0.01;
+            if (1 < t.sDD(1) && t.sDD(1) < 4) add += AsReal(t.sc) * 0.01;
             add += LeadLength(t);
             if (t.Shown(t.S, DECLARER_RHO)) {
                 add += 0.3;
             } else if (t.S == t.FirstTrickSuit(DECLARER_RHO)) {
                 add += 0.2;
             }
-            add += D(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
+            add += AsReal(50 - t.sOwn(1) - t.sOwn(2) - t.sOwn(3)) / 500;
             return add;
         }
         case 1: {
-            if (!t.OfL()) return t.IsTrump() ? D(t.sc) / 200 + 0.7 : TrumpDiscardDefender(t);
+            if (!t.OfL()) return t.IsTrump() ? AsReal(t.sc) / 200 + 0.7 : TrumpDiscardDefender(t);
             int d[5];
             DummyRanks(t, t.L, true, d);
             const bool bSingleton = t.nDD(t.L) == 1 && !t.ShownOut(DUMMY, t.L);
-            if (bSingleton && d[0] < t.rW) return d[0] < t.rc ? D(t.sc) / 130 + 0.25 : D(t.sc) / 130 + 0.375;
-            if (!t.LIsTrumps() && d[0] == NONE && t.nDD(t.T) > 0 &&
+            if (bSingleton && d[0] < t.rW)
+                return d[0] < t.rc ? AsReal(t.sc) / 130 + 0.25 : AsReal(t.sc) / 130 + 0.375;
+            if (!t.LIsTrumps() && d[0] == kNoRank && t.nDD(t.T) > 0 &&
                 !(t.ShownOut(DECLARER_RHO, t.L) && t.ShownOut(DECLARER_RHO, t.T))) {
-                return D(t.sc) / 130 + 0.4;
+                return AsReal(t.sc) / 130 + 0.4;
             }
             return BeatDummyLadder(t, d);
         }
         case 2: {
             int d[5];
             DummyRanks(t, t.WinnerSuit(), false, d);
-            const bool bSingleton = d[0] < NONE && d[1] == NONE;
+            const bool bSingleton = d[0] < kNoRank && d[1] == kNoRank;
             if (t.OfL()) {
                 if (t.winner == 0) {
-                    if (t.rW < d[0]) return D(t.sc) / 100 + 0.75;
+                    if (t.rW < d[0]) return AsReal(t.sc) / 100 + 0.75;
                     if (!bSingleton) return PartnerWinsDummyLadder(t, d);
-                    return t.rc < d[0] ? D(t.sc) / 39 + 0.65 : D(t.sc) / 39 + 0.3;
+                    return t.rc < d[0] ? AsReal(t.sc) / 39 + 0.65 : AsReal(t.sc) / 39 + 0.3;
                 }
                 if (!t.bWTrump || t.LIsTrumps()) {
                     if (!bSingleton) return BeatDummyLadder(t, d);
-                    return t.rc < d[0] ? D(t.sc) / 39 + 0.65 : D(t.sc) / 39 + 0.3;
+                    return t.rc < d[0] ? AsReal(t.sc) / 39 + 0.65 : AsReal(t.sc) / 39 + 0.3;
                 }
-                return D(t.sc) / 50 + 0.2;
+                return AsReal(t.sc) / 50 + 0.2;
             }
             if (!t.IsTrump()) return TrumpDiscardDefender(t);
             if (!t.bWTrump) {
-                if (t.winner == 0) return t.rW < d[0] ? D(t.sc) / 100 + 0.25 : D(t.sc) / 100 + 0.6;
-                return D(t.sc) / 100 + 0.75;
+                if (t.winner == 0) return t.rW < d[0] ? AsReal(t.sc) / 100 + 0.25 : AsReal(t.sc) / 100 + 0.6;
+                return AsReal(t.sc) / 100 + 0.75;
             }
-            return t.rc < t.rW ? D(t.sc) / 100 + 0.8 : D(t.sc) / 100 + 0.2;
+            return t.rc < t.rW ? AsReal(t.sc) / 100 + 0.8 : AsReal(t.sc) / 100 + 0.2;
         }
         default:
             BRIDGE_CHECK(sit.m_nPlaySeat == 3, "bpaips.m_nPlaySeat == 3");
@@ -637,7 +640,7 @@ double DeclarerRhoTrump(const Terms& t) {
     switch (sit.m_nPlaySeat) {
         case 0: {
             double add = DefenderTrumpLeadStart(t, 0.05);
-            add += D(t.sDD(1)) * 0.015;
+            add += AsReal(t.sDD(1)) * 0.015;
             add += LeadLength(t);
             if (t.Shown(t.S, DECLARER_LHO)) {
                 add += 0.3;
@@ -648,25 +651,25 @@ double DeclarerRhoTrump(const Terms& t) {
         }
         case 1:
             if (t.OfL()) {
-                if (t.rW < t.rc) return D(t.sc) / 260 + 0.2 + (t.lowest ? 0.1 : 0.0);
-                return D(t.sc) / 130 + 0.35;
+                if (t.rW < t.rc) return AsReal(t.sc) / 260 + 0.2 + (t.lowest ? 0.1 : 0.0);
+                return AsReal(t.sc) / 130 + 0.35;
             }
-            return t.IsTrump() ? D(t.sc) / 200 + 0.8 : TrumpDiscardDefender(t);
+            return t.IsTrump() ? AsReal(t.sc) / 200 + 0.8 : TrumpDiscardDefender(t);
         case 2: {
             int m[5];
             MissingRanks(t, m);
             if (t.OfL()) {
                 if (t.winner == 0) {
-                    if (t.rW < m[0]) return D(t.sc) / 100 + 0.75 + (t.lowest ? 0.1 : 0.0);
+                    if (t.rW < m[0]) return AsReal(t.sc) / 100 + 0.75 + (t.lowest ? 0.1 : 0.0);
                     return PartnerWinsMissingLadder(t, m);
                 }
                 if (!t.bWTrump || t.LIsTrumps()) return DummyWinsMissingLadder(t, m, 260);
-                return D(t.sc) / 50 + 0.15;
+                return AsReal(t.sc) / 50 + 0.15;
             }
             if (!t.IsTrump()) return TrumpDiscardDefender(t);
-            if (t.bWTrump) return t.rc < t.rW ? D(t.sc) / 100 + 0.75 : D(t.sc) / 100 + 0.2;
-            if (t.winner == 1) return D(t.sc) / 100 + 0.8;
-            return t.rW < t.rMissOf(t.L, 1) ? D(t.sc) / 100 + 0.25 : D(t.sc) / 100 + 0.6;
+            if (t.bWTrump) return t.rc < t.rW ? AsReal(t.sc) / 100 + 0.75 : AsReal(t.sc) / 100 + 0.2;
+            if (t.winner == 1) return AsReal(t.sc) / 100 + 0.8;
+            return t.rW < t.rMissOf(t.L, 1) ? AsReal(t.sc) / 100 + 0.25 : AsReal(t.sc) / 100 + 0.6;
         }
         default:
             BRIDGE_CHECK(sit.m_nPlaySeat == 3, "bpaips.m_nPlaySeat == 3");

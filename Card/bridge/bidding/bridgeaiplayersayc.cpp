@@ -4,7 +4,7 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaisaychigherlines.h"
 
-namespace {
+namespace bridgeaiplayersayc {
 
 // The code of the auction's current contract bid; 0 without one.
 int ContractCode(const BridgeAIAuction& auction) {
@@ -13,11 +13,12 @@ int ContractCode(const BridgeAIAuction& auction) {
     return GetCodeFromCall(BridgeAICall(contract.GetBid()));
 }
 
-}  // namespace
+}  // namespace bridgeaiplayersayc
 
 void BridgeAIPlayerSAYC::BuildSituation(BridgeAIPlayerSAYCAuctionSituation& s, const BridgeAIHand& hand,
                                         const BridgeAIAuction& auction, const BridgeAIScore& score,
                                         BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaiplayersayc;
     s.m_pbhHand = &hand;
     s.m_pbaAuction = &auction;
     s.m_pbsScore = &score;
@@ -29,6 +30,7 @@ void BridgeAIPlayerSAYC::BuildSituation(BridgeAIPlayerSAYCAuctionSituation& s, c
 BridgeAICall BridgeAIPlayerSAYC::ChooseCall(const BridgeAIHand& hand, const BridgeAIAuction& auction,
                                             const BridgeAIScore& score,
                                             BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaiplayersayc;
     BridgeAIPlayerSAYCAuctionSituation s;
     BuildSituation(s, hand, auction, score, opponentUnderstanding);
     MarkCalls(s);
@@ -50,6 +52,7 @@ BridgeAICall BridgeAIPlayerSAYC::ChooseCall(const BridgeAIHand& hand, const Brid
 int BridgeAIPlayerSAYC::IsCallPlausible(const BridgeAICall& call, const BridgeAIHand& hand,
                                         const BridgeAIAuction& auction, const BridgeAIScore& score,
                                         BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaiplayersayc;
     BridgeAIPlayerSAYCAuctionSituation s;
     BuildSituation(s, hand, auction, score, opponentUnderstanding);
     MarkCalls(s);
@@ -58,12 +61,14 @@ int BridgeAIPlayerSAYC::IsCallPlausible(const BridgeAICall& call, const BridgeAI
 }
 
 int BridgeAIPlayerSAYC::AssertCorrectCallCount(const BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaiplayersayc;
     int n = 0;
     for (int mark : s.m_nCallPlausibilities) n += mark == CORRECT ? 1 : 0;
     return n;
 }
 
 void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaiplayersayc;
     const BridgeAIAuction& auction = *s.m_pbaAuction;
     // Bid codes rank as the bids: those above the contract's are legal.
     const int contractCode = ContractCode(auction);
@@ -95,6 +100,7 @@ void BridgeAIPlayerSAYC::MarkCalls(BridgeAIPlayerSAYCAuctionSituation& s) {
 
 void BridgeAIPlayerSAYC::RepairMarks(BridgeAIPlayerSAYCAuctionSituation& s,
                                      const bool legal[CALLCODE_COUNT]) {
+    using namespace bridgeaiplayersayc;
     for (int code = 0; code < CALLCODE_COUNT; code++) {
         if (legal[code] || s.m_nCallPlausibilities[code] == ILLEGAL) continue;
         if (s.m_nCallPlausibilities[code] == CORRECT) s.Mark(CALLCODE_PASS) = CORRECT;
@@ -103,6 +109,7 @@ void BridgeAIPlayerSAYC::RepairMarks(BridgeAIPlayerSAYCAuctionSituation& s,
 }
 
 void BridgeAIPlayerSAYC::AdjustForPartScore(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaiplayersayc;
     if (s.m_nPartScore == 0 || AssertCorrectCallCount(s) != 1) return;
     int chosen = -1;
     for (int code = 0; code < CALLCODE_COUNT; code++)
@@ -143,6 +150,7 @@ void BridgeAIPlayerSAYC::AdjustForPartScore(BridgeAIPlayerSAYCAuctionSituation& 
 }
 
 void BridgeAIPlayerSAYC::DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaiplayersayc;
     if (s.m_nCallPlausibilities[CALLCODE_DOUBLE] == ILLEGAL ||
         s.m_nCallPlausibilities[CALLCODE_PASS] != CORRECT)
         return;
@@ -166,5 +174,6 @@ void BridgeAIPlayerSAYC::DoubleOpponentsSlam(BridgeAIPlayerSAYCAuctionSituation&
 // ---- Dispatchers: the rule issues fill them in ----
 
 bool BridgeAIPlayerSAYC::DispatchHigherOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaiplayersayc;
     return RunHigherOpeningSwitch(s);
 }

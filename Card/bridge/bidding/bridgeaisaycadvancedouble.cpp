@@ -1,9 +1,9 @@
 // The advancer's call after partner's takeout double of the opponents' opening.
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycadvancedouble {
 
-namespace {
+using namespace bridge_competitive;
 
 // A takeout double answered by a pass whatever the hand.
 void AdvanceDoubleByPassing(BridgeAIPlayerSAYCAuctionSituation& s) {
@@ -710,11 +710,12 @@ void AdvanceDoubleOf3SPa(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("4D");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycadvancedouble
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteTakeoutAdvance(int32_t opposing) {
+    using namespace bridgeaisaycadvancedouble;
     // Pa and PaPa share a handler, and so do Rd and PaRd; after a two- or three-level opening
     // all four share one.
     static constexpr struct {

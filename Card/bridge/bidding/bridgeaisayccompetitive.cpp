@@ -7,9 +7,9 @@
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisayccompetitive {
 
-namespace {
+using namespace bridge_competitive;
 
 constexpr int32_t kLineDb = LineCode("Db");
 
@@ -229,11 +229,12 @@ constexpr struct {
     {LineCode("1SRd2S"), {"RaiseAfterRedouble1SRd2S", RaiseAfterRedouble<S>}},
 };
 
-}  // namespace
+}  // namespace bridgeaisayccompetitive
 
 namespace bridge_competitive {
 
 bool IsSilentLine(int32_t opposing) {
+    using namespace bridgeaisayccompetitive;
     if (opposing == INT_MAX || opposing == LineCode("Pa")) return true;
     int digits[8];
     const int count = Digits(opposing, digits);
@@ -244,6 +245,7 @@ bool IsSilentLine(int32_t opposing) {
 }
 
 BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing) {
+    using namespace bridgeaisayccompetitive;
     own = WithoutLeadingPass(own);
     for (const auto& row : kRedoublerRaises)
         if (row.own == own) return row.route;
@@ -255,6 +257,7 @@ BridgeAISAYCRoute RouteDirectRule(int32_t own, int32_t opposing) {
 }
 
 BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
+    using namespace bridgeaisayccompetitive;
     if (IsSilentLine(opposing)) return {};
     for (const auto& row : kRebidLines)
         if (row.own == own) return row.route;
@@ -281,6 +284,7 @@ BridgeAISAYCRoute RouteCompetition(int32_t own, int32_t opposing) {
 // ---- The entries ----
 
 void BridgeAIPlayerSAYC::ChooseCallOverOpening(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisayccompetitive;
     BRIDGE_CHECK(s.m_nLineCode == LINE_OPEN, "bsaycpaias.m_nLineCode == LINE_OPEN");
     BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_OPEN, "bsaycpaias.m_nOpposingLineCode != LINE_OPEN");
     const BridgeAISAYCRoute route = RouteOvercall(s.m_nOpposingLineCode);
@@ -291,6 +295,7 @@ void BridgeAIPlayerSAYC::ChooseCallOverOpening(BridgeAIPlayerSAYCAuctionSituatio
 }
 
 void BridgeAIPlayerSAYC::DispatchPassLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisayccompetitive;
     BRIDGE_CHECK(s.m_nLineCode == LINE_Pa, "bsaycpaias.m_nLineCode == LINE_Pa");
     BRIDGE_CHECK(s.m_nOpposingLineCode != LINE_Pa, "bsaycpaias.m_nOpposingLineCode != LINE_Pa");
     const BridgeAISAYCRoute route = RouteAfterOurPass(s.m_nOpposingLineCode);
@@ -301,6 +306,7 @@ void BridgeAIPlayerSAYC::DispatchPassLines(BridgeAIPlayerSAYCAuctionSituation& s
 }
 
 bool BridgeAIPlayerSAYC::DispatchCompetitiveLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisayccompetitive;
     const BridgeAISAYCRoute route = RouteCompetition(s.m_nLineCode, s.m_nOpposingLineCode);
     if (route.list == nullptr) return false;
     route.list(s);

@@ -1,9 +1,9 @@
 // The takeout doubler's second call, after partner's advance.
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycdoublersecondcall {
 
-namespace {
+using namespace bridge_competitive;
 
 void CompeteAfterDbPaOver1CRdPa(BridgeAIPlayerSAYCAuctionSituation& s) {
     BridgeAIRuleList r(s);
@@ -1005,11 +1005,12 @@ void CompeteAfterDb3HOver1SPaPa(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycdoublersecondcall
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteDoublerSecondCall(int32_t own, int32_t opposing) {
+    using namespace bridgeaisaycdoublersecondcall;
     static constexpr struct {
         int32_t own;
         int32_t balancingOwn;  // the same advance after our balancing double

@@ -7,7 +7,7 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
-namespace {
+namespace bridgeaisaycevaluate {
 
 // One side's line as the walk builds it.
 struct SideLine {
@@ -42,9 +42,10 @@ struct SideLine {
     int32_t Value() const { return overflow ? INT_MAX : static_cast<int32_t>(code); }
 };
 
-}  // namespace
+}  // namespace bridgeaisaycevaluate
 
 void BridgeAIPlayerSAYC::SetLineCodes(BridgeAIPlayerAuctionSituation& bpaias) {
+    using namespace bridgeaisaycevaluate;
     if (!BRIDGE_CHECK(bpaias.m_pbaAuction != nullptr, "bpaias.m_pbaAuction != 0")) return;
     const BridgeAIAuction& auction = *bpaias.m_pbaAuction;
     bpaias.m_pbsSeat = auction.GetCurrentCallSeat();
@@ -81,6 +82,7 @@ void BridgeAIPlayerSAYC::SetLineCodes(BridgeAIPlayerAuctionSituation& bpaias) {
 }
 
 int BridgeAIPlayerSAYC::CountQuickTricks(const BridgeAIHand& hand) {
+    using namespace bridgeaisaycevaluate;
     int halves = 0;
     const BridgeAICardBunch cards = hand.GetCards();
     for (int i = 0; i < 4; i++) {
@@ -101,6 +103,7 @@ int BridgeAIPlayerSAYC::CountQuickTricks(const BridgeAIHand& hand) {
 }
 
 void BridgeAIPlayerSAYC::EvaluateHand(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycevaluate;
     SetLineCodes(s);
     if (!BRIDGE_CHECK(s.m_pbhHand != nullptr, "bsaycpaias.m_pbhHand != 0")) return;
     const BridgeAIHand& hand = *s.m_pbhHand;

@@ -2,9 +2,9 @@
 // the advancer's calls after partner's one-heart overcall of one club or one diamond.
 #include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycheartcompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 // ---- The responder ----
 
@@ -407,11 +407,12 @@ void Advance1HOvercallAfter1D3D(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycheartcompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOneHeartLine(int32_t opposing) {
+    using namespace bridgeaisaycheartcompetition;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;

@@ -8,9 +8,9 @@
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "Card/bridge/bidding/bridgeaisaychigherterms.h"
 
-using namespace bridge_higher;
+namespace bridgeaisaychigherswitch {
 
-namespace {
+using namespace bridge_higher;
 
 using Action = BridgeAIHigherAction;
 using Agreement = BridgeAIAgreement;
@@ -357,9 +357,10 @@ int LastDenomination(int32_t line) {
 
 BridgeAIHigherTrace* g_pTrace = nullptr;
 
-}  // namespace
+}  // namespace bridgeaisaychigherswitch
 
 int DecodeBidLine(int32_t line, int codes[8]) {
+    using namespace bridgeaisaychigherswitch;
     int digits[8];
     int n = 0;
     for (uint32_t rest = static_cast<uint32_t>(line); rest != 0; rest >>= 4) {
@@ -388,6 +389,7 @@ int DecodeBidLine(int32_t line, int codes[8]) {
 }
 
 int32_t AppendBid(int32_t line, int code) {
+    using namespace bridgeaisaychigherswitch;
     int codes[8];
     const int n = DecodeBidLine(line, codes);
     const int lastLevel = n > 0 ? BidCodeLevel(codes[n - 1]) : 0;
@@ -410,11 +412,13 @@ int32_t AppendBid(int32_t line, int code) {
 }
 
 std::span<const BridgeAIHigherRoute> HigherOpeningRoutes() {
+    using namespace bridgeaisaychigherswitch;
     static const std::vector<BridgeAIHigherRoute> routes = BuildRoutes();
     return routes;
 }
 
 const BridgeAIHigherRoute* FindHigherOpeningRoute(int32_t line) {
+    using namespace bridgeaisaychigherswitch;
     const std::span<const BridgeAIHigherRoute> routes = HigherOpeningRoutes();
     const auto at = std::lower_bound(routes.begin(), routes.end(), line,
                                      [](const BridgeAIHigherRoute& r, int32_t l) { return r.m_nLine < l; });
@@ -422,12 +426,14 @@ const BridgeAIHigherRoute* FindHigherOpeningRoute(int32_t line) {
 }
 
 BridgeAIHigherTrace* SetHigherTrace(BridgeAIHigherTrace* trace) {
+    using namespace bridgeaisaychigherswitch;
     BridgeAIHigherTrace* previous = g_pTrace;
     g_pTrace = trace;
     return previous;
 }
 
 bool RunHigherOpeningSwitch(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaychigherswitch;
     const BridgeAIHigherRoute* route = FindHigherOpeningRoute(s.m_nLineCode);
     const Action action = route != nullptr ? route->m_action : Action::Default;
     if (g_pTrace != nullptr) {

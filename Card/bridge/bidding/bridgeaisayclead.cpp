@@ -5,7 +5,7 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
-namespace {
+namespace bridgeaisayclead {
 
 using Lead = BridgeAIPlayerSAYCLeadSituation;
 
@@ -129,13 +129,15 @@ int CardIndex(const BridgeAIHand& hand, const BridgeAICard& card) {
     return -1;
 }
 
-}  // namespace
+}  // namespace bridgeaisayclead
 
 void BridgeAIPlayerSAYC::SetLeader(BridgeAIPlayerSAYCLeadSituation& s) {
+    using namespace bridgeaisayclead;
     s.m_pbsSeat = s.m_pbaAuction->GetDeclarer().GetNext();
 }
 
 void BridgeAIPlayerSAYC::InferLeadSuits(BridgeAIPlayerSAYCLeadSituation& s) {
+    using namespace bridgeaisayclead;
     const BridgeAIAuction& auction = *s.m_pbaAuction;
     const BridgeAISeat leader = s.m_pbsSeat;
     const BridgeAISeat declarer = leader.GetPrevious();
@@ -153,12 +155,14 @@ void BridgeAIPlayerSAYC::InferLeadSuits(BridgeAIPlayerSAYCLeadSituation& s) {
 }
 
 int BridgeAIPlayerSAYC::AssertCorrectLeadCount(const BridgeAIPlayerSAYCLeadSituation& s) {
+    using namespace bridgeaisayclead;
     int n = 0;
     for (int mark : s.m_nLeadPlausibilities) n += mark == CORRECT ? 1 : 0;
     return n;
 }
 
 void BridgeAIPlayerSAYC::MarkOpeningLeads(BridgeAIPlayerSAYCLeadSituation& s) {
+    using namespace bridgeaisayclead;
     const BridgeAIHand& hand = *s.m_pbhLeadHand;
     for (int32_t& mark : s.m_nLeadPlausibilities) mark = INCORRECT;
     BRIDGE_CHECK(hand.CountUnplayedCards() == 13, "bsaycpails.m_pbhLeadHand->CountUnplayedCards() == 13");
@@ -200,6 +204,7 @@ void BridgeAIPlayerSAYC::MarkOpeningLeads(BridgeAIPlayerSAYCLeadSituation& s) {
 void BridgeAIPlayerSAYC::BuildLeadSituation(BridgeAIPlayerSAYCLeadSituation& s, const BridgeAIHand& hand,
                                             const BridgeAIAuction& auction, const BridgeAIScore& score,
                                             BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaisayclead;
     s.m_pbhLeadHand = &hand;
     s.m_pbaAuction = &auction;
     s.m_pbsScore = &score;
@@ -212,6 +217,7 @@ void BridgeAIPlayerSAYC::BuildLeadSituation(BridgeAIPlayerSAYCLeadSituation& s, 
 BridgeAICard BridgeAIPlayerSAYC::ChooseOpeningLead(const BridgeAIHand& hand, const BridgeAIAuction& auction,
                                                    const BridgeAIScore& score,
                                                    BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaisayclead;
     BridgeAIPlayerSAYCLeadSituation s;
     BuildLeadSituation(s, hand, auction, score, opponentUnderstanding);
     for (int i = 0; i < 13 && i < hand.CountUnplayedCards(); i++)
@@ -223,6 +229,7 @@ BridgeAICard BridgeAIPlayerSAYC::ChooseOpeningLead(const BridgeAIHand& hand, con
 int BridgeAIPlayerSAYC::IsLeadPlausible(const BridgeAICard& lead, const BridgeAIHand& hand,
                                         const BridgeAIAuction& auction, const BridgeAIScore& score,
                                         BridgeAIPlayer& opponentUnderstanding) {
+    using namespace bridgeaisayclead;
     BridgeAIPlayerSAYCLeadSituation s;
     BuildLeadSituation(s, hand, auction, score, opponentUnderstanding);
     const int index = CardIndex(hand, lead);

@@ -10,7 +10,7 @@
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "Card/bridge/bidding/bridgeairulelist.h"
 
-namespace {
+namespace bridgeaisaycmajorlines {
 
 // The Pass lines: a handler line, then partner's calls after which the player passes.
 constexpr const char* kPassLines[] = {
@@ -214,9 +214,10 @@ BridgeAIDenomination Agreed(const BridgeAIMajorLine& row, const BridgeAIPlayerSA
     return Denomination(NT);
 }
 
-}  // namespace
+}  // namespace bridgeaisaycmajorlines
 
 int32_t BridgeAIMajorLineCode(std::string_view line) {
+    using namespace bridgeaisaycmajorlines;
     if (line.empty() || line.size() % 2 != 0) return 0;
     // The digits of one side's bids: the denomination number at the cheapest level, then one
     // D per level of jump beyond the first and the number + 5.
@@ -242,10 +243,12 @@ int32_t BridgeAIMajorLineCode(std::string_view line) {
 }
 
 std::span<const BridgeAIMajorLine> BridgeAIMajorLines() {
+    using namespace bridgeaisaycmajorlines;
     return Table();
 }
 
 const BridgeAIMajorLine* FindBridgeAIMajorLine(int32_t code) {
+    using namespace bridgeaisaycmajorlines;
     const std::vector<BridgeAIMajorLine>& table = Table();
     const auto it = std::lower_bound(table.begin(), table.end(), code,
                                      [](const BridgeAIMajorLine& row, int32_t c) { return row.code < c; });
@@ -254,6 +257,7 @@ const BridgeAIMajorLine* FindBridgeAIMajorLine(int32_t code) {
 
 void RunBridgeAIMajorLineHandler(const BridgeAIMajorLineHandler& handler,
                                  BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycmajorlines;
     if (s.m_nLineCode != BridgeAIMajorLineCode(handler.line)) {
         const std::string expected = std::string("bsaycpaias.m_nLineCode == LINE_") + handler.line;
         BRIDGE_CHECK(false, expected.c_str());
@@ -263,6 +267,7 @@ void RunBridgeAIMajorLineHandler(const BridgeAIMajorLineHandler& handler,
 }
 
 BridgeAIMajorStep RunBridgeAIMajorLine(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycmajorlines;
     const BridgeAIMajorLine* row = FindBridgeAIMajorLine(s.m_nLineCode);
     if (row == nullptr) return BridgeAIMajorStep::None;
     switch (row->step) {
@@ -293,5 +298,6 @@ BridgeAIMajorStep RunBridgeAIMajorLine(BridgeAIPlayerSAYCAuctionSituation& s) {
 }
 
 bool BridgeAIPlayerSAYC::DispatchMajorOpeningLines(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycmajorlines;
     return RunBridgeAIMajorLine(s) != BridgeAIMajorStep::None;
 }

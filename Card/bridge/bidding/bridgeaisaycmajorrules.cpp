@@ -8,7 +8,7 @@
 #include "Card/bridge/bidding/bridgeairulelist.h"
 #include "Card/bridge/bidding/bridgeaisaycmajorlines.h"
 
-namespace {
+namespace bridgeaisaycmajorrules {
 
 using R = BridgeAIRuleList;
 using Situation = BridgeAIPlayerSAYCAuctionSituation;
@@ -1250,8 +1250,9 @@ const std::array kHandlers = {
     BridgeAIMajorLineHandler{"1S3N", OpenerAfterThreeNotrump, S, 0},
 };
 
-}  // namespace
+}  // namespace bridgeaisaycmajorrules
 
 std::span<const BridgeAIMajorLineHandler> BridgeAIMajorLineHandlers() {
+    using namespace bridgeaisaycmajorrules;
     return kHandlers;
 }

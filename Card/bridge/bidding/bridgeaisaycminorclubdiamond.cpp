@@ -1,11 +1,10 @@
 // After our 1C-1D and the opener's rebid, the opponents passing.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
-
 // ---- 1C-1D-1H ----
 
-void BridgeAIPlayerSAYC::Bid1C1D1H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.Len(H) >= 4, "4H");
@@ -19,20 +18,23 @@ void BridgeAIPlayerSAYC::Bid1C1D1H(Situation& s) {
     r.Otherwise("1S");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1H1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H1S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H1S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) <= 3, "1NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1H2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H2H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H2H);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "4H");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1H2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H2S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H2S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(S) >= 4, "4S");
@@ -41,14 +43,16 @@ void BridgeAIPlayerSAYC::Bid1C1D1H2S(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1H2S3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H2S3S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H2S3S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 11, "P");
     r.Otherwise("4S");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1H2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1H2N(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1H2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
@@ -56,7 +60,8 @@ void BridgeAIPlayerSAYC::Bid1C1D1H2N(Situation& s) {
 
 // ---- 1C-1D-1S ----
 
-void BridgeAIPlayerSAYC::Bid1C1D1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.Len(S) >= 4, "4S");
@@ -70,7 +75,8 @@ void BridgeAIPlayerSAYC::Bid1C1D1S(Situation& s) {
     r.Otherwise("2D");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1S2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1S2H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1S2H);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.Len(H) >= 4, "4H");
@@ -78,19 +84,22 @@ void BridgeAIPlayerSAYC::Bid1C1D1S2H(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1S2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1S2S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1S2S);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "4S");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1S2N(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1S2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1S3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1S3H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1S3H);
     BridgeAIRuleList r(s);
     r.When(r.Len(H) <= 2, "3NT");
@@ -99,7 +108,8 @@ void BridgeAIPlayerSAYC::Bid1C1D1S3H(Situation& s) {
 
 // ---- 1C-1D-1NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1D1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.SuitHCP(H) >= 3 && r.SuitHCP(S) >= 3, "3NT");
@@ -114,27 +124,31 @@ void BridgeAIPlayerSAYC::Bid1C1D1N(Situation& s) {
     r.Otherwise("3D");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1N2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N2H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N2H);
     BridgeAIRuleList r(s);
     r.When(r.Len(H) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1N2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N2S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N2S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N2N(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N3H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N3H);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(H) >= 3, "4H");
@@ -143,7 +157,8 @@ void BridgeAIPlayerSAYC::Bid1C1D1N3H(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D1N3S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D1N3S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(S) >= 3, "4S");
@@ -155,7 +170,8 @@ void BridgeAIPlayerSAYC::Bid1C1D1N3S(Situation& s) {
 
 // ---- 1C-1D-2C ----
 
-void BridgeAIPlayerSAYC::Bid1C1D2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2C(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.SuitHCP(H) >= 3 && r.SuitHCP(S) >= 3, ThreeNotrump(r));
@@ -167,13 +183,15 @@ void BridgeAIPlayerSAYC::Bid1C1D2C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2C2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2C2H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2C2H);
     BridgeAIRuleList r(s);
     AfterMajorShown(r, H, 14);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2C2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2C2S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2C2S);
     BridgeAIRuleList r(s);
     AfterMajorShown(r, S, 14);
@@ -181,7 +199,8 @@ void BridgeAIPlayerSAYC::Bid1C1D2C2S(Situation& s) {
 
 // ---- 1C-1D-2D, 2H, 2S, 2NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1D2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2D(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(D) >= 5, "5D");
@@ -189,19 +208,22 @@ void BridgeAIPlayerSAYC::Bid1C1D2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2H);
     BridgeAIRuleList r(s);
     AfterTwoLevelMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2S);
     BridgeAIRuleList r(s);
     AfterTwoLevelMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2N(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15, "4NT");
@@ -209,7 +231,8 @@ void BridgeAIPlayerSAYC::Bid1C1D2N(Situation& s) {
     r.Otherwise("3C");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D2N3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D2N3C(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D2N3C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) <= 4, "3NT");
@@ -218,7 +241,8 @@ void BridgeAIPlayerSAYC::Bid1C1D2N3C(Situation& s) {
 
 // ---- 1C-1D-3C ----
 
-void BridgeAIPlayerSAYC::Bid1C1D3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3C(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 11 && r.Len(C) >= 4, "5C");
@@ -230,13 +254,15 @@ void BridgeAIPlayerSAYC::Bid1C1D3C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D3C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3C3H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3C3H);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3C3S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3C3S);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, S);
@@ -244,26 +270,30 @@ void BridgeAIPlayerSAYC::Bid1C1D3C3S(Situation& s) {
 
 // ---- 1C-1D-3D, 3H, 3S, 4D ----
 
-void BridgeAIPlayerSAYC::Bid1C1D3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3D(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 10, "P");
     r.Otherwise("5D");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3H(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3H);
     BridgeAIRuleList r(s);
     AfterJumpInMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D3S(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D3S);
     BridgeAIRuleList r(s);
     AfterJumpInMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1D4D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D4D(bridge_minor::Situation& s) {
+    using namespace bridge_minor;
     BRIDGE_CHECK_LINE(s, 1C1D4D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14 && r.Len(D) >= 5, "4NT");

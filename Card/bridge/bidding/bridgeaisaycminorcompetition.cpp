@@ -3,9 +3,9 @@
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 #include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycminorcompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 // ---- One club ----
 
@@ -484,11 +484,12 @@ void Advance1DOvercallAfter1C5C(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminorcompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOneClubLine(int32_t opposing) {
+    using namespace bridgeaisaycminorcompetition;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;
@@ -513,6 +514,7 @@ BridgeAISAYCRoute RouteOneClubLine(int32_t opposing) {
 }
 
 BridgeAISAYCRoute RouteOneDiamondLine(int32_t opposing) {
+    using namespace bridgeaisaycminorcompetition;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;

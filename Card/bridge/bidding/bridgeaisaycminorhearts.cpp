@@ -2,9 +2,9 @@
 // minor, o the other one.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
+namespace bridgeaisaycminorhearts {
 
-namespace {
+using namespace bridge_minor;
 
 // 1m-1H-1S.
 void HeartsSpades(BridgeAIRuleList& r, int m) {
@@ -81,41 +81,47 @@ void HeartsGameRaised(BridgeAIRuleList& r) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminorhearts
 
 // ---- 1m-1H-1S ----
 
-void BridgeAIPlayerSAYC::Bid1C1H1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1S);
     BridgeAIRuleList r(s);
     HeartsSpades(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1S);
     BridgeAIRuleList r(s);
     HeartsSpades(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1S2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1S2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1S2S);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "4S");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1S2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1S2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1S2S);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "4S");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1S2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1S2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
@@ -123,57 +129,66 @@ void BridgeAIPlayerSAYC::Bid1D1H1S2N(Situation& s) {
 
 // ---- 1m-1H-1NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1H1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1N);
     BridgeAIRuleList r(s);
     HeartsNotrump(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1N);
     BridgeAIRuleList r(s);
     HeartsNotrump(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1N2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1N2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1N2S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1N2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1N2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1N2S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1N2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1N2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1N3H);
     BridgeAIRuleList r(s);
     HeartsNotrumpJumpHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1N3H);
     BridgeAIRuleList r(s);
     HeartsNotrumpJumpHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H1N3S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(S) >= 3, "4S");
@@ -183,7 +198,8 @@ void BridgeAIPlayerSAYC::Bid1C1H1N3S(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H1N3S);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(S) >= 3, "4S");
@@ -195,31 +211,36 @@ void BridgeAIPlayerSAYC::Bid1D1H1N3S(Situation& s) {
 
 // ---- 1m-1H-2m, 1C-1H-2D, 1D-1H-2C ----
 
-void BridgeAIPlayerSAYC::Bid1C1H2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2C);
     BridgeAIRuleList r(s);
     HeartsMinorRebid(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2D);
     BridgeAIRuleList r(s);
     HeartsMinorRebid(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H2C2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2C2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2C2S);
     BridgeAIRuleList r(s);
     AfterMajorShown(r, S, 14);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2D2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2D2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2D2S);
     BridgeAIRuleList r(s);
     AfterMajorShown(r, S, 14);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -229,7 +250,8 @@ void BridgeAIPlayerSAYC::Bid1C1H2D(Situation& s) {
     r.Otherwise("2H");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) >= 3 && r.PartScore() >= 40, "3C");
@@ -246,21 +268,24 @@ void BridgeAIPlayerSAYC::Bid1D1H2C(Situation& s) {
     r.Otherwise("3H");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C2S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 16, "P");
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 16, "P");
@@ -269,7 +294,8 @@ void BridgeAIPlayerSAYC::Bid1D1H2C3C(Situation& s) {
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C3H);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 14, "P");
@@ -277,7 +303,8 @@ void BridgeAIPlayerSAYC::Bid1D1H2C3H(Situation& s) {
     r.Otherwise("4H");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2C3S);
     BridgeAIRuleList r(s);
     r.When(r.Len(S) >= 2 && r.PartScore() >= 10, "P");
@@ -289,50 +316,58 @@ void BridgeAIPlayerSAYC::Bid1D1H2C3S(Situation& s) {
 
 // ---- 1m-1H-2H, 2S, 2NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1H2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2H);
     BridgeAIRuleList r(s);
     HeartsRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2H);
     BridgeAIRuleList r(s);
     HeartsRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2S);
     BridgeAIRuleList r(s);
     AfterTwoLevelMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2S);
     BridgeAIRuleList r(s);
     AfterTwoLevelMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2N);
     BridgeAIRuleList r(s);
     HeartsTwoNotrump(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2N);
     BridgeAIRuleList r(s);
     HeartsTwoNotrump(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H2N3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H2N3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H2N3C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) <= 4, "3NT");
     r.Otherwise("5C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H2N3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H2N3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H2N3D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 5, "5D");
@@ -342,7 +377,8 @@ void BridgeAIPlayerSAYC::Bid1D1H2N3D(Situation& s) {
 
 // ---- 1m-1H-3m ----
 
-void BridgeAIPlayerSAYC::Bid1C1H3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 11 && r.Len(C) >= 4, "5C");
@@ -354,7 +390,8 @@ void BridgeAIPlayerSAYC::Bid1C1H3C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 11 && r.Len(D) >= 4, "5D");
@@ -366,25 +403,29 @@ void BridgeAIPlayerSAYC::Bid1D1H3D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H3C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3C3H);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3D3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3D3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3D3H);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3C3S);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3D3S);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, S);
@@ -392,7 +433,8 @@ void BridgeAIPlayerSAYC::Bid1D1H3D3S(Situation& s) {
 
 // ---- 1m-1H-3o ----
 
-void BridgeAIPlayerSAYC::Bid1C1H3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14 && r.Len(D) >= 5, "4NT");
@@ -404,7 +446,8 @@ void BridgeAIPlayerSAYC::Bid1C1H3D(Situation& s) {
     r.Otherwise("3H");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14 && r.Len(C) >= 4, "4NT");
@@ -416,25 +459,29 @@ void BridgeAIPlayerSAYC::Bid1D1H3C(Situation& s) {
     r.Otherwise("3H");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H3D3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3D3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3D3H);
     BridgeAIRuleList r(s);
     AfterJumpShiftMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3C3H);
     BridgeAIRuleList r(s);
     AfterJumpShiftMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3D3S);
     BridgeAIRuleList r(s);
     AfterJumpShiftMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3C3S);
     BridgeAIRuleList r(s);
     AfterJumpShiftMajor(r, S);
@@ -442,37 +489,43 @@ void BridgeAIPlayerSAYC::Bid1D1H3C3S(Situation& s) {
 
 // ---- 1m-1H-3H, 3S, 4H ----
 
-void BridgeAIPlayerSAYC::Bid1C1H3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3H);
     BridgeAIRuleList r(s);
     HeartsJumpRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3H);
     BridgeAIRuleList r(s);
     HeartsJumpRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H3S);
     BridgeAIRuleList r(s);
     AfterJumpInMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H3S);
     BridgeAIRuleList r(s);
     AfterJumpInMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H4H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H4H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1C1H4H);
     BridgeAIRuleList r(s);
     HeartsGameRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H4H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H4H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorhearts;
     BRIDGE_CHECK_LINE(s, 1D1H4H);
     BridgeAIRuleList r(s);
     HeartsGameRaised(r);

@@ -2,9 +2,9 @@
 // the opener's rebid, the opponents passing. m is the opened minor, o the other one.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
+namespace bridgeaisaycminorjumps {
 
-namespace {
+using namespace bridge_minor;
 
 // 1m-2m-2NT.
 void RaisedTwoNotrump(BridgeAIRuleList& r) {
@@ -89,29 +89,33 @@ void HeartsThenSpades(BridgeAIRuleList& r, int m) {
     r.Otherwise(r.PartScore() >= 40 ? BidCode(3, m) : r.PartScore() >= 20 ? BidCode(4, m) : BidCode(5, m));
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminorjumps
 
 // ---- After a single raise ----
 
-void BridgeAIPlayerSAYC::Bid1C2C2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2C2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2C2N);
     BridgeAIRuleList r(s);
     RaisedTwoNotrump(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2D2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2D2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2D2N);
     BridgeAIRuleList r(s);
     RaisedTwoNotrump(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2C3C);
     BridgeAIRuleList r(s);
     RaisedAgain(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2D3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2D3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2D3D);
     BridgeAIRuleList r(s);
     RaisedAgain(r, D);
@@ -119,7 +123,8 @@ void BridgeAIPlayerSAYC::Bid1D2D3D(Situation& s) {
 
 // ---- After 1D-2C ----
 
-void BridgeAIPlayerSAYC::Bid1D2C2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -129,38 +134,44 @@ void BridgeAIPlayerSAYC::Bid1D2C2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2H);
     BridgeAIRuleList r(s);
     AfterReverse(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C2H3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2H3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2H3C);
     BridgeAIRuleList r(s);
     ReverseClubsRebid(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2S);
     BridgeAIRuleList r(s);
     AfterReverse(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C2S3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2S3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2S3C);
     BridgeAIRuleList r(s);
     ReverseClubsRebid(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 12, "P");
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C3D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3, "5D");
@@ -168,7 +179,8 @@ void BridgeAIPlayerSAYC::Bid1D2C3D(Situation& s) {
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.Len(C) >= 6, "5C");
@@ -176,19 +188,22 @@ void BridgeAIPlayerSAYC::Bid1D2C3C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C3H);
     BridgeAIRuleList r(s);
     ClubsJumpMajor(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C3S);
     BridgeAIRuleList r(s);
     ClubsJumpMajor(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C3N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C3N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C3N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14, "4NT");
@@ -196,14 +211,16 @@ void BridgeAIPlayerSAYC::Bid1D2C3N(Situation& s) {
     r.Otherwise(r.ByPartScore("5D", {{20, "4D"}}));
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C4D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C4D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C4D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.Len(D) >= 4, "4NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2C4C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C4C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2C4C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15 && r.Len(C) >= 5, "4NT");
@@ -212,14 +229,16 @@ void BridgeAIPlayerSAYC::Bid1D2C4C(Situation& s) {
 
 // ---- After 1C-2D ----
 
-void BridgeAIPlayerSAYC::Bid1C2D3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2D3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2D3C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) <= 2, "3NT");
     r.Otherwise("5C");
 }
 
-void BridgeAIPlayerSAYC::Bid1C2D3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2D3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2D3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 19, "5D");
@@ -228,97 +247,113 @@ void BridgeAIPlayerSAYC::Bid1C2D3D(Situation& s) {
 
 // ---- After 1m-2H ----
 
-void BridgeAIPlayerSAYC::Bid1C2H2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H2S);
     BridgeAIRuleList r(s);
     HeartsThenSpades(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H2S);
     BridgeAIRuleList r(s);
     HeartsThenSpades(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H2N);
     BridgeAIRuleList r(s);
     JumpShiftTwoNotrump(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H2N);
     BridgeAIRuleList r(s);
     JumpShiftTwoNotrump(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H2N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H2N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H2N3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H2N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H2N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H2N3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H3C);
     BridgeAIRuleList r(s);
     ClubsJumpShiftClubs(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H3D);
     BridgeAIRuleList r(s);
     DiamondsJumpShiftDiamonds(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H3C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H3C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H3C3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H3D3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H3D3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H3D3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H3D);
     BridgeAIRuleList r(s);
     ClubsJumpShiftDiamonds(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H3C);
     BridgeAIRuleList r(s);
     DiamondsJumpShiftClubs(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H3D3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H3D3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H3D3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H3C3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H3C3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H3C3H);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2H3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2H3H);
     BridgeAIRuleList r(s);
     JumpShiftRaised(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2H3H);
     BridgeAIRuleList r(s);
     JumpShiftRaised(r, H);
@@ -326,85 +361,99 @@ void BridgeAIPlayerSAYC::Bid1D2H3H(Situation& s) {
 
 // ---- After 1m-2S ----
 
-void BridgeAIPlayerSAYC::Bid1C2S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S2N);
     BridgeAIRuleList r(s);
     JumpShiftTwoNotrump(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S2N);
     BridgeAIRuleList r(s);
     JumpShiftTwoNotrump(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S2N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S2N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S2N3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S2N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S2N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S2N3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S3C);
     BridgeAIRuleList r(s);
     ClubsJumpShiftClubs(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S3D);
     BridgeAIRuleList r(s);
     DiamondsJumpShiftDiamonds(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S3C3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S3D3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S3D);
     BridgeAIRuleList r(s);
     ClubsJumpShiftDiamonds(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S3C);
     BridgeAIRuleList r(s);
     DiamondsJumpShiftClubs(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S3D3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S3C3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1C2S3S);
     BridgeAIRuleList r(s);
     JumpShiftRaised(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D2S3S);
     BridgeAIRuleList r(s);
     JumpShiftRaised(r, S);
@@ -412,7 +461,8 @@ void BridgeAIPlayerSAYC::Bid1D2S3S(Situation& s) {
 
 // ---- After 1D-3C ----
 
-void BridgeAIPlayerSAYC::Bid1D3C3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D3C3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D3C3D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 2 && r.PartScore() >= 40, "P");
@@ -420,7 +470,8 @@ void BridgeAIPlayerSAYC::Bid1D3C3D(Situation& s) {
     r.Otherwise("5D");
 }
 
-void BridgeAIPlayerSAYC::Bid1D3C4C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D3C4C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorjumps;
     BRIDGE_CHECK_LINE(s, 1D3C4C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 19, "5C");

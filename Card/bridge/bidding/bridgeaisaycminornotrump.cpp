@@ -2,9 +2,9 @@
 // minor, o the other one.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
+namespace bridgeaisaycminornotrump {
 
-namespace {
+using namespace bridge_minor;
 
 // 1m-1NT-2S, and 1C-1NT-2H.
 void NotrumpNewMajor(BridgeAIRuleList& r, int major) {
@@ -33,16 +33,18 @@ void NotrumpJumpMajor(BridgeAIRuleList& r, int major) {
     r.Otherwise("3NT");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminornotrump
 
-void BridgeAIPlayerSAYC::Bid1C1N2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N2C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) <= 1, "2NT");
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -51,7 +53,8 @@ void BridgeAIPlayerSAYC::Bid1D1N2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -60,7 +63,8 @@ void BridgeAIPlayerSAYC::Bid1C1N2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.SuitHCP(S) >= 3 && r.SuitHCP(H) >= 3, ThreeNotrump(r));
@@ -70,20 +74,23 @@ void BridgeAIPlayerSAYC::Bid1D1N2C(Situation& s) {
     r.Otherwise("2D");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N2C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2C3C);
     BridgeAIRuleList r(s);
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N2H);
     BridgeAIRuleList r(s);
     NotrumpNewMajor(r, H);
 }
 
 // Unlike after 1C, 3NT here is not lowered by a part score.
-void BridgeAIPlayerSAYC::Bid1D1N2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2H);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 9, "3NT");
@@ -91,61 +98,71 @@ void BridgeAIPlayerSAYC::Bid1D1N2H(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N2S);
     BridgeAIRuleList r(s);
     NotrumpNewMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2S);
     BridgeAIRuleList r(s);
     NotrumpNewMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N2N);
     BridgeAIRuleList r(s);
     NotrumpTwoNotrump(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N2N);
     BridgeAIRuleList r(s);
     NotrumpTwoNotrump(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N3D);
     BridgeAIRuleList r(s);
     NotrumpJumpShift(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N3C);
     BridgeAIRuleList r(s);
     NotrumpJumpShift(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N3H);
     BridgeAIRuleList r(s);
     NotrumpJumpMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N3H);
     BridgeAIRuleList r(s);
     NotrumpJumpMajor(r, H);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1C1N3S);
     BridgeAIRuleList r(s);
     NotrumpJumpMajor(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminornotrump;
     BRIDGE_CHECK_LINE(s, 1D1N3S);
     BridgeAIRuleList r(s);
     NotrumpJumpMajor(r, S);

@@ -1,9 +1,9 @@
 // After our 1C or 1D, the opponents passing: the responder's first call and the opener's rebid.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
+namespace bridgeaisaycminorresponses {
 
-namespace {
+using namespace bridge_minor;
 
 // A one-level major: a six-card one, or a five-card one with 5+ HCP in it.
 void StrongMajor(BridgeAIRuleList& r) {
@@ -61,11 +61,12 @@ void MinorJumpSpades(BridgeAIRuleList& r, int m) {
     r.Otherwise(BidCode(3, m));
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminorresponses
 
 // ---- Responses ----
 
-void BridgeAIPlayerSAYC::Bid1C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C);
     BridgeAIRuleList r(s);
     const int hcp = r.HCP();
@@ -84,7 +85,8 @@ void BridgeAIPlayerSAYC::Bid1C(Situation& s) {
     r.Otherwise("2C").Final();
 }
 
-void BridgeAIPlayerSAYC::Bid1D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D);
     BridgeAIRuleList r(s);
     const int hcp = r.HCP();
@@ -106,7 +108,8 @@ void BridgeAIPlayerSAYC::Bid1D(Situation& s) {
 
 // ---- Rebids after a one-level response ----
 
-void BridgeAIPlayerSAYC::Bid1C1D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C1D);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -125,7 +128,8 @@ void BridgeAIPlayerSAYC::Bid1C1D(Situation& s) {
     r.Otherwise("2C");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C1H);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -144,7 +148,8 @@ void BridgeAIPlayerSAYC::Bid1C1H(Situation& s) {
     r.Otherwise("2C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D1H);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -163,7 +168,8 @@ void BridgeAIPlayerSAYC::Bid1D1H(Situation& s) {
     r.Otherwise("2D");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C1S);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -181,7 +187,8 @@ void BridgeAIPlayerSAYC::Bid1C1S(Situation& s) {
     r.Otherwise("2C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D1S);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -201,7 +208,8 @@ void BridgeAIPlayerSAYC::Bid1D1S(Situation& s) {
 
 // ---- Rebids after 1NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C1N);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -218,7 +226,8 @@ void BridgeAIPlayerSAYC::Bid1C1N(Situation& s) {
     r.Otherwise("2C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D1N);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -237,7 +246,8 @@ void BridgeAIPlayerSAYC::Bid1D1N(Situation& s) {
 
 // ---- Rebids after 1D-2C ----
 
-void BridgeAIPlayerSAYC::Bid1D2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D2C);
     BridgeAIRuleList r(s);
     const bool maximum = r.HCP() >= 19, medium = r.HCP(17, 18);
@@ -257,7 +267,8 @@ void BridgeAIPlayerSAYC::Bid1D2C(Situation& s) {
 
 // ---- Rebids after a raise of the minor ----
 
-void BridgeAIPlayerSAYC::Bid1C2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C2C);
     BridgeAIRuleList r(s);
     r.When(r.PartScore() >= 40, "3C");
@@ -268,7 +279,8 @@ void BridgeAIPlayerSAYC::Bid1C2C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D2D);
     BridgeAIRuleList r(s);
     r.When(r.PartScore() >= 40, "3D");
@@ -279,7 +291,8 @@ void BridgeAIPlayerSAYC::Bid1D2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C3C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) >= 4 && r.PartScore() >= 40, "P");
@@ -290,7 +303,8 @@ void BridgeAIPlayerSAYC::Bid1C3C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D3D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 4 && r.PartScore() >= 40, "P");
@@ -301,7 +315,8 @@ void BridgeAIPlayerSAYC::Bid1D3D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C2N);
     BridgeAIRuleList r(s);
     const int game = r.ByPartScore("5C", {{20, "4C"}, {40, "3C"}});
@@ -311,7 +326,8 @@ void BridgeAIPlayerSAYC::Bid1C2N(Situation& s) {
     r.Otherwise(game);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D2N);
     BridgeAIRuleList r(s);
     const int game = r.ByPartScore("5D", {{20, "4D"}, {40, "3D"}});
@@ -321,13 +337,15 @@ void BridgeAIPlayerSAYC::Bid1D2N(Situation& s) {
     r.Otherwise(game);
 }
 
-void BridgeAIPlayerSAYC::Bid1C3N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C3N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C3N);
     BridgeAIRuleList r(s);
     MinorThreeNotrump(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D3N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D3N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D3N);
     BridgeAIRuleList r(s);
     MinorThreeNotrump(r, D);
@@ -335,31 +353,36 @@ void BridgeAIPlayerSAYC::Bid1D3N(Situation& s) {
 
 // ---- Rebids after a jump shift ----
 
-void BridgeAIPlayerSAYC::Bid1C2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C2H);
     BridgeAIRuleList r(s);
     MinorJumpHearts(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D2H);
     BridgeAIRuleList r(s);
     MinorJumpHearts(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C2S);
     BridgeAIRuleList r(s);
     MinorJumpSpades(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D2S);
     BridgeAIRuleList r(s);
     MinorJumpSpades(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1C2D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 17, "4NT");
@@ -369,7 +392,8 @@ void BridgeAIPlayerSAYC::Bid1C2D(Situation& s) {
     r.Otherwise("3C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorresponses;
     BRIDGE_CHECK_LINE(s, 1D3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 17, "4NT");

@@ -2,9 +2,9 @@
 // minor, o the other one.
 #include "Card/bridge/bidding/bridgeaisaycminorrules.h"
 
-using namespace bridge_minor;
+namespace bridgeaisaycminorspades {
 
-namespace {
+using namespace bridge_minor;
 
 // 1m-1S-1NT.
 void SpadesNotrump(BridgeAIRuleList& r, int m) {
@@ -64,41 +64,47 @@ void SpadesGameRaised(BridgeAIRuleList& r) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycminorspades
 
 // ---- 1m-1S-1NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1S1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S1N);
     BridgeAIRuleList r(s);
     SpadesNotrump(r, C);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S1N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S1N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S1N);
     BridgeAIRuleList r(s);
     SpadesNotrump(r, D);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S1N2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S1N2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S1N2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S1N2N);
     BridgeAIRuleList r(s);
     AcceptWithFifteen(r, "3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S1N3S);
     BridgeAIRuleList r(s);
     SpadesNotrumpJumpSpades(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S1N3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S1N3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S1N3S);
     BridgeAIRuleList r(s);
     SpadesNotrumpJumpSpades(r);
@@ -106,7 +112,8 @@ void BridgeAIPlayerSAYC::Bid1D1S1N3S(Situation& s) {
 
 // ---- 1m-1S-2m, 1C-1S-2D, 1D-1S-2C ----
 
-void BridgeAIPlayerSAYC::Bid1C1S2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 13 && r.SuitHCP(H) >= 3 && r.SuitHCP(D) >= 3, ThreeNotrump(r));
@@ -116,7 +123,8 @@ void BridgeAIPlayerSAYC::Bid1C1S2C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -126,7 +134,8 @@ void BridgeAIPlayerSAYC::Bid1D1S2D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S2D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 3 && r.PartScore() >= 40, "3D");
@@ -136,7 +145,8 @@ void BridgeAIPlayerSAYC::Bid1C1S2D(Situation& s) {
     r.Otherwise("2S");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) >= 3 && r.PartScore() >= 40, "3C");
@@ -151,14 +161,16 @@ void BridgeAIPlayerSAYC::Bid1D1S2C(Situation& s) {
     r.Otherwise("3S");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2C2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2C2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2C2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 16, "P");
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2C3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2C3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2C3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() <= 16, "P");
@@ -167,7 +179,8 @@ void BridgeAIPlayerSAYC::Bid1D1S2C3C(Situation& s) {
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2C3S);
     BridgeAIRuleList r(s);
     MajorGameUnlessShort(r, S);
@@ -175,31 +188,36 @@ void BridgeAIPlayerSAYC::Bid1D1S2C3S(Situation& s) {
 
 // ---- 1m-1S-2H, 2S, 2NT ----
 
-void BridgeAIPlayerSAYC::Bid1C1S2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2H);
     BridgeAIRuleList r(s);
     SpadesHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2H);
     BridgeAIRuleList r(s);
     SpadesHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2S);
     BridgeAIRuleList r(s);
     SpadesRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2S);
     BridgeAIRuleList r(s);
     SpadesRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 15, "4NT");
@@ -207,7 +225,8 @@ void BridgeAIPlayerSAYC::Bid1C1S2N(Situation& s) {
     r.Otherwise("3C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2N(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2N(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2N);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14, "4NT");
@@ -215,14 +234,16 @@ void BridgeAIPlayerSAYC::Bid1D1S2N(Situation& s) {
     r.Otherwise("3D");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S2N3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S2N3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S2N3C);
     BridgeAIRuleList r(s);
     r.When(r.Len(C) <= 4, "3NT");
     r.Otherwise("5C");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S2N3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S2N3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S2N3D);
     BridgeAIRuleList r(s);
     r.When(r.Len(D) >= 4 && r.PartScore() >= 40, "P");
@@ -232,7 +253,8 @@ void BridgeAIPlayerSAYC::Bid1D1S2N3D(Situation& s) {
 
 // ---- 1m-1S-3m ----
 
-void BridgeAIPlayerSAYC::Bid1C1S3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 11 && r.Len(C) >= 4, "5C");
@@ -243,7 +265,8 @@ void BridgeAIPlayerSAYC::Bid1C1S3C(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 11 && r.Len(D) >= 4, "5D");
@@ -254,13 +277,15 @@ void BridgeAIPlayerSAYC::Bid1D1S3D(Situation& s) {
     r.Otherwise("P");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3C3S);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, S);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3D3S);
     BridgeAIRuleList r(s);
     NotrumpWhenShort(r, S);
@@ -268,7 +293,8 @@ void BridgeAIPlayerSAYC::Bid1D1S3D3S(Situation& s) {
 
 // ---- 1m-1S-3o ----
 
-void BridgeAIPlayerSAYC::Bid1C1S3D(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3D(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3D);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14 && r.Len(D) >= 5, "4NT");
@@ -278,7 +304,8 @@ void BridgeAIPlayerSAYC::Bid1C1S3D(Situation& s) {
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3C(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3C(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3C);
     BridgeAIRuleList r(s);
     r.When(r.HCP() >= 14 && r.Len(C) >= 5, "4NT");
@@ -288,13 +315,15 @@ void BridgeAIPlayerSAYC::Bid1D1S3C(Situation& s) {
     r.Otherwise("3NT");
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S3D3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3D3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3D3S);
     BridgeAIRuleList r(s);
     SpadesAfterJumpShift(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3C3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3C3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3C3S);
     BridgeAIRuleList r(s);
     SpadesAfterJumpShift(r);
@@ -302,37 +331,43 @@ void BridgeAIPlayerSAYC::Bid1D1S3C3S(Situation& s) {
 
 // ---- 1m-1S-3H, 3S, 4S ----
 
-void BridgeAIPlayerSAYC::Bid1C1S3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3H);
     BridgeAIRuleList r(s);
     SpadesJumpHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3H(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3H(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3H);
     BridgeAIRuleList r(s);
     SpadesJumpHearts(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S3S);
     BridgeAIRuleList r(s);
     SpadesJumpRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S3S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S3S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S3S);
     BridgeAIRuleList r(s);
     SpadesJumpRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1C1S4S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1C1S4S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1C1S4S);
     BridgeAIRuleList r(s);
     SpadesGameRaised(r);
 }
 
-void BridgeAIPlayerSAYC::Bid1D1S4S(Situation& s) {
+void BridgeAIPlayerSAYC::Bid1D1S4S(bridge_minor::Situation& s) {
+    using namespace bridgeaisaycminorspades;
     BRIDGE_CHECK_LINE(s, 1D1S4S);
     BridgeAIRuleList r(s);
     SpadesGameRaised(r);

@@ -4,9 +4,9 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycnotrumpcompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 constexpr int32_t kLine1N = LineCode("1N");
 constexpr int32_t kLinePa1N = LineCode("Pa1N");
@@ -409,11 +409,12 @@ BridgeAISAYCRoute RouteSecondCall(int32_t own, int32_t opposing) {
     return {};
 }
 
-}  // namespace
+}  // namespace bridgeaisaycnotrumpcompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteNotrumpLines(int32_t own, int32_t opposing) {
+    using namespace bridgeaisaycnotrumpcompetition;
     if (own == kLine1N) {
         for (const auto& row : kAfter1N)
             if (row.opposing == opposing) return row.route;

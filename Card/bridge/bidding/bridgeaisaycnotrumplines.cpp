@@ -2,9 +2,9 @@
 // relay to clubs, the invitations and the quantitative 4NT.
 #include "Card/bridge/bidding/bridgeaisaychigherterms.h"
 
-using namespace bridge_higher;
+namespace bridgeaisaycnotrumplines {
 
-namespace {
+using namespace bridge_higher;
 
 void Bid1N(BridgeAIPlayerSAYCAuctionSituation& s) {
     BRIDGE_EXPECT_LINE(s, LINE_1N);
@@ -487,8 +487,9 @@ constexpr BridgeAILineHandler kHandlers[] = {
     {LINE_1N4N, &Bid1N4N},
 };
 
-}  // namespace
+}  // namespace bridgeaisaycnotrumplines
 
 std::span<const BridgeAILineHandler> NotrumpOpeningLineHandlers() {
+    using namespace bridgeaisaycnotrumplines;
     return kHandlers;
 }

@@ -4,9 +4,9 @@
 
 #include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycopenersecondcall {
 
-namespace {
+using namespace bridge_competitive;
 
 constexpr int P = CALLCODE_PASS, N = SUIT_NOTRUMP;
 
@@ -391,11 +391,12 @@ const Group kGroups[] = {
     {"1S3S", "Db", "Pa3N4C4D4H4S4N", {"CompeteAfter1S3S", Always<P>}},
 };
 
-}  // namespace
+}  // namespace bridgeaisaycopenersecondcall
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOpenerSecondCall(int32_t own, int32_t opposing) {
+    using namespace bridgeaisaycopenersecondcall;
     for (const Group& g : kGroups) {
         if (LineCode(g.own) != own) continue;
         const std::string first = g.first;

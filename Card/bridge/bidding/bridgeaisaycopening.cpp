@@ -3,7 +3,7 @@
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 #include "Card/bridge/bidding/bridgeairulelist.h"
 
-namespace {
+namespace bridgeaisaycopening {
 
 constexpr int C = SUIT_CLUBS, D = SUIT_DIAMONDS, H = SUIT_HEARTS, S = SUIT_SPADES;
 constexpr int kNone = -1;  // a mark on no call
@@ -109,9 +109,10 @@ void OneOfASuit(BridgeAIRuleList& r) {
         .Mark(spadesFour, UNLIKELY);
 }
 
-}  // namespace
+}  // namespace bridgeaisaycopening
 
 void BridgeAIPlayerSAYC::BidOpen(BridgeAIPlayerSAYCAuctionSituation& bsaycpaias) {
+    using namespace bridgeaisaycopening;
     BRIDGE_CHECK(bsaycpaias.m_nLineCode == LINE_OPEN, "bsaycpaias.m_nLineCode == LINE_OPEN");
     BridgeAIRuleList r(bsaycpaias);
     const bool balanced = r.Balanced();  // asked once

@@ -5,9 +5,9 @@
 
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycovercallersecondcall {
 
-namespace {
+using namespace bridge_competitive;
 
 using Situation = BridgeAIPlayerSAYCAuctionSituation;
 
@@ -235,11 +235,12 @@ bool Lists(const char* lines, int32_t opposing) {
     return false;
 }
 
-}  // namespace
+}  // namespace bridgeaisaycovercallersecondcall
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOvercallerSecondCall(int32_t own, int32_t opposing) {
+    using namespace bridgeaisaycovercallersecondcall;
     for (const SecondCallRow& row : kSecondCalls)
         if (LineCode(row.own) == own && Lists(row.opposing, opposing)) return row.route;
     return {};

@@ -2,9 +2,9 @@
 // partner passed over the opening, the balancing seat among them.
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycovercalls {
 
-namespace {
+using namespace bridge_competitive;
 
 // The honour points a preemptive jump to three needs over a one-level suit opening.
 int PreemptPoints(const BridgeAIRuleList& r) {
@@ -550,11 +550,12 @@ void CompeteAfterPassOver1NPa(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycovercalls
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOvercall(int32_t opposing) {
+    using namespace bridgeaisaycovercalls;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;
@@ -578,6 +579,7 @@ BridgeAISAYCRoute RouteOvercall(int32_t opposing) {
 }
 
 BridgeAISAYCRoute RouteAfterOurPass(int32_t opposing) {
+    using namespace bridgeaisaycovercalls;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;

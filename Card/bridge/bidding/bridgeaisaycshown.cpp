@@ -6,7 +6,7 @@
 
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
-namespace {
+namespace bridgeaisaycshown {
 
 // A call as the walk reads it: its call code, Pass outside the auction. The codes are read
 // once.
@@ -61,15 +61,17 @@ Suits OwnSuit(int code) {
     return IsSuitBid(code) ? Of(BidCodeDenomination(code)) : kNone;
 }
 
-}  // namespace
+}  // namespace bridgeaisaycshown
 
 bool BridgeAIPlayerSAYC::CheckSuitShown(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                         const BridgeAISeat& seat, bool bCompetitionOnly) {
+    using namespace bridgeaisaycshown;
     return (ShownSuits(auction, seat, bCompetitionOnly) & Of(GetIndexFromSuit(suit))) != 0;
 }
 
 unsigned BridgeAIPlayerSAYC::ShownSuits(const BridgeAIAuction& auction, const BridgeAISeat& seat,
                                         bool bCompetitionOnly) {
+    using namespace bridgeaisaycshown;
     const CallReader calls(auction);
     const int position = (seat.GetIndex() - auction.GetDealer().GetIndex() + 4) % 4 + 1;
     const int turns = auction.GetCallCountMadeBySeat(seat);
@@ -262,6 +264,7 @@ unsigned BridgeAIPlayerSAYC::ShownSuits(const BridgeAIAuction& auction, const Br
 
 unsigned BridgeAIPlayerSAYC::ShownSuitsOf(const BridgeAIAuction& auction, const BridgeAISeat& seat,
                                           bool bCompetitionOnly) {
+    using namespace bridgeaisaycshown;
     if (!seat.IsSeat()) return ShownSuits(auction, seat, bCompetitionOnly);
     if (!SameCalls(auction, m_baShownAuction)) {
         m_baShownAuction = auction;
@@ -276,15 +279,18 @@ unsigned BridgeAIPlayerSAYC::ShownSuitsOf(const BridgeAIAuction& auction, const 
 
 bool BridgeAIPlayerSAYC::HasShownSuit(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                       const BridgeAISeat& seat) {
+    using namespace bridgeaisaycshown;
     return (ShownSuitsOf(auction, seat, false) & Of(GetIndexFromSuit(suit))) != 0;
 }
 
 unsigned BridgeAIPlayerSAYC::ShownSuitBits(const BridgeAIAuction& auction, const BridgeAISeat& seat) {
+    using namespace bridgeaisaycshown;
     // The walk's bits are by suit index already.
     return ShownSuitsOf(auction, seat, false) & 0xFu;
 }
 
 bool BridgeAIPlayerSAYC::HasShownSuitForLead(const BridgeAIAuction& auction, const BridgeAISuit& suit,
                                              const BridgeAISeat& seat) {
+    using namespace bridgeaisaycshown;
     return (ShownSuitsOf(auction, seat, true) & Of(GetIndexFromSuit(suit))) != 0;
 }

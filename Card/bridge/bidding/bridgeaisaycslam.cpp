@@ -2,7 +2,7 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaiplayersayc.h"
 
-namespace {
+namespace bridgeaisaycslam {
 
 // The denomination index of a denomination: clubs 0 .. notrump 4.
 int DenominationIndex(const BridgeAIDenomination& d) {
@@ -26,27 +26,32 @@ int PartnerCount(const BridgeAIDenomination& answer, int cheapest) {
     return step == 0 ? 4 : step;
 }
 
-}  // namespace
+}  // namespace bridgeaisaycslam
 
 void BridgeAIPlayerSAYC::AnswerFourNotrumpAceAsk(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycslam;
     MarkStep(s, s.m_nAces, 5, SUIT_CLUBS);
 }
 
 void BridgeAIPlayerSAYC::AnswerFiveNotrumpKingAsk(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycslam;
     MarkStep(s, s.m_nKings, 6, SUIT_CLUBS);
 }
 
 void BridgeAIPlayerSAYC::AnswerFourClubAceAsk(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycslam;
     MarkStep(s, s.m_nAces, 4, SUIT_DIAMONDS);
 }
 
 void BridgeAIPlayerSAYC::AnswerFiveClubKingAsk(BridgeAIPlayerSAYCAuctionSituation& s) {
+    using namespace bridgeaisaycslam;
     MarkStep(s, s.m_nKings, 5, SUIT_DIAMONDS);
 }
 
 void BridgeAIPlayerSAYC::ContinueAfterFourNotrumpAnswer(BridgeAIPlayerSAYCAuctionSituation& s,
                                                         const BridgeAIDenomination& agreed,
                                                         const BridgeAIDenomination& answer) {
+    using namespace bridgeaisaycslam;
     const bool allFour = (PartnerCount(answer, SUIT_CLUBS) + s.m_nAces) % 4 == 0;
     s.Mark(allFour ? BidCode(5, SUIT_NOTRUMP) : BidCode(6, DenominationIndex(agreed))) = CORRECT;
 }
@@ -54,6 +59,7 @@ void BridgeAIPlayerSAYC::ContinueAfterFourNotrumpAnswer(BridgeAIPlayerSAYCAuctio
 void BridgeAIPlayerSAYC::ContinueAfterFourClubAnswer(BridgeAIPlayerSAYCAuctionSituation& s,
                                                      const BridgeAIDenomination& agreed,
                                                      const BridgeAIDenomination& answer) {
+    using namespace bridgeaisaycslam;
     const bool allFour = (PartnerCount(answer, SUIT_DIAMONDS) + s.m_nAces) % 4 == 0;
     s.Mark(allFour ? BidCode(5, SUIT_CLUBS) : BidCode(6, DenominationIndex(agreed))) = CORRECT;
 }
@@ -61,6 +67,7 @@ void BridgeAIPlayerSAYC::ContinueAfterFourClubAnswer(BridgeAIPlayerSAYCAuctionSi
 void BridgeAIPlayerSAYC::ContinueAfterFiveClubAnswer(BridgeAIPlayerSAYCAuctionSituation& s,
                                                      const BridgeAIDenomination& agreed,
                                                      const BridgeAIDenomination& answer) {
+    using namespace bridgeaisaycslam;
     const bool allFour = (PartnerCount(answer, SUIT_DIAMONDS) + s.m_nKings) % 4 == 0;
     s.Mark(BidCode(allFour ? 7 : 6, DenominationIndex(agreed))) = CORRECT;
 }
@@ -68,6 +75,7 @@ void BridgeAIPlayerSAYC::ContinueAfterFiveClubAnswer(BridgeAIPlayerSAYCAuctionSi
 void BridgeAIPlayerSAYC::ContinueAfterFiveNotrumpAnswer(BridgeAIPlayerSAYCAuctionSituation& s,
                                                         const BridgeAIDenomination& agreed,
                                                         const BridgeAIDenomination& answer) {
+    using namespace bridgeaisaycslam;
     const int trump = DenominationIndex(agreed);
     if ((PartnerCount(answer, SUIT_CLUBS) + s.m_nKings) % 4 == 0) {
         s.Mark(BidCode(7, trump)) = CORRECT;

@@ -2,9 +2,9 @@
 // the advancer's calls after partner's one-spade overcall of one club, one diamond or one heart.
 #include "Card/bridge/bidding/bridgeaisaycsuitcompetition.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycspadecompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 // ---- The responder ----
 
@@ -336,11 +336,12 @@ void Advance1SOvercallAfter1H4H(BridgeAIPlayerSAYCAuctionSituation& s) {
     r.Otherwise("P");
 }
 
-}  // namespace
+}  // namespace bridgeaisaycspadecompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteOneSpadeLine(int32_t opposing) {
+    using namespace bridgeaisaycspadecompetition;
     static constexpr struct {
         int32_t line;
         BridgeAISAYCRoute route;

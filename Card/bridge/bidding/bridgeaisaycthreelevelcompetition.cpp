@@ -4,9 +4,9 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisaycthreelevelcompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 void PassOnly(BridgeAIPlayerSAYCAuctionSituation& s) {
     BridgeAIRuleList r(s);
@@ -234,11 +234,12 @@ BridgeAISAYCRoute Find(const Row (&rows)[N], int32_t opposing, const char* dispa
     return {dispatcher, PassOnly};
 }
 
-}  // namespace
+}  // namespace bridgeaisaycthreelevelcompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteHigherLines(int32_t own, int32_t opposing) {
+    using namespace bridgeaisaycthreelevelcompetition;
     if (own == LineCode("2N")) return Find(kAfter2N, opposing, "CompeteAfter2N");
     if (own == LineCode("3C")) return Find(kAfter3C, opposing, "CompeteAfter3C");
     if (own == LineCode("3D")) return Find(kAfter3D, opposing, "CompeteAfter3D");

@@ -2,9 +2,9 @@
 // sequences after a positive response.
 #include "Card/bridge/bidding/bridgeaisaychigherterms.h"
 
-using namespace bridge_higher;
+namespace bridgeaisayctwoclublines {
 
-namespace {
+using namespace bridge_higher;
 
 // A suit of `length`+ cards holding `points`+ HCP.
 bool Suit(const BridgeAIRuleList& r, int suit, int length, int points) {
@@ -647,8 +647,9 @@ constexpr BridgeAILineHandler kHandlers[] = {
     {LINE_2C3D4D, &Bid2C3D4D},
 };
 
-}  // namespace
+}  // namespace bridgeaisayctwoclublines
 
 std::span<const BridgeAILineHandler> TwoClubOpeningLineHandlers() {
+    using namespace bridgeaisayctwoclublines;
     return kHandlers;
 }

@@ -3,9 +3,9 @@
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/bidding/bridgeaisayccompetitive.h"
 
-using namespace bridge_competitive;
+namespace bridgeaisayctwolevelcompetition {
 
-namespace {
+using namespace bridge_competitive;
 
 void PassOnly(BridgeAIPlayerSAYCAuctionSituation& s) {
     BridgeAIRuleList r(s);
@@ -526,11 +526,12 @@ BridgeAISAYCRoute Find(const Row (&rows)[N], int32_t opposing) {
     return {};
 }
 
-}  // namespace
+}  // namespace bridgeaisayctwolevelcompetition
 
 namespace bridge_competitive {
 
 BridgeAISAYCRoute RouteTwoLevelLines(int32_t own, int32_t opposing) {
+    using namespace bridgeaisayctwolevelcompetition;
     BridgeAISAYCRoute route;
     if (own == LineCode("2C")) {
         route = Find(kAfter2C, opposing);

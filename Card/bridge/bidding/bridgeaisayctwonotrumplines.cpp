@@ -3,9 +3,9 @@
 
 #include "Card/bridge/bidding/bridgeaisaychigherterms.h"
 
-using namespace bridge_higher;
+namespace bridgeaisayctwonotrumplines {
 
-namespace {
+using namespace bridge_higher;
 
 bool Suit(const BridgeAIRuleList& r, int suit, int length, int points) {
     return r.Len(suit) >= length && r.SuitHCP(suit) >= points;
@@ -283,8 +283,9 @@ constexpr BridgeAILineHandler kHandlers[] = {
     {LINE_3N4H, &Bid3N4H},
 };
 
-}  // namespace
+}  // namespace bridgeaisayctwonotrumplines
 
 std::span<const BridgeAILineHandler> HigherNotrumpAndThreeLevelLineHandlers() {
+    using namespace bridgeaisayctwonotrumplines;
     return kHandlers;
 }

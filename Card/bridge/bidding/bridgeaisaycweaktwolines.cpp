@@ -2,9 +2,9 @@
 // vulnerability, new suits, the 2NT feature ask and its answers.
 #include "Card/bridge/bidding/bridgeaisaychigherterms.h"
 
-using namespace bridge_higher;
+namespace bridgeaisaycweaktwolines {
 
-namespace {
+using namespace bridge_higher;
 
 bool Holds(const BridgeAIPlayerSAYCAuctionSituation& s, const BridgeAIRank& rank, int suit) {
     return s.m_pbhHand != nullptr && s.m_pbhHand->ContainsCard(BridgeAICard(rank, GetSuitFromIndex(suit)));
@@ -439,8 +439,9 @@ constexpr BridgeAILineHandler kHandlers[] = {
     {LINE_2S3H3N, &Bid2S3H3N},
 };
 
-}  // namespace
+}  // namespace bridgeaisaycweaktwolines
 
 std::span<const BridgeAILineHandler> WeakTwoOpeningLineHandlers() {
+    using namespace bridgeaisaycweaktwolines;
     return kHandlers;
 }

@@ -369,3 +369,5 @@ void CribPlayer::MovePegStep(int state, kivScript* script, bool switchPlayer, bo
             return;
     }
 }
+
+#undef CRIB_PLAYER_ASSERT
