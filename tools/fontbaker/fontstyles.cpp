@@ -80,7 +80,7 @@ const NumberedStyle kSpriteFonts[] = {
     {170, {kSansBold,          14, kCream, kCreamShade, true,  false, 0}},
     {171, {kSansBold,          13, kCream, kCreamShade, false, true,  0}},
     {172, {kSansBold,          13, kInk,   kInk,        false, false, 0}},
-    {173, {kSans,              13, kLeaf,  kLeafShade,  false, true,  0}},
+    {173, {kSans,              13, kInk,   kInk,        false, false, 0}},
     {174, {kSans,              13, kRose,  kRoseShade,  false, true,  0}},
     {175, {kSans,              15, kGold,  kGoldShade,  false, true,  0}},
 };
