@@ -39,11 +39,12 @@ void HeartsAIDecision::SortOutMyCards() const {
 }
 
 int HeartsAIDecision::Strength(int suit) const {
-    if (!m_bStrengthsKnown) {
-        for (int s = CLUBS; s <= SPADES; s++) m_aSuitStrength[s] = GetSuitStrength(s);
-        m_bStrengthsKnown = true;
+    if (suit < CLUBS || suit > SPADES) return 0;
+    if (!(m_nStrengthsKnown >> suit & 1)) {
+        m_aSuitStrength[suit] = GetSuitStrength(suit);
+        m_nStrengthsKnown |= 1u << suit;
     }
-    return suit >= CLUBS && suit <= SPADES ? m_aSuitStrength[suit] : 0;
+    return m_aSuitStrength[suit];
 }
 
 void HeartsAIDecision::LogPlay(CardCode card, int type) const {

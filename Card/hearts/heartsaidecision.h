@@ -170,7 +170,7 @@ private:
     int GetFirstSeatAlone() const;
     bool IsSuspected() const;
     int GetSuitStrength(int suit) const;
-    // GetSuitStrength, worked out for the four suits at the first question.
+    // GetSuitStrength, worked out once for each suit asked.
     int Strength(int suit) const;
     Holding AnalyseHand() const;
     bool AllHearts() const { return CountMyCards(HEARTS) == CountMyCards(ANY_SUIT); }
@@ -292,9 +292,9 @@ private:
     mutable int m_nSafeOpponents = -1;  // CountSafeOpponents, once asked
     mutable bool m_bOutCounted = false;
     mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
-    mutable bool m_bStrengthsKnown = false;
-    mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
-    mutable unsigned m_nDuckValuesKnown = 0;  // GetDuckValue, one bit a suit once asked
+    mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
+    mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
+    mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
     // Set when a card or the pass cards are chosen.
     Holding m_holding;

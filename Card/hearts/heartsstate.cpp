@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include <cstring>
@@ -542,25 +543,29 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int hearts = 0, cards = 0;
-    bool held = false;
+    // Cards held by suit (index 0 counts the rest), and whether the card is among them.
+    int bySuit[SPADES + 1] = {};
+    bool held = false, queen = false;
     for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-        cards++;
-        if (GetSuit(hand[i]) == HEARTS) hearts++;
+        const int suit = GetSuit(hand[i]);
+        bySuit[suit >= CLUBS && suit <= SPADES ? suit : 0]++;
         if (hand[i] == card) held = true;
+        if (hand[i] == QUEEN_OF_SPADES) queen = true;
     }
     if (!held) {
         HEARTS_ASSERT("false");
         return false;
     }
+    const int hearts = bySuit[HEARTS];
+    const int cards = bySuit[0] + bySuit[CLUBS] + bySuit[DIAMONDS] + bySuit[HEARTS] + bySuit[SPADES];
     const bool firstTrick = m_live.m_nTrickNumber == 1;
-    const HeartsRules rules = GetRules();
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
         return false;
     };
 
     if (seat == m_live.m_nLeader) {
+        const HeartsRules& rules = GetRules();
         if (firstTrick && rules.twoOfClubsLeads && card != TWO_OF_CLUBS)
             return refuse(HEARTS_ILLEGAL_MUSTLEAD2CLUBS);
         if (!GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
@@ -578,9 +583,12 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
-    if (firstTrick && !rules.pointsOnFirstTrick) {
-        const int pointCards = hearts + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+    const bool holdsLed = ledSuit >= CLUBS && ledSuit <= SPADES
+                              ? bySuit[ledSuit] > 0
+                              : HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit);
+    if (holdsLed) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    if (firstTrick && !GetRules().pointsOnFirstTrick) {
+        const int pointCards = hearts + (queen ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -598,10 +606,18 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
     p.m_nCardPlayed = card;
-    const int skill = GetSkillLevel();
+    // One view of the position, seen in turn from each watching seat.
+    std::optional<HeartsSeatView> view;
+    int skill = 0;
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
         if (other == seat || !Host().IsPlayerAI(other)) continue;
-        SetMoonSuspect(other, Host().UpdateMoonTracking(HeartsSeatView(*this, other), seat, skill));
+        if (view) {
+            view.emplace(HeartsSeatView(*view, other));
+        } else {
+            view.emplace(*this, other);
+            skill = GetSkillLevel();
+        }
+        SetMoonSuspect(other, Host().UpdateMoonTracking(*view, seat, skill));
     }
     return true;
 }
