@@ -151,13 +151,13 @@ private:
     bool CannotHold(int seat, int suit) const { return m_view.CannotHoldSuit(seat, suit); }
     bool VoidIn(int seat, int suit) const { return CannotHold(seat, suit) || OthersHoldNone(suit); }
     int CountVoidToPlay(int suit) const;
-    // Out cards of the suit up to a rank, counted once per decision at the first question.
+    // Out cards of the suit up to a rank, counted once per decision at the suit's first question.
     int CountOutUpTo(int suit, int rank) const {
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-        if (!m_bOutCounted) CountOut();
+        if (!(m_nOutCounted >> suit & 1)) CountOut(suit);
         return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
     }
-    void CountOut() const;
+    void CountOut(int suit) const;
     int CountOutAbove(int suit, int rank) const {
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
@@ -289,8 +289,8 @@ private:
     int m_nMoonSuspect;
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
-    mutable int m_nSafeOpponents = -1;  // CountSafeOpponents, once asked
-    mutable bool m_bOutCounted = false;
+    mutable int m_nSafeOpponents = -1;          // CountSafeOpponents, once asked
+    mutable unsigned m_nOutCounted = 0;         // one bit a suit
     mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
     mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4

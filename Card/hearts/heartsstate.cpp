@@ -543,21 +543,19 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    // Cards held by suit (index 0 counts the rest), and whether the card is among them.
-    int bySuit[SPADES + 1] = {};
-    bool held = false, queen = false;
-    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-        const int suit = GetSuit(hand[i]);
-        bySuit[suit >= CLUBS && suit <= SPADES ? suit : 0]++;
-        if (hand[i] == card) held = true;
-        if (hand[i] == QUEEN_OF_SPADES) queen = true;
-    }
+    int cards = 0;
+    bool held = false;
+    while (cards < HEARTS_HAND_SIZE && hand[cards] != EMPTY_CARD) held |= hand[cards++] == card;
     if (!held) {
         HEARTS_ASSERT("false");
         return false;
     }
-    const int hearts = bySuit[HEARTS];
-    const int cards = bySuit[0] + bySuit[CLUBS] + bySuit[DIAMONDS] + bySuit[HEARTS] + bySuit[SPADES];
+    // Counted only for the rules that need them.
+    auto countHearts = [hand, cards] {
+        int n = 0;
+        for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
+        return n;
+    };
     const bool firstTrick = m_live.m_nTrickNumber == 1;
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
@@ -568,10 +566,12 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         const HeartsRules& rules = GetRules();
         if (firstTrick && rules.twoOfClubsLeads && card != TWO_OF_CLUBS)
             return refuse(HEARTS_ILLEGAL_MUSTLEAD2CLUBS);
-        if (!GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            if (GetSuit(card) == HEARTS && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
-            if (firstTrick && card == QUEEN_OF_SPADES && hearts + 1 < cards)
-                return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
+        const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
+        if ((heart || queen) &&
+            !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
+            const int hearts = countHearts();
+            if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
+            if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
         return true;
     }
@@ -583,12 +583,9 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    const bool holdsLed = ledSuit >= CLUBS && ledSuit <= SPADES
-                              ? bySuit[ledSuit] > 0
-                              : HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit);
-    if (holdsLed) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
-        const int pointCards = hearts + (queen ? 1 : 0);
+        const int pointCards = countHearts() + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -1071,10 +1068,14 @@ namespace {
 // The option bytes as four words: comparing them is four loads, not a library call.
 bool SameOptionBytes(const uint8_t* a, const uint8_t* b) {
     static_assert(HEARTS_GAME_DATA_SIZE == 32);
-    uint64_t x[4], y[4];
-    std::memcpy(x, a, sizeof x);
-    std::memcpy(y, b, sizeof y);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+    uint64_t diff = 0;
+    for (int i = 0; i < 32; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        diff |= x ^ y;
+    }
+    return diff == 0;
 }
 
 HeartsRules RulesOf(const HeartsGameData& options) {
