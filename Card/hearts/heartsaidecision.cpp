@@ -208,9 +208,12 @@ int HeartsAIDecision::GetSuitStrength(int suit) const {
     const int limit = std::min(a, per);
     int top = 0, under = 0, seen = 0;
     bool othersMet = false;
+    // One bit a rank: the table's cards, and the cards held by me or played.
+    const unsigned onTable = m_view.GetTableCards().RanksOf(suit);
+    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit);
     for (int rank = ACEHIGH; rank >= 2 && seen < limit; rank--) {
-        if (IsOnTable(rank, suit)) continue;
-        if (MyHandHasCard(rank, suit) || m_view.IsCardPlayed(rank, suit)) {
+        if (onTable >> rank & 1) continue;
+        if (known >> rank & 1) {
             if (!othersMet) top++;
             seen++;
         } else {
