@@ -41,6 +41,8 @@ const char* HeartsAI::GetPlayTypeName(int playType) {
 }
 
 int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
+    // A beginner keeps no moon watch.
+    if (skill == HEARTS_SKILL_BEGINNER) return watcher.GetMoonSuspect(watcher.GetSeat());
     HeartsAIDecision decision(watcher, skill);
     decision.WatchMoon(seat);
     return decision.GetMoonSuspect();

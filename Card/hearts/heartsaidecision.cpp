@@ -28,22 +28,30 @@ HeartsAIDecision::HeartsAIDecision(const HeartsSeatView& view, int skill)
       m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {}
 
 void HeartsAIDecision::SortOutMyCards() const {
-    for (int i = 0; i < HEARTS_HAND_SIZE && m_pHand[i] != EMPTY_CARD; i++) {
-        const int suit = GetSuit(m_pHand[i]);
+    // Counted in locals: the stores into the suits cannot then alias the counts.
+    int count[5] = {};
+    CardSet set;
+    for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
+        const CardCode card = m_pHand[i];
+        if (card == EMPTY_CARD) break;
+        const int suit = GetSuit(card);
         if (suit < CLUBS || suit > SPADES) continue;
-        m_mine.bySuit[suit][m_mine.count[suit]++] = m_pHand[i];
-        m_mine.set.Add(m_pHand[i]);
+        m_mine.bySuit[suit][count[suit]++] = card;
+        set.Add(card);
     }
-    m_mine.out = ~(m_mine.set | m_view.GetPlayedCards() | m_view.GetTableCards());
+    for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.count[suit] = count[suit];
+    m_mine.set = set;
+    m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
     m_bMineKnown = true;
 }
 
 int HeartsAIDecision::Strength(int suit) const {
-    if (!m_bStrengthsKnown) {
-        for (int s = CLUBS; s <= SPADES; s++) m_aSuitStrength[s] = GetSuitStrength(s);
-        m_bStrengthsKnown = true;
+    if (suit < CLUBS || suit > SPADES) return 0;
+    if (!(m_nStrengthsKnown >> suit & 1)) {
+        m_aSuitStrength[suit] = GetSuitStrength(suit);
+        m_nStrengthsKnown |= 1u << suit;
     }
-    return suit >= CLUBS && suit <= SPADES ? m_aSuitStrength[suit] : 0;
+    return m_aSuitStrength[suit];
 }
 
 void HeartsAIDecision::LogPlay(CardCode card, int type) const {
@@ -131,17 +139,14 @@ int HeartsAIDecision::CountVoidToPlay(int suit) const {
     return n;
 }
 
-void HeartsAIDecision::CountOut() const {
-    const CardSet out = Mine().out;
-    for (int s = CLUBS; s <= SPADES; s++) {
-        const unsigned ranks = out.RanksOf(s);
-        int n = 0;
-        for (int r = 0; r <= ACEHIGH; r++) {
-            n += ranks >> r & 1;
-            m_aOutUpTo[s][r] = static_cast<int8_t>(n);
-        }
+void HeartsAIDecision::CountOut(int suit) const {
+    const unsigned ranks = Mine().out.RanksOf(suit);
+    int n = 0;
+    for (int r = 0; r <= ACEHIGH; r++) {
+        n += ranks >> r & 1;
+        m_aOutUpTo[suit][r] = static_cast<int8_t>(n);
     }
-    m_bOutCounted = true;
+    m_nOutCounted |= 1u << suit;
 }
 
 bool HeartsAIDecision::CanDumpPoints(int seat) const {
@@ -203,9 +208,12 @@ int HeartsAIDecision::GetSuitStrength(int suit) const {
     const int limit = std::min(a, per);
     int top = 0, under = 0, seen = 0;
     bool othersMet = false;
+    // One bit a rank: the table's cards, and the cards held by me or played.
+    const unsigned onTable = m_view.GetTableCards().RanksOf(suit);
+    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit);
     for (int rank = ACEHIGH; rank >= 2 && seen < limit; rank--) {
-        if (IsOnTable(rank, suit)) continue;
-        if (MyHandHasCard(rank, suit) || m_view.IsCardPlayed(rank, suit)) {
+        if (onTable >> rank & 1) continue;
+        if (known >> rank & 1) {
             if (!othersMet) top++;
             seen++;
         } else {

@@ -151,13 +151,13 @@ private:
     bool CannotHold(int seat, int suit) const { return m_view.CannotHoldSuit(seat, suit); }
     bool VoidIn(int seat, int suit) const { return CannotHold(seat, suit) || OthersHoldNone(suit); }
     int CountVoidToPlay(int suit) const;
-    // Out cards of the suit up to a rank, counted once per decision at the first question.
+    // Out cards of the suit up to a rank, counted once per decision at the suit's first question.
     int CountOutUpTo(int suit, int rank) const {
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-        if (!m_bOutCounted) CountOut();
+        if (!(m_nOutCounted >> suit & 1)) CountOut(suit);
         return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
     }
-    void CountOut() const;
+    void CountOut(int suit) const;
     int CountOutAbove(int suit, int rank) const {
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
@@ -170,7 +170,7 @@ private:
     int GetFirstSeatAlone() const;
     bool IsSuspected() const;
     int GetSuitStrength(int suit) const;
-    // GetSuitStrength, worked out for the four suits at the first question.
+    // GetSuitStrength, worked out once for each suit asked.
     int Strength(int suit) const;
     Holding AnalyseHand() const;
     bool AllHearts() const { return CountMyCards(HEARTS) == CountMyCards(ANY_SUIT); }
@@ -289,12 +289,12 @@ private:
     int m_nMoonSuspect;
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
-    mutable int m_nSafeOpponents = -1;  // CountSafeOpponents, once asked
-    mutable bool m_bOutCounted = false;
+    mutable int m_nSafeOpponents = -1;          // CountSafeOpponents, once asked
+    mutable unsigned m_nOutCounted = 0;         // one bit a suit
     mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
-    mutable bool m_bStrengthsKnown = false;
-    mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
-    mutable unsigned m_nDuckValuesKnown = 0;  // GetDuckValue, one bit a suit once asked
+    mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
+    mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
+    mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
     // Set when a card or the pass cards are chosen.
     Holding m_holding;

@@ -156,10 +156,12 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
     if (m_view.GetCardOnTable(m_view.GetLeader()) == EMPTY_CARD)
         AI_ASSERT("heartsState->GetPlayerCardPlayed(heartsState->GetLeader()) != EMPTY_CARD");
     const int led = GetLedSuit();
-    const int high = GetHighestOnTable();
     a.ledSuit = led;
-    a.high = high;
     a.ledCount = led ? a.suitCount[led] : 0;
+    // A lone card of the led suit is played whatever else holds: the first rule takes it.
+    if (a.ledCount == 1) return a;
+    const int high = GetHighestOnTable();
+    a.high = high;
     a.ledAbove = led ? CountMyCardsInRange(led, high + 1, ACEHIGH) : 0;
     a.ledBelow = a.ledCount - a.ledAbove;
     a.reach = a.ledCount == a.ledBelow   ? Reach::AllBelow
@@ -172,17 +174,9 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
     if (a.ledCount > 0 && GetMyLowestRank(led) > high)
         a.willWinTrick =
             CountOutAbove(led, GetMyLowestRank(led)) == 0 || CountVoidToPlay(led) == CountPlayersToPlay();
-    a.moonThreat = IsMoonThreat();
-    a.preferredSuit = ChooseDiscardPreference();
-    a.heartDuckValue = GetDuckValue(HEARTS);
     a.spadesEndangered = AreSpadesEndangeredNow();
     a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
-    a.discardSuit = ChooseDiscardSuit(a);
-
     const int suspect = a.suspect;
-    if (suspect != m_nSeat && suspect != -1)
-        a.suspectCanBeStopped = !VoidIn(suspect, led) ||
-                                CountOutAbove(led, high) - CountMyCardsInRange(led, high + 1, ACEHIGH) > 0;
     a.safeOpponents = CountSafeOpponents();
     a.noDumpRiskInLed = NoDumpRisk(led);
     a.lastToPlay = CountPlayersToPlay() == 1;
@@ -192,24 +186,36 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
         const int need = Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents;
         a.canTakeCheaply = a.noDumpRiskInLed && CountOutAbove(led, 1) >= need;
     }
-    int best = 0;
-    for (int suit = CLUBS; suit <= SPADES; suit++)
-        if (a.suitCount[suit] > best) {
-            if (a.longestHeldSuit != -1) a.secondHeldSuit = a.longestHeldSuit;
-            a.longestHeldSuit = suit;
-            best = a.suitCount[suit];
-        }
-    a.noOneCanFollow = true;
-    if (CountOutAbove(led, 1) != 0)
-        for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-            if (other != m_nSeat && !HasPlayed(other) && !VoidIn(other, led)) a.noOneCanFollow = false;
-    const int spades = a.suitCount[SPADES];
-    a.hasOtherThanLoneQueen = a.suitCount[CLUBS] > 0 || a.suitCount[DIAMONDS] > 0 || spades > 1 ||
-                              (spades == 1 && !m_holding.queenSpades);
     a.suspectHasPlayed = suspect >= 0 && HasPlayed(suspect);
-    a.canBeBeaten = a.ledCount > 0 && CountOutAbove(led, GetMyHighestRank(led)) > 0;
-    a.jackRule = led == DIAMONDS && Bonus() && MyHandHasCard(JACK, DIAMONDS);
-    a.jackMaster = CountOutAbove(DIAMONDS, JACK) == 0;
+    // The rules of each policy read only their own measures.
+    if (a.ledCount == 0) {
+        a.moonThreat = IsMoonThreat();
+        a.preferredSuit = ChooseDiscardPreference();
+        a.heartDuckValue = GetDuckValue(HEARTS);
+        a.discardSuit = ChooseDiscardSuit(a);
+        if (suspect != m_nSeat && suspect != -1)
+            a.suspectCanBeStopped =
+                !VoidIn(suspect, led) ||
+                CountOutAbove(led, high) - CountMyCardsInRange(led, high + 1, ACEHIGH) > 0;
+        int best = 0;
+        for (int suit = CLUBS; suit <= SPADES; suit++)
+            if (a.suitCount[suit] > best) {
+                if (a.longestHeldSuit != -1) a.secondHeldSuit = a.longestHeldSuit;
+                a.longestHeldSuit = suit;
+                best = a.suitCount[suit];
+            }
+        const int spades = a.suitCount[SPADES];
+        a.hasOtherThanLoneQueen = a.suitCount[CLUBS] > 0 || a.suitCount[DIAMONDS] > 0 || spades > 1 ||
+                                  (spades == 1 && !m_holding.queenSpades);
+    } else {
+        a.noOneCanFollow = true;
+        if (CountOutAbove(led, 1) != 0)
+            for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+                if (other != m_nSeat && !HasPlayed(other) && !VoidIn(other, led)) a.noOneCanFollow = false;
+        a.canBeBeaten = CountOutAbove(led, GetMyHighestRank(led)) > 0;
+        a.jackRule = led == DIAMONDS && Bonus() && MyHandHasCard(JACK, DIAMONDS);
+        a.jackMaster = CountOutAbove(DIAMONDS, JACK) == 0;
+    }
     a.jackPlan = PlanJackFollow(a, a.keepCard);
     return a;
 }

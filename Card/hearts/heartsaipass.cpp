@@ -254,11 +254,12 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
     const int a = choice.slots[0], b = choice.slots[1], c = choice.slots[2];
     if (!tooShort && (a == -1 || b == -1 || c == -1)) AI_ASSERT("card1 != -1 && card2 != -1 && card3 != -1");
     if (a == b || a == c || b == c) AI_ASSERT("card1 != card2 && card1 != card3 && card2 != card3");
-    char text[HEARTS_PASS_COUNT][CARD_TEXT_SIZE] = {};
-    for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
+    for (int i = 0; i < HEARTS_PASS_COUNT; i++)
         cards[i] = choice.slots[i] >= 0 ? hand[choice.slots[i]] : EMPTY_CARD;
+    if (!DebugLogIsOn()) return;
+    char text[HEARTS_PASS_COUNT][CARD_TEXT_SIZE] = {};
+    for (int i = 0; i < HEARTS_PASS_COUNT; i++)
         GetCardText(text[i], GetRank(cards[i]), GetSuit(cards[i]), false);
-    }
     DebugLog("Player %d passed %s, %s and %s\n", m_nSeat, text[0], text[1], text[2]);
 }
 

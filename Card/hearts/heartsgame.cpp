@@ -86,14 +86,15 @@ bool HeartsGame::Step() {
         StartPass();
         return true;
     }
-    if (m_state.IsTrickComplete()) return EndTrick();
-    int seat = m_state.GetPlayerToPass();
-    if (seat >= 0) {
-        PlayPassTurn(seat);
+    // The trick is complete when no seat is left to play.
+    const int toPlay = m_state.GetPlayerToPlay();
+    if (toPlay == -1) return EndTrick();
+    const int toPass = m_state.GetPlayerToPass();
+    if (toPass >= 0) {
+        PlayPassTurn(toPass);
         return true;
     }
-    seat = m_state.GetPlayerToPlay();
-    if (seat >= 0) return PlayTurn(seat);
+    if (toPlay >= 0) return PlayTurn(toPlay);
     GAME_ASSERT("false");
     return false;
 }

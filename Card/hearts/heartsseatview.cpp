@@ -26,6 +26,23 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     }
 }
 
+HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
+    : m_state(other.m_state),
+      m_live(other.m_live),
+      m_known(other.m_known),
+      m_nSeat(IsSeat(seat) ? seat : 0),
+      m_pHand(m_live.m_aPlayers[m_nSeat].m_aHand),
+      m_rules(other.m_rules),
+      m_table(other.m_table),
+      m_bTableComplete(other.m_bTableComplete),
+      m_bVoidsKnown(other.m_bVoidsKnown) {
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
+        m_aTable[s] = other.m_aTable[s];
+        m_aVoids[s] = other.m_aVoids[s];
+    }
+    for (int suit = 0; suit < 5; suit++) m_aTableCount[suit] = other.m_aTableCount[suit];
+}
+
 const CardCode* HeartsSeatView::GetCardsReceived() const {
     if (m_live.m_nPassDirection == HEARTS_PASS_NONE) return kNoCards;
     for (int passer = 0; passer < HEARTS_NUM_PLAYERS; passer++)

@@ -10,6 +10,8 @@
 class HeartsSeatView {
 public:
     HeartsSeatView(const HeartsState& state, int seat);
+    // The same moment seen from another seat: what every seat sees is taken over, not read again.
+    HeartsSeatView(const HeartsSeatView& other, int seat);
 
     int GetSeat() const { return m_nSeat; }
     // The seat's hand, packed from the front, each suit in ascending order.

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include <cstring>
@@ -542,31 +543,35 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int hearts = 0, cards = 0;
+    int cards = 0;
     bool held = false;
-    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-        cards++;
-        if (GetSuit(hand[i]) == HEARTS) hearts++;
-        if (hand[i] == card) held = true;
-    }
+    while (cards < HEARTS_HAND_SIZE && hand[cards] != EMPTY_CARD) held |= hand[cards++] == card;
     if (!held) {
         HEARTS_ASSERT("false");
         return false;
     }
+    // Counted only for the rules that need them.
+    auto countHearts = [hand, cards] {
+        int n = 0;
+        for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
+        return n;
+    };
     const bool firstTrick = m_live.m_nTrickNumber == 1;
-    const HeartsRules rules = GetRules();
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
         return false;
     };
 
     if (seat == m_live.m_nLeader) {
+        const HeartsRules& rules = GetRules();
         if (firstTrick && rules.twoOfClubsLeads && card != TWO_OF_CLUBS)
             return refuse(HEARTS_ILLEGAL_MUSTLEAD2CLUBS);
-        if (!GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            if (GetSuit(card) == HEARTS && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
-            if (firstTrick && card == QUEEN_OF_SPADES && hearts + 1 < cards)
-                return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
+        const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
+        if ((heart || queen) &&
+            !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
+            const int hearts = countHearts();
+            if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
+            if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
         return true;
     }
@@ -579,8 +584,8 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
     if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
-    if (firstTrick && !rules.pointsOnFirstTrick) {
-        const int pointCards = hearts + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+    if (firstTrick && !GetRules().pointsOnFirstTrick) {
+        const int pointCards = countHearts() + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -598,10 +603,18 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
     p.m_nCardPlayed = card;
-    const int skill = GetSkillLevel();
+    // One view of the position, seen in turn from each watching seat.
+    std::optional<HeartsSeatView> view;
+    int skill = 0;
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
         if (other == seat || !Host().IsPlayerAI(other)) continue;
-        SetMoonSuspect(other, Host().UpdateMoonTracking(HeartsSeatView(*this, other), seat, skill));
+        if (view) {
+            view.emplace(HeartsSeatView(*view, other));
+        } else {
+            view.emplace(*this, other);
+            skill = GetSkillLevel();
+        }
+        SetMoonSuspect(other, Host().UpdateMoonTracking(*view, seat, skill));
     }
     return true;
 }
@@ -1055,10 +1068,14 @@ namespace {
 // The option bytes as four words: comparing them is four loads, not a library call.
 bool SameOptionBytes(const uint8_t* a, const uint8_t* b) {
     static_assert(HEARTS_GAME_DATA_SIZE == 32);
-    uint64_t x[4], y[4];
-    std::memcpy(x, a, sizeof x);
-    std::memcpy(y, b, sizeof y);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+    uint64_t diff = 0;
+    for (int i = 0; i < 32; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        diff |= x ^ y;
+    }
+    return diff == 0;
 }
 
 HeartsRules RulesOf(const HeartsGameData& options) {
