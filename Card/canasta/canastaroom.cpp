@@ -115,8 +115,8 @@ void CanastaRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     static const char* const kParagraphs[] = {"SID_CANASTA_GETTINGSTARTED1", "SID_CANASTA_GETTINGSTARTED2",
                                               "SID_CANASTA_GETTINGSTARTED3", "SID_CANASTA_GETTINGSTARTED4"};
-    static const int kLines[] = {4, 7, 3, 3};
-    for (int n = 0; n < 4; ++n) dialog->AddParagraph(GetPlatformString(kParagraphs[n]), n, kLines[n]);
+
+    for (int n = 0; n < 4; ++n) dialog->AddParagraph(GetString(kParagraphs[n]), n, 0);
 }
 
 void CanastaRoom::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) {

@@ -84,7 +84,7 @@ void CrookRoom::UpdateGameMenuItems() {
 
 void CrookRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_CROOK_GETTINGSTARTED1"), 0, 2);
+    dialog->AddParagraph(GetPlatformString("SID_CROOK_GETTINGSTARTED1"), 0, 0);
 }
 
 CardSeatPlace CrookRoom::GetSeatPlace(int seat) {

@@ -208,7 +208,7 @@ void RoomEuchre::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     const char* const paragraphs[] = {"SID_EUCHRE_GETTINGSTARTED1", "SID_EUCHRE_GETTINGSTARTED2",
                                       "SID_EUCHRE_GETTINGSTARTED3"};
-    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
+    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 0);
 }
 
 CardSeatPlace RoomEuchre::GetSeatPlace(int seat) {

@@ -60,10 +60,10 @@ CardSeatPlace GinRoom::GetSeatPlace(int seat) {
 }
 
 void GinRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_GIN_GETTINGSTARTED1", 4},
-                                                              {"SID_GIN_GETTINGSTARTED2", 4},
-                                                              {"SID_GIN_GETTINGSTARTED3", 3},
-                                                              {"SID_GIN_GETTINGSTARTED4", 2}};
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_GIN_GETTINGSTARTED1", 0},
+                                                              {"SID_GIN_GETTINGSTARTED2", 0},
+                                                              {"SID_GIN_GETTINGSTARTED3", 0},
+                                                              {"SID_GIN_GETTINGSTARTED4", 0}};
     BuildCardGettingStarted(dialog, kParagraphs);
 }
 

@@ -102,7 +102,7 @@ void SpaceFlightRoom::OnPlayersChanged(int restart, int character) {
 
 void SpaceFlightRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_SPACE_FLIGHT_GETTINGSTARTED1"), 0, 2);
+    dialog->AddParagraph(GetPlatformString("SID_SPACE_FLIGHT_GETTINGSTARTED1"), 0, 0);
 }
 
 CardSeatPlace SpaceFlightRoom::GetSeatPlace(int seat) {

@@ -72,7 +72,7 @@ void SpadesRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
     const char* const paragraphs[] = {"SID_SPADES_GETTINGSTARTED1", "SID_SPADES_GETTINGSTARTED2",
                                       "SID_SPADES_GETTINGSTARTED3"};
-    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 4);
+    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 0);
 }
 
 int32_t SpadesRoom::GetGameMenuId() {

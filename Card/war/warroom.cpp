@@ -123,7 +123,7 @@ int WarRoom::GetCardFrontPicture() {
 
 void WarRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_WAR_GETTINGSTARTED1"), 0, 2);
+    dialog->AddParagraph(GetPlatformString("SID_WAR_GETTINGSTARTED1"), 0, 0);
 }
 
 CardSeatPlace WarRoom::GetSeatPlace(int seat) {

@@ -6,12 +6,27 @@
 #include <string>
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/canasta/canastagamedata.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/crook/crookgamedata.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/gin/gingamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/memorymatch/memorygamedata.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pitch/pitchgamedata.h"
+#include "Card/poker/pokergamedata.h"
 #include "Card/rummy500/rummygamedata.h"
+#include "Card/skat/skatgamedata.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spades/spadesgamedata.h"
+#include "Card/spite/spitegamedata.h"
+#include "Card/tarot/tarotgamedata.h"
+#include "Card/war/wargamedata.h"
 #include "kivlib/kivtext.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
@@ -48,6 +63,11 @@ protected:
                 if (!text) continue;
                 ++checked;
                 EXPECT_TRUE(dravo_test::ShowsWhole(text)) << name << ", paragraph " << n;
+                // A key without its text shows as the key itself.
+                EXPECT_NE(std::string(text->GetText()).rfind("SID_", 0), 0u)
+                    << name << ", paragraph " << n << ": " << text->GetText();
+                // The column ends above the rule over the buttons.
+                EXPECT_LE(dialog.GetParagraphTop(n) + text->GetHeight(), 337) << name << ", paragraph " << n;
             }
         }
         m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
@@ -76,6 +96,32 @@ TEST_F(GettingStartedFitTest, EveryParagraphFitsItsLines) {
     EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "an arcade solitaire"), 4);
     SetSolitaireType(human, 0);
     EXPECT_EQ(CheckParagraphs(SOLITAIRE_GAME_NUMBER, "a solitaire"), 3);
+}
+
+// The games whose rooms came later: each paragraph fits and shows its text, not its key.
+TEST_F(GettingStartedFitTest, TheOtherGamesParagraphsFitAndHaveTheirTexts) {
+    SignIn("Sam", "sam.plr");
+    const struct {
+        int game;
+        const char* name;
+    } games[] = {
+        {CANASTA_GAME_NUMBER, "Canasta"},
+        {CRIBBAGE_GAME_NUMBER, "Cribbage"},
+        {CROOK_GAME_NUMBER, "Crook"},
+        {EUCHRE_GAME_NUMBER, "Euchre"},
+        {GIN_GAME_NUMBER, "Gin"},
+        {MEMORY_GAME_NUMBER, "Memory Match"},
+        {PINOCHLE_GAME_NUMBER, "Pinochle"},
+        {PITCH_GAME_NUMBER, "Pitch"},
+        {POKER_GAME_NUMBER, "Poker"},
+        {SKAT_GAME_NUMBER, "Skat"},
+        {SPACE_FLIGHT_GAME_NUMBER, "Space Flight"},
+        {SPADES_GAME_NUMBER, "Spades"},
+        {SPITE_GAME_NUMBER, "Spite and Malice"},
+        {TAROT_GAME_NUMBER, "Tarot"},
+        {WAR_GAME_NUMBER, "War"},
+    };
+    for (const auto& g : games) EXPECT_GT(CheckParagraphs(g.game, g.name), 0) << g.name;
 }
 
 }  // namespace gettingstarted_fit_tests
