@@ -8,6 +8,7 @@
 #include "Card/pitch/pitchplayerdisplay.h"
 #include "Card/pitch/pitchroom.h"
 #include "Card/pitch/pitchtable.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
@@ -115,22 +116,9 @@ void PitchPlayCardScript::HandleState() {
                 SetNextStateTicks(1, 0);
                 break;
             }
-            PitchPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            PitchCardDisplay* moving = nullptr;
-            if (player->IsHandFaceUp() && state.Host().IsPlayerHuman(m_nSeat)) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    PITCH_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // A computer's card shows its face as it leaves the hand.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const PitchPlayerDisplay& player = *display.GetPlayer(m_nSeat);
+            const bool human = player.IsHandFaceUp() && state.Host().IsPlayerHuman(m_nSeat);
+            PitchCardDisplay* moving = TakeTrickCardToPlay(player, m_nCard, m_nSeat, human);
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);
             MoveTrickCard(moving, PitchDisplay::GetPlayedCardPosition(m_nSeat), pace, this);

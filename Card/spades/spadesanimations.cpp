@@ -9,6 +9,7 @@
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadestable.h"
 #include "Card/spades/spadestutorial.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
@@ -123,23 +124,10 @@ void SpadesPlayCardScript::HandleState() {
                 SetNextStateTicks(1, 0);
                 break;
             }
-            SpadesPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            SpadesCardDisplay* moving = nullptr;
             // A hand that lies face up plays the card from its place.
-            if (state.IsPlayerHuman(m_nSeat) || display.IsShowingTricksTopic()) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    SPADES_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // The card leaves the computer's hand from its first place.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const bool faceUp = state.IsPlayerHuman(m_nSeat) || display.IsShowingTricksTopic();
+            SpadesCardDisplay* moving =
+                TakeTrickCardToPlay(*display.GetPlayer(m_nSeat), m_nCard, m_nSeat, faceUp);
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);
             MoveTrickCard(moving, SpadesDisplay::GetPlayedCardPosition(SpadesState::PlayerToSeat(m_nSeat)),
