@@ -448,3 +448,5 @@ int TarotAI::PickUniqueMaximum(int* values, int first, int last, int floor) {
     }
     return count == 1 ? index : -1;
 }
+
+#undef TAROT_AI_ASSERT

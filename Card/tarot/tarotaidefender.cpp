@@ -648,3 +648,5 @@ CardCode TarotAI::GiveHonour(bool middleOnly) {
     if (card != EMPTY_CARD) return card;
     return ChooseDefenderDiscard();
 }
+
+#undef TAROT_DEFENDER_ASSERT

@@ -370,3 +370,5 @@ void TarotAI::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_
     }
     if (count < TAROT_CHIEN_SIZE) TAROT_DISCARD_ASSERT("false");
 }
+
+#undef TAROT_DISCARD_ASSERT

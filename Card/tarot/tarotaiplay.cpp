@@ -330,3 +330,5 @@ CardCode TarotAI::ChooseDefenderDiscard() {
     TAROT_PLAY_ASSERT("false");
     return PlayCardOfType(PLAY_LOWEST, 0, TAROT_TRUMPS);
 }
+
+#undef TAROT_PLAY_ASSERT

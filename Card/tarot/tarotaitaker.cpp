@@ -437,3 +437,5 @@ CardCode TarotAI::TakerPlayLast() {
     if (WouldWinTrick(roi)) return roi;
     return PlayCardOfType(PLAY_LOWEST, 0, suit);
 }
+
+#undef TAROT_TAKER_ASSERT

@@ -408,3 +408,5 @@ void TarotSweepCardsScript::HandleState() {
     MoveTrickCard(excuse, tarot_animations::CharacterPoint(m_nExcuseOwner), GetShellPace(4),
                   cues ? this : nullptr);
 }
+
+#undef TAROT_ANIMATION_ASSERT

@@ -142,3 +142,5 @@ void TarotCardDisplay::OnDrop() {
     }
     m_table.GetRoom().CueRoomScript(0);
 }
+
+#undef TAROT_CARD_ASSERT

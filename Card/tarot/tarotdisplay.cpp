@@ -287,3 +287,5 @@ void TarotDisplay::ShowInvalidPlay(int reason) {
     if (!GetInvalidPlayKeys(reason, &caption, &text)) return;
     ShowMessageBox(GetString(text), GetString(caption), plat::MB_OK);
 }
+
+#undef TAROT_DISPLAY_ASSERT

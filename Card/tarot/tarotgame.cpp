@@ -766,3 +766,5 @@ void TarotGame::LoadPresetCards(const char* key, CardCode* slots, int count) {
         slots[i] = card;
     }
 }
+
+#undef TAROT_GAME_ASSERT

@@ -659,3 +659,5 @@ void TarotState::SetSlamsMade(int count) {
 void TarotState::SetPoigneesDeclared(int count) {
     ChangeGameData([&](TarotGameData& d) { d.m_nPoigneesDeclared = count; });
 }
+
+#undef TAROT_ASSERT

@@ -487,3 +487,5 @@ void TarotState::ClaimTricks(int seat) {
     }
     m_live.m_nLeader = seat;
 }
+
+#undef TAROT_RULES_ASSERT

@@ -242,3 +242,5 @@ bool TarotState::IsTopScoreTied() const {
         if (seat != top && m_live.m_aSeats[seat].m_nScore == m_live.m_aSeats[top].m_nScore) return true;
     return false;
 }
+
+#undef TAROT_SCORE_ASSERT
