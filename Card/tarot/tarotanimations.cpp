@@ -10,6 +10,7 @@
 #include "Card/tarot/tarotplayerdisplay.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarottable.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/character/character.h"
@@ -347,21 +348,8 @@ void TarotPlayCardScript::HandleState() {
                 break;
             }
             TarotPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            TarotCardDisplay* moving = nullptr;
-            if (m_table.GetState().Host().IsPlayerHuman(m_nSeat)) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    TAROT_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // A computer's card shows its face as it leaves the hand.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const bool human = m_table.GetState().Host().IsPlayerHuman(m_nSeat);
+            TarotCardDisplay* moving = TakeTrickCardToPlay(*player, m_nCard, m_nSeat, human);
             if (player->GetShading(0)) player->GetShading(0)->Hide();
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);
