@@ -10,9 +10,7 @@
 #include "Card/spades/spadestable.h"
 #include "Card/spades/spadestutorial.h"
 #include "Card/trick/trickseatcards.h"
-#include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -67,21 +65,14 @@ void SpadesDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            Shell* shell = GetShell();
-            Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
             const int position = SpadesState::PlayerToSeat(m_nSeat);
             const bool faceUp = display.IsShowAllHands() || m_table.GetRoom().IsTutorialRunning();
             const bool flip = faceUp && position == SPADES_NORTH;
-            const TrickPoint to =
-                SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip);
-            const TrickPoint from = dealer ? TrickPoint{dealer->GetPlaqueX(), dealer->GetPlaqueY()}
-                                           : SpadesDisplay::GetCharacterPosition(state.GetDealer());
-            m_pFlying->m_nVariant = state.GetDealer();
-            m_pFlying->SetPosition(from.x, from.y);
-            m_pFlying->SetPriority(kDealPriority);
-            m_pFlying->Show();
             SetNextStateTicks(3, -1);
-            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            FlyTrickDealtCard(
+                m_pFlying.get(), state.GetDealer(), SpadesDisplay::GetCharacterPosition(state.GetDealer()),
+                SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip),
+                kDealPriority, this);
             break;
         }
         case 3: {
@@ -152,20 +143,11 @@ void SpadesPlayCardScript::HandleState() {
 
 // ---- SpadesSweepCardsScript
 
-namespace spades_animations {
-
-TrickPoint WinnerPoint(int winner) {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(winner) : nullptr)
-        return {character->GetX(), character->GetY()};
-    return SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(winner));
-}
-
-}  // namespace spades_animations
-
 SpadesSweepCardsScript::SpadesSweepCardsScript(SpadesTable& table, int winner)
-    : TrickSweepScript(table.GetRoom(), SPADES_NUM_PLAYERS, winner, spades_animations::WinnerPoint(winner),
-                       table.GetRoom().IsTutorialRunning() ? spades_animations::kTutorialSweepTicks : 0) {
+    : TrickSweepScript(
+          table.GetRoom(), SPADES_NUM_PLAYERS, winner,
+          GetTrickFigurePoint(winner, SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(winner))),
+          table.GetRoom().IsTutorialRunning() ? spades_animations::kTutorialSweepTicks : 0) {
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetPlayedCard());
 }

@@ -13,7 +13,6 @@
 #include "Card/trick/trickseatcards.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -45,10 +44,7 @@ bool MovesCards() {
 }
 
 TrickPoint CharacterPoint(int seat) {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr)
-        return {character->GetX(), character->GetY()};
-    return TarotDisplay::GetCharacterPosition(seat);
+    return GetTrickFigurePoint(seat, TarotDisplay::GetCharacterPosition(seat));
 }
 
 std::unique_ptr<TarotCardDisplay> MakeFlyingCard(TarotTable& table) {
@@ -119,10 +115,6 @@ void TarotDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            Shell* shell = GetShell();
-            Character* from = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
-            const TrickPoint start = from ? TrickPoint{from->GetPlaqueX(), from->GetPlaqueY()}
-                                          : TarotDisplay::GetCharacterPosition(dealer);
             TrickPoint to;
             if (m_nPacketCard == 4) {
                 to = display.GetChienDisplay()->GetCardPosition(m_anGiven[TAROT_NUM_PLAYERS]);
@@ -132,12 +124,9 @@ void TarotDealScript::HandleState() {
                 to = TarotDisplay::GetHandCardPosition(m_nSeat, held, held + 1, faceUp,
                                                        faceUp && m_nSeat == TAROT_NORTH);
             }
-            m_pFlying->m_nVariant = dealer;
-            m_pFlying->SetPosition(start.x, start.y);
-            m_pFlying->SetPriority(kDealPriority);
-            m_pFlying->Show();
             SetNextStateTicks(3, -1);
-            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            FlyTrickDealtCard(m_pFlying.get(), dealer, TarotDisplay::GetCharacterPosition(dealer), to,
+                              kDealPriority, this);
             break;
         }
         case 3: {
