@@ -102,6 +102,25 @@ public:
         card->SetPosition(x, y);
         Plane()->GetWindow()->FlushDirtyRects();
     }
+    // Times frames in which the peg climbs the board (10 pixels a step, through its three cels)
+    // while the card flies up to the right, 24 steps out and back to the start; both are put back
+    // after.
+    template <class Peg, class Card>
+    void TimePegAndCardSteps(benchmark::State& state, Peg* peg, Card* card) {
+        const int px = peg->GetX(), py = peg->GetY();
+        const int cx = card->GetX(), cy = card->GetY();
+        int step = 0;
+        TimeFrames(state, [&] {
+            step = (step + 1) % 24;
+            peg->SetPosition(px, py - 10 * step);
+            peg->SetCel(step % 3);
+            card->SetPosition(cx + 2 * step, cy - 6 * step);
+        });
+        peg->SetPosition(px, py);
+        peg->SetCel(0);
+        card->SetPosition(cx, cy);
+        Plane()->GetWindow()->FlushDirtyRects();
+    }
 
 private:
     const CardGameModule* m_game;
@@ -110,3 +129,14 @@ private:
     VApplication m_app{m_platform};
     CardShell* m_shell = nullptr;
 };
+
+// The benchmark's room, made on first use and kept for the run: Room is a BenchCardRoom with
+// `bool Reached() const` (it stands at the position timed) and `kNotReached`, the reason a
+// benchmark is skipped when it does not. Null after skipping.
+template <class Room>
+Room* GetReachedBenchRoom(benchmark::State& state) {
+    static Room room;
+    if (room.Reached()) return &room;
+    state.SkipWithError(Room::kNotReached);
+    return nullptr;
+}

@@ -84,11 +84,6 @@ BENCHMARK(BM_CrazyDisplayRefresh)->Apply(RepeatedRuns);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy",
-                           {{"BM_CrazyFrameOneCardFlying", 4.0}, {"BM_CrazyDisplayRefresh", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv,
+                                   {{"BM_CrazyFrameOneCardFlying", 4.0}, {"BM_CrazyDisplayRefresh", 4.0}});
 }

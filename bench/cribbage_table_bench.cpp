@@ -22,10 +22,11 @@ namespace cribbage_table_bench {
 // A Cribbage room dealt and waiting for South's crib cards, in a sandbox folder.
 class Table : public BenchCardRoom {
 public:
+    static constexpr const char* kNotReached = "the table was not dealt";
     Table() : BenchCardRoom("dravo-cribbage-bench", kCribbageModule) {
-        EnterAndStepUntil([this] { return Waiting(); }, 5000);
+        EnterAndStepUntil([this] { return Reached(); }, 5000);
     }
-    bool Waiting() const {
+    bool Reached() const {
         const CribbageTable* table = FindOpenCribbageTable();
         if (!table) return false;
         CribbageRoom& room = table->GetRoom();
@@ -34,47 +35,22 @@ public:
     }
 };
 
-Table& GetTable() {
-    static Table table;
-    return table;
-}
-
 // South's first scoring peg climbs the board while South's first hand card flies up to the
 // south pegging row.
 void BM_CribbageFramePegAndCard(benchmark::State& state) {
-    Table& table = GetTable();
-    if (!table.Waiting()) {
-        state.SkipWithError("the table was not dealt");
-        return;
-    }
+    Table* table = GetReachedBenchRoom<Table>(state);
+    if (!table) return;
     CribbageDisplay& display = FindOpenCribbageTable()->GetDisplay();
-    CribbagePegDisplay* peg = display.GetBoard()->GetPeg(0, 0);
-    CribbageCardDisplay* card = display.GetPlayer(0)->GetCard(0);
-    const int px = peg->GetX(), py = peg->GetY();
-    const int cx = card->GetX(), cy = card->GetY();
-    int step = 0;
-    table.TimeFrames(state, [&] {
-        step = (step + 1) % 24;
-        peg->SetPosition(px, py - 10 * step);
-        peg->SetCel(step % 3);
-        card->SetPosition(cx + 2 * step, cy - 6 * step);
-    });
-    peg->SetPosition(px, py);
-    peg->SetCel(0);
-    card->SetPosition(cx, cy);
-    table.Plane()->GetWindow()->FlushDirtyRects();
+    table->TimePegAndCardSteps(state, display.GetBoard()->GetPeg(0, 0), display.GetPlayer(0)->GetCard(0));
 }
 BENCHMARK(BM_CribbageFramePegAndCard)->Apply(RepeatedRuns);
 
 // The whole table laid out again from the state and drawn.
 void BM_CribbageRefresh(benchmark::State& state) {
-    Table& table = GetTable();
-    if (!table.Waiting()) {
-        state.SkipWithError("the table was not dealt");
-        return;
-    }
+    Table* table = GetReachedBenchRoom<Table>(state);
+    if (!table) return;
     CribbageDisplay& display = FindOpenCribbageTable()->GetDisplay();
-    table.TimeFrames(state, [&] { display.Refresh(); });
+    table->TimeFrames(state, [&] { display.Refresh(); });
 }
 BENCHMARK(BM_CribbageRefresh)->Apply(RepeatedRuns);
 
@@ -83,11 +59,6 @@ BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
 }  // namespace cribbage_table_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy",
-                           {{"BM_CribbageFramePegAndCard", 4.0}, {"BM_CribbageRefresh", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv,
+                                   {{"BM_CribbageFramePegAndCard", 4.0}, {"BM_CribbageRefresh", 4.0}});
 }

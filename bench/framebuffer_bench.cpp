@@ -155,11 +155,6 @@ BENCHMARK(BM_TableSceneFullRedrawSse2)->Apply(Repeated);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy",
-                           {{"BM_TableSceneFullRedraw", 2.0}, {"BM_AlphaBlendedFullFrameSprite", 3.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(
+        argc, argv, {{"BM_TableSceneFullRedraw", 2.0}, {"BM_AlphaBlendedFullFrameSprite", 3.0}});
 }

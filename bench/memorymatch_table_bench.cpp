@@ -76,10 +76,5 @@ BENCHMARK(BM_MemoryFrameThreeCardsFading)->Apply(RepeatedRuns);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {{"BM_MemoryFrameThreeCardsFading", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv, {{"BM_MemoryFrameThreeCardsFading", 4.0}});
 }

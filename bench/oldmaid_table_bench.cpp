@@ -103,11 +103,6 @@ BENCHMARK(BM_OldMaidDisplayRefresh)->Apply(RepeatedRuns);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy",
-                           {{"BM_OldMaidFrameCardFlyingAndSparkle", 4.0}, {"BM_OldMaidDisplayRefresh", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(
+        argc, argv, {{"BM_OldMaidFrameCardFlyingAndSparkle", 4.0}, {"BM_OldMaidDisplayRefresh", 4.0}});
 }

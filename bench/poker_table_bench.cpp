@@ -89,10 +89,5 @@ BENCHMARK(BM_PokerRefresh)->Apply(RepeatedRuns);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {{"BM_PokerDealFrame", 4.0}, {"BM_PokerRefresh", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv, {{"BM_PokerDealFrame", 4.0}, {"BM_PokerRefresh", 4.0}});
 }

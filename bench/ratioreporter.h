@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -69,4 +70,15 @@ inline void BM_FullFrameMemcpy(benchmark::State& state) {
         std::memcpy(target.data(), source.data(), kFrameBytes);
         benchmark::ClobberMemory();
     }
+}
+
+// A table benchmark's main: every figure reported as a multiple of BM_FullFrameMemcpy, with the
+// goals beside the figures that have one.
+inline int RunFrameRatioBenchmarks(int argc, char** argv, std::map<std::string, double> goals = {}) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter("BM_FullFrameMemcpy", std::move(goals));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
 }

@@ -18,6 +18,7 @@ namespace skat_table_bench {
 
 class SkatTableBench : public BenchCardRoom {
 public:
+    static constexpr const char* kNotReached = "the table did not reach the auction";
     SkatTableBench() : BenchCardRoom("dravo-skat-bench", kSkatModule) {
         EnterAndStepUntil([] { return Dealt(); }, 5000);
         if (!Dealt()) return;
@@ -39,32 +40,26 @@ public:
         SkatTable* table = FindOpenSkatTable();
         return table && table->GetState().GetGameStage() > SKAT_GS_DEAL_CARDS && !table->GetRoom().IsBusy();
     }
-    static SkatTableBench& Get() {
-        static SkatTableBench bench;
-        return bench;
-    }
-    static bool Ready(benchmark::State& state) {
-        if (Get().m_bReady) return true;
-        state.SkipWithError("the table did not reach the auction");
-        return false;
-    }
+    bool Reached() const { return m_bReady; }
 
 private:
     bool m_bReady = false;
 };
 
 void BM_SkatFrameOneCardFlying(benchmark::State& state) {
-    if (!SkatTableBench::Ready(state)) return;
+    SkatTableBench* bench = GetReachedBenchRoom<SkatTableBench>(state);
+    if (!bench) return;
     // The left seat's first card slides down over the human's twelve.
     SkatCardDisplay* card = FindOpenSkatTable()->GetDisplay().GetPlayer(1)->GetHandCard(0);
     card->SetPosition(300, 380);
-    SkatTableBench::Get().TimeCardSteps(state, card, 20, 8, 0);
+    bench->TimeCardSteps(state, card, 20, 8, 0);
 }
 
 void BM_SkatDisplayRefresh(benchmark::State& state) {
-    if (!SkatTableBench::Ready(state)) return;
+    SkatTableBench* bench = GetReachedBenchRoom<SkatTableBench>(state);
+    if (!bench) return;
     SkatDisplay& display = FindOpenSkatTable()->GetDisplay();
-    SkatTableBench::Get().TimeFrames(state, [&] { display.Refresh(); });
+    bench->TimeFrames(state, [&] { display.Refresh(); });
 }
 
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
@@ -74,10 +69,5 @@ BENCHMARK(BM_SkatDisplayRefresh)->Apply(RepeatedRuns);
 }  // namespace skat_table_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv);
 }

@@ -81,10 +81,5 @@ BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
 }  // namespace spaceflight_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {{"BM_SpaceFlightRefreshHover", 4.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv, {{"BM_SpaceFlightRefreshHover", 4.0}});
 }

@@ -33,10 +33,5 @@ BENCHMARK(BidTableBench<SpadesBench>::DisplayRefresh)->Name("BM_SpadesDisplayRef
 }  // namespace spades_table_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv);
 }

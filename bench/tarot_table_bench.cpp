@@ -18,6 +18,7 @@ namespace tarot_table_bench {
 
 class TarotTableBench : public BenchCardRoom {
 public:
+    static constexpr const char* kNotReached = "the table did not reach South's bid";
     TarotTableBench() : BenchCardRoom("dravo-tarot-bench", kTarotModule) {
         EnterAndStepUntil([] { return AtBid(); }, 5000);
         if (!AtBid()) return;
@@ -36,32 +37,26 @@ public:
         return table && table->GetState().GetPhase() == TAROT_PHASE_BIDDING &&
                table->GetState().Live().m_nActiveSeat == TAROT_SOUTH && !table->GetRoom().HasActiveScript();
     }
-    static TarotTableBench& Get() {
-        static TarotTableBench bench;
-        return bench;
-    }
-    static bool Ready(benchmark::State& state) {
-        if (Get().m_bReady) return true;
-        state.SkipWithError("the table did not reach South's bid");
-        return false;
-    }
+    bool Reached() const { return m_bReady; }
 
 private:
     bool m_bReady = false;
 };
 
 void BM_TarotFrameOneCardFlying(benchmark::State& state) {
-    if (!TarotTableBench::Ready(state)) return;
+    TarotTableBench* bench = GetReachedBenchRoom<TarotTableBench>(state);
+    if (!bench) return;
     // North's first card slides down over South's 24.
     TarotCardDisplay* card = FindOpenTarotTable()->GetDisplay().GetPlayer(TAROT_NORTH)->GetHandCard(0);
     card->SetPosition(300, 380);
-    TarotTableBench::Get().TimeCardSteps(state, card, 20, 8, 0);
+    bench->TimeCardSteps(state, card, 20, 8, 0);
 }
 
 void BM_TarotDisplayRefresh(benchmark::State& state) {
-    if (!TarotTableBench::Ready(state)) return;
+    TarotTableBench* bench = GetReachedBenchRoom<TarotTableBench>(state);
+    if (!bench) return;
     TarotDisplay& display = FindOpenTarotTable()->GetDisplay();
-    TarotTableBench::Get().TimeFrames(state, [&] { display.Refresh(); });
+    bench->TimeFrames(state, [&] { display.Refresh(); });
 }
 
 BENCHMARK(BM_FullFrameMemcpy)->Apply(RepeatedRuns);
@@ -71,10 +66,5 @@ BENCHMARK(BM_TarotDisplayRefresh)->Apply(RepeatedRuns);
 }  // namespace tarot_table_bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter("BM_FullFrameMemcpy", {});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameRatioBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "Card/bridge/bridgetutorial.h"
 #include "Card/bridge/table/bridgeanimations.h"
 #include "Card/bridge/table/bridgedisplay.h"
+#include "Card/cardroomsetup.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -97,9 +98,9 @@ void BridgeRoom::Init() {
 }
 
 void BridgeRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_BRIDGE_GETTINGSTARTED1"), 0, 3);
-    dialog->AddParagraph(GetPlatformString("SID_BRIDGE_GETTINGSTARTED2"), 1, 5);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_BRIDGE_GETTINGSTARTED1", 3},
+                                                              {"SID_BRIDGE_GETTINGSTARTED2", 5}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 int32_t BridgeRoom::GetGameMenuId() {

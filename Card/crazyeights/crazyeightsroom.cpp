@@ -1,6 +1,7 @@
 #include "Card/crazyeights/crazyeightsroom.h"
 
 #include "Card/cardroomhost.h"
+#include "Card/cardroomsetup.h"
 #include "Card/crazyeights/crazyeightsai.h"
 #include "Card/crazyeights/crazyeightsanimations.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
@@ -12,7 +13,6 @@
 #include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -71,14 +71,9 @@ CrazyTable* FindOpenCrazyTable() {
     return CrazyRoom::FindOpenTable();
 }
 
-CrazyRoom::CrazyRoom() : CardHintTableRoom(CRAZY_GAME_NUMBER) {
-    Analytics::BeginFeature(kFeature);
-    Analytics::StartFeatureTimer(kFeature);
-}
+CrazyRoom::CrazyRoom() : CardHintTableRoom(CRAZY_GAME_NUMBER), m_feature(kFeature) {}
 
-CrazyRoom::~CrazyRoom() {
-    Analytics::EndFeature(kFeature);
-}
+CrazyRoom::~CrazyRoom() = default;
 
 void CrazyRoom::Init() {
     CardRoom::Init();
@@ -91,11 +86,9 @@ void CrazyRoom::Init() {
 }
 
 void CrazyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    const char* const paragraphs[] = {"SID_CRAZY_GETTINGSTARTED1", "SID_CRAZY_GETTINGSTARTED2",
-                                      "SID_CRAZY_GETTINGSTARTED3"};
-    const int lines[] = {3, 3, 4};
-    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, lines[n]);
+    static const CardGettingStartedParagraph kParagraphs[] = {
+        {"SID_CRAZY_GETTINGSTARTED1", 3}, {"SID_CRAZY_GETTINGSTARTED2", 3}, {"SID_CRAZY_GETTINGSTARTED3", 4}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 void CrazyRoom::UpdateGameMenuItems() {

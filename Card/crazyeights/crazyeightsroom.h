@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/crazyeights/crazyeightsroomhooks.h"
 #include "Card/crazyeights/crazyeightstable.h"
@@ -52,6 +53,9 @@ public:
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
     int GetRoomCardBack() override { return 0; }
+
+private:
+    CardFeatureTimer m_feature;
 };
 
 // The table of the shell's current room when that is a Crazy Eights room that has been set up;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/crook/crookdisplay.h"
 #include "Card/crook/crookgame.h"
 #include "Card/crook/crookgamedata.h"
 #include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"
 
@@ -47,14 +47,9 @@ void CrookTableHooks::RefreshDisplay() {
     if (CrookTable* table = GetTable()) table->GetDisplay().Refresh();
 }
 
-CrookRoom::CrookRoom() : CardTableRoom(CROOK_GAME_NUMBER) {
-    Analytics::BeginFeature(crook_room_detail::kFeature);
-    Analytics::StartFeatureTimer(crook_room_detail::kFeature);
-}
+CrookRoom::CrookRoom() : CardTableRoom(CROOK_GAME_NUMBER), m_feature(crook_room_detail::kFeature) {}
 
-CrookRoom::~CrookRoom() {
-    Analytics::EndFeature(crook_room_detail::kFeature);
-}
+CrookRoom::~CrookRoom() = default;
 
 void CrookRoom::Init() {
     CardRoom::Init();
@@ -83,8 +78,8 @@ void CrookRoom::UpdateGameMenuItems() {
 }
 
 void CrookRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_CROOK_GETTINGSTARTED1"), 0, 0);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_CROOK_GETTINGSTARTED1", 0}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace CrookRoom::GetSeatPlace(int seat) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/crook/crookhooks.h"
 #include "Card/crook/crookstate.h"
@@ -40,4 +41,7 @@ public:
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
+
+private:
+    CardFeatureTimer m_feature;
 };

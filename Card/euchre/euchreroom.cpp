@@ -1,5 +1,6 @@
 #include "Card/euchre/euchreroom.h"
 
+#include "Card/cardroomsetup.h"
 #include "Card/euchre/euchrepasstakedialog.h"
 #include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/euchre/euchrepictures.h"
@@ -205,10 +206,10 @@ void RoomEuchre::UpdateGameMenuItems() {
 }
 
 void RoomEuchre::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    const char* const paragraphs[] = {"SID_EUCHRE_GETTINGSTARTED1", "SID_EUCHRE_GETTINGSTARTED2",
-                                      "SID_EUCHRE_GETTINGSTARTED3"};
-    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 0);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_EUCHRE_GETTINGSTARTED1", 0},
+                                                              {"SID_EUCHRE_GETTINGSTARTED2", 0},
+                                                              {"SID_EUCHRE_GETTINGSTARTED3", 0}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace RoomEuchre::GetSeatPlace(int seat) {

@@ -1,6 +1,7 @@
 #include "Card/gofish/gofishroom.h"
 
 #include "Card/cardroomhost.h"
+#include "Card/cardroomsetup.h"
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishanimations.h"
 #include "Card/gofish/gofishdisplay.h"
@@ -193,10 +194,10 @@ void GoFishRoom::OnPlayersChanged(int restart, int character) {
 }
 
 void GoFishRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_GOFISH_GETTINGSTARTED1"), 0, 5);
-    dialog->AddParagraph(GetPlatformString("SID_GOFISH_GETTINGSTARTED2"), 1, 3);
-    dialog->AddParagraph(GetPlatformString("SID_GOFISH_GETTINGSTARTED3"), 2, 3);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_GOFISH_GETTINGSTARTED1", 5},
+                                                              {"SID_GOFISH_GETTINGSTARTED2", 3},
+                                                              {"SID_GOFISH_GETTINGSTARTED3", 3}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace GoFishRoom::GetSeatPlace(int seat) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Card/cardroomsetup.h"
 #include "Card/memorymatch/memorygamedata.h"
 #include "Card/memorymatch/memorymatchpictures.h"
 #include "Card/memorymatch/memoryplayer.h"
@@ -177,8 +178,8 @@ bool MemoryRoom::SettingsNeedRestart(SettingsDialog* dialog, int) {
 }
 
 void MemoryRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_MEMORY_GETTINGSTARTED1"), 0, 2);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_MEMORY_GETTINGSTARTED1", 2}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace MemoryRoom::GetSeatPlace(int seat) {

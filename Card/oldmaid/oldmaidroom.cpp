@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidcarddisplay.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
@@ -121,11 +122,11 @@ void OldMaidRoom::OnPlayersChanged(int restart, int character) {
 }
 
 void OldMaidRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    static const char* const paragraphs[] = {"SID_OLDMAID_GETTINGSTARTED1", "SID_OLDMAID_GETTINGSTARTED2",
-                                             "SID_OLDMAID_GETTINGSTARTED3", "SID_OLDMAID_GETTINGSTARTED4"};
-    static const int lines[] = {3, 3, 4, 5};
-    for (int n = 0; n < 4; n++) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, lines[n]);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_OLDMAID_GETTINGSTARTED1", 3},
+                                                              {"SID_OLDMAID_GETTINGSTARTED2", 3},
+                                                              {"SID_OLDMAID_GETTINGSTARTED3", 4},
+                                                              {"SID_OLDMAID_GETTINGSTARTED4", 5}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace OldMaidRoom::GetSeatPlace(int seat) {

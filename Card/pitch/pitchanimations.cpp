@@ -8,9 +8,8 @@
 #include "Card/pitch/pitchplayerdisplay.h"
 #include "Card/pitch/pitchroom.h"
 #include "Card/pitch/pitchtable.h"
-#include "kivlib/kivmotion.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -60,20 +59,14 @@ void PitchDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            Shell* shell = GetShell();
-            Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
             const bool faceUp = display.IsShowAllHands() || state.Host().IsPlayerHuman(m_nSeat);
             const bool flip = !faceUp || m_nSeat == PITCH_NORTH;
             const int held = state.GetHandSize(m_nSeat);
-            const TrickPoint to = PitchDisplay::GetHandCardPosition(m_nSeat, held, held + 1, faceUp, flip);
-            const TrickPoint from = dealer ? TrickPoint{dealer->GetPlaqueX(), dealer->GetPlaqueY()}
-                                           : PitchDisplay::GetCharacterPosition(state.GetDealer());
-            m_pFlying->m_nVariant = state.GetDealer();
-            m_pFlying->SetPosition(from.x, from.y);
-            m_pFlying->SetPriority(kDealPriority);
-            m_pFlying->Show();
             SetNextStateTicks(3, -1);
-            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            FlyTrickDealtCard(m_pFlying.get(), state.GetDealer(),
+                              PitchDisplay::GetCharacterPosition(state.GetDealer()),
+                              PitchDisplay::GetHandCardPosition(m_nSeat, held, held + 1, faceUp, flip),
+                              kDealPriority, this);
             break;
         }
         case 3: {
@@ -115,22 +108,9 @@ void PitchPlayCardScript::HandleState() {
                 SetNextStateTicks(1, 0);
                 break;
             }
-            PitchPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            PitchCardDisplay* moving = nullptr;
-            if (player->IsHandFaceUp() && state.Host().IsPlayerHuman(m_nSeat)) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    PITCH_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // A computer's card shows its face as it leaves the hand.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const PitchPlayerDisplay& player = *display.GetPlayer(m_nSeat);
+            const bool human = player.IsHandFaceUp() && state.Host().IsPlayerHuman(m_nSeat);
+            PitchCardDisplay* moving = TakeTrickCardToPlay(player, m_nCard, m_nSeat, human);
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);
             MoveTrickCard(moving, PitchDisplay::GetPlayedCardPosition(m_nSeat), pace, this);
@@ -151,19 +131,9 @@ void PitchPlayCardScript::HandleState() {
 
 // ---- PitchSweepCardsScript
 
-namespace pitch_animations {
-
-TrickPoint WinnerPoint(int winner) {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(winner) : nullptr)
-        return {character->GetX(), character->GetY()};
-    return PitchDisplay::GetCharacterPosition(winner);
-}
-
-}  // namespace pitch_animations
-
 PitchSweepCardsScript::PitchSweepCardsScript(PitchTable& table, int winner)
-    : TrickSweepScript(table.GetRoom(), PITCH_NUM_PLAYERS, winner, pitch_animations::WinnerPoint(winner), 0) {
+    : TrickSweepScript(table.GetRoom(), PITCH_NUM_PLAYERS, winner,
+                       GetTrickFigurePoint(winner, PitchDisplay::GetCharacterPosition(winner)), 0) {
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetTrickCard());
 }

@@ -21,11 +21,6 @@ constexpr int kCharacterPriority = 200;
 }  // namespace pitch_player_display
 
 PitchPlayerDisplay::~PitchPlayerDisplay() {
-    for (PitchCardDisplay*& card : m_apHand) {
-        delete card;
-        card = nullptr;
-    }
-    delete m_pTrick;
     for (PitchTakenCardDisplay*& card : m_apTaken) {
         delete card;
         card = nullptr;
@@ -34,20 +29,9 @@ PitchPlayerDisplay::~PitchPlayerDisplay() {
 
 void PitchPlayerDisplay::Init(int seat) {
     m_nSeat = seat;
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr) {
-        const TrickPoint at = PitchDisplay::GetCharacterPosition(seat);
-        character->SetPriority(pitch_player_display::kCharacterPriority);
-        character->SetPosition(at.x, at.y);
-    }
-    for (PitchCardDisplay*& card : m_apHand) {
-        card = new PitchCardDisplay(m_table, seat);
-        card->m_nVariant = seat;
-        card->Hide();
-    }
-    m_pTrick = new PitchCardDisplay(m_table, seat);
-    m_pTrick->m_nVariant = seat;
-    m_pTrick->Hide();
+    PlaceTrickSeatCharacter(seat, PitchDisplay::GetCharacterPosition(seat),
+                            pitch_player_display::kCharacterPriority);
+    m_cards.Make(m_table, seat);
     for (PitchTakenCardDisplay*& card : m_apTaken) {
         card = new PitchTakenCardDisplay(seat, nullptr);
         card->m_nVariant = seat;
@@ -55,22 +39,15 @@ void PitchPlayerDisplay::Init(int seat) {
     }
 }
 
-PitchCardDisplay* PitchPlayerDisplay::FindHandCard(CardCode card) const {
-    for (PitchCardDisplay* display : m_apHand)
-        if (display && display->IsVisible() && display->m_nCard == card) return display;
-    return nullptr;
-}
-
 bool PitchPlayerDisplay::IsHandFaceUp() const {
     return m_table.GetState().Host().IsPlayerHuman(m_nSeat) || m_table.GetDisplay().IsShowAllHands();
 }
 
 void PitchPlayerDisplay::ShowCharacter() {
-    Shell* shell = GetShell();
-    Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
+    Character* character = GetTrickSeatCharacter(m_nSeat);
     if (!character) return;
     character->Show(false, 0);
-    Player* player = shell->GetPlayer(m_nSeat);
+    Player* player = GetShell()->GetPlayer(m_nSeat);
     if (!player) return;
     const PitchState& state = m_table.GetState();
     const int bid = state.GetBid(m_nSeat);
@@ -91,10 +68,9 @@ void PitchPlayerDisplay::ShowCharacter() {
 }
 
 void PitchPlayerDisplay::Hide() {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr) character->Hide(true);
-    for (PitchCardDisplay* card : m_apHand) card->Hide();
-    m_pTrick->Hide();
+    HideTrickSeatCharacter(m_nSeat);
+    m_cards.HideHand();
+    m_cards.Played()->Hide();
     for (PitchTakenCardDisplay* card : m_apTaken) card->Hide();
 }
 
@@ -102,21 +78,15 @@ void PitchPlayerDisplay::Refresh() {
     using namespace pitch_player_display;
     const PitchState& state = m_table.GetState();
     ShowCharacter();
-    for (PitchCardDisplay* card : m_apHand) card->Hide();
-    m_pTrick->Hide();
+    m_cards.HideHand();
+    m_cards.Played()->Hide();
     for (PitchTakenCardDisplay* card : m_apTaken) card->Hide();
 
     const CardCode played = state.GetPlayerCardPlayed(m_nSeat);
-    if (!state.Live().m_bTrickSwept && played != EMPTY_CARD) {
-        const TrickPoint at = PitchDisplay::GetPlayedCardPosition(m_nSeat);
-        m_pTrick->m_nCard = played;
-        m_pTrick->m_bFaceDown = false;
-        m_pTrick->m_nVariant = m_nSeat;
-        m_pTrick->SetPosition(at.x, at.y);
-        m_pTrick->SetPriority(kTrickPriority +
-                              (m_nSeat - state.GetLeader() + PITCH_NUM_PLAYERS) % PITCH_NUM_PLAYERS);
-        m_pTrick->Show();
-    }
+    if (!state.Live().m_bTrickSwept && played != EMPTY_CARD)
+        m_cards.ShowPlayed(
+            played, m_nSeat, PitchDisplay::GetPlayedCardPosition(m_nSeat),
+            kTrickPriority + (m_nSeat - state.GetLeader() + PITCH_NUM_PLAYERS) % PITCH_NUM_PLAYERS);
 
     const bool faceUp = IsHandFaceUp();
     const bool flip = !faceUp || m_nSeat == PITCH_NORTH;
@@ -127,20 +97,10 @@ void PitchPlayerDisplay::Refresh() {
     for (int slot = 0; slot < PITCH_HAND_SIZE && shown < handSize; slot++) {
         const CardCode card = hand[ascending ? slot : PITCH_HAND_SIZE - 1 - slot];
         if (card == EMPTY_CARD) continue;
-        PitchCardDisplay* display = m_apHand[shown];
-        display->m_bFaceDown = false;
-        if (faceUp) {
-            display->m_nCard = card;
-            display->m_nVariant = m_nSeat;
-        } else {
-            display->m_nCard = FACE_DOWN_CARD;
-            display->m_nVariant = (m_nSeat + 2) % PITCH_NUM_PLAYERS;
-        }
-        const TrickPoint at = PitchDisplay::GetHandCardPosition(m_nSeat, shown, handSize, faceUp, flip);
-        display->SetPosition(at.x, at.y);
-        display->SetPriority(kHandPriority +
-                             PitchDisplay::GetHandCardPriority(m_nSeat, shown, handSize, faceUp));
-        display->Show();
+        m_cards.ShowHandCard(
+            shown, card, faceUp, m_nSeat, (m_nSeat + 2) % PITCH_NUM_PLAYERS,
+            PitchDisplay::GetHandCardPosition(m_nSeat, shown, handSize, faceUp, flip),
+            kHandPriority + PitchDisplay::GetHandCardPriority(m_nSeat, shown, handSize, faceUp));
         shown++;
     }
 

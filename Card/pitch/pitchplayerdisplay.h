@@ -3,11 +3,11 @@
 // pile of taken cards.
 #pragma once
 
+#include "Card/pitch/pitchcarddisplay.h"
 #include "Card/pitch/pitchstate.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivlib.h"
 
-class CardDisplay;
-class PitchCardDisplay;
 class PitchTable;
 
 // The cards of a taken pile keep the base's behaviour: they are never selectable.
@@ -26,18 +26,17 @@ public:
     void Hide();
 
     int GetSeat() const { return m_nSeat; }
-    PitchCardDisplay* GetHandCard(int n) const { return m_apHand[n]; }
-    PitchCardDisplay* GetTrickCard() const { return m_pTrick; }
+    PitchCardDisplay* GetHandCard(int n) const { return m_cards.Hand(n); }
+    PitchCardDisplay* GetTrickCard() const { return m_cards.Played(); }
     PitchTakenCardDisplay* GetTakenCard(int n) const { return m_apTaken[n]; }
     // The visible hand display that shows the card; null when none does.
-    PitchCardDisplay* FindHandCard(CardCode card) const;
+    PitchCardDisplay* FindHandCard(CardCode card) const { return m_cards.FindHandCard(card); }
     // Whether the hand lies face up.
     bool IsHandFaceUp() const;
 
 private:
     PitchTable& m_table;
     int m_nSeat = 0;
-    PitchCardDisplay* m_apHand[PITCH_HAND_SIZE] = {};
-    PitchCardDisplay* m_pTrick = nullptr;
+    TrickSeatCards<PitchCardDisplay, PITCH_HAND_SIZE> m_cards;
     PitchTakenCardDisplay* m_apTaken[PITCH_TAKEN_SIZE] = {};
 };

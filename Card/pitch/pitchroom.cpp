@@ -1,5 +1,6 @@
 #include "Card/pitch/pitchroom.h"
 
+#include "Card/cardroomsetup.h"
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchanimations.h"
 #include "Card/pitch/pitchdisplay.h"
@@ -66,9 +67,9 @@ void PitchRoom::Init() {
 }
 
 void PitchRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_PITCH_GETTINGSTARTED1"), 0, 3);
-    dialog->AddParagraph(GetPlatformString("SID_PITCH_GETTINGSTARTED2"), 1, 4);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_PITCH_GETTINGSTARTED1", 3},
+                                                              {"SID_PITCH_GETTINGSTARTED2", 4}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 int32_t PitchRoom::GetGameMenuId() {

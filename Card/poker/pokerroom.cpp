@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/poker/baseballmatchdialog.h"
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
@@ -178,11 +179,11 @@ void RoomPoker::OnPlayersChanged(int, int) {
 }
 
 void RoomPoker::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED1"), 0, 3);
-    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED2"), 1, 3);
-    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED3"), 2, 7);
-    dialog->AddParagraph(GetPlatformString("SID_POKER_GETTINGSTARTED4"), 3, 3);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_POKER_GETTINGSTARTED1", 3},
+                                                              {"SID_POKER_GETTINGSTARTED2", 3},
+                                                              {"SID_POKER_GETTINGSTARTED3", 7},
+                                                              {"SID_POKER_GETTINGSTARTED4", 3}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace GetPokerSeatPlace(int seat, int seats) {

@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/spaceflight/spaceflightdisplay.h"
 #include "Card/spaceflight/spaceflightgame.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
@@ -44,14 +44,10 @@ void SpaceFlightTableHooks::RefreshDisplay() {
     if (SpaceFlightTable* table = GetTable()) table->GetDisplay().Refresh();
 }
 
-SpaceFlightRoom::SpaceFlightRoom() : CardTableRoom(SPACE_FLIGHT_GAME_NUMBER) {
-    Analytics::BeginFeature(space_flight_room_detail::kFeature);
-    Analytics::StartFeatureTimer(space_flight_room_detail::kFeature);
-}
+SpaceFlightRoom::SpaceFlightRoom()
+    : CardTableRoom(SPACE_FLIGHT_GAME_NUMBER), m_feature(space_flight_room_detail::kFeature) {}
 
-SpaceFlightRoom::~SpaceFlightRoom() {
-    Analytics::EndFeature(space_flight_room_detail::kFeature);
-}
+SpaceFlightRoom::~SpaceFlightRoom() = default;
 
 void SpaceFlightRoom::Init() {
     CardRoom::Init();
@@ -101,8 +97,8 @@ void SpaceFlightRoom::OnPlayersChanged(int restart, int character) {
 }
 
 void SpaceFlightRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_SPACE_FLIGHT_GETTINGSTARTED1"), 0, 0);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_SPACE_FLIGHT_GETTINGSTARTED1", 0}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace SpaceFlightRoom::GetSeatPlace(int seat) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/spaceflight/spaceflightroomhooks.h"
 #include "Card/spaceflight/spaceflightstate.h"
@@ -47,4 +48,7 @@ public:
     // Top middle, clear of the seats, their hands and the team panels.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {200, 4}; }
     int GetPartnerSeat(int seat) override { return (seat + 2) % SPACE_FLIGHT_NUM_SEATS; }
+
+private:
+    CardFeatureTimer m_feature;
 };

@@ -9,9 +9,8 @@
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadestable.h"
 #include "Card/spades/spadestutorial.h"
-#include "kivlib/kivmotion.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -66,21 +65,14 @@ void SpadesDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            Shell* shell = GetShell();
-            Character* dealer = shell ? shell->GetPlayerCharacter(state.GetDealer()) : nullptr;
             const int position = SpadesState::PlayerToSeat(m_nSeat);
             const bool faceUp = display.IsShowAllHands() || m_table.GetRoom().IsTutorialRunning();
             const bool flip = faceUp && position == SPADES_NORTH;
-            const TrickPoint to =
-                SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip);
-            const TrickPoint from = dealer ? TrickPoint{dealer->GetPlaqueX(), dealer->GetPlaqueY()}
-                                           : SpadesDisplay::GetCharacterPosition(state.GetDealer());
-            m_pFlying->m_nVariant = state.GetDealer();
-            m_pFlying->SetPosition(from.x, from.y);
-            m_pFlying->SetPriority(kDealPriority);
-            m_pFlying->Show();
             SetNextStateTicks(3, -1);
-            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            FlyTrickDealtCard(
+                m_pFlying.get(), state.GetDealer(), SpadesDisplay::GetCharacterPosition(state.GetDealer()),
+                SpadesDisplay::GetHandCardPosition(position, m_nCount - 1, m_nCount, faceUp, flip),
+                kDealPriority, this);
             break;
         }
         case 3: {
@@ -123,23 +115,10 @@ void SpadesPlayCardScript::HandleState() {
                 SetNextStateTicks(1, 0);
                 break;
             }
-            SpadesPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            SpadesCardDisplay* moving = nullptr;
             // A hand that lies face up plays the card from its place.
-            if (state.IsPlayerHuman(m_nSeat) || display.IsShowingTricksTopic()) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    SPADES_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // The card leaves the computer's hand from its first place.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const bool faceUp = state.IsPlayerHuman(m_nSeat) || display.IsShowingTricksTopic();
+            SpadesCardDisplay* moving =
+                TakeTrickCardToPlay(*display.GetPlayer(m_nSeat), m_nCard, m_nSeat, faceUp);
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);
             MoveTrickCard(moving, SpadesDisplay::GetPlayedCardPosition(SpadesState::PlayerToSeat(m_nSeat)),
@@ -164,20 +143,11 @@ void SpadesPlayCardScript::HandleState() {
 
 // ---- SpadesSweepCardsScript
 
-namespace spades_animations {
-
-TrickPoint WinnerPoint(int winner) {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(winner) : nullptr)
-        return {character->GetX(), character->GetY()};
-    return SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(winner));
-}
-
-}  // namespace spades_animations
-
 SpadesSweepCardsScript::SpadesSweepCardsScript(SpadesTable& table, int winner)
-    : TrickSweepScript(table.GetRoom(), SPADES_NUM_PLAYERS, winner, spades_animations::WinnerPoint(winner),
-                       table.GetRoom().IsTutorialRunning() ? spades_animations::kTutorialSweepTicks : 0) {
+    : TrickSweepScript(
+          table.GetRoom(), SPADES_NUM_PLAYERS, winner,
+          GetTrickFigurePoint(winner, SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(winner))),
+          table.GetRoom().IsTutorialRunning() ? spades_animations::kTutorialSweepTicks : 0) {
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
         SetTrickCard(seat, table.GetDisplay().GetPlayer(seat)->GetPlayedCard());
 }

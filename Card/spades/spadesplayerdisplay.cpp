@@ -21,42 +21,18 @@ constexpr int kCharacterPriority = 100;
 
 }  // namespace spades_player_display
 
-SpadesPlayerDisplay::~SpadesPlayerDisplay() {
-    for (SpadesCardDisplay*& card : m_apHand) {
-        delete card;
-        card = nullptr;
-    }
-    delete m_pPlayed;
-}
-
 void SpadesPlayerDisplay::Init(int seat) {
     m_nSeat = seat;
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr) {
-        const TrickPoint at = SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(seat));
-        character->SetPriority(spades_player_display::kCharacterPriority);
-        character->SetPosition(at.x, at.y);
-    }
-    for (SpadesCardDisplay*& card : m_apHand) {
-        card = new SpadesCardDisplay(m_table, seat);
-        card->m_nVariant = seat;
-    }
-    m_pPlayed = new SpadesCardDisplay(m_table, seat);
-    m_pPlayed->m_nVariant = seat;
-}
-
-SpadesCardDisplay* SpadesPlayerDisplay::FindHandCard(CardCode card) const {
-    for (SpadesCardDisplay* display : m_apHand)
-        if (display && display->IsVisible() && display->m_nCard == card) return display;
-    return nullptr;
+    PlaceTrickSeatCharacter(seat, SpadesDisplay::GetCharacterPosition(SpadesState::PlayerToSeat(seat)),
+                            spades_player_display::kCharacterPriority);
+    m_cards.Make(m_table, seat);
 }
 
 void SpadesPlayerDisplay::ShowCharacter() {
-    Shell* shell = GetShell();
-    Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
+    Character* character = GetTrickSeatCharacter(m_nSeat);
     if (!character) return;
     character->Show(false, 0);
-    Player* player = shell->GetPlayer(m_nSeat);
+    Player* player = GetShell()->GetPlayer(m_nSeat);
     if (!player) return;
     const SpadesState& state = m_table.GetState();
     const int bid = state.GetBid(m_nSeat);
@@ -71,10 +47,9 @@ void SpadesPlayerDisplay::ShowCharacter() {
 }
 
 void SpadesPlayerDisplay::Hide() {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr) character->Hide(true);
-    for (SpadesCardDisplay* card : m_apHand) card->Hide();
-    m_pPlayed->Hide();
+    HideTrickSeatCharacter(m_nSeat);
+    m_cards.HideHand();
+    m_cards.Played()->Hide();
 }
 
 bool SpadesPlayerDisplay::IsHandFaceUp() const {
@@ -95,20 +70,14 @@ void SpadesPlayerDisplay::Refresh() {
     using namespace spades_player_display;
     const SpadesState& state = m_table.GetState();
     ShowCharacter();
-    for (SpadesCardDisplay* card : m_apHand) card->Hide();
-    m_pPlayed->Hide();
+    m_cards.HideHand();
+    m_cards.Played()->Hide();
 
     const int position = SpadesState::PlayerToSeat(m_nSeat);
     const CardCode played = state.GetPlayerCardPlayed(m_nSeat);
-    if (!state.Live().m_bTrickSweepStarted && played != EMPTY_CARD) {
-        const TrickPoint at = SpadesDisplay::GetPlayedCardPosition(position);
-        m_pPlayed->m_nCard = played;
-        m_pPlayed->m_bFaceDown = false;
-        m_pPlayed->m_nVariant = m_nSeat;
-        m_pPlayed->SetPosition(at.x, at.y);
-        m_pPlayed->SetPriority(kPlayedPriority + (m_nSeat - state.GetLeader() + 4) % 4);
-        m_pPlayed->Show();
-    }
+    if (!state.Live().m_bTrickSweepStarted && played != EMPTY_CARD)
+        m_cards.ShowPlayed(played, m_nSeat, SpadesDisplay::GetPlayedCardPosition(position),
+                           kPlayedPriority + (m_nSeat - state.GetLeader() + 4) % 4);
 
     CardCode sorted[SPADES_HAND_SIZE] = {};
     int handSize = 0;
@@ -121,20 +90,9 @@ void SpadesPlayerDisplay::Refresh() {
     const bool faceUp = IsHandFaceUp();
     const bool flip = !faceUp || position == SPADES_NORTH;
     const bool ascending = state.GetSortAscending();
-    for (int i = 0; i < handSize; i++) {
-        SpadesCardDisplay* display = m_apHand[i];
-        display->m_bFaceDown = false;
-        if (faceUp) {
-            display->m_nCard = sorted[ascending ? i : handSize - 1 - i];
-            display->m_nVariant = m_nSeat;
-        } else {
-            display->m_nCard = FACE_DOWN_CARD;
-            display->m_nVariant = (m_nSeat + 2) % SPADES_NUM_PLAYERS;
-        }
-        const TrickPoint at = SpadesDisplay::GetHandCardPosition(position, i, handSize, faceUp, flip);
-        display->SetPosition(at.x, at.y);
-        display->SetPriority(kHandPriority +
-                             SpadesDisplay::GetHandCardPriority(position, i, handSize, faceUp, flip));
-        display->Show();
-    }
+    for (int i = 0; i < handSize; i++)
+        m_cards.ShowHandCard(
+            i, sorted[ascending ? i : handSize - 1 - i], faceUp, m_nSeat, (m_nSeat + 2) % SPADES_NUM_PLAYERS,
+            SpadesDisplay::GetHandCardPosition(position, i, handSize, faceUp, flip),
+            kHandPriority + SpadesDisplay::GetHandCardPriority(position, i, handSize, faceUp, flip));
 }

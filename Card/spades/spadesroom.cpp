@@ -1,5 +1,6 @@
 #include "Card/spades/spadesroom.h"
 
+#include "Card/cardroomsetup.h"
 #include "Card/spades/ai/spadesai.h"
 #include "Card/spades/spadesanimations.h"
 #include "Card/spades/spadesdisplay.h"
@@ -69,10 +70,10 @@ void SpadesRoom::Init() {
 }
 
 void SpadesRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    const char* const paragraphs[] = {"SID_SPADES_GETTINGSTARTED1", "SID_SPADES_GETTINGSTARTED2",
-                                      "SID_SPADES_GETTINGSTARTED3"};
-    for (int n = 0; n < 3; ++n) dialog->AddParagraph(GetPlatformString(paragraphs[n]), n, 0);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_SPADES_GETTINGSTARTED1", 0},
+                                                              {"SID_SPADES_GETTINGSTARTED2", 0},
+                                                              {"SID_SPADES_GETTINGSTARTED3", 0}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 int32_t SpadesRoom::GetGameMenuId() {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/spite/spitedisplay.h"
 #include "Card/spite/spitegame.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/spite/spitescripts.h"
 #include "Card/spite/spitesettingspage.h"
 #include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"
 
@@ -47,14 +47,9 @@ void SpiteTableHooks::RefreshDisplay() {
     if (SpiteTable* table = GetTable()) table->GetDisplay().Refresh();
 }
 
-SpiteRoom::SpiteRoom() : CardTableRoom(SPITE_GAME_NUMBER) {
-    Analytics::BeginFeature(spite_room_detail::kFeature);
-    Analytics::StartFeatureTimer(spite_room_detail::kFeature);
-}
+SpiteRoom::SpiteRoom() : CardTableRoom(SPITE_GAME_NUMBER), m_feature(spite_room_detail::kFeature) {}
 
-SpiteRoom::~SpiteRoom() {
-    Analytics::EndFeature(spite_room_detail::kFeature);
-}
+SpiteRoom::~SpiteRoom() = default;
 
 void SpiteRoom::Init() {
     CardRoom::Init();
@@ -104,10 +99,9 @@ void SpiteRoom::ApplySettings(SettingsDialog* dialog, int) {
 }
 
 void SpiteRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_SPITE_GETTINGSTARTED1"), 0, 6);
-    dialog->AddParagraph(GetPlatformString("SID_SPITE_GETTINGSTARTED2"), 1, 5);
-    dialog->AddParagraph(GetPlatformString("SID_SPITE_GETTINGSTARTED3"), 2, 5);
+    static const CardGettingStartedParagraph kParagraphs[] = {
+        {"SID_SPITE_GETTINGSTARTED1", 6}, {"SID_SPITE_GETTINGSTARTED2", 5}, {"SID_SPITE_GETTINGSTARTED3", 5}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace SpiteRoom::GetSeatPlace(int seat) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/spite/spiteroomhooks.h"
 #include "Card/spite/spitestate.h"
@@ -43,4 +44,7 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
+
+private:
+    CardFeatureTimer m_feature;
 };

@@ -10,9 +10,9 @@
 #include "Card/tarot/tarotplayerdisplay.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarottable.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
-#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -44,10 +44,7 @@ bool MovesCards() {
 }
 
 TrickPoint CharacterPoint(int seat) {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr)
-        return {character->GetX(), character->GetY()};
-    return TarotDisplay::GetCharacterPosition(seat);
+    return GetTrickFigurePoint(seat, TarotDisplay::GetCharacterPosition(seat));
 }
 
 std::unique_ptr<TarotCardDisplay> MakeFlyingCard(TarotTable& table) {
@@ -118,10 +115,6 @@ void TarotDealScript::HandleState() {
                 SetNextStateTicks(3, 0);
                 break;
             }
-            Shell* shell = GetShell();
-            Character* from = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
-            const TrickPoint start = from ? TrickPoint{from->GetPlaqueX(), from->GetPlaqueY()}
-                                          : TarotDisplay::GetCharacterPosition(dealer);
             TrickPoint to;
             if (m_nPacketCard == 4) {
                 to = display.GetChienDisplay()->GetCardPosition(m_anGiven[TAROT_NUM_PLAYERS]);
@@ -131,12 +124,9 @@ void TarotDealScript::HandleState() {
                 to = TarotDisplay::GetHandCardPosition(m_nSeat, held, held + 1, faceUp,
                                                        faceUp && m_nSeat == TAROT_NORTH);
             }
-            m_pFlying->m_nVariant = dealer;
-            m_pFlying->SetPosition(start.x, start.y);
-            m_pFlying->SetPriority(kDealPriority);
-            m_pFlying->Show();
             SetNextStateTicks(3, -1);
-            m_pFlying->SetMotion(new kivMotionTo(this, to.x, to.y, false));
+            FlyTrickDealtCard(m_pFlying.get(), dealer, TarotDisplay::GetCharacterPosition(dealer), to,
+                              kDealPriority, this);
             break;
         }
         case 3: {
@@ -347,21 +337,8 @@ void TarotPlayCardScript::HandleState() {
                 break;
             }
             TarotPlayerDisplay* player = display.GetPlayer(m_nSeat);
-            TarotCardDisplay* moving = nullptr;
-            if (m_table.GetState().Host().IsPlayerHuman(m_nSeat)) {
-                moving = player->FindHandCard(m_nCard);
-                if (!moving) {
-                    TAROT_ANIMATION_ASSERT("false");
-                    moving = player->GetHandCard(0);
-                }
-            } else {
-                // A computer's card shows its face as it leaves the hand.
-                moving = player->GetHandCard(0);
-                moving->m_nCard = m_nCard;
-                moving->m_nVariant = m_nSeat;
-                moving->m_bFaceDown = false;
-                moving->Show();
-            }
+            const bool human = m_table.GetState().Host().IsPlayerHuman(m_nSeat);
+            TarotCardDisplay* moving = TakeTrickCardToPlay(*player, m_nCard, m_nSeat, human);
             if (player->GetShading(0)) player->GetShading(0)->Hide();
             SetNextStateTicks(1, -1);
             moving->SetPriority(kFlyingPriority);

@@ -30,43 +30,18 @@ const char* const kBidKeys[] = {"SID_TAROT_PASS", "SID_TAROT_PETITE_NO_MULTIPLIE
 
 }  // namespace tarot_player_display
 
-TarotPlayerDisplay::~TarotPlayerDisplay() {
-    for (TarotCardDisplay*& card : m_apHand) {
-        delete card;
-        card = nullptr;
-    }
-    delete m_pPlayed;
-}
-
 void TarotPlayerDisplay::Init(int seat) {
     using namespace tarot_player_display;
     m_nSeat = seat;
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr) {
-        const TrickPoint at = TarotDisplay::GetCharacterPosition(seat);
-        character->SetPriority(seat == TAROT_SOUTH ? kSouthCharacterPriority : kCharacterPriority);
-        character->SetPosition(at.x, at.y);
-    }
+    PlaceTrickSeatCharacter(seat, TarotDisplay::GetCharacterPosition(seat),
+                            seat == TAROT_SOUTH ? kSouthCharacterPriority : kCharacterPriority);
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
-    for (int n = 0; n < TAROT_HAND_SLOTS; n++) {
-        m_apHand[n] = new TarotCardDisplay(m_table, seat);
-        m_apHand[n]->m_nVariant = seat;
-        m_apHand[n]->Hide();
-        if (plane) {
-            m_apShading[n] = plane->AddView(nullptr, -1, tarot_pictures::kShading, 0, 0, 1, 0, 255, false);
-            m_apShading[n]->SetCel(seat % 2);
-            m_apShading[n]->Hide();
-        }
-    }
-    m_pPlayed = new TarotCardDisplay(m_table, seat);
-    m_pPlayed->m_nVariant = seat;
-    m_pPlayed->Hide();
-}
-
-TarotCardDisplay* TarotPlayerDisplay::FindHandCard(CardCode card) const {
-    for (TarotCardDisplay* display : m_apHand)
-        if (display->IsVisible() && display->m_nCard == card) return display;
-    return nullptr;
+    m_cards.Make(m_table, seat, [&](int n) {
+        if (!plane) return;
+        m_apShading[n] = plane->AddView(nullptr, -1, tarot_pictures::kShading, 0, 0, 1, 0, 255, false);
+        m_apShading[n]->SetCel(seat % 2);
+        m_apShading[n]->Hide();
+    });
 }
 
 bool TarotPlayerDisplay::IsHandFaceUp() const {
@@ -77,15 +52,14 @@ bool TarotPlayerDisplay::IsHandFaceUp() const {
 
 void TarotPlayerDisplay::ShowCharacter() {
     using namespace tarot_player_display;
-    Shell* shell = GetShell();
-    Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr;
+    Character* character = GetTrickSeatCharacter(m_nSeat);
     if (!character) return;
     const TarotState& state = m_table.GetState();
     const int bid = state.GetBid(m_nSeat);
     const bool shown = state.GetPhase() <= TAROT_PHASE_CHIENSHOWN || m_nSeat == state.GetTaker();
     const char* line =
         bid >= TAROT_BID_PASS && bid <= TAROT_BID_GARDECONTRE && shown ? GetString(kBidKeys[bid]) : "";
-    if (Player* player = shell->GetPlayer(m_nSeat)) player->SetPlaqueText(line);
+    if (Player* player = GetShell()->GetPlayer(m_nSeat)) player->SetPlaqueText(line);
     // The declarations' tags, then the dealer's mark where a slot is left; the plaque is
     // changed only when what it shows differs.
     int wanted[kPlaqueTagSlots + 1] = {};
@@ -116,18 +90,16 @@ void TarotPlayerDisplay::ShowCharacter() {
 }
 
 void TarotPlayerDisplay::Hide() {
-    Shell* shell = GetShell();
-    if (Character* character = shell ? shell->GetPlayerCharacter(m_nSeat) : nullptr) character->Hide(true);
+    HideTrickSeatCharacter(m_nSeat);
     for (int n = 0; n < TAROT_HAND_SLOTS; n++) {
-        m_apHand[n]->Hide();
+        m_cards.Hand(n)->Hide();
         if (m_apShading[n]) m_apShading[n]->Hide();
     }
-    m_pPlayed->Hide();
+    m_cards.Played()->Hide();
 }
 
 void TarotPlayerDisplay::StopMotion() {
-    for (TarotCardDisplay* card : m_apHand) card->SetMotion(nullptr);
-    m_pPlayed->SetMotion(nullptr);
+    m_cards.StopMotion();
 }
 
 void TarotPlayerDisplay::Refresh() {
@@ -137,18 +109,12 @@ void TarotPlayerDisplay::Refresh() {
 
     // Each display is shown or hidden once, so that what did not change is not drawn again.
     const CardCode played = state.GetPlayerCardPlayed(m_nSeat);
-    if (played != EMPTY_CARD) {
-        const TrickPoint at = TarotDisplay::GetPlayedCardPosition(m_nSeat);
-        m_pPlayed->m_nCard = played;
-        m_pPlayed->m_bFaceDown = false;
-        m_pPlayed->m_nVariant = m_nSeat;
-        m_pPlayed->SetPosition(at.x, at.y);
-        m_pPlayed->SetPriority(kPlayedPriority +
-                               (state.GetLeader() + TAROT_NUM_PLAYERS - m_nSeat) % TAROT_NUM_PLAYERS);
-        m_pPlayed->Show();
-    } else {
-        m_pPlayed->Hide();
-    }
+    if (played != EMPTY_CARD)
+        m_cards.ShowPlayed(
+            played, m_nSeat, TarotDisplay::GetPlayedCardPosition(m_nSeat),
+            kPlayedPriority + (state.GetLeader() + TAROT_NUM_PLAYERS - m_nSeat) % TAROT_NUM_PLAYERS);
+    else
+        m_cards.Played()->Hide();
 
     // The rules state keeps its hands sorted; the display reads them as they stand.
     const CardCode* hand = state.GetHand(m_nSeat);
@@ -161,21 +127,11 @@ void TarotPlayerDisplay::Refresh() {
     for (int slot = 0; slot < TAROT_HAND_SLOTS && shown < count; slot++) {
         const CardCode card = hand[ascending ? slot : TAROT_HAND_SLOTS - 1 - slot];
         if (card == EMPTY_CARD) continue;
-        TarotCardDisplay* display = m_apHand[shown];
-        display->m_bFaceDown = false;
-        if (faceUp) {
-            display->m_nCard = card;
-            display->m_nVariant = m_nSeat;
-        } else {
-            display->m_nCard = FACE_DOWN_CARD;
-            display->m_nVariant = (m_nSeat + 2) % TAROT_NUM_PLAYERS;
-        }
         const TrickPoint at = TarotDisplay::GetHandCardPosition(m_nSeat, shown, count, faceUp, flip);
         const int priority =
             kHandPriority + TarotDisplay::GetHandCardPriority(m_nSeat, shown, count, faceUp, flip);
-        display->SetPosition(at.x, at.y);
-        display->SetPriority(priority);
-        display->Show();
+        TarotCardDisplay* display = m_cards.ShowHandCard(shown, card, faceUp, m_nSeat,
+                                                         (m_nSeat + 2) % TAROT_NUM_PLAYERS, at, priority);
         int reason = TAROT_LEGAL;
         kivView* shading = m_apShading[shown];
         if (shading && shade && display->IsSelectable() && !state.IsLegalPlay(m_nSeat, card, &reason)) {
@@ -188,7 +144,7 @@ void TarotPlayerDisplay::Refresh() {
         shown++;
     }
     for (int n = shown; n < TAROT_HAND_SLOTS; n++) {
-        m_apHand[n]->Hide();
+        m_cards.Hand(n)->Hide();
         if (m_apShading[n]) m_apShading[n]->Hide();
     }
 }

@@ -3,17 +3,17 @@
 // its card in the current trick.
 #pragma once
 
+#include "Card/tarot/tarotcarddisplay.h"
 #include "Card/tarot/tarotstate.h"
+#include "Card/trick/trickseatcards.h"
 #include "kivlib/kivlib.h"
 
-class TarotCardDisplay;
 class TarotTable;
 class kivView;
 
 class TarotPlayerDisplay : public kivObject {
 public:
     explicit TarotPlayerDisplay(TarotTable& table) : m_table(table) {}
-    ~TarotPlayerDisplay() override;
 
     void Init(int seat);
     void Refresh();
@@ -24,11 +24,11 @@ public:
     void StopMotion();
 
     int GetSeat() const { return m_nSeat; }
-    TarotCardDisplay* GetHandCard(int n) const { return m_apHand[n]; }
+    TarotCardDisplay* GetHandCard(int n) const { return m_cards.Hand(n); }
     kivView* GetShading(int n) const { return m_apShading[n]; }
-    TarotCardDisplay* GetPlayedCard() const { return m_pPlayed; }
+    TarotCardDisplay* GetPlayedCard() const { return m_cards.Played(); }
     // The visible hand display that shows the card; null when none does.
-    TarotCardDisplay* FindHandCard(CardCode card) const;
+    TarotCardDisplay* FindHandCard(CardCode card) const { return m_cards.FindHandCard(card); }
     // Whether the hand lies face up: the human's, every hand when all are shown, and every hand
     // after the last trick.
     bool IsHandFaceUp() const;
@@ -36,7 +36,6 @@ public:
 private:
     TarotTable& m_table;
     int m_nSeat = 0;
-    TarotCardDisplay* m_apHand[TAROT_HAND_SLOTS] = {};
+    TrickSeatCards<TarotCardDisplay, TAROT_HAND_SLOTS> m_cards;
     kivView* m_apShading[TAROT_HAND_SLOTS] = {};
-    TarotCardDisplay* m_pPlayed = nullptr;
 };

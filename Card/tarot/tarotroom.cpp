@@ -1,5 +1,6 @@
 #include "Card/tarot/tarotroom.h"
 
+#include "Card/cardroomsetup.h"
 #include "Card/tarot/tarotai.h"
 #include "Card/tarot/tarotanimations.h"
 #include "Card/tarot/tarotbiddialog.h"
@@ -98,10 +99,9 @@ void TarotRoom::Init() {
 }
 
 void TarotRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_TAROT_GETTINGSTARTED1"), 0, 3);
-    dialog->AddParagraph(GetPlatformString("SID_TAROT_GETTINGSTARTED2"), 1, 4);
-    dialog->AddParagraph(GetPlatformString("SID_TAROT_GETTINGSTARTED3"), 2, 4);
+    static const CardGettingStartedParagraph kParagraphs[] = {
+        {"SID_TAROT_GETTINGSTARTED1", 3}, {"SID_TAROT_GETTINGSTARTED2", 4}, {"SID_TAROT_GETTINGSTARTED3", 4}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 int32_t TarotRoom::GetGameMenuId() {

@@ -4,6 +4,7 @@
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/carddisplay.h"
+#include "shell/character/character.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/shell.h"
 
@@ -25,6 +26,25 @@ void MoveTrickCard(CardDisplay* card, TrickPoint to, int pace, kivScript* cue) {
         return;
     }
     card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+}
+
+TrickPoint GetTrickFigurePoint(int seat, TrickPoint noFigure) {
+    Shell* shell = GetShell();
+    if (Character* character = shell ? shell->GetPlayerCharacter(seat) : nullptr)
+        return {character->GetX(), character->GetY()};
+    return noFigure;
+}
+
+void FlyTrickDealtCard(CardDisplay* flying, int dealer, TrickPoint noFigure, TrickPoint to, int priority,
+                       kivScript* cue) {
+    Shell* shell = GetShell();
+    Character* figure = shell ? shell->GetPlayerCharacter(dealer) : nullptr;
+    const TrickPoint from = figure ? TrickPoint{figure->GetPlaqueX(), figure->GetPlaqueY()} : noFigure;
+    flying->m_nVariant = dealer;
+    flying->SetPosition(from.x, from.y);
+    flying->SetPriority(priority);
+    flying->Show();
+    flying->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
 }
 
 TrickSweepScript::TrickSweepScript(CardTableRoomBase& room, int seats, int winner, TrickPoint to,

@@ -29,3 +29,9 @@ private:
 // Moves the card to the point at the pace, or puts it there at once with pace 0. The motion
 // cues `cue` (may be null) on arrival.
 void MoveTrickCard(CardDisplay* card, TrickPoint to, int pace, kivScript* cue);
+// Where the seat's figure stands; `noFigure` without one.
+TrickPoint GetTrickFigurePoint(int seat, TrickPoint noFigure);
+// Shows a deal's flying card in the dealer's colours on the dealer's plaque (at `noFigure`
+// without the dealer's figure) at the priority and sends it to `to`; it cues `cue` on arrival.
+void FlyTrickDealtCard(CardDisplay* flying, int dealer, TrickPoint noFigure, TrickPoint to, int priority,
+                       kivScript* cue);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Card/cardroomsetup.h"
 #include "Card/war/warcarddisplay.h"
 #include "Card/war/wardisplay.h"
 #include "Card/war/wargame.h"
@@ -9,7 +10,6 @@
 #include "Card/war/warsettingspage.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/stringlookup.h"
-#include "shell/analytics.h"
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -58,14 +58,9 @@ bool WarTableHooks::AreAnimationsOn() {
     return !shell || shell->AreAnimationsOn();
 }
 
-WarRoom::WarRoom() : CardHintTableRoom(WAR_GAME_NUMBER) {
-    Analytics::BeginFeature(war_room_detail::kFeature);
-    Analytics::StartFeatureTimer(war_room_detail::kFeature);
-}
+WarRoom::WarRoom() : CardHintTableRoom(WAR_GAME_NUMBER), m_feature(war_room_detail::kFeature) {}
 
-WarRoom::~WarRoom() {
-    Analytics::EndFeature(war_room_detail::kFeature);
-}
+WarRoom::~WarRoom() = default;
 
 void WarRoom::Init() {
     CardRoom::Init();
@@ -122,8 +117,8 @@ int WarRoom::GetCardFrontPicture() {
 }
 
 void WarRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_WAR_GETTINGSTARTED1"), 0, 0);
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_WAR_GETTINGSTARTED1", 0}};
+    BuildCardGettingStarted(dialog, kParagraphs);
 }
 
 CardSeatPlace WarRoom::GetSeatPlace(int seat) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/war/warroomhooks.h"
 #include "Card/war/warstate.h"
@@ -52,4 +53,7 @@ public:
 
     bool IsFinished() const;
     int GetFinishedWinner() const;
+
+private:
+    CardFeatureTimer m_feature;
 };

@@ -24,7 +24,7 @@
 #include "Card/canasta/canastatable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivshell.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace canasta_xvfb_tests {
@@ -86,12 +86,11 @@ bool Scored() {
            !Table().GetRoom().HasActiveScript();
 }
 
-class CanastaXvfb : public CardTableWindowTest {
+class CanastaXvfb : public TableWindowStepsTest {
 protected:
     void OpenMenu(bool fullScreen) {
-        EnterFromWheel(fullScreen, 2026, CANASTA_ROOM_ID, fullScreen ? nullptr : "canasta_wheel_xvfb.tga");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenCanastaTable() != nullptr; }, 20000));
+        EnterTable(fullScreen, 2026, CANASTA_ROOM_ID, "canasta_wheel_xvfb.tga",
+                   [] { return FindOpenCanastaTable() != nullptr; });
     }
     // Each play of the plan dragged onto its meld view; the count of plays.
     int DragPlan(const CanastaMeldPlan& plan) {
@@ -224,8 +223,8 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     ASSERT_TRUE(Run(Scored, 60000));
     Screenshot("canasta_standings_xvfb.tga");
     const int hand = State().Live().m_nHandNumber;
-    ClickButton(Display().GetStandings(true)->GetOkButton());
-    ASSERT_TRUE(Run([&] { return State().Live().m_nHandNumber != hand && !Scored(); }, 30000));
+    CloseStandings(Display().GetStandings(true)->GetOkButton(),
+                   [&] { return State().Live().m_nHandNumber != hand && !Scored(); });
 }
 
 // On a screen of the table's size the room runs full screen.
@@ -236,8 +235,7 @@ TEST_F(CanastaXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenMenu(true);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());

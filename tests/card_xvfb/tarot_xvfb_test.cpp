@@ -34,7 +34,7 @@
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/platform/application.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace tarot_xvfb_tests {
@@ -50,18 +50,17 @@ TarotState& State() {
     return Table().GetState();
 }
 
-class TarotXvfb : public CardTableWindowTest {
+class TarotXvfb : public TableWindowStepsTest {
 protected:
+    static bool Open() { return FindOpenTarotTable() != nullptr; }
     void OpenFromMenu(bool fullScreen) {
-        EnterFromWheel(fullScreen, 2031, TAROT_ROOM_ID, fullScreen ? nullptr : "tarot_wheel_xvfb.tga");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenTarotTable() != nullptr; }, 20000));
+        EnterTable(fullScreen, 2031, TAROT_ROOM_ID, "tarot_wheel_xvfb.tga", Open);
     }
     // With the settings' debugging deal: West deals, so South bids first and leads, holding the
     // three bouts, eleven trumps in all with the excuse and the four rois; the chien's six low
     // cards go back out in South's discard.
     void OpenDealtFromMenu() {
-        EnterFromWheel(false, 2031, TAROT_ROOM_ID, nullptr, [&](Player&) {
+        EnterTable(false, 2031, TAROT_ROOM_ID, nullptr, Open, [&](Player&) {
             char path[] = "/tmp/tarot_xvfb_XXXXXX";
             const int file = mkstemp(path);
             ASSERT_GE(file, 0);
@@ -73,11 +72,9 @@ protected:
             m_settingsPath = path;
             ASSERT_TRUE(pApp->InitSettings(path));
         });
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenTarotTable() != nullptr; }, 20000));
     }
     void TearDown() override {
-        CardTableWindowTest::TearDown();
+        TableWindowStepsTest::TearDown();
         if (!m_settingsPath.empty()) std::remove(m_settingsPath.c_str());
     }
     static bool Quiet() { return !Table().GetRoom().HasActiveScript(); }
@@ -276,9 +273,8 @@ TEST_F(TarotXvfb, SouthTakesDiscardsShowsAPoigneeAndReviewsTheHandWithTheChienAs
     ClickButton(review->GetButton(TRICK_REVIEW_DONE));
     ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
     // The standings' OK deals the next hand.
-    ClickButton(standings->GetOkButton());
-    ASSERT_TRUE(
-        Run([] { return State().GetHandNumber() == 2 && State().GetPhase() == TAROT_PHASE_BIDDING; }, 30000));
+    CloseStandings(standings->GetOkButton(),
+                   [] { return State().GetHandNumber() == 2 && State().GetPhase() == TAROT_PHASE_BIDDING; });
 }
 
 // On a screen of the table's size the room runs full screen.
@@ -289,8 +285,7 @@ TEST_F(TarotXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenFromMenu(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(SouthMustBid, 30000));
