@@ -26,6 +26,7 @@
 #include "Card/skat/skattable.h"
 #include "Card/skat/skattray.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -682,6 +683,25 @@ TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
     EXPECT_EQ(room.GetPartnerSeat(1), -1);
     EXPECT_EQ(room.GetPartnerSeat(0), 2);
     EXPECT_EQ(room.GetPartnerSeat(2), 0);
+}
+
+// The page's right column: the Ramsch choice, where the Ramsch skat goes, the Durchmarsch box
+// and the help, each clear of the others.
+TEST_F(SkatRoomTest, TheSettingsPagesRightColumnFramesDoNotOverlap) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    Table()->GetRoom().OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    kivFeature* parts[] = {dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_RAMSCH, -1)),
+                           dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_SKAT_TAKEN_BY, -1)),
+                           dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_SHOOT_THE_MOON, -1)),
+                           dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_HELP, -1))};
+    for (size_t i = 0; i < std::size(parts); i++) {
+        ASSERT_NE(parts[i], nullptr) << i;
+        for (size_t j = 0; j < i; j++)
+            EXPECT_LE(parts[j]->GetY() + parts[j]->GetHeight(), parts[i]->GetY()) << j << " over " << i;
+    }
 }
 
 TEST_F(SkatRoomTest, DisplayOptionsNeedNoRestartTheRulesAndTheGameLengthDo) {
