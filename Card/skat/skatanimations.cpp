@@ -625,3 +625,5 @@ void SkatEndGameScript::ChangeState(int32_t newState) {
             break;
     }
 }
+
+#undef SKAT_ANIMATION_ASSERT

@@ -5,9 +5,8 @@
 #include "Card/skat/skatcontractdialog.h"
 #include "Card/skat/skatgame.h"
 #include "Card/skat/skatkeydisplay.h"
-#include "Card/skat/skatpickupskatdialog.h"
 #include "Card/skat/skatpictures.h"
-#include "Card/skat/skatramschbidgranddialog.h"
+#include "Card/skat/skatquestiondialog.h"
 #include "Card/skat/skatreviewtricksdialog.h"
 #include "Card/skat/skatroom.h"
 #include "Card/skat/skatscoredialog.h"
@@ -48,8 +47,10 @@ TrickPoint SidePoint(int side, const TrickPoint (&points)[4]) {
 
 }  // namespace skat_display
 
+// The figures stand clear of their hands: South left of a hand of twelve, West and East below
+// their columns of cards.
 TrickPoint SkatDisplay::GetCharacterPosition(int side) {
-    static const TrickPoint kPoints[4] = {{175, 416}, {10, 190}, {206, 2}, {690, 190}};
+    static const TrickPoint kPoints[4] = {{155, 416}, {10, 383}, {206, 2}, {690, 383}};
     return skat_display::SidePoint(side, kPoints);
 }
 
@@ -401,3 +402,5 @@ SkatHooks& SkatDisplay::GetSkatHooks() {
 void SkatDisplay::StartNewGame() {
     m_table.GetRoom().NewGame(true);
 }
+
+#undef SKAT_DISPLAY_ASSERT

@@ -10,6 +10,7 @@
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivgroupbox.h"
+#include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
@@ -19,26 +20,29 @@
 
 namespace skat_review_dialog {
 
-// South, West and East; the hands of ten run across for South and down for the others.
+// South, West and East; the hands of ten run across for South and down for the others. The
+// trick area stands in the middle at the top, the bid and the skat in a column at the right.
 // clang-format off
 constexpr TrickReviewLayout kLayout = {3, {
-    {{249, 523}, {157, 313}, {250, 312}, {152, 199}, {174, 458}, true,  false, {0, 90},  {0, 68}},
-    {{18, 284},  {4, 180},   {169, 267}, {71, 154},  {23, 190},  false, false, {0, 0},   {0, 22}},
-    {{495, 284}, {312, 180}, {295, 267}, {197, 154}, {443, 190}, false, true,  {90, 55}, {90, 33}},
-}};
+    {{249, 523}, {157, 313}, {250, 312}, {152, 199}, {165, 458}, true,  false, {0, 90},  {0, 68}},
+    {{18, 284},  {4, 180},   {169, 267}, {71, 154},  {23, 164},  false, false, {0, 0},   {0, 22}},
+    {{495, 284}, {312, 180}, {295, 267}, {197, 154}, {443, 164}, false, true,  {90, 55}, {90, 33}},
+}, 19, {200, 33}, {671, 544}, 657};
 // clang-format on
 
-// The right column below the trick board: the bid, the skat and the dealt-skat button.
-constexpr int kColumnX = 591;
-constexpr int kColumnWidth = 166;
-constexpr int kBidBoxY = 270;
-constexpr int kSkatBoxY = 360;
-constexpr int kSkatCardY = 382;
-constexpr int kSkatCardX[2] = {601, 681};
-constexpr int kDealtSkatY = 490;
-// The trick board of the whole-hand review, and its heading's place on it.
-constexpr int kBoardX = 591;
-constexpr int kBoardY = 93;
+// The right column: the bid, the skat and the dealt-skat button, with a rule under them; it
+// ends inside the frame's border, so nothing is left behind when the dialog closes.
+constexpr int kColumnX = 664;
+constexpr int kColumnWidth = 91;
+constexpr int kBidBoxY = 46;
+constexpr int kBidBoxHeight = 98;
+constexpr int kSkatBoxY = 166;
+constexpr int kSkatBoxHeight = 173;
+constexpr int kSkatCardX = 678;
+constexpr int kSkatCardY[2] = {180, 218};
+constexpr int kDealtSkatX = 670;
+constexpr int kDealtSkatY = 345;
+constexpr int kColumnRuleY = 514;
 
 }  // namespace skat_review_dialog
 
@@ -65,23 +69,28 @@ TrickReviewPlayer* SkatReviewTricksDialog::MakePlayer(int seat) {
 void SkatReviewTricksDialog::AddGameControls() {
     using namespace skat_review_dialog;
     using namespace dialoglook;
-    m_pBidBox =
-        AddGroupBox(nullptr, -1, GetString("SID_SKAT_BID"), kHeadingFont, kColumnWidth, 84, kColumnX,
-                    kBidBoxY, 1, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen, kRuleBlue, false);
-    m_pBidText = AddText(nullptr, -1, "", kRowFont, kColumnWidth - 8, 58, kColumnX + 4, kBidBoxY + 20, 1,
+    m_pBidBox = AddGroupBox(nullptr, -1, GetString("SID_SKAT_BID"), kHeadingFont, kColumnWidth, kBidBoxHeight,
+                            kColumnX, kBidBoxY, 1, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen,
+                            kRuleBlue, false);
+    m_pBidText = AddText(nullptr, -1, "", kRowFont, kColumnWidth - 8, 88, kColumnX + 4, kBidBoxY + 6, 1,
                          ALIGN_HCENTER | ALIGN_VCENTER, 14);
-    m_pSkatBox =
-        AddGroupBox(nullptr, -1, GetString("SID_SKAT_SKAT"), kHeadingFont, kColumnWidth, 124, kColumnX,
-                    kSkatBoxY, 1, kRuleRed, kRuleGreen, kRuleBlue, kRuleRed, kRuleGreen, kRuleBlue, false);
+    m_pSkatBox = AddGroupBox(nullptr, -1, GetString("SID_SKAT_SKAT"), kHeadingFont, kColumnWidth,
+                             kSkatBoxHeight, kColumnX, kSkatBoxY, 1, kRuleRed, kRuleGreen, kRuleBlue,
+                             kRuleRed, kRuleGreen, kRuleBlue, false);
     for (int n = 0; n < SKAT_SKAT_SIZE; n++) {
         m_apSkat[n] = new SkatReviewTricksCardDisplay(*this, GetState(), -1, 0);
-        m_apSkat[n]->SetPosition(kSkatCardX[n], kSkatCardY);
-        m_apSkat[n]->SetPriority(n + 2);
+        m_apSkat[n]->SetPosition(kSkatCardX, kSkatCardY[n]);
+        m_apSkat[n]->SetPriority(n + 1);
     }
     m_pDealtSkat = new SkatShowOriginalSkatButton(*this);
-    AddButton(m_pDealtSkat, -1, pictures::kWideButton, kColumnX + 3, kDealtSkatY, 1,
+    AddButton(m_pDealtSkat, -1, pictures::kPushButton, kDealtSkatX, kDealtSkatY, 1,
               GetString("SID_SKAT_ORIGINALSKAT"), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1,
               0);
+    for (int i = 0; i < 2; i++) {
+        m_apColumnRule[i] = AddRect(nullptr, -1, kColumnWidth, 1, kColumnX + i, kColumnRuleY + i, 1, kRuleRed,
+                                    kRuleGreen, kRuleBlue, 0, 0, 0);
+        m_apColumnRule[i]->Hide();
+    }
     m_pConceded = AddText(nullptr, -1, GetString("SID_SKAT_HAND_CONCEDED"), kRowFont, 122, 18, 0, 0, 2,
                           ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pConceded->Hide();
@@ -102,18 +111,19 @@ void SkatReviewTricksDialog::ShowTrick(bool dealtSkat) {
 // A hand given up has no tricks to step through: the board says so, its arrows stay disabled.
 void SkatReviewTricksDialog::ShowConceded() {
     using namespace skat_review_dialog;
+    const TrickPoint area = kLayout.wholeHandTrickArea;
     kivView* board = GetTrickArea();
-    board->SetPosition(kBoardX, kBoardY);
+    board->SetPosition(area.x, area.y);
     board->Show();
     kivButton* previous = GetButton(TRICK_REVIEW_PREVIOUS);
     kivButton* next = GetButton(TRICK_REVIEW_NEXT);
-    previous->SetPosition(kBoardX + 6, kBoardY + 6);
-    next->SetPosition(kBoardX + 146, kBoardY + 6);
+    previous->SetPosition(area.x + 6, area.y + 6);
+    next->SetPosition(area.x + 146, area.y + 6);
     for (kivButton* arrow : {previous, next}) {
         arrow->Show();
         arrow->Disable();
     }
-    m_pConceded->SetPosition(kBoardX + 22, kBoardY + 3);
+    m_pConceded->SetPosition(area.x + 22, area.y + 3);
     m_pConceded->Show();
     GetTrickResult()->SetText("");
 }
@@ -192,6 +202,7 @@ void SkatReviewTricksDialog::ShowGameControls(bool wholeHand) {
                                 static_cast<kivFeature*>(m_pSkatBox), static_cast<kivFeature*>(m_pDealtSkat)})
         feature->SetVisible(wholeHand);
     for (SkatReviewTricksCardDisplay* card : m_apSkat) card->SetVisible(wholeHand);
+    for (kivRect* rule : m_apColumnRule) rule->SetVisible(wholeHand);
     if (!wholeHand) return;
     if (!IsDealOnly()) GetButton(TRICK_REVIEW_NEXT)->SetEnabled(GetShownTrick() < GetLastPlayedTrick());
 

@@ -11,6 +11,7 @@ class SkatReviewTricksCardDisplay;
 class SkatShowOriginalSkatButton;
 class SkatState;
 class kivGroupBox;
+class kivRect;
 
 class SkatReviewTricksDialog : public TrickReviewDialog {
 public:
@@ -35,6 +36,8 @@ public:
     SkatReviewTricksCardDisplay* GetSkatCard(int n) const { return m_apSkat[n]; }
     SkatShowOriginalSkatButton* GetDealtSkatButton() const { return m_pDealtSkat; }
     kivText* GetBidText() const { return m_pBidText; }
+    kivGroupBox* GetBidBox() const { return m_pBidBox; }
+    kivGroupBox* GetSkatBox() const { return m_pSkatBox; }
     kivText* GetConcededText() const { return m_pConceded; }
 
 private:
@@ -58,4 +61,6 @@ private:
     kivText* m_pConceded = nullptr;
     SkatReviewTricksCardDisplay* m_apSkat[2] = {};
     SkatShowOriginalSkatButton* m_pDealtSkat = nullptr;
+    // The etched rule under the column.
+    kivRect* m_apColumnRule[2] = {};
 };

@@ -33,6 +33,12 @@ void SkatReviewTricksPlayer::Init() {
     m_pBadgeText->Hide();
 }
 
+// Only a card played in a trick before the one shown: a card laid into the skat stays clear.
+bool SkatReviewTricksPlayer::IsMarked(CardCode card, int trick) const {
+    const int played = m_dialog.GetTrickOfCard(card);
+    return played >= 1 && played < trick;
+}
+
 void SkatReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
     TrickReviewPlayer::ShowTrick(lastTrickOnly, trick);
     TrickReviewCardDisplay* card = GetTrickCard();

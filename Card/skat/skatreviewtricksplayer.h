@@ -12,6 +12,7 @@ public:
 
     void Init() override;
     void ShowTrick(bool lastTrickOnly, int trick) override;
+    bool IsMarked(CardCode card, int trick) const override;
 
     kivView* GetBadge() const { return m_pBadge; }
     kivText* GetBadgeText() const { return m_pBadgeText; }

@@ -207,6 +207,7 @@ void SkatRoom::RunTableState(int state) {
 
 void SkatRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+    // Each paragraph takes the lines its text wraps to.
     dialog->AddParagraph(GetPlatformString("SID_SKAT_GETTINGSTARTED1"), 0, 0);
     dialog->AddParagraph(GetPlatformString("SID_SKAT_GETTINGSTARTED2"), 1, 0);
 }

@@ -73,7 +73,8 @@ public:
     bool HasOwnCards() override { return true; }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {0, 105}; }
+    // At the foot of the table, clear of the West hand and of the Kontra and Schenken buttons.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {490, 562}; }
     int GetPartnerSeat(int seat) override;
     void OnCardDesignChanged() override;
 

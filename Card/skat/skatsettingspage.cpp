@@ -127,10 +127,11 @@ int SkatBuildSettingsPage(SettingsDialog* dialog, const SkatState* state) {
     dialog->AddRadioGroupByKeys(SKAT_OPTION_RAMSCH, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 3,
                                 kRamsch, -1);
     static const char* const kTakenBy[] = {"SID_SKAT_GETSKATHIGHPLAYER", "SID_SKAT_GETSKATLASTTRICKWINNER"};
-    dialog->AddRadioGroupByKeys(SKAT_OPTION_SKAT_TAKEN_BY, GetString("SID_SKAT_SKATTAKENBY_COLON"), 285, 155,
+    // Each frame below the one before it, the help at the foot of the page.
+    dialog->AddRadioGroupByKeys(SKAT_OPTION_SKAT_TAKEN_BY, GetString("SID_SKAT_SKATTAKENBY_COLON"), 285, 164,
                                 226, 2, kTakenBy, -1);
-    dialog->AddCheckBox(SKAT_OPTION_SHOOT_THE_MOON, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 220);
-    dialog->AddHelpBox(SKAT_OPTION_HELP, 285, 245, 226, 6, new SkatSettingsHelpText);
+    dialog->AddCheckBox(SKAT_OPTION_SHOOT_THE_MOON, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 235);
+    dialog->AddHelpBox(SKAT_OPTION_HELP, 285, 253, 226, 6, new SkatSettingsHelpText);
 
     const bool checks[] = {
         state->GetFinishEarly(),         state->GetAllowSchenken(), state->GetAllowKontra(),

@@ -73,8 +73,8 @@ void TrickReviewDialog::Init() {
         using namespace dialoglook;
         m_apHorizontalRule[i] =
             AddRect(nullptr, -1, 554, 1, 3 + i, 356 + i, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
-        m_apVerticalRule[i] =
-            AddRect(nullptr, -1, 1, 540, 577 + i, 32 + i, 1, kRuleRed, kRuleGreen, kRuleBlue, 0, 0, 0);
+        m_apVerticalRule[i] = AddRect(nullptr, -1, 1, 540, m_layout.wholeHandRuleX + i, 32 + i, 1, kRuleRed,
+                                      kRuleGreen, kRuleBlue, 0, 0, 0);
     }
     ShowRule(m_apHorizontalRule, false);
     ShowRule(m_apVerticalRule, false);
@@ -141,9 +141,10 @@ void TrickReviewDialog::ShowDealOnly() {
     m_nHandTrick = 0;
     for (int seat = 0; seat < m_layout.seats; seat++) m_apPlayers[seat]->ShowTrick(false, 0);
     kivButton* replay = GetButton(TRICK_REVIEW_REPLAY);
-    replay->SetPosition(631, 226);
+    const TrickPoint area = m_layout.wholeHandTrickArea;
+    replay->SetPosition(area.x + 40, area.y + 133);
     replay->Show();
-    GetButton(TRICK_REVIEW_DONE)->SetPosition(631, 544);
+    GetButton(TRICK_REVIEW_DONE)->SetPosition(m_layout.wholeHandDone.x, m_layout.wholeHandDone.y);
     ShowGameControls(true);
     for (kivFeature* feature :
          {static_cast<kivFeature*>(GetButton(TRICK_REVIEW_PREVIOUS)),
@@ -185,9 +186,10 @@ void TrickReviewDialog::Update() {
         next->Show();
         previous->SetEnabled(trick > 1);
         next->SetEnabled(trick < m_nTricks);
-        done->SetPosition(631, 544);
-        m_pTrickArea->SetPosition(591, 93);
-        replay->SetPosition(591 + 40, 93 + 133);
+        const TrickPoint area = m_layout.wholeHandTrickArea;
+        done->SetPosition(m_layout.wholeHandDone.x, m_layout.wholeHandDone.y);
+        m_pTrickArea->SetPosition(area.x, area.y);
+        replay->SetPosition(area.x + 40, area.y + 133);
         replay->Show();
         ShowRule(m_apVerticalRule, true);
     }

@@ -29,6 +29,11 @@ struct TrickReviewLayout {
     TrickReviewSeatLayout seat[kTrickReviewMaxSeats];
     // From one card of a hand to the next.
     int handStep = 17;
+    // The whole-hand review's trick area (the replay button 40 right of it and 133 down), its
+    // done button and the x of its upright rule.
+    TrickPoint wholeHandTrickArea = {591, 93};
+    TrickPoint wholeHandDone = {631, 544};
+    int wholeHandRuleX = 577;
 };
 
 // Four seats round the table: South, West, North, East.

@@ -16,8 +16,8 @@
 #include "Card/skat/skatcontractdialog.h"
 #include "Card/skat/skatdisplay.h"
 #include "Card/skat/skatgamedata.h"
-#include "Card/skat/skatpickupskatdialog.h"
 #include "Card/skat/skatplayerdisplay.h"
+#include "Card/skat/skatquestiondialog.h"
 #include "Card/skat/skatreviewtricksdialog.h"
 #include "Card/skat/skatroom.h"
 #include "Card/skat/skatscoredialog.h"
@@ -26,7 +26,7 @@
 #include "Card/skat/skattray.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace skat_xvfb_tests {
@@ -45,12 +45,11 @@ SkatDisplay& Display() {
     return Table().GetDisplay();
 }
 
-class SkatXvfb : public CardTableWindowTest {
+class SkatXvfb : public TableWindowStepsTest {
 protected:
     void OpenFromMenu(bool fullScreen) {
-        EnterFromWheel(fullScreen, 2049, SKAT_ROOM_ID, fullScreen ? nullptr : "skat_wheel_xvfb.tga");
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([] { return FindOpenSkatTable() != nullptr; }, 20000));
+        EnterTable(fullScreen, 2049, SKAT_ROOM_ID, "skat_wheel_xvfb.tga",
+                   [] { return FindOpenSkatTable() != nullptr; });
     }
     static bool Quiet() { return !Table().GetRoom().IsBusy(); }
     // The bid dialog waits for the human.
@@ -163,8 +162,7 @@ TEST_F(SkatXvfb, TheTableFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
-    m_nScreenWidth = 800;
-    m_nScreenHeight = 600;
+    UseTableSizedScreen();
     OpenFromMenu(true);
     EXPECT_TRUE(m_shell->GetMainPlane()->GetWindow()->IsFullScreen());
     ASSERT_TRUE(Run(HumanMustBid, 60000));

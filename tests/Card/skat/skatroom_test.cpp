@@ -1,9 +1,10 @@
 // The Skat room driven frame by frame on the headless platform, started from the main menu: the
-// hand layout by side and size, the backs of the computer hands, the raised skat cards and the
-// tray of the skat exchange, the refused press of an illegal card, a card let go outside the
-// table, the deal without flights at a low pace, the key panel's trump lines and Null values,
-// the partner seat, the options' restart rules, a game saved and restored mid-trick, and seeded
-// games with the computer player in every seat.
+// hand layout by side and size with the figures clear of it, the Getting Started column, the
+// backs of the computer hands, the raised skat cards and the tray of the skat exchange, the
+// refused press of an illegal card, a card let go outside the table, the deal without flights at
+// a low pace, the key panel's trump lines and Null values, the partner seat, the options' restart
+// rules, a game saved and restored mid-trick, and seeded games with the computer player in every
+// seat.
 #include "Card/skat/skatroom.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,20 @@
 #include "Card/skat/skattable.h"
 #include "Card/skat/skattray.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/character/character.h"
+#include "shell/helpdialogs.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "tests/Card/skat/skattesttable.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/textfit.h"
 
 namespace skatroom_tests {
 
@@ -78,7 +84,45 @@ TEST(SkatLayoutTest, HandsRunByTheirSideAndSize) {
     EXPECT_EQ(SkatDisplay::GetSkatCardPosition(0).x, 345);
     EXPECT_EQ(SkatDisplay::GetSkatCardPosition(1).x, 374);
     EXPECT_EQ(SkatDisplay::GetTrickCardPosition(3).x, 409);
-    EXPECT_EQ(SkatDisplay::GetCharacterPosition(1).y, 190);
+}
+
+// A rectangle on the table.
+struct LayoutBox {
+    int left, top, width, height;
+    bool Overlaps(const LayoutBox& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height &&
+               o.top < top + height;
+    }
+    bool InsideTable() const { return left >= 0 && top >= 0 && left + width <= 800 && top + height <= 600; }
+};
+
+// Every hand of every size, face up or down, as the table and the exchange lay it out, lies
+// clear of each seat's figure and plaque (the plaque 8 left of and 75 below the figure's place,
+// the figure's frame 13 right of and 7 below it); the side hands lie sideways, and a raised
+// skat card stands 20 higher.
+TEST(SkatLayoutTest, FiguresAndPlaquesStandClearOfEveryHand) {
+    const int sides[] = {0, 1, 3};
+    for (const int seatSide : sides) {
+        const TrickPoint at = SkatDisplay::GetCharacterPosition(seatSide);
+        const LayoutBox figure = {at.x + 13, at.y + 7, 82, 77};
+        const LayoutBox plaque = {at.x - 8, at.y + 75, pictures::kPlaqueWidth, pictures::kPlaqueHeight};
+        EXPECT_TRUE(figure.InsideTable() && plaque.InsideTable()) << "side " << seatSide;
+        for (const int side : sides)
+            for (int size = 1; size <= SKAT_HAND_SLOTS; size++)
+                for (int n = 0; n < size; n++)
+                    for (const bool faceUp : {false, true})
+                        for (const bool notFaceUp : {false, true}) {
+                            const TrickPoint card =
+                                SkatDisplay::GetHandCardPosition(side, n, size, faceUp, notFaceUp);
+                            const bool across = side == 0;
+                            const LayoutBox box = {card.x, card.y - (across ? 20 : 0),
+                                                   across ? kCardWidth : kCardHeight,
+                                                   (across ? kCardHeight + 20 : kCardWidth)};
+                            EXPECT_FALSE(box.Overlaps(figure) || box.Overlaps(plaque))
+                                << "side " << side << " card " << n << " of " << size << (faceUp ? " up" : "")
+                                << " on the figure of side " << seatSide;
+                        }
+    }
 }
 
 class SkatRoomTest : public dravo_test::CardGameTest {
@@ -202,6 +246,22 @@ protected:
         Table()->GetRoom().CueAdvance(0);
     }
 };
+
+// The Getting Started column: each paragraph shows whole and the last one ends above the
+// dialog's check box, where its column rule ends.
+TEST_F(SkatRoomTest, TheGettingStartedParagraphsFitTheirColumn) {
+    StartSkat(6, false);
+    GettingStartedDialog dialog(false);
+    Table()->GetRoom().BuildGettingStarted(&dialog);
+    kivText* last = nullptr;
+    for (int n = 0; n < GettingStartedDialog::kParagraphs; n++)
+        if (kivText* text = dialog.GetText(n)) {
+            EXPECT_TRUE(dravo_test::ShowsWhole(text)) << "paragraph " << n;
+            last = text;
+        }
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->GetY() + last->GetHeight(), 303) << last->GetText();
+}
 
 TEST_F(SkatRoomTest, ComputerHandsShowBacksUntilTheLastTrickTheHumansFaces) {
     StartSkat(0, false);
@@ -623,6 +683,25 @@ TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
     EXPECT_EQ(room.GetPartnerSeat(1), -1);
     EXPECT_EQ(room.GetPartnerSeat(0), 2);
     EXPECT_EQ(room.GetPartnerSeat(2), 0);
+}
+
+// The page's right column: the Ramsch choice, where the Ramsch skat goes, the Durchmarsch box
+// and the help, each clear of the others.
+TEST_F(SkatRoomTest, TheSettingsPagesRightColumnFramesDoNotOverlap) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    Table()->GetRoom().OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
+    SettingsDialog* dialog = GetSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    kivFeature* parts[] = {dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_RAMSCH, -1)),
+                           dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_SKAT_TAKEN_BY, -1)),
+                           dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_SHOOT_THE_MOON, -1)),
+                           dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_HELP, -1))};
+    for (size_t i = 0; i < std::size(parts); i++) {
+        ASSERT_NE(parts[i], nullptr) << i;
+        for (size_t j = 0; j < i; j++)
+            EXPECT_LE(parts[j]->GetY() + parts[j]->GetHeight(), parts[i]->GetY()) << j << " over " << i;
+    }
 }
 
 TEST_F(SkatRoomTest, DisplayOptionsNeedNoRestartTheRulesAndTheGameLengthDo) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Card/skat/skatreviewtrickscarddisplay.h"
 #include "Card/skat/skatreviewtricksdialog.h"
@@ -14,6 +15,7 @@
 #include "Card/skat/skatshoworiginalskatbutton.h"
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
@@ -171,6 +173,15 @@ protected:
         }
         return false;
     }
+    // Whether the card shows in the seat's hand with the shade of a card played earlier.
+    bool HandShaded(int seat, const char* card) const {
+        for (int i = 0; i < SKAT_HAND_SIZE; i++) {
+            const TrickReviewCardDisplay* shown = Player(seat)->GetHandCard(i);
+            if (shown->IsVisible() && shown->m_nCard == CardOf(card))
+                return Player(seat)->GetMarker(i)->IsVisible();
+        }
+        return false;
+    }
     void Press(kivButton* button, plat::WindowMessage::Kind kind) {
         kivPlane* plane = button->GetPlane();
         const int x = plane->GetLeft() + button->GetX() + button->GetWidth() / 2;
@@ -225,6 +236,52 @@ TEST_F(SkatReviewTest, EachTrickShowsItsCardsPointsLeaderAndWinnerBesideTheBidAn
     EXPECT_EQ(Player(2)->GetTrickCard()->m_nCard, CardOf("10H"));
 }
 
+// A feature's rectangle in the dialog.
+struct ReviewBox {
+    int left, top, right, bottom;
+    explicit ReviewBox(kivFeature* f)
+        : left(f->GetX()),
+          top(f->GetY()),
+          right(f->GetX() + f->GetWidth()),
+          bottom(f->GetY() + f->GetHeight()) {}
+    bool Overlaps(const ReviewBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+TEST_F(SkatReviewTest, TheBidAndSkatColumnStandsRightOfTheHandsInsideTheFrame) {
+    table.PlayKnownHand(SKATCT_GRAND, SKAT_NUM_TRICKS);
+    table.state.SetGameStage(SKAT_GS_SCORING);
+    m_pReview->Open(false, false);
+    EXPECT_EQ(m_pReview->GetTrickArea()->GetX(), 200);
+    EXPECT_EQ(m_pReview->GetTrickArea()->GetY(), 33);
+    EXPECT_EQ(m_pReview->GetSkatCard(0)->GetX(), 678);
+    EXPECT_EQ(m_pReview->GetSkatCard(1)->GetY(), 218);
+    EXPECT_EQ(m_pReview->GetDealtSkatButton()->GetX(), 670);
+    EXPECT_EQ(m_pReview->GetButton(TRICK_REVIEW_DONE)->GetX(), 671);
+    std::vector<ReviewBox> cards;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        cards.emplace_back(Player(seat)->GetTrickCard());
+        for (int i = 0; i < SKAT_HAND_SIZE; i++) cards.emplace_back(Player(seat)->GetHandCard(i));
+    }
+    kivFeature* column[] = {m_pReview->GetBidBox(),
+                            m_pReview->GetSkatBox(),
+                            m_pReview->GetBidText(),
+                            m_pReview->GetSkatCard(0),
+                            m_pReview->GetSkatCard(1),
+                            m_pReview->GetDealtSkatButton(),
+                            m_pReview->GetButton(TRICK_REVIEW_DONE)};
+    // Drawn past the frame, a part would stay on the table when the dialog closes.
+    const int inner = m_pReview->GetWidth() - 6;
+    for (kivFeature* part : column) {
+        const ReviewBox box(part);
+        EXPECT_LE(box.right, inner) << box.left << "," << box.top;
+        for (const ReviewBox& card : cards) EXPECT_FALSE(box.Overlaps(card)) << box.left << "," << box.top;
+    }
+    const ReviewBox area(m_pReview->GetTrickArea());
+    for (const ReviewBox& card : cards) EXPECT_FALSE(area.Overlaps(card)) << card.left << "," << card.top;
+}
+
 // Both skat cards of the review draw the card they hold, not the one they held before.
 void ExpectSkatDrawn(SkatReviewTricksDialog& review) {
     for (int n = 0; n < SKAT_SKAT_SIZE; n++) {
@@ -248,6 +305,8 @@ TEST_F(SkatReviewTest, HoldingTheDealtSkatButtonShowsTheSkatAndHandsAsDealt) {
     EXPECT_TRUE(HandShows(0, "7D"));
     EXPECT_TRUE(HandShows(0, "10D"));
     EXPECT_FALSE(HandShows(0, "10C"));
+    // A card laid into the skat was never played: it carries no shade.
+    EXPECT_FALSE(HandShaded(0, "7D"));
     Press(dealt, plat::WindowMessage::MouseUp);
     EXPECT_FALSE(m_pReview->IsShowingDealtSkat());
     EXPECT_EQ(m_pReview->GetSkatCard(0)->m_nCard, CardOf("10D"));

@@ -1,4 +1,4 @@
-#include "Card/skat/skatpickupskatdialog.h"
+#include "Card/skat/skatquestiondialog.h"
 
 #include "Card/skat/skatdialoghost.h"
 #include "Card/skat/skatgame.h"
@@ -10,23 +10,21 @@
 #include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
-void SkatPickupSkatDialog::AddQuestionFrame(kivDialogBox& dialog, const char* titleKey, const char* textKey) {
+SkatQuestionDialog::SkatQuestionDialog(SkatDialogHost& host, const char* titleKey, const char* textKey)
+    : kivDialogBox(false, nullptr), m_host(host), m_szTitleKey(titleKey), m_szTextKey(textKey) {}
+
+void SkatQuestionDialog::Init() {
     using namespace dialoglook;
-    dialog.SetPicture(skat_pictures::kQuestionDialogFrame, 0);
-    dialog.Center(0, 0);
-    AddTitle(dialog, 0, GetString(titleKey), 1);
-    dialog.AddText(nullptr, 7, GetString(textKey), kRowFont, 136, 54, 5, 25, 4, ALIGN_HCENTER | ALIGN_VCENTER,
-                   -1);
-    dialog.AddHorizontalRule(3, 82, 140);
-    AddPushButton(dialog, 1, pictures::kMessageBoxButton, 2, 88, GetString("SID_GENERIC_YES"), kKeyEnter, 3);
-    AddPushButton(dialog, 2, pictures::kMessageBoxButton, 74, 88, GetString("SID_GENERIC_NO"), kKeyEscape, 3);
-}
-
-SkatPickupSkatDialog::SkatPickupSkatDialog(SkatDialogHost& host)
-    : kivDialogBox(false, nullptr), m_host(host) {}
-
-void SkatPickupSkatDialog::Init() {
-    AddQuestionFrame(*this, "SID_SKAT_PICKUPSKAT_TITLE", "SID_SKAT_PICKUPSKAT");
+    SetPicture(skat_pictures::kQuestionDialogFrame, 0);
+    Center(0, 0);
+    AddTitle(*this, 0, GetString(m_szTitleKey), 1);
+    AddText(nullptr, 7, GetString(m_szTextKey), kRowFont, 136, 54, 5, 25, 4, ALIGN_HCENTER | ALIGN_VCENTER,
+            -1);
+    AddHorizontalRule(3, 82, 140);
+    AddPushButton(*this, kYesButton, pictures::kMessageBoxButton, 2, 88, GetString("SID_GENERIC_YES"),
+                  kKeyEnter, 3);
+    AddPushButton(*this, kNoButton, pictures::kMessageBoxButton, 74, 88, GetString("SID_GENERIC_NO"),
+                  kKeyEscape, 3);
 }
 
 void SkatPickupSkatDialog::OnButtonClicked(int32_t id) {
@@ -63,4 +61,16 @@ void SkatPickupSkatDialog::OnButtonClicked(int32_t id) {
     // A seat that speaks says "hand" first; the flow goes on after the line.
     if (state.IsSpeakingSeat(seat)) state.SetLastEvent(SKAT_LE_HAND, seat, false, false);
     hooks.CueAdvance(0);
+}
+
+void SkatRamschBidGrandDialog::OnButtonClicked(int32_t id) {
+    SkatState& state = m_host.GetSkatState();
+    if (id == kYesButton)
+        state.SetBid(18);
+    else if (id == kNoButton)
+        state.SetPassed(true, -1);
+    else
+        Assert("false", "skatramschbidgranddialog", __LINE__);
+    Hide();
+    m_host.GetSkatGame().ProcessRamschGrandBid();
 }
