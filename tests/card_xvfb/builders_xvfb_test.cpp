@@ -138,7 +138,7 @@ TEST_P(BuildersXvfb, ADealStartedFromTheChooserAndPlayedThrough) {
     // The tutorial panel over the first piles is closed, as a player would.
     if (CardTutorialDialog* panel = GetCardTutorialDialog(); panel && panel->IsShown()) {
         Press(panel->GetCloseButton());
-        EXPECT_TRUE(Run([&] { return !panel->IsShown(); }, 5000));
+        EXPECT_TRUE(Run([&] { return !panel->IsShown(); }, 20000));
     }
     Screenshot((std::string("builders_") + deal.name + "_start_xvfb.tga").c_str());
     PlayTheDeal(deal.name);

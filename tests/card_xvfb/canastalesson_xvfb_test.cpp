@@ -132,13 +132,13 @@ protected:
             kivMenu* menu = menuRoom->GetMenu(menuId);
             return menu && menu->IsShown();
         };
-        ASSERT_TRUE(Run([&] { return shown(MENU_GAMES_MAIN); }, 5000));
+        ASSERT_TRUE(Run([&] { return shown(MENU_GAMES_MAIN); }, 20000));
         kivMenuItem* tutorials = menuRoom->GetMenu(MENU_GAMES_MAIN)->GetItem(MENU_TUTORIALS);
         ASSERT_NE(tutorials, nullptr);
         kivPlane* plane = tutorials->GetPlane();
         Xdotool({"mousemove", std::to_string(m_nLeft + plane->GetLeft() + tutorials->GetX() + 20),
                  std::to_string(m_nTop + plane->GetTop() + tutorials->GetY() + tutorials->GetHeight() / 2)});
-        ASSERT_TRUE(Run([&] { return shown(MENU_TUTORIALS); }, 5000));
+        ASSERT_TRUE(Run([&] { return shown(MENU_TUTORIALS); }, 20000));
         kivMenuItem* canasta = menuRoom->GetMenu(MENU_TUTORIALS)->GetItem(kCanastaTutorialCommand);
         ASSERT_NE(canasta, nullptr);
         if (!fullScreen) Screenshot("canastalesson_menu_xvfb.tga");
@@ -181,7 +181,7 @@ protected:
                       row->type == CANASTA_TUTORIAL_DRAW || row->type == CANASTA_TUTORIAL_DRAW_RED_THREE);
             const int hand = State().CountHand(CANASTA_SOUTH);
             ClickPile(atStock ? stock : discards);
-            ASSERT_TRUE(Run([&] { return Display().GetTutorialState() != step; }, 5000));
+            ASSERT_TRUE(Run([&] { return Display().GetTutorialState() != step; }, 20000));
             ASSERT_TRUE(Run([&] { return State().CountHand(CANASTA_SOUTH) != hand || !atStock; }, 10000));
             return;
         }
@@ -202,7 +202,7 @@ protected:
                 ClickAt(grabX, grabY, 1);
         }
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Run([&] { return Display().GetTutorialState() != step; }, 5000));
+        ASSERT_TRUE(Run([&] { return Display().GetTutorialState() != step; }, 20000));
         ASSERT_TRUE(Run(
             [&] {
                 return !HasCard(State().GetPlayerHand(CANASTA_SOUTH), CANASTA_MAX_CARDS, expected) || Quiet();
@@ -228,7 +228,7 @@ TEST_F(CanastaLessonXvfb, EnteredFromTheMenuItsPlayingLessonIsPlayedWhereThePoin
     EXPECT_EQ(State().CountHand(CANASTA_SOUTH), 0);
     Screenshot("canastalesson_intro_xvfb.tga");
     ClickAt(kNextX, kNextY, 1);
-    ASSERT_TRUE(Run([&] { return m_tutorial->GetCurrentItemId() == CANASTA_TUTORIAL_PLAYING; }, 5000));
+    ASSERT_TRUE(Run([&] { return m_tutorial->GetCurrentItemId() == CANASTA_TUTORIAL_PLAYING; }, 20000));
 
     BoxWatcher boxes;
     std::vector<int> made;

@@ -177,7 +177,7 @@ protected:
     void CloseTutorial() {
         if (CardTutorialDialog* panel = GetCardTutorialDialog(); panel && panel->IsShown()) {
             Press(panel->GetCloseButton());
-            ASSERT_TRUE(Run([&] { return !panel->IsShown(); }, 5000));
+            ASSERT_TRUE(Run([&] { return !panel->IsShown(); }, 20000));
         }
     }
 

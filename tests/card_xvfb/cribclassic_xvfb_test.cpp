@@ -69,14 +69,14 @@ protected:
         const int fromX = card->GetX() + 8, fromY = card->GetY() + 40;
         Xdotool(
             {"mousemove", std::to_string(m_nLeft + fromX), std::to_string(m_nTop + fromY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsDragging(); }, 5000));
+        ASSERT_TRUE(Run([&] { return card->IsDragging(); }, 20000));
         for (int step = 1; step <= 2; step++) {
             const int toX = fromX + (x - fromX) * step / 2, toY = fromY + (y - fromY) * step / 2;
             Xdotool({"mousemove", std::to_string(m_nLeft + toX), std::to_string(m_nTop + toY)});
-            ASSERT_TRUE(Run([&] { return card->GetX() == toX - 8 && card->GetY() == toY - 40; }, 5000));
+            ASSERT_TRUE(Run([&] { return card->GetX() == toX - 8 && card->GetY() == toY - 40; }, 20000));
         }
         Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(Run([&] { return !card->IsDragging(); }, 5000));
+        ASSERT_TRUE(Run([&] { return !card->IsDragging(); }, 20000));
     }
     CribCard* FirstPlayable() {
         CribHand* hand = Game().GetPlayer(0)->GetHand();

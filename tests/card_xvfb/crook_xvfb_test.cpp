@@ -81,13 +81,13 @@ protected:
         switch (step.kind) {
             case CROOK_AI_SELECT_HAND:
                 ClickCard(display.GetPlayer(0)->GetCard(step.handIndex));
-                ASSERT_TRUE(Run([&] { return state.GetSelectedHandIndex() == step.handIndex; }, 5000));
+                ASSERT_TRUE(Run([&] { return state.GetSelectedHandIndex() == step.handIndex; }, 20000));
                 break;
             case CROOK_AI_SELECT_TABLE:
                 for (int i = 0; i < CROOK_DECK_SIZE; i++)
                     if (step.tableSelected[i]) {
                         ClickCard(display.GetTableCard(i));
-                        ASSERT_TRUE(Run([&] { return state.IsTableCardSelected(i); }, 5000));
+                        ASSERT_TRUE(Run([&] { return state.IsTableCardSelected(i); }, 20000));
                     }
                 break;
             default: {

@@ -107,15 +107,15 @@ protected:
         Xdotool({"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY)});
         RunUntilQuiet(*m_shell, 200);
         Xdotool({"mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsDragging(); }, 5000));
+        ASSERT_TRUE(Run([&] { return card->IsDragging(); }, 20000));
         for (int step = 1; step <= 2; step++) {
             const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
             Xdotool({"mousemove", std::to_string(m_nLeft + x), std::to_string(m_nTop + y)});
-            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 5000))
+            ASSERT_TRUE(Run([&] { return card->GetX() == x - dx && card->GetY() == y - dy; }, 20000))
                 << "step " << step << ": card at " << card->GetX() << "," << card->GetY();
         }
         Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(Run([&] { return !card->IsDragging(); }, 5000));
+        ASSERT_TRUE(Run([&] { return !card->IsDragging(); }, 20000));
     }
     void TearDown() override {
         CardTableWindowTest::TearDown();

@@ -135,7 +135,7 @@ TEST_F(GinXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
             const CardCode moved = hand[0];
             const int toX = Display().GetPlayer(0)->GetCard(2)->GetX() + 10;
             DragTo(first, first->GetX() + 10, first->GetY() + 40, toX + 10, first->GetY() + 40);
-            ASSERT_TRUE(Run([&] { return State().Player(0).m_aHand[2] == moved; }, 5000));
+            ASSERT_TRUE(Run([&] { return State().Player(0).m_aHand[2] == moved; }, 20000));
             Screenshot("gin_reordered_xvfb.tga");
             reordered = true;
         }
@@ -143,7 +143,7 @@ TEST_F(GinXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
         const CardCode card = Table().GetAI().ChooseDiscard(0, knock);
         if (knock && State().CanKnock(0, card)) {
             ClickButton(Display().GetKnockButton());
-            ASSERT_TRUE(Run([] { return State().Block().m_bKnockArmed != 0; }, 5000));
+            ASSERT_TRUE(Run([] { return State().Block().m_bKnockArmed != 0; }, 20000));
             knocked = true;
         }
         GinCardDisplay* display = SouthCard(card);

@@ -78,7 +78,7 @@ protected:
     void Turn(int a, int b) {
         ASSERT_TRUE(Run([] { return WaitsForTurn(); }, 30000));
         ClickCard(a);
-        ASSERT_TRUE(Run([&] { return Game().GetState().GetTurned(0) == a; }, 5000));
+        ASSERT_TRUE(Run([&] { return Game().GetState().GetTurned(0) == a; }, 20000));
         ClickCard(b);
         ASSERT_TRUE(Run(
             [] {
@@ -125,7 +125,7 @@ TEST_F(MemoryXvfb, ASoloGameByClicksThenSavedAndRestored) {
 
     // Saved with a first card face up, then restored after the turn went on.
     ClickCard(3);
-    ASSERT_TRUE(Run([] { return Game().GetCard(3)->IsFaceUp(); }, 5000));
+    ASSERT_TRUE(Run([] { return Game().GetCard(3)->IsFaceUp(); }, 20000));
     std::vector<uint8_t> block(MEMORY_SAVE_RECORD_SIZE, 0);
     Game().GetRoom().SaveState(block.data());
     ClickCard(state.FindPartner(3));

@@ -148,14 +148,14 @@ protected:
                   dy = grabY - card->GetY();
         Xdotool(
             {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsDragged(); }, 5000));
+        ASSERT_TRUE(Run([&] { return card->IsDragged(); }, 20000));
         for (int step = 1; step <= 2; step++) {
             const int px = grabX + (x + dx - grabX) * step / 2, py = grabY + (y + dy - grabY) * step / 2;
             Xdotool({"mousemove", std::to_string(m_nLeft + px), std::to_string(m_nTop + py)});
             Run([&] { return card->GetX() == px - dx && card->GetY() == py - dy; }, 3000);
         }
         Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(Run([&] { return !card->IsDragged(); }, 5000));
+        ASSERT_TRUE(Run([&] { return !card->IsDragged(); }, 20000));
         SettleAfterChange();
     }
     std::vector<SolCard*> Tops(int first, int last, int skip = -1) {

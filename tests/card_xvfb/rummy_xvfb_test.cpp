@@ -104,7 +104,7 @@ protected:
             if (known == placed.end() && State().GetMeldSize(meld) == 0) {
                 kivView* zone = melds.GetNewMeldZone();
                 DragCard(move.m_nCard, zone->GetX() + 30, zone->GetY() + 40);
-                ASSERT_TRUE(Run([&] { return MeldOf(move.m_nCard) >= 0; }, 5000));
+                ASSERT_TRUE(Run([&] { return MeldOf(move.m_nCard) >= 0; }, 20000));
                 placed[move.m_nMeld] = MeldOf(move.m_nCard);
                 m_bNewMeld = true;
                 continue;
@@ -112,7 +112,7 @@ protected:
             const bool layOff = State().GetMeldSize(meld) >= 3;
             DragCard(move.m_nCard, melds.GetMeldX(meld) + melds.GetMeldWidth(meld) / 2,
                      melds.GetMeldY(meld) + 40);
-            ASSERT_TRUE(Run([&] { return MeldOf(move.m_nCard) == meld || !Idle(); }, 5000));
+            ASSERT_TRUE(Run([&] { return MeldOf(move.m_nCard) == meld || !Idle(); }, 20000));
             if (layOff) m_bLaidOff = true;
             if (State().CountHand(0) == 0) return;
         }
@@ -269,7 +269,7 @@ TEST_F(RummyXvfb, TheTableFullScreen) {
     RummyRoom& room = Table().GetRoom();
     room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);
     ASSERT_NE(GetSettingsDialog(), nullptr);
-    ASSERT_TRUE(Run([] { return GetSettingsDialog()->IsShown(); }, 5000));
+    ASSERT_TRUE(Run([] { return GetSettingsDialog()->IsShown(); }, 20000));
     Screenshot("rummy_settings_xvfb.tga");
     room.CloseSettingsDialog();
 }

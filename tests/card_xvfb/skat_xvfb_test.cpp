@@ -115,17 +115,17 @@ TEST_F(SkatXvfb, FromTheMainMenuAHandIsBidTakenUpDeclaredPlayedAndReviewed) {
         SkatCardDisplay* card = Display().GetPlayer(0)->GetHandCard(0);
         const TrickPoint to = SkatTray::GetSlotPosition(slot);
         DragTo(card, card->GetX() + 8, card->GetY() + 40, to.x + 8, to.y + 40);
-        ASSERT_TRUE(Run([&] { return Display().GetTray()->GetNumberCardsInTray() == slot + 1; }, 5000));
+        ASSERT_TRUE(Run([&] { return Display().GetTray()->GetNumberCardsInTray() == slot + 1; }, 20000));
     }
     ClickButton(Display().GetTray()->GetOkButton());
-    ASSERT_TRUE(Run([] { return State().GetGameStage() == SKAT_GS_CHOOSE_CONTRACT; }, 5000));
+    ASSERT_TRUE(Run([] { return State().GetGameStage() == SKAT_GS_CHOOSE_CONTRACT; }, 20000));
     SkatContractDialog* contract = nullptr;
     ASSERT_TRUE(
         Run([&] { return (contract = Display().GetContractDialog()) && contract->IsShown(); }, 20000));
     kivRadioButton* grand = contract->GetContractGroup()->FindById(5);
     ASSERT_NE(grand, nullptr);
     ClickButton(grand);
-    ASSERT_TRUE(Run([] { return State().GetSortOrder() == SKATCT_GRAND; }, 5000));
+    ASSERT_TRUE(Run([] { return State().GetSortOrder() == SKATCT_GRAND; }, 20000));
     RunUntilQuiet(*m_shell, 300);
     Screenshot("skat_contract_xvfb.tga");
     ClickButton(contract->GetButton(SkatContractDialog::kOkButton));

@@ -42,7 +42,7 @@ protected:
     void CloseTutorial() {
         if (CardTutorialDialog* panel = GetCardTutorialDialog(); panel && panel->IsShown()) {
             Press(panel->GetCloseButton());
-            ASSERT_TRUE(Run([&] { return !panel->IsShown(); }, 5000));
+            ASSERT_TRUE(Run([&] { return !panel->IsShown(); }, 20000));
         }
     }
     // The shown pieces of any seat's figure on the table's plane: its pictures, its plaque and

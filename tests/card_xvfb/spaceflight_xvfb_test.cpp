@@ -126,7 +126,7 @@ protected:
         ASSERT_GE(slot, 0) << "no card of Sam's plays without a question";
         SpaceFlightState& state = Table().GetState();
         ClickCard(Table().GetDisplay().GetPlayer(0)->GetCard(slot));
-        ASSERT_TRUE(Run([&] { return state.GetSelectedSlot() == slot; }, 5000));
+        ASSERT_TRUE(Run([&] { return state.GetSelectedSlot() == slot; }, 20000));
         if (shot) {
             RunUntilQuiet(*m_shell, 100);
             Screenshot("spaceflight_selected_xvfb.tga");

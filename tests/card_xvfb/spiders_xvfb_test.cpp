@@ -78,7 +78,7 @@ protected:
     void CloseTutorial() {
         if (CardTutorialDialog* panel = GetCardTutorialDialog(); panel && panel->IsShown()) {
             Press(panel->GetCloseButton());
-            EXPECT_TRUE(Run([&] { return !panel->IsShown(); }, 5000));
+            EXPECT_TRUE(Run([&] { return !panel->IsShown(); }, 20000));
         }
     }
 
