@@ -112,6 +112,29 @@ TEST_F(Blitters, StartsAndEndsInsideRecords) {
     EXPECT_EQ(dest[4], 0u);
 }
 
+// Neighbouring opaque records draw as one copy; a long run stays one colour, drawn as a fill.
+TEST_F(Blitters, OpaqueStretchesJoinAndLongRunsStayFills) {
+    DrawRows rows;
+    const Bytes joined =
+        Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 5, {4}), Rec(136, 2, {9, 9, 9}), Rec(4, 1, {5, 9})});
+    ResolveRow(joined.data(), 11, pal, rows);
+    ASSERT_EQ(rows.spans.size(), 3u);
+    EXPECT_EQ(rows.spans[0].kind, REC_DIRECT);
+    EXPECT_EQ(rows.spans[0].count, 10);
+    EXPECT_EQ(rows.colours.size(), 11u);
+    EXPECT_EQ(rows.colours[7], pal[4]);
+    EXPECT_EQ(rows.colours[9], MakeOpaquePixel(9, 9, 9));
+
+    const Bytes longRun = Cat({Rec(2, 2, {1, 2}), Rec(8, 300, {4}), Rec(2, 1, {3})});
+    ResolveRow(longRun.data(), 303, pal, rows);
+    EXPECT_EQ(rows.spans.size(), 3u + 4u);
+    EXPECT_EQ(rows.colours.size(), 11u + 4u);
+    Blit(BlitMode::Opaque, longRun, 1, 3);
+    EXPECT_EQ(dest[0], pal[2]);
+    EXPECT_EQ(dest[1], pal[4]);
+    EXPECT_EQ(dest[2], pal[4]);
+}
+
 TEST_F(Blitters, AlphaRecords) {
     pal[1] = MakeOpaquePixel(255, 255, 255);
     Blit(BlitMode::Opaque, Rec(4, 2, {1, 0, 1, 128}), 0, 2);
