@@ -60,13 +60,14 @@ void ShowFigureAtRest(Character& figure) {
         face->Refresh();
         return;
     }
-    int picture = figure.GetSidePicture();
+    int picture = 0;
     if (type == PLAYER_HUMAN) {
         Shell* shell = GetShell();
         picture = shell ? shell->GetPremadeFaceNumber(figure.GetPlayer()->GetGameSettings()->m_nStockFace,
                                                       figure.IsOnLeftSide())
                         : 0;
     } else {
+        picture = figure.GetSidePicture();
         portrait->SetCycle(nullptr);
         expression->SetCycle(nullptr);
     }
