@@ -3,9 +3,10 @@
 # server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
 # waking 60 times a second with nothing to draw), then starts the program with a fresh data folder and
 # SDL left to its own choices and measures the processor time it takes while idling for a few
-# seconds, in all and per busy thread (the sound mixer's among them), at three places: the
-# sign-in of a new player, the main menu, and the Hearts table waiting for the player to pass.
-# Last, the peak resident size (VmHWM) and thread count. Without a sound device (no /dev/snd
+# seconds, in all and per busy thread (the sound mixer's among them), at the sign-in of a new
+# player, the main menu and the Hearts table waiting for the player to pass, then the peak
+# resident size (VmHWM) and thread count; last, in two more runs, at the Bridge table waiting for
+# South's call and at a Klondike table waiting for the first move. Without a sound device (no /dev/snd
 # and no sound server) OpenAL mixes to its null output, as the report says; DRAVO_SOUND=0
 # starts the program with sound switched off.
 #
@@ -87,49 +88,82 @@ else
     echo "no reference program at $reference: measuring the program alone"
 fi
 
-folder="$data/Dravo Card Games Vol. 2"
-mkdir -p "$folder"
-settings="[Settings]\nFullScreen=0\n"
-[ "${DRAVO_SOUND:-1}" = 0 ] && settings="${settings}Sound=0\n"
-printf "$settings" >"$folder/Zazoruvo.ini"
-XDG_DATA_HOME="$data" "$program" >/dev/null 2>&1 &
-pid=$!
-
+# Starts the program with a fresh data folder and signs a new player in; the setup wizard's
+# Done, then Enter, reach the main menu.
+run=0
+start_program() {
+    run=$((run + 1))
+    local home="$data/run$run"
+    folder="$home/Dravo Card Games Vol. 2"
+    mkdir -p "$folder"
+    settings="[Settings]\nFullScreen=0\n"
+    [ "${DRAVO_SOUND:-1}" = 0 ] && settings="${settings}Sound=0\n"
+    printf "$settings" >"$folder/Zazoruvo.ini"
+    XDG_DATA_HOME="$home" "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=
+    for _ in $(seq 300); do
+        window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+    sleep 3
+}
+sign_in() {
+    xdotool mousemove --window "$window" 400 300 sleep 0.3 type --delay 60 Sam
+    xdotool key Return
+    sleep 2
+    click 585 485
+    sleep 1
+    xdotool key Return
+    sleep 4
+}
+stop_program() {
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+# The game `turns` places right of Hearts on the main menu's wheel; Getting Started's box
+# cleared and Play; the table waiting for the player (Hearts: the pass; Bridge: South's call;
+# Klondike, through the solitaire chooser: the first move).
+open_table() {
+    local turns=$1
+    for _ in $(seq "$turns"); do
+        click 600 320
+        sleep 0.8
+    done
+    click 399 330
+    sleep 4
+    [ -n "${2:-}" ] && { click $2; sleep 5; }
+    click $(((800 - 440) / 2 + 58)) $(((600 - 388) / 2 + 315))
+    sleep 0.5
+    click $(((800 - 440) / 2 + 218)) $(((600 - 388) / 2 + 360))
+    sleep 8
+    xdotool mousemove --window "$window" 790 10
+    sleep 2
+}
 title="Dravo Card Games Vol. 2"
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1; }
 
-sleep 3
+start_program
 measure "at the sign-in"
-
-# A new player (the setup wizard's Done, then Enter signs in) reaches the main menu.
-xdotool mousemove --window "$window" 400 300 sleep 0.3 type --delay 60 Sam
-xdotool key Return
-sleep 2
-click 585 485
-sleep 1
-xdotool key Return
-sleep 4
+sign_in
 measure "at the main menu"
-
-# Hearts, the middle picture; Getting Started's box cleared and Play; the hand dealt and waiting
-# for the player's pass.
-click 399 330
-sleep 4
-click $(((800 - 440) / 2 + 58)) $(((600 - 388) / 2 + 315))
-sleep 0.5
-click $(((800 - 440) / 2 + 218)) $(((600 - 388) / 2 + 360))
-sleep 8
-xdotool mousemove --window "$window" 790 10
-sleep 2
+open_table 0
 measure "at the Hearts table, waiting for the player"
 
 hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
 printf 'peak memory %d MB (VmHWM %d kB), %d threads\n' $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+
+stop_program
+start_program
+sign_in
+open_table 16
+measure "at the Bridge table, waiting for the player"
+stop_program
+start_program
+sign_in
+open_table 12 "250 428"
+measure "at the Klondike table, waiting for the player"

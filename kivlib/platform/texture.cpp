@@ -472,9 +472,28 @@ bool ParseSpriteData(const uint8_t* data, size_t size, std::vector<SpriteLoop>& 
     return true;
 }
 
+namespace {
+
+// Opaque records that are drawn as plain colours in every mode: one colour per pixel, or one
+// for a run.
+inline bool IsPlainOpaque(int kind) {
+    return kind == REC_INDEXED || kind == REC_DIRECT || kind == REC_INDEX_RUN || kind == REC_DIRECT_RUN;
+}
+
+// A run at least this long stays a fill; shorter runs beside other opaque records are spread
+// into per-pixel colours, so that the stretch draws as one copy.
+constexpr int kFillRunLength = 128;
+
+inline bool JoinsOpaqueStretch(int kind, int count) {
+    return IsPlainOpaque(kind) && (ColourCount(kind, count) == count || count < kFillRunLength);
+}
+
+}  // namespace
+
 void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows& rows) {
     std::vector<uint32_t>& out = rows.colours;
-    rows.firstSpan.push_back(static_cast<uint32_t>(rows.spans.size()));
+    const size_t firstSpan = rows.spans.size();
+    rows.firstSpan.push_back(static_cast<uint32_t>(firstSpan));
     rows.firstColour.push_back(static_cast<uint32_t>(out.size()));
     for (int covered = 0; covered < width;) {
         const int kind = rec[0];
@@ -482,14 +501,28 @@ void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows
         const int payload = PayloadSize(kind, n);
         if (n == 0 || payload < 0) break;
         const uint8_t* p = rec + 3;
+        // Consecutive plain opaque records become one record of per-pixel colours: the same
+        // pixels in every mode, drawn as one copy.
+        DrawSpan* joined = nullptr;
+        if (rows.spans.size() > firstSpan && JoinsOpaqueStretch(kind, n)) {
+            DrawSpan& last = rows.spans.back();
+            if (JoinsOpaqueStretch(last.kind, last.count) && last.count + n <= 0xFFFF) {
+                if (ColourCount(last.kind, last.count) == 1) {
+                    const uint32_t runColour = out.back();
+                    out.insert(out.end(), size_t(last.count) - 1, runColour);
+                }
+                last.kind = REC_DIRECT;
+                joined = &last;
+            }
+        }
         switch (kind) {
             case REC_TRANSPARENT:
                 break;
             case REC_INDEX_RUN:
-                out.push_back(palette[p[0]]);
+                out.insert(out.end(), joined ? size_t(n) : 1, palette[p[0]]);
                 break;
             case REC_DIRECT_RUN:
-                out.push_back(DirectPixel(p));
+                out.insert(out.end(), joined ? size_t(n) : 1, DirectPixel(p));
                 break;
             case REC_INDEXED_ALPHA:
                 for (int i = 0; i < n; ++i)
@@ -506,7 +539,10 @@ void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows
                 for (int i = 0; i < n; ++i) out.push_back(palette[p[i]]);
                 break;
         }
-        rows.spans.push_back(DrawSpan{uint8_t(kind), uint16_t(n)});
+        if (joined)
+            joined->count = uint16_t(joined->count + n);
+        else
+            rows.spans.push_back(DrawSpan{uint8_t(kind), uint16_t(n)});
         covered += n;
         rec += 3 + payload;
     }
@@ -519,9 +555,23 @@ template <Blitter B, class Unit>
 [[gnu::always_inline]] inline void BlitRowsOf(uint32_t* dest, ptrdiff_t pitch, const DrawRows& rows,
                                               int firstRow, int rowCount, int x0, int width, int opacity,
                                               int scale) {
+    // Read once: the compiler cannot tell that drawing leaves them alone.
+    const DrawSpan* const allSpans = rows.spans.data();
+    const uint32_t* const allColours = rows.colours.data();
+    const uint32_t* const firstSpan = rows.firstSpan.data();
+    const uint32_t* const firstColour = rows.firstColour.data();
     for (int r = firstRow; r < firstRow + rowCount; ++r) {
-        const DrawSpan* spans = rows.spans.data() + rows.firstSpan[size_t(r)];
-        const uint32_t* colours = rows.colours.data() + rows.firstColour[size_t(r)];
+        const DrawSpan* spans = allSpans + firstSpan[r];
+        const uint32_t* colours = allColours + firstColour[r];
+        // An opaque stretch holding all that is drawn of the row (a card's inside, a
+        // background) is one copy.
+        if constexpr (B == Blitter::Opaque) {
+            if (spans->kind == REC_DIRECT && spans->count >= x0 + width) {
+                Unit::CopyRun(dest, colours + x0, width);
+                dest += pitch;
+                continue;
+            }
+        }
         for (int k = 0; k < scale; ++k, dest += pitch)
             BlitRow<B, Unit>(dest, spans, colours, x0, width, opacity, scale);
     }

@@ -768,7 +768,7 @@ void Character::PlayAnimation(int view, int variant, kivScript* cue, int replySi
         CueWaitingScript(cue, 0);
         return;
     }
-    Show(true, 0);
+    ShowFigureAtRest(*this);
     if (!LoadAnimationCues(view + variant, cue)) return;
     script->m_nAnimationView = view;
     script->m_nReplySituation = replySituation;
@@ -788,7 +788,7 @@ void Character::Blink(int variant, kivScript* cue) {
         CueWaitingScript(cue, 0);
         return;
     }
-    Show(true, 0);
+    ShowFigureAtRest(*this);
     if (!LoadAnimationCues(shell->GetCharacterVoiceBase(GetCharacterId(), true) + variant, cue)) return;
     script->SetNextStateTicks(CS_BLINK_FRAMES, 1);
 }
@@ -800,7 +800,7 @@ void Character::PlayFaceBlink(int characterId, int variant, kivScript* cue) {
         CueWaitingScript(cue, 0);
         return;
     }
-    Show(true, 0);
+    ShowFigureAtRest(*this);
     if (!LoadAnimationCues(shell->GetCharacterVoiceBase(characterId, true) + variant, cue)) return;
     script->SetNextStateTicks(CS_BLINK_FRAMES, 1);
 }

@@ -42,6 +42,44 @@ int ChooseBlinkVariant(int characterId) {
 
 }  // namespace
 
+void ShowFigureAtRest(Character& figure) {
+    const int type = figure.GetPlayerType();
+    CharacterPart* portrait = figure.GetPortraitPart();
+    CharacterPart* expression = figure.GetExpressionPart();
+    FaceCreatorFace* face = figure.GetFace();
+    // Shown and not hidden since: a show leaves the portrait, or a made face, showing.
+    const bool shown =
+        portrait && expression &&
+        (type == PLAYER_HUMAN_CUSTOM_FACE ? face && !face->AreAllFeaturesHidden() : portrait->IsVisible());
+    if (!shown || type == PLAYER_EMPTY) {
+        figure.Show(true, 0);
+        return;
+    }
+    figure.StopSpeaking(true);
+    if (type == PLAYER_HUMAN_CUSTOM_FACE) {
+        face->Refresh();
+        return;
+    }
+    int picture = 0;
+    if (type == PLAYER_HUMAN) {
+        Shell* shell = GetShell();
+        picture = shell ? shell->GetPremadeFaceNumber(figure.GetPlayer()->GetGameSettings()->m_nStockFace,
+                                                      figure.IsOnLeftSide())
+                        : 0;
+    } else {
+        picture = figure.GetSidePicture();
+        portrait->SetCycle(nullptr);
+        expression->SetCycle(nullptr);
+    }
+    // Each of these draws again only what it changes.
+    portrait->SetView(picture);
+    portrait->SetCel(portrait->GetLastCel());
+    expression->SetView(picture);
+    expression->SetCel(0);
+    portrait->Show();
+    expression->Show();
+}
+
 // clang-format off
 void ChooseStockFaceBlink(int picture, CueList& out) {
     static const uint8_t kA[] = {1, 5, 2, 5, 1, 5};
@@ -210,7 +248,7 @@ void CharacterScript::HandleState() {
                 ++m_nPairIndex;
                 return;
             }
-            c.Show(true, 0);
+            ShowFigureAtRest(c);
             Next(CS_IDLE, 0);
             return;
         default:
@@ -258,7 +296,7 @@ void CharacterScript::BlinkFrames() {
         ++m_nPairIndex;
         return;
     }
-    c.Show(true, 0);
+    ShowFigureAtRest(c);
     Next(CS_IDLE, 0);
 }
 
@@ -282,7 +320,7 @@ void CharacterScript::AnimationFrames() {
         return;
     }
     if (m_nReplySituation == -1) {
-        c.Show(true, 0);
+        ShowFigureAtRest(c);
         Next(CS_BLINK, 0);
         return;
     }
@@ -292,7 +330,7 @@ void CharacterScript::AnimationFrames() {
                    ? shell->ChooseCharacterLine(c.GetCharacterId(), reply, -1)
                    : -1;
     if (line == -1) {
-        c.Show(true, 0);
+        ShowFigureAtRest(c);
         Next(CS_BLINK, 0);
         return;
     }

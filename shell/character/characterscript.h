@@ -75,6 +75,11 @@ private:
     int ZibboLeadInOffset() const;
 };
 
+// The figure back at rest before or after a blink or an animation: speech stopped and the
+// waiting script cued as by a forced show. A figure already shown is only given back its
+// resting pictures, so that only what changes is drawn again; else it is shown whole.
+void ShowFigureAtRest(Character& figure);
+
 // The stock face's blink list for the picture its expression part shows: pairs into out,
 // none for a face that does not blink. Draws from the seeded generator where the face has
 // a choice.

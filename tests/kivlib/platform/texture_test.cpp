@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/spriteimage.h"
 #include "tests/kivlib/platform/spritefixture.h"
+#include "tests/support/golden.h"
 #include "tests/support/testplatform.h"
 
 namespace texture_tests {
@@ -108,6 +110,29 @@ TEST_F(Blitters, StartsAndEndsInsideRecords) {
     EXPECT_EQ(dest[2], dest[3]);
     EXPECT_NE(dest[0], dest[2]);
     EXPECT_EQ(dest[4], 0u);
+}
+
+// Neighbouring opaque records draw as one copy; a long run stays one colour, drawn as a fill.
+TEST_F(Blitters, OpaqueStretchesJoinAndLongRunsStayFills) {
+    DrawRows rows;
+    const Bytes joined =
+        Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 5, {4}), Rec(136, 2, {9, 9, 9}), Rec(4, 1, {5, 9})});
+    ResolveRow(joined.data(), 11, pal, rows);
+    ASSERT_EQ(rows.spans.size(), 3u);
+    EXPECT_EQ(rows.spans[0].kind, REC_DIRECT);
+    EXPECT_EQ(rows.spans[0].count, 10);
+    EXPECT_EQ(rows.colours.size(), 11u);
+    EXPECT_EQ(rows.colours[7], pal[4]);
+    EXPECT_EQ(rows.colours[9], MakeOpaquePixel(9, 9, 9));
+
+    const Bytes longRun = Cat({Rec(2, 2, {1, 2}), Rec(8, 300, {4}), Rec(2, 1, {3})});
+    ResolveRow(longRun.data(), 303, pal, rows);
+    EXPECT_EQ(rows.spans.size(), 3u + 4u);
+    EXPECT_EQ(rows.colours.size(), 11u + 4u);
+    Blit(BlitMode::Opaque, longRun, 1, 3);
+    EXPECT_EQ(dest[0], pal[2]);
+    EXPECT_EQ(dest[1], pal[4]);
+    EXPECT_EQ(dest[2], pal[4]);
 }
 
 TEST_F(Blitters, AlphaRecords) {
@@ -243,8 +268,78 @@ Bytes MixedKindsSprite(int width, int height) {
     return MakeSprite({{cel}});
 }
 
-// The same scene drawn with each vector unit: opaque, faded, scaled and diagnostic draws of
-// every record kind, clipped at each edge of the frame, give the same pixels.
+// A card-like cel 150 wide: rounded corners of transparent and partly covered pixels, long and
+// short runs between index and direct colours, and rows of one record.
+Bytes CardLikeSprite() {
+    Cel cel{150, 0, 0, {}};
+    Bytes indices, direct;
+    for (int i = 0; i < 150; ++i) {
+        indices.push_back(uint8_t(i * 7));
+        direct.insert(direct.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3)});
+    }
+    auto part = [](const Bytes& b, int from, int n, int size) {
+        return Bytes(b.begin() + from * size, b.begin() + (from + n) * size);
+    };
+    for (int y = 0; y < 30; ++y) {
+        const int corner = y < 3 ? 3 - y : y > 26 ? y - 26 : 0;
+        Bytes row;
+        if (corner) row = Cat({Rec(1, corner), Rec(4, 2, {9, 60, 200, 190})});
+        const int inside = 150 - 2 * (corner ? corner + 2 : 0);
+        const int from = corner ? corner + 2 : 0;
+        switch (y % 5) {
+            case 0:  // one index record
+                row = Cat({row, Rec(2, inside), part(indices, from, inside, 1)});
+                break;
+            case 1:  // a long run between short index records
+                row = Cat({row, Rec(2, 5), part(indices, from, 5, 1), Rec(8, inside - 10, {250}), Rec(2, 5),
+                           part(indices, from + inside - 5, 5, 1)});
+                break;
+            case 2:  // short runs between direct colours
+                row = Cat({row, Rec(136, 20, {1, 2, 3}), Rec(130, 10), part(direct, from + 20, 10, 3),
+                           Rec(8, inside - 40, {77}), Rec(130, 10), part(direct, from + inside - 10, 10, 3)});
+                break;
+            case 3:  // a direct run, then index colours
+                row = Cat({row, Rec(136, inside - 60, {200, 100, 50}), Rec(2, 60),
+                           part(indices, from + inside - 60, 60, 1)});
+                break;
+            default:  // an opaque stretch broken by a partly covered pixel
+                row = Cat({row, Rec(8, 12, {30}), Rec(4, 1, {31, 128}), Rec(2, inside - 13),
+                           part(indices, from + 13, inside - 13, 1)});
+                break;
+        }
+        if (corner) row = Cat({row, Rec(4, 2, {9, 190, 200, 60}), Rec(1, corner)});
+        cel.rows.push_back(row);
+    }
+    return MakeSprite({{cel}});
+}
+
+// Opaque, faded, scaled and diagnostic draws of every record kind and of the card-like cel,
+// clipped at each edge of the frame, over a patterned background.
+void DrawMixedKindsScene(const SpriteImage& sprite, FrameBuffer& fb) {
+    for (int y = 0; y < fb.GetHeight(); ++y)
+        for (int x = 0; x < fb.GetWidth(); ++x)
+            fb.GetPixelRow(y)[x] = 0x40000000u | uint32_t(x * 0x010305 + y * 0x070B0D);
+    static const Bytes card = CardLikeSprite();
+    SpriteImage cardSprite;
+    ASSERT_TRUE(cardSprite.Parse(card.data(), card.size()));
+    const Rect cardCel(0, 0, 150, 30);
+    for (const auto& [x, y, opacity] :
+         {std::array{5, 4, 255}, {-40, 60, 255}, {40, 100, 255}, {20, 30, 150}}) {
+        const bool scaled = y == 100;
+        cardSprite.Draw(0, 0, fb, Rect(x, y, x + 150, y + 30), cardCel, opacity, scaled ? 2 : 1, false);
+    }
+    const Rect cel(0, 0, 75, 41);
+    int n = 0;
+    for (int opacity : {255, 200, 1})
+        for (int scale : {1, 2})
+            for (bool diagnostic : {false, true}) {
+                const int x = -30 + (n * 37) % 170, y = -20 + (n * 23) % 130;
+                sprite.Draw(0, 0, fb, Rect(x, y, x + 75, y + 41), cel, opacity, scale, diagnostic);
+                ++n;
+            }
+}
+
+// The same scene drawn with each vector unit gives the same pixels.
 TEST(VectorUnits, EveryUnitDrawsTheSamePixels) {
     if (GetWidestVectorUnit() != VectorUnit::Avx2) GTEST_SKIP() << "this processor has only the SSE2 unit";
     const Bytes data = MixedKindsSprite(75, 41);
@@ -253,18 +348,7 @@ TEST(VectorUnits, EveryUnitDrawsTheSamePixels) {
     auto draw = [&](VectorUnit unit) {
         VectorUnitChoice choice(unit);
         FrameBuffer fb(160, 120, 4, true);
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 160; ++x)
-                fb.GetPixelRow(y)[x] = 0x40000000u | uint32_t(x * 0x010305 + y * 0x070B0D);
-        const Rect cel(0, 0, 75, 41);
-        int n = 0;
-        for (int opacity : {255, 200, 1})
-            for (int scale : {1, 2})
-                for (bool diagnostic : {false, true}) {
-                    const int x = -30 + (n * 37) % 170, y = -20 + (n * 23) % 130;
-                    sprite.Draw(0, 0, fb, Rect(x, y, x + 75, y + 41), cel, opacity, scale, diagnostic);
-                    ++n;
-                }
+        DrawMixedKindsScene(sprite, fb);
         return std::vector<uint32_t>(fb.GetPixelRow(0), fb.GetPixelRow(0) + 160 * 120);
     };
     const std::vector<uint32_t> sse2 = draw(VectorUnit::Sse2), avx2 = draw(VectorUnit::Avx2);
@@ -273,6 +357,16 @@ TEST(VectorUnits, EveryUnitDrawsTheSamePixels) {
         if (sse2[i] != avx2[i] && ++differ <= 3) ADD_FAILURE() << "pixel " << i % 160 << ", " << i / 160;
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(GetVectorUnit(), GetWidestVectorUnit());
+}
+
+// The scene's pixels stay those of the first blitters, whatever the rows are made into.
+TEST(VectorUnits, MixedKindsSceneMatchesItsFixture) {
+    const Bytes data = MixedKindsSprite(75, 41);
+    SpriteImage sprite;
+    ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
+    FrameBuffer fb(160, 120, 4, false);
+    DrawMixedKindsScene(sprite, fb);
+    golden::Check(fb, "mixed_kinds_scene");
 }
 
 TEST(OpacityTables, TwoCachedSlots) {

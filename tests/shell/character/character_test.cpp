@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/window.h"
 #include "shell/character/characterscript.h"
 #include "shell/characterfigures.h"
 #include "shell/linerequest.h"
@@ -366,6 +369,74 @@ TEST_F(CharacterTest, BlinksIdleAnimationsAndAReactionWithItsAnswer) {
     }
     EXPECT_TRUE(answered);
     EXPECT_EQ(Script(0)->m_nLineNumber / 100 % 10000, GENERIC_RESPOND_TO_USER_HATE_ME);
+}
+
+// What a figure's two pictures show, and where.
+struct FigureLook {
+    int view[2], cel[2];
+    bool visible[2];
+    Rect rect[2];
+    bool operator==(const FigureLook& o) const {
+        for (int i = 0; i < 2; ++i)
+            if (view[i] != o.view[i] || cel[i] != o.cel[i] || visible[i] != o.visible[i] ||
+                !(rect[i] == o.rect[i]))
+                return false;
+        return true;
+    }
+};
+
+FigureLook LookOf(Character* figure) {
+    FigureLook look;
+    CharacterPart* parts[2] = {figure->GetPortraitPart(), figure->GetExpressionPart()};
+    for (int i = 0; i < 2; ++i) {
+        look.view[i] = parts[i]->GetView();
+        look.cel[i] = parts[i]->GetCel();
+        look.visible[i] = parts[i]->IsVisible();
+        look.rect[i] = parts[i]->GetRect();
+    }
+    return look;
+}
+
+// Waiting at the table, the figures wake to blink and look about. A wake-up that changes no
+// picture draws and presents nothing; one that does draws no more than the rectangles of the
+// pictures that changed: a blink only its face.
+TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
+    Seat("hHEJ");
+    m_shell->GetMainPlane()->GetWindow()->Show();
+    Step(5);
+    int quietWakeUps = 0, blinkFrames = 0;
+    for (int step = 0; step < 400; ++step) {
+        FigureLook before[4];
+        for (int slot = 0; slot < 4; ++slot) before[slot] = LookOf(Figure(slot));
+        const uint32_t drawnBefore = g_nPresentedArea;
+        Step();
+        const int64_t drawn = int64_t(g_nPresentedArea - drawnBefore);
+        // The area that may be drawn again: each changed picture's, where it was and is.
+        int64_t changedArea = 0;
+        bool onlyFaces = true;
+        for (int slot = 0; slot < 4; ++slot) {
+            const FigureLook after = LookOf(Figure(slot));
+            for (int i = 0; i < 2; ++i) {
+                const bool same =
+                    after.view[i] == before[slot].view[i] && after.cel[i] == before[slot].cel[i] &&
+                    after.visible[i] == before[slot].visible[i] && after.rect[i] == before[slot].rect[i];
+                if (same) continue;
+                onlyFaces = onlyFaces && i == 1;
+                Rect r;
+                UnionRect(r, before[slot].rect[i], after.rect[i]);
+                changedArea += int64_t(r.Width()) * r.Height();
+            }
+        }
+        if (changedArea == 0) {
+            EXPECT_EQ(drawn, 0) << "step " << step << ": nothing changed, yet pixels were drawn";
+            ++quietWakeUps;
+            continue;
+        }
+        if (onlyFaces) ++blinkFrames;
+        EXPECT_LE(drawn, changedArea) << "step " << step << ": more drawn than the pictures that changed";
+    }
+    EXPECT_GE(quietWakeUps, 20) << "the figures' scripts wake between blinks";
+    EXPECT_GE(blinkFrames, 10) << "the faces blink";
 }
 
 TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {
