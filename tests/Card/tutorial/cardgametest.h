@@ -10,6 +10,7 @@
 #include "Card/cardshell.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivinput.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
@@ -33,6 +34,9 @@ protected:
         Headless().m_display.Reset();
         Headless().m_boxes.Clear();
         Headless().m_clock.SetMilliseconds(1000);
+        // The clock starts again each test: a press kept from the last test at the same place
+        // would pair with this test's first into a double click.
+        ResetInputState();
         AddArchiveDirectory(DRAVO_PROGRAM_DIR);
         AddArchiveName("l8n-en.pod");
         AddArchiveName("Dravo Card Games.pod");
