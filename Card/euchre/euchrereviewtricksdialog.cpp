@@ -30,16 +30,6 @@ uint8_t PackedOf(CardCode code) {
 
 }  // namespace euchre_review
 
-void EuchreShowDiscardTopCardButton::OnLeftDown(kivEvent& event) {
-    m_dialog.ShowTrick(m_dialog.IsLastTrickOnly() ? false : true, false);
-    kivButton::OnLeftDown(event);
-}
-
-void EuchreShowDiscardTopCardButton::OnLeftUp(kivEvent& event) {
-    kivButton::OnLeftUp(event);
-    m_dialog.ShowTrick(false, false);
-}
-
 EuchreReviewTricksDialog::EuchreReviewTricksDialog(Euchre_Game& game)
     : TrickReviewDialog(game.GetHooks(), euchre_review::kLayout, EUCHRE_NUM_TRICKS), m_game(game) {}
 
@@ -54,7 +44,7 @@ EuchreReviewTricksDialog::~EuchreReviewTricksDialog() {
 void EuchreReviewTricksDialog::AddGameControls() {
     m_pDiscardCaption = AddText(nullptr, -1, GetString("SID_EUCHRE_DISCARD"), 72, 530, 20, 4, 265, 1,
                                 ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pShowDiscard = new EuchreShowDiscardTopCardButton(*this);
+    m_pShowDiscard = new TrickHoldButton([this](bool held) { ShowTrick(held && !IsLastTrickOnly(), false); });
     AddButton(m_pShowDiscard, -1, pictures::kWideButton, 585, 284, 1, GetString("SID_EUCHRE_SHOWDISCARD"), 72,
               72, 72, -1, 0);
     m_pUpCard = new TrickReviewCardDisplay(*this, -1, 0);

@@ -3,23 +3,11 @@
 // up card; a hand all four passed twice shows the dealt hands and the up card.
 #pragma once
 
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewdialog.h"
-#include "kivlib/kivbutton.h"
 
 class Euchre_Game;
-class EuchreReviewTricksDialog;
 class TrickReviewCardDisplay;
-
-// Shows the discard (or the up card) while it is held down.
-class EuchreShowDiscardTopCardButton : public kivButton {
-public:
-    explicit EuchreShowDiscardTopCardButton(EuchreReviewTricksDialog& dialog) : m_dialog(dialog) {}
-    void OnLeftDown(kivEvent& event) override;
-    void OnLeftUp(kivEvent& event) override;
-
-private:
-    EuchreReviewTricksDialog& m_dialog;
-};
 
 class EuchreReviewTricksDialog : public TrickReviewDialog {
 public:
@@ -52,7 +40,8 @@ private:
     CardCode UpCardCode() const;
 
     Euchre_Game& m_game;
-    EuchreShowDiscardTopCardButton* m_pShowDiscard = nullptr;
+    // Held down: the discard, or the up card.
+    TrickHoldButton* m_pShowDiscard = nullptr;
     TrickReviewCardDisplay* m_pUpCard = nullptr;
     TrickReviewCardDisplay* m_apDiscard[4] = {};
     kivText* m_pDiscardCaption = nullptr;

@@ -29,18 +29,6 @@ const char* PassDirectionKey(int direction) {
 
 }  // namespace hearts_review_dialog
 
-// ---- HeartsShowPassButton
-
-void HeartsShowPassButton::OnLeftDown(kivEvent& event) {
-    m_dialog.ShowTrick(true);
-    kivButton::OnLeftDown(event);
-}
-
-void HeartsShowPassButton::OnLeftUp(kivEvent& event) {
-    kivButton::OnLeftUp(event);
-    m_dialog.ShowTrick(false);
-}
-
 // ---- HeartsReviewTricksDialog
 
 HeartsReviewTricksDialog::HeartsReviewTricksDialog(HeartsTable& table)
@@ -56,7 +44,7 @@ void HeartsReviewTricksDialog::AddGameControls() {
     m_pPassText->SetBackColor(20, 38, 84);
     m_pPassText->SetBorderColor(226, 180, 74);
     m_pPassText->Hide();
-    m_pShowPass = new HeartsShowPassButton(*this);
+    m_pShowPass = new TrickHoldButton([this](bool held) { ShowTrick(held); });
     AddButton(m_pShowPass, -1, pictures::kWideButton, 585, 284, 1, GetString("SID_HEARTS_SHOWPASS"), 72, 72,
               72, -1, 0);
 }

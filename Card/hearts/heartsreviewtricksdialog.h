@@ -3,10 +3,9 @@
 #pragma once
 
 #include "Card/hearts/heartsreviewtricksplayer.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewdialog.h"
-#include "kivlib/kivbutton.h"
 
-class HeartsReviewTricksDialog;
 class HeartsTable;
 
 // The dialog's own controls.
@@ -15,17 +14,6 @@ constexpr int HEARTS_REVIEW_DONE = TRICK_REVIEW_DONE;
 constexpr int HEARTS_REVIEW_PREVIOUS = TRICK_REVIEW_PREVIOUS;
 constexpr int HEARTS_REVIEW_NEXT = TRICK_REVIEW_NEXT;
 constexpr int HEARTS_REVIEW_REPLAY = TRICK_REVIEW_REPLAY;
-
-// Shows the pass while it is held down.
-class HeartsShowPassButton : public kivButton {
-public:
-    explicit HeartsShowPassButton(HeartsReviewTricksDialog& dialog) : m_dialog(dialog) {}
-    void OnLeftDown(kivEvent& event) override;
-    void OnLeftUp(kivEvent& event) override;
-
-private:
-    HeartsReviewTricksDialog& m_dialog;
-};
 
 class HeartsReviewTricksDialog : public TrickReviewDialog {
 public:
@@ -64,6 +52,7 @@ private:
 
     HeartsTable& m_table;
     kivText* m_pPassText = nullptr;
-    HeartsShowPassButton* m_pShowPass = nullptr;
+    // Held down: the pass.
+    TrickHoldButton* m_pShowPass = nullptr;
     bool m_bShowingPass = false;
 };

@@ -41,16 +41,6 @@ const TrickReviewLayout& LayoutOf(const PinochleGame& game) {
 
 }  // namespace pinochle_review
 
-void PinochleReviewTricksDialog::ShowMeldCardsButton::OnLeftDown(kivEvent& event) {
-    m_dialog.ShowMeldCards(true);
-    kivButton::OnLeftDown(event);
-}
-
-void PinochleReviewTricksDialog::ShowMeldCardsButton::OnLeftUp(kivEvent& event) {
-    kivButton::OnLeftUp(event);
-    m_dialog.ShowMeldCards(false);
-}
-
 PinochleReviewTricksDialog::PinochleReviewTricksDialog(PinochleGame& game, std::function<void()> beforeReplay)
     : TrickReviewDialog(game.GetHooks(), pinochle_review::LayoutOf(game), game.GetTricksPerHand()),
       m_game(game),
@@ -211,7 +201,7 @@ int PinochleReviewTricksDialog::GetTrickOfHandCard(const TrickReviewCardDisplay&
 }
 
 void PinochleReviewTricksDialog::AddGameControls() {
-    m_pShowMeld = new ShowMeldCardsButton(*this);
+    m_pShowMeld = new TrickHoldButton([this](bool held) { ShowMeldCards(held); });
     AddButton(m_pShowMeld, -1, pictures::kWideButton, 585, 284, 1, GetString("SID_PINOCHLE_SHOWMELDCARDS"),
               72, 72, 72, -1, 0);
     m_pShowMeld->Hide();

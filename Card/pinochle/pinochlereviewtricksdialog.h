@@ -8,24 +8,13 @@
 #include <memory>
 
 #include "Card/pinochle/pinochlereviewtricksplayer.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewdialog.h"
-#include "kivlib/kivbutton.h"
 
 class PinochleGame;
 
 class PinochleReviewTricksDialog final : public TrickReviewDialog {
 public:
-    // Held down: the melded cards are shown.
-    class ShowMeldCardsButton final : public kivButton {
-    public:
-        explicit ShowMeldCardsButton(PinochleReviewTricksDialog& dialog) : m_dialog(dialog) {}
-        void OnLeftDown(kivEvent& event) override;
-        void OnLeftUp(kivEvent& event) override;
-
-    private:
-        PinochleReviewTricksDialog& m_dialog;
-    };
-
     // `beforeReplay`: the table's dialogs go before a replay.
     PinochleReviewTricksDialog(PinochleGame& game, std::function<void()> beforeReplay);
     ~PinochleReviewTricksDialog() override;
@@ -71,7 +60,8 @@ private:
     PinochleGame& m_game;
     std::function<void()> m_beforeReplay;
     const int m_nGameType;
-    ShowMeldCardsButton* m_pShowMeld = nullptr;
+    // Held down: the melded cards are shown.
+    TrickHoldButton* m_pShowMeld = nullptr;
     bool m_bShowMeld = false;
     // The melded flags of the hands last shown, by seat and place.
     mutable bool m_aMelded[4][kTrickReviewMaxHand] = {};

@@ -6,7 +6,6 @@
 
 #include "Card/skat/skatreviewtrickscarddisplay.h"
 #include "Card/skat/skatreviewtricksplayer.h"
-#include "Card/skat/skatshoworiginalskatbutton.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivgroupbox.h"
@@ -82,7 +81,7 @@ void SkatReviewTricksDialog::AddGameControls() {
         m_apSkat[n]->SetPosition(kSkatCardX, kSkatCardY[n]);
         m_apSkat[n]->SetPriority(n + 1);
     }
-    m_pDealtSkat = new SkatShowOriginalSkatButton(*this);
+    m_pDealtSkat = new TrickHoldButton([this](bool held) { ShowTrick(held); });
     AddButton(m_pDealtSkat, -1, pictures::kPushButton, kDealtSkatX, kDealtSkatY, 1,
               GetString("SID_SKAT_ORIGINALSKAT"), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1,
               0);

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "Card/skat/skatdialoghost.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewdialog.h"
 
 class SkatReviewTricksCardDisplay;
-class SkatShowOriginalSkatButton;
 class SkatState;
 class kivGroupBox;
 class kivRect;
@@ -34,7 +34,7 @@ public:
 
     SkatState& GetState() const;
     SkatReviewTricksCardDisplay* GetSkatCard(int n) const { return m_apSkat[n]; }
-    SkatShowOriginalSkatButton* GetDealtSkatButton() const { return m_pDealtSkat; }
+    TrickHoldButton* GetDealtSkatButton() const { return m_pDealtSkat; }
     kivText* GetBidText() const { return m_pBidText; }
     kivGroupBox* GetBidBox() const { return m_pBidBox; }
     kivGroupBox* GetSkatBox() const { return m_pSkatBox; }
@@ -60,7 +60,8 @@ private:
     kivText* m_pBidText = nullptr;
     kivText* m_pConceded = nullptr;
     SkatReviewTricksCardDisplay* m_apSkat[2] = {};
-    SkatShowOriginalSkatButton* m_pDealtSkat = nullptr;
+    // Held down: the skat and the hands as dealt.
+    TrickHoldButton* m_pDealtSkat = nullptr;
     // The etched rule under the column.
     kivRect* m_apColumnRule[2] = {};
 };

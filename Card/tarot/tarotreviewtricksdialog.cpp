@@ -7,7 +7,6 @@
 #include "Card/tarot/tarotpictures.h"
 #include "Card/tarot/tarotreviewtricksplayer.h"
 #include "Card/tarot/tarotroom.h"
-#include "Card/tarot/tarotshoworiginalchienbutton.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
 #include "Card/trick/trickreviewcarddisplay.h"
@@ -71,7 +70,7 @@ void TarotReviewTricksDialog::AddGameControls() {
         m_apChien[n]->SetPriority(n + 2);
     }
     // Wide enough for its caption, in the middle of the column.
-    m_pOriginal = new TarotShowOriginalChienButton(*this);
+    m_pOriginal = new TrickHoldButton([this](bool held) { ShowOriginal(held); });
     AddButton(m_pOriginal, -1, pictures::kMiddleButton, kColumnX + (kColumnWidth - kMiddleButtonWidth) / 2,
               kOriginalY, 1, GetString("SID_TAROT_SHOWORIGINALCHIEN"), 72, 72, 72, -1, 0);
 }

@@ -3,9 +3,9 @@
 // original-chien button is held, the chien as dealt and the taker's hand before its discard.
 #pragma once
 
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewdialog.h"
 
-class TarotShowOriginalChienButton;
 class TarotTable;
 class kivGroupBox;
 
@@ -27,7 +27,7 @@ public:
     int GetFaceCel(CardCode card) const override;
 
     TrickReviewCardDisplay* GetChienCard(int n) const { return m_apChien[n]; }
-    TarotShowOriginalChienButton* GetOriginalChienButton() const { return m_pOriginal; }
+    TrickHoldButton* GetOriginalChienButton() const { return m_pOriginal; }
     kivText* GetTakerText() const { return m_pTaker; }
     kivText* GetBidText() const { return m_pBid; }
 
@@ -47,5 +47,5 @@ private:
     kivText* m_pTaker = nullptr;
     kivText* m_pBid = nullptr;
     TrickReviewCardDisplay* m_apChien[6] = {};
-    TarotShowOriginalChienButton* m_pOriginal = nullptr;
+    TrickHoldButton* m_pOriginal = nullptr;
 };

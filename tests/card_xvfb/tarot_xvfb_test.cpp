@@ -27,7 +27,7 @@
 #include "Card/tarot/tarotpoigneedisplay.h"
 #include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroom.h"
-#include "Card/tarot/tarotshoworiginalchienbutton.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"

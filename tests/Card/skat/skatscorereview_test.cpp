@@ -12,7 +12,7 @@
 #include "Card/skat/skatreviewtricksdialog.h"
 #include "Card/skat/skatreviewtricksplayer.h"
 #include "Card/skat/skatscoredialog.h"
-#include "Card/skat/skatshoworiginalskatbutton.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivgroupbox.h"

@@ -31,7 +31,7 @@
 #include "Card/tarot/tarotreviewtricksdialog.h"
 #include "Card/tarot/tarotroominterface.h"
 #include "Card/tarot/tarotsettingspage.h"
-#include "Card/tarot/tarotshoworiginalchienbutton.h"
+#include "Card/trick/trickholdbutton.h"
 #include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
