@@ -54,12 +54,7 @@ void HeartsReviewTricksPlayer::GetPointsPlatePosition(int seat, bool lastTrickOn
 void HeartsReviewTricksPlayer::Init() {
     TrickReviewPlayer::Init();
     for (auto*& card : m_apPass) card = new HeartsReviewTricksCardDisplay(m_dialog, m_nSeat, m_nSeat);
-    m_pPointsPlate = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
-    m_pPointsText =
-        m_dialog.AddText(nullptr, -1, "", hearts_review_player::kPointsFont, m_pPointsPlate->GetWidth(),
-                         m_pPointsPlate->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pPointsPlate->Hide();
-    m_pPointsText->Hide();
+    AddPointsPlate(hearts_review_player::kPointsFont);
 }
 
 void HeartsReviewTricksPlayer::OrderForShow(CardCode* cards, int count) const {
@@ -86,18 +81,12 @@ bool HeartsReviewTricksPlayer::IsMarked(CardCode card, int trick) const {
 void HeartsReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
     if (trick < 1 || trick > HEARTS_NUM_TRICKS) return;
     TrickReviewPlayer::ShowTrick(lastTrickOnly, trick);
-    int plateX = 0, plateY = 0;
-    GetPointsPlatePosition(m_nSeat, lastTrickOnly, plateX, plateY);
-    m_pPointsPlate->SetPosition(plateX, plateY);
-    m_pPointsText->SetPosition(plateX, plateY);
+    TrickPoint plate{};
+    GetPointsPlatePosition(m_nSeat, lastTrickOnly, plate.x, plate.y);
     const int points =
         m_hearts.GetTable().GetState().GetCardPoints(m_hearts.GetTrickCard(trick, m_nSeat), true);
-    m_pPointsText->SetText(
-        FormatText(GetString(points == 1 ? "SID_HEARTS_CARDPOINT_FORMAT" : "SID_HEARTS_CARDPOINTS_FORMAT"),
-                   {points})
-            .c_str());
-    m_pPointsPlate->Show();
-    m_pPointsText->Show();
+    const char* key = points == 1 ? "SID_HEARTS_CARDPOINT_FORMAT" : "SID_HEARTS_CARDPOINTS_FORMAT";
+    ShowPointsPlate(plate, FormatText(GetString(key), {points}).c_str());
     if (m_hearts.IsShowingPass())
         ShowPassCards();
     else
@@ -111,8 +100,7 @@ void HeartsReviewTricksPlayer::ShowPassCards() {
     std::stable_partition(cards, cards + HEARTS_PASS_COUNT, [](CardCode c) { return c != EMPTY_CARD; });
     OrderForShow(cards, HEARTS_PASS_COUNT);
     GetTrickCard()->Hide();
-    m_pPointsPlate->Hide();
-    m_pPointsText->Hide();
+    HidePointsPlate();
     for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
         HeartsReviewTricksCardDisplay* display = m_apPass[i];
         const TrickPoint at = RowPosition(hearts_review_player::kPassOrigin[m_nSeat], i);

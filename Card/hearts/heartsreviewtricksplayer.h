@@ -21,7 +21,6 @@ public:
     bool IsMarked(CardCode card, int trick) const override;
 
     HeartsReviewTricksCardDisplay* GetPassCard(int i) const { return m_apPass[i]; }
-    kivText* GetPointsText() const { return m_pPointsText; }
 
     // The cards in the order they are shown: sorted, reversed for a descending sort (and the
     // other way round for East).
@@ -38,6 +37,4 @@ private:
 
     HeartsReviewTricksDialog& m_hearts;
     HeartsReviewTricksCardDisplay* m_apPass[HEARTS_PASS_COUNT] = {};
-    kivView* m_pPointsPlate = nullptr;
-    kivText* m_pPointsText = nullptr;
 };

@@ -39,12 +39,7 @@ int PinochleReviewTricksPlayer::Position() const {
 
 void PinochleReviewTricksPlayer::Init() {
     TrickReviewPlayer::Init();
-    m_pPointsPlate = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
-    m_pPointsText =
-        m_dialog.AddText(nullptr, -1, "", pinochle_review_player::kPointsFont, m_pPointsPlate->GetWidth(),
-                         m_pPointsPlate->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pPointsPlate->Hide();
-    m_pPointsText->Hide();
+    AddPointsPlate(pinochle_review_player::kPointsFont);
 }
 
 void PinochleReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
@@ -75,16 +70,11 @@ void PinochleReviewTricksPlayer::ShowPoints(bool lastTrickOnly, int trick) {
     const bool shown =
         player && trick > 0 && (meld || card->IsVisible()) && !(game.IsTwoHand() && trick <= kLastStockTrick);
     if (!shown) {
-        m_pPointsPlate->Hide();
-        m_pPointsText->Hide();
+        HidePointsPlate();
         return;
     }
     const char* key = points == 1 ? "SID_PINOCHLE_CARDPOINT_FORMAT" : "SID_PINOCHLE_CARDPOINTS_FORMAT";
-    m_pPointsPlate->SetPosition(at.x, at.y);
-    m_pPointsText->SetPosition(at.x, at.y);
-    m_pPointsText->SetText(FormatText(GetString(key), {points}).c_str());
-    m_pPointsPlate->Show();
-    m_pPointsText->Show();
+    ShowPointsPlate(at, FormatText(GetString(key), {points}).c_str());
 }
 
 void PinochleReviewTricksPlayer::PlaceHand() {

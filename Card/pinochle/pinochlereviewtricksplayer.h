@@ -17,9 +17,6 @@ public:
     // The shading is set place by place in ShowTrick.
     bool IsMarked(CardCode, int) const override { return false; }
 
-    kivView* GetPointsPlate() const { return m_pPointsPlate; }
-    kivText* GetPointsText() const { return m_pPointsText; }
-
 private:
     // The place at the table: two-hand's second player sits North.
     int Position() const;
@@ -29,6 +26,4 @@ private:
     void ShadeHand(int trick);
 
     PinochleReviewTricksDialog& m_review;
-    kivView* m_pPointsPlate = nullptr;
-    kivText* m_pPointsText = nullptr;
 };

@@ -26,11 +26,7 @@ void SkatReviewTricksPlayer::Init() {
     const int side = SkatState::MapIndex2(m_nSeat);
     for (int i = 0; i < SKAT_HAND_SIZE; i++) GetHandCard(i)->m_nVariant = side;
     GetTrickCard()->m_nVariant = side;
-    m_pBadge = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
-    m_pBadgeText = m_dialog.AddText(nullptr, -1, "", skat_review_player::kBadgeFont, m_pBadge->GetWidth(),
-                                    m_pBadge->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pBadge->Hide();
-    m_pBadgeText->Hide();
+    AddPointsPlate(skat_review_player::kBadgeFont);
 }
 
 // Only a card played in a trick before the one shown: a card laid into the skat stays clear.
@@ -44,17 +40,13 @@ void SkatReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
     TrickReviewCardDisplay* card = GetTrickCard();
     const CardCode code = card->m_nCard;
     if (trick < 1 || code == EMPTY_CARD || code == FACE_DOWN_CARD || !card->IsVisible()) {
-        m_pBadge->Hide();
-        m_pBadgeText->Hide();
+        HidePointsPlate();
         return;
     }
     // Under the card for South, beside it for the seats at the sides.
     const int dx = m_nSeat == 0 ? 8 : 26;
     const int dy = m_nSeat == 0 ? 45 : 27;
-    m_pBadge->SetPosition(card->GetX() + dx, card->GetY() + dy);
-    m_pBadgeText->SetPosition(card->GetX() + dx, card->GetY() + dy);
-    m_pBadgeText->SetText(
+    ShowPointsPlate(
+        {card->GetX() + dx, card->GetY() + dy},
         FormatText(GetString("SID_SKAT_PTS_FORMAT"), {SkatState::GetCardPoints(GetRank(code))}).c_str());
-    m_pBadge->Show();
-    m_pBadgeText->Show();
 }

@@ -14,10 +14,6 @@ public:
     void ShowTrick(bool lastTrickOnly, int trick) override;
     bool IsMarked(CardCode card, int trick) const override;
 
-    kivView* GetBadge() const { return m_pBadge; }
-    kivText* GetBadgeText() const { return m_pBadgeText; }
-
-private:
-    kivView* m_pBadge = nullptr;
-    kivText* m_pBadgeText = nullptr;
+    kivView* GetBadge() const { return GetPointsPlate(); }
+    kivText* GetBadgeText() const { return GetPointsText(); }
 };

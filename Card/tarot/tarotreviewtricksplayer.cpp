@@ -21,28 +21,18 @@ TarotReviewTricksPlayer::TarotReviewTricksPlayer(TarotReviewTricksDialog& dialog
 
 void TarotReviewTricksPlayer::Init() {
     TrickReviewPlayer::Init();
-    m_pPointsPlate = m_dialog.AddView(nullptr, -1, pictures::kReviewPointsPlate, 0, 0, 100, 0, 255, false);
-    m_pPointsText =
-        m_dialog.AddText(nullptr, -1, "", 4, m_pPointsPlate->GetWidth(), m_pPointsPlate->GetHeight(), 0, 0,
-                         101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pPointsPlate->Hide();
-    m_pPointsText->Hide();
+    AddPointsPlate(4);
 }
 
 void TarotReviewTricksPlayer::ShowTrick(bool lastTrickOnly, int trick) {
     TrickReviewPlayer::ShowTrick(lastTrickOnly, trick);
     TrickReviewCardDisplay* card = GetTrickCard();
     if (trick < 1 || !card->IsVisible()) {
-        m_pPointsPlate->Hide();
-        m_pPointsText->Hide();
+        HidePointsPlate();
         return;
     }
     const TrickPoint offset = tarot_review_player::kPlateOffset[m_nSeat % TAROT_NUM_PLAYERS];
     const int x = card->GetX() + offset.x, y = card->GetY() + offset.y;
     const double points = TarotState::GetCardValue(card->m_nCard) / 10.0;
-    m_pPointsPlate->SetPosition(x, y);
-    m_pPointsText->SetPosition(x, y);
-    m_pPointsText->SetText(FormatText(GetString("SID_TAROT_CARDPOINTS_FORMAT"), {points}).c_str());
-    m_pPointsPlate->Show();
-    m_pPointsText->Show();
+    ShowPointsPlate({x, y}, FormatText(GetString("SID_TAROT_CARDPOINTS_FORMAT"), {points}).c_str());
 }

@@ -14,10 +14,4 @@ public:
 
     void Init() override;
     void ShowTrick(bool lastTrickOnly, int trick) override;
-
-    kivText* GetPointsText() const { return m_pPointsText; }
-
-private:
-    kivView* m_pPointsPlate = nullptr;
-    kivText* m_pPointsText = nullptr;
 };

@@ -10,11 +10,29 @@
 namespace trick_review_player {
 
 constexpr int kNameFont = 4;
+constexpr int kPlatePriority = 100;
 
 const char* PlayerName(int seat) {
     Shell* shell = GetShell();
     const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
     return name ? name : "";
+}
+
+// A plate with its text above it, the text's box the plate's: added hidden.
+void AddPlate(TrickReviewDialog& dialog, int view, int font, kivView*& plate, kivText*& text) {
+    plate = dialog.AddView(nullptr, -1, view, 0, 0, kPlatePriority, 0, 255, false);
+    text = dialog.AddText(nullptr, -1, "", font, plate->GetWidth(), plate->GetHeight(), 0, 0,
+                          kPlatePriority + 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    plate->Hide();
+    text->Hide();
+}
+
+void ShowPlate(kivView* plate, kivText* text, TrickPoint at, const char* words) {
+    plate->SetPosition(at.x, at.y);
+    text->SetPosition(at.x, at.y);
+    text->SetText(words);
+    plate->Show();
+    text->Show();
 }
 
 }  // namespace trick_review_player
@@ -51,11 +69,22 @@ void TrickReviewPlayer::Init() {
                                           Layout().upright ? 0 : 1, 255, false);
         m_apMarkers[i]->Hide();
     }
-    m_pNamePlate = m_dialog.AddView(nullptr, -1, pictures::kReviewNamePlate, 0, 0, 100, 0, 255, false);
-    m_pNameText = m_dialog.AddText(nullptr, -1, "", trick_review_player::kNameFont, m_pNamePlate->GetWidth(),
-                                   m_pNamePlate->GetHeight(), 0, 0, 101, ALIGN_HCENTER | ALIGN_VCENTER, -1);
-    m_pNamePlate->Hide();
-    m_pNameText->Hide();
+    trick_review_player::AddPlate(m_dialog, pictures::kReviewNamePlate, trick_review_player::kNameFont,
+                                  m_pNamePlate, m_pNameText);
+}
+
+void TrickReviewPlayer::AddPointsPlate(int font) {
+    trick_review_player::AddPlate(m_dialog, pictures::kReviewPointsPlate, font, m_pPointsPlate,
+                                  m_pPointsText);
+}
+
+void TrickReviewPlayer::ShowPointsPlate(TrickPoint at, const char* text) {
+    trick_review_player::ShowPlate(m_pPointsPlate, m_pPointsText, at, text);
+}
+
+void TrickReviewPlayer::HidePointsPlate() {
+    m_pPointsPlate->Hide();
+    m_pPointsText->Hide();
 }
 
 bool TrickReviewPlayer::IsMarked(CardCode card, int trick) const {
@@ -69,11 +98,8 @@ void TrickReviewPlayer::ShowTrick(bool lastTrickOnly, int trick) {
     const TrickReviewSeatLayout& layout = Layout();
 
     const TrickPoint plate = lastTrickOnly ? layout.namePlateLastTrick : layout.namePlateWholeHand;
-    m_pNamePlate->SetPosition(plate.x, plate.y);
-    m_pNameText->SetPosition(plate.x, plate.y);
-    m_pNameText->SetText(trick_review_player::PlayerName(m_nSeat));
-    m_pNamePlate->Show();
-    m_pNameText->Show();
+    trick_review_player::ShowPlate(m_pNamePlate, m_pNameText, plate,
+                                   trick_review_player::PlayerName(m_nSeat));
 
     if (trick > 0) {
         const int led = m_dialog.GetTrickLeader(trick);

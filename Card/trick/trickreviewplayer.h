@@ -28,6 +28,9 @@ public:
     TrickReviewCardDisplay* GetHandCard(int i) const { return m_apHand[i]; }
     kivView* GetMarker(int i) const { return m_apMarkers[i]; }
     kivText* GetNameText() const { return m_pNameText; }
+    // The plate of the trick card's points, where the game adds one.
+    kivView* GetPointsPlate() const { return m_pPointsPlate; }
+    kivText* GetPointsText() const { return m_pPointsText; }
 
 protected:
     const TrickReviewSeatLayout& Layout() const;
@@ -35,6 +38,10 @@ protected:
     // and the priority that lays the row as the hand lies.
     TrickPoint RowPosition(TrickPoint first, int i) const;
     int RowPriority(int i, int count) const;
+    // Adds the points plate, hidden, over the cards; its text in the font.
+    void AddPointsPlate(int font);
+    void ShowPointsPlate(TrickPoint at, const char* text);
+    void HidePointsPlate();
 
     TrickReviewDialog& m_dialog;
     const int m_nSeat;
@@ -45,4 +52,6 @@ private:
     TrickReviewCardDisplay* m_pTrickCard = nullptr;
     kivView* m_pNamePlate = nullptr;
     kivText* m_pNameText = nullptr;
+    kivView* m_pPointsPlate = nullptr;
+    kivText* m_pPointsText = nullptr;
 };
