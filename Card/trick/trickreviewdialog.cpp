@@ -23,13 +23,6 @@ constexpr int kMouseMove = 3;
 // Dark ink on the help box's light paper.
 constexpr int kReplayHelpFont = 144;
 
-void ShowIf(kivFeature* feature, bool show) {
-    if (show)
-        feature->Show();
-    else
-        feature->Hide();
-}
-
 }  // namespace trick_review_dialog
 
 TrickReviewDialog::TrickReviewDialog(CardTableHooks& hooks, const TrickReviewLayout& layout, int tricks)
@@ -84,7 +77,7 @@ void TrickReviewDialog::Init() {
 }
 
 void TrickReviewDialog::ShowRule(kivRect* const rule[2], bool show) {
-    for (int i = 0; i < 2; i++) trick_review_dialog::ShowIf(rule[i], show);
+    for (int i = 0; i < 2; i++) rule[i]->SetVisible(show);
 }
 
 void TrickReviewDialog::Open(bool lastTrickOnly, bool keepTrick) {
