@@ -303,3 +303,18 @@ private:
     mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
     mutable bool m_bOptionsRead = false;
 };
+
+// Asked at every step of the turn flow, inline.
+inline int HeartsState::GetPlayerToPass() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
+        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
+    return -1;
+}
+
+inline int HeartsState::GetPlayerToPlay() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
+        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
+    return -1;
+}
