@@ -132,7 +132,7 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
     return CountMyCards(suit) + m_view.CountSuitPlayed(suit) == 13;
 }
 
-int HeartsAIDecision::CountVoidToPlay(int suit) const {
+int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
     int n = 0;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         if (!HasPlayed(seat) && VoidIn(seat, suit)) n++;
@@ -149,7 +149,7 @@ void HeartsAIDecision::CountOut(int suit) const {
     m_nOutCounted |= 1u << suit;
 }
 
-bool HeartsAIDecision::CanDumpPoints(int seat) const {
+bool HeartsAIDecision::CanDumpPointsNow(int seat) const {
     if (!CannotHold(seat, HEARTS) && !OthersHoldNone(HEARTS)) return true;
     return !MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !CannotHold(seat, SPADES) &&
            !OthersHoldNone(SPADES);

@@ -569,9 +569,13 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    // The hand's cards are the first `cards` slots.
+    for (int i = 0; i < cards; i++)
+        if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
-        const int pointCards = countHearts() + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+        bool queen = false;
+        for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
+        const int pointCards = countHearts() + (queen ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
