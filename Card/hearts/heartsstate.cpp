@@ -850,17 +850,19 @@ bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
 }
 
 bool HeartsState::IsOnePlayerRunning(int* seat) const {
+    const HeartsPlayedCards& played = GetPlayedCards();
+    const bool bonus = GetJackDiamondsIsBonus();
     int runner = -1;
     int count = 0;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-        if (HasTakenPoints(s) || HasTakenJackOfDiamonds(s)) {
+        if (played.HasTakenPoints(s, bonus) || (bonus && played.TookJackOfDiamonds(s))) {
             runner = s;
             count++;
         }
     }
     if (count != 1) return false;
-    const int points = GetPointsTaken(runner, false);
-    if (points > 19 || (points > 7 && !IsCardPlayed(QUEEN, SPADES))) {
+    const int points = played.GetPointsTaken(runner, false);
+    if (points > 19 || (points > 7 && !played.GetPlayed().Has(QUEEN, SPADES))) {
         if (seat) *seat = runner;
         return true;
     }
