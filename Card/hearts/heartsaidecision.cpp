@@ -83,28 +83,6 @@ CardCode HeartsAIDecision::GetMyLowestCard() const {
     return card;
 }
 
-int HeartsAIDecision::CountCardsOnTable() const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (HasPlayed(seat)) n++;
-    return n;
-}
-
-int HeartsAIDecision::GetLedSuit() const {
-    const CardCode led = m_view.GetCardOnTable(m_view.GetLeader());
-    return led == EMPTY_CARD ? 0 : GetSuit(led);
-}
-
-int HeartsAIDecision::GetHighestOnTable() const {
-    const int led = GetLedSuit();
-    int best = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        const CardCode card = m_view.GetCardOnTable(seat);
-        if (card != EMPTY_CARD && GetSuit(card) == led) best = std::max(best, GetRank(card));
-    }
-    return best;
-}
-
 int HeartsAIDecision::GetSeatWinningTable() const {
     const int led = GetLedSuit();
     const int high = GetHighestOnTable();

@@ -139,10 +139,10 @@ private:
     int CountOnTable(int suit) const { return m_view.CountSuitOnTable(suit); }
     bool IsOnTable(int rank, int suit) const { return m_view.GetTableCards().Has(rank, suit); }
     bool HasPlayed(int seat) const { return m_view.GetCardOnTable(seat) != EMPTY_CARD; }
-    int CountCardsOnTable() const;
+    int CountCardsOnTable() const { return m_view.CountCardsOnTable(); }
     int CountPlayersToPlay() const { return HEARTS_NUM_PLAYERS - CountCardsOnTable(); }
-    int GetLedSuit() const;
-    int GetHighestOnTable() const;
+    int GetLedSuit() const { return m_view.GetLedSuit(); }
+    int GetHighestOnTable() const { return m_view.GetHighestOnTable(); }
     int GetSeatWinningTable() const;
     bool IsWinningRank(int rank, int suit) const;
     int GetPointsOnTable(bool withJack) const;
