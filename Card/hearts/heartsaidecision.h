@@ -314,9 +314,9 @@ private:
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
-    mutable unsigned m_nDumpersKnown = 0;       // CanDumpPoints, one bit a seat once asked
-    mutable unsigned m_nDumpers = 0;            // and its answers, one bit a seat
-    mutable unsigned m_nVoidsToPlayKnown = 0;   // CountVoidToPlay, one bit a suit once asked
+    mutable unsigned m_nDumpersKnown = 0;      // CanDumpPoints, one bit a seat once asked
+    mutable unsigned m_nDumpers = 0;           // and its answers, one bit a seat
+    mutable unsigned m_nVoidsToPlayKnown = 0;  // CountVoidToPlay, one bit a suit once asked
     mutable int m_aVoidToPlay[5] = {};
     // Set when a card or the pass cards are chosen.
     Holding m_holding;

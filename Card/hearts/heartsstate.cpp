@@ -673,7 +673,7 @@ int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAY
     }
     const int ledSuit = GetSuit(cards[leader]);
     int best = leader;
-    for (int i = 1, seat = GetNextPlayer(leader); i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat)) {
+    for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
         CardCode card = cards[seat];
         // Both of the led suit: the higher rank wins.
         if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > GetRank(cards[best]))
