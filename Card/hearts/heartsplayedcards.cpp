@@ -1,7 +1,5 @@
 #include "Card/hearts/heartsplayedcards.h"
 
-#include <cstring>
-
 namespace {
 
 const CardCode kPlayedQueenOfSpades = MakeCard(QUEEN, SPADES);
@@ -54,13 +52,6 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
         if (GetPointsTaken(seat, false) != 0) m_nPointSeats |= 1u << seat;
         if (GetPointsTaken(seat, true) != 0) m_nPointSeatsWithJack |= 1u << seat;
     }
-}
-
-// Every byte of a trick entry is a field.
-static_assert(sizeof(HeartsTrick) == sizeof(int32_t) + HEARTS_NUM_PLAYERS * sizeof(CardCode));
-
-bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
-    return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
 }
 
 int HeartsPlayedCards::GetWinner(int trick) const {

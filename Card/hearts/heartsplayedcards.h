@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "shell/card/cardcode.h"
 #include "shell/card/cardset.h"
@@ -78,6 +79,14 @@ private:
 };
 
 // The questions asked many times a play, inline.
+
+// Every byte of a trick entry is a field.
+static_assert(sizeof(HeartsTrick) == sizeof(int32_t) + HEARTS_NUM_PLAYERS * sizeof(CardCode));
+
+inline bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
+    return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
+}
+
 inline bool HeartsPlayedCards::AreHeartsBrokenBefore(int trick, bool queenBreaks) const {
     if (m_nFirstHeartTrick && m_nFirstHeartTrick < trick) return true;
     return queenBreaks && m_nFirstQueenTrick && m_nFirstQueenTrick < trick;
