@@ -217,7 +217,8 @@ void HeartsAIDecision::WatchMoon(int seat) {
     if (seat < 0 || seat >= HEARTS_NUM_PLAYERS || m_nSkill == HEARTS_SKILL_BEGINNER) return;
     const int watcher = m_nSeat;
     if (watcher == seat) {
-        if (ShouldShootMoon() && Expert()) {
+        // Only the expert tries; the others need not weigh their hands for it.
+        if (Expert() && ShouldShootMoon()) {
             if (m_nMoonSuspect != seat)
                 DebugLog("HEARTS: %s is going to try to shoot the moon\n", DecisionDirectionName(seat));
             m_nMoonSuspect = seat;
