@@ -83,28 +83,6 @@ CardCode HeartsAIDecision::GetMyLowestCard() const {
     return card;
 }
 
-int HeartsAIDecision::CountCardsOnTable() const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (HasPlayed(seat)) n++;
-    return n;
-}
-
-int HeartsAIDecision::GetLedSuit() const {
-    const CardCode led = m_view.GetCardOnTable(m_view.GetLeader());
-    return led == EMPTY_CARD ? 0 : GetSuit(led);
-}
-
-int HeartsAIDecision::GetHighestOnTable() const {
-    const int led = GetLedSuit();
-    int best = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        const CardCode card = m_view.GetCardOnTable(seat);
-        if (card != EMPTY_CARD && GetSuit(card) == led) best = std::max(best, GetRank(card));
-    }
-    return best;
-}
-
 int HeartsAIDecision::GetSeatWinningTable() const {
     const int led = GetLedSuit();
     const int high = GetHighestOnTable();
@@ -132,7 +110,7 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
     return CountMyCards(suit) + m_view.CountSuitPlayed(suit) == 13;
 }
 
-int HeartsAIDecision::CountVoidToPlay(int suit) const {
+int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
     int n = 0;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         if (!HasPlayed(seat) && VoidIn(seat, suit)) n++;
@@ -149,7 +127,7 @@ void HeartsAIDecision::CountOut(int suit) const {
     m_nOutCounted |= 1u << suit;
 }
 
-bool HeartsAIDecision::CanDumpPoints(int seat) const {
+bool HeartsAIDecision::CanDumpPointsNow(int seat) const {
     if (!CannotHold(seat, HEARTS) && !OthersHoldNone(HEARTS)) return true;
     return !MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !CannotHold(seat, SPADES) &&
            !OthersHoldNone(SPADES);
@@ -239,7 +217,8 @@ void HeartsAIDecision::WatchMoon(int seat) {
     if (seat < 0 || seat >= HEARTS_NUM_PLAYERS || m_nSkill == HEARTS_SKILL_BEGINNER) return;
     const int watcher = m_nSeat;
     if (watcher == seat) {
-        if (ShouldShootMoon() && Expert()) {
+        // Only the expert tries; the others need not weigh their hands for it.
+        if (Expert() && ShouldShootMoon()) {
             if (m_nMoonSuspect != seat)
                 DebugLog("HEARTS: %s is going to try to shoot the moon\n", DecisionDirectionName(seat));
             m_nMoonSuspect = seat;

@@ -139,10 +139,10 @@ private:
     int CountOnTable(int suit) const { return m_view.CountSuitOnTable(suit); }
     bool IsOnTable(int rank, int suit) const { return m_view.GetTableCards().Has(rank, suit); }
     bool HasPlayed(int seat) const { return m_view.GetCardOnTable(seat) != EMPTY_CARD; }
-    int CountCardsOnTable() const;
+    int CountCardsOnTable() const { return m_view.CountCardsOnTable(); }
     int CountPlayersToPlay() const { return HEARTS_NUM_PLAYERS - CountCardsOnTable(); }
-    int GetLedSuit() const;
-    int GetHighestOnTable() const;
+    int GetLedSuit() const { return m_view.GetLedSuit(); }
+    int GetHighestOnTable() const { return m_view.GetHighestOnTable(); }
     int GetSeatWinningTable() const;
     bool IsWinningRank(int rank, int suit) const;
     int GetPointsOnTable(bool withJack) const;
@@ -150,7 +150,16 @@ private:
     bool OthersHoldNone(int suit) const;
     bool CannotHold(int seat, int suit) const { return m_view.CannotHoldSuit(seat, suit); }
     bool VoidIn(int seat, int suit) const { return CannotHold(seat, suit) || OthersHoldNone(suit); }
-    int CountVoidToPlay(int suit) const;
+    // Worked out once for each suit asked.
+    int CountVoidToPlay(int suit) const {
+        if (suit < CLUBS || suit > SPADES) return CountVoidToPlayNow(suit);
+        if (!(m_nVoidsToPlayKnown >> suit & 1)) {
+            m_aVoidToPlay[suit] = CountVoidToPlayNow(suit);
+            m_nVoidsToPlayKnown |= 1u << suit;
+        }
+        return m_aVoidToPlay[suit];
+    }
+    int CountVoidToPlayNow(int suit) const;
     // Out cards of the suit up to a rank, counted once per decision at the suit's first question.
     int CountOutUpTo(int suit, int rank) const {
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
@@ -162,7 +171,16 @@ private:
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
     int CountOutBelow(int suit, int rank) const { return CountOutUpTo(suit, rank - 1); }
-    bool CanDumpPoints(int seat) const;
+    // Worked out once for each seat asked.
+    bool CanDumpPoints(int seat) const {
+        if (seat < 0 || seat >= HEARTS_NUM_PLAYERS) return CanDumpPointsNow(seat);
+        if (!(m_nDumpersKnown >> seat & 1)) {
+            if (CanDumpPointsNow(seat)) m_nDumpers |= 1u << seat;
+            m_nDumpersKnown |= 1u << seat;
+        }
+        return (m_nDumpers >> seat & 1) != 0;
+    }
+    bool CanDumpPointsNow(int seat) const;
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;
@@ -296,6 +314,10 @@ private:
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
+    mutable unsigned m_nDumpersKnown = 0;      // CanDumpPoints, one bit a seat once asked
+    mutable unsigned m_nDumpers = 0;           // and its answers, one bit a seat
+    mutable unsigned m_nVoidsToPlayKnown = 0;  // CountVoidToPlay, one bit a suit once asked
+    mutable int m_aVoidToPlay[5] = {};
     // Set when a card or the pass cards are chosen.
     Holding m_holding;
     // What the selectors read from the analysis under way.

@@ -1,7 +1,5 @@
 #include "Card/hearts/heartsplayedcards.h"
 
-#include <cstring>
-
 namespace {
 
 const CardCode kPlayedQueenOfSpades = MakeCard(QUEEN, SPADES);
@@ -56,20 +54,8 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
     }
 }
 
-// Every byte of a trick entry is a field.
-static_assert(sizeof(HeartsTrick) == sizeof(int32_t) + HEARTS_NUM_PLAYERS * sizeof(CardCode));
-
-bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
-    return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
-}
-
 int HeartsPlayedCards::GetWinner(int trick) const {
     return trick >= 1 && trick <= m_nTricks ? m_aWinner[trick - 1] : -1;
-}
-
-bool HeartsPlayedCards::AreHeartsBrokenBefore(int trick, bool queenBreaks) const {
-    if (m_nFirstHeartTrick && m_nFirstHeartTrick < trick) return true;
-    return queenBreaks && m_nFirstQueenTrick && m_nFirstQueenTrick < trick;
 }
 
 unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const {
@@ -79,21 +65,6 @@ unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const 
     const int lead = m_aHeartLead[seat];
     const bool onlyHearts = lead && !AreHeartsBrokenBefore(lead, queenBreaks);
     return m_aFollowVoids[seat] | (onlyHearts ? kAllButHearts : 0);
-}
-
-int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
-    if (!IsSeat(seat)) return 0;
-    return m_aHearts[seat] + 13 * m_aQueens[seat] - (jackBonus ? 10 * m_aJacks[seat] : 0);
-}
-
-bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
-    return IsSeat(seat) && (PointSeats(jackBonus) >> seat & 1) != 0;
-}
-
-bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {
-    if (m_nTricks == 0 && !tableComplete) return false;
-    const unsigned others = IsSeat(seat) ? ~(1u << seat) : ~0u;
-    return (PointSeats(jackBonus) & others) == 0;
 }
 
 unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "shell/card/cardcode.h"
 #include "shell/card/cardset.h"
@@ -76,3 +77,32 @@ private:
     uint8_t m_nPointSeats = 0;          // by seat: points taken without the jack bonus
     uint8_t m_nPointSeatsWithJack = 0;  // by seat: points taken with it
 };
+
+// The questions asked many times a play, inline.
+
+// Every byte of a trick entry is a field.
+static_assert(sizeof(HeartsTrick) == sizeof(int32_t) + HEARTS_NUM_PLAYERS * sizeof(CardCode));
+
+inline bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
+    return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
+}
+
+inline bool HeartsPlayedCards::AreHeartsBrokenBefore(int trick, bool queenBreaks) const {
+    if (m_nFirstHeartTrick && m_nFirstHeartTrick < trick) return true;
+    return queenBreaks && m_nFirstQueenTrick && m_nFirstQueenTrick < trick;
+}
+
+inline int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
+    if (!IsSeat(seat)) return 0;
+    return m_aHearts[seat] + 13 * m_aQueens[seat] - (jackBonus ? 10 * m_aJacks[seat] : 0);
+}
+
+inline bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
+    return IsSeat(seat) && (PointSeats(jackBonus) >> seat & 1) != 0;
+}
+
+inline bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {
+    if (m_nTricks == 0 && !tableComplete) return false;
+    const unsigned others = IsSeat(seat) ? ~(1u << seat) : ~0u;
+    return (PointSeats(jackBonus) & others) == 0;
+}

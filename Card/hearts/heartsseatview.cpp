@@ -22,8 +22,14 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
             continue;
         }
         m_table.Add(card);
+        m_nTableCards++;
         if (IsSuit(GetSuit(card))) m_aTableCount[GetSuit(card)]++;
     }
+    const CardCode led = GetCardOnTable(m_live.m_nLeader);
+    m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
+    for (CardCode card : m_aTable)
+        if (card != EMPTY_CARD && GetSuit(card) == m_nLedSuit && GetRank(card) > m_nHighestOnTable)
+            m_nHighestOnTable = GetRank(card);
 }
 
 HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
@@ -35,6 +41,9 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
       m_rules(other.m_rules),
       m_table(other.m_table),
       m_bTableComplete(other.m_bTableComplete),
+      m_nTableCards(other.m_nTableCards),
+      m_nLedSuit(other.m_nLedSuit),
+      m_nHighestOnTable(other.m_nHighestOnTable),
       m_bVoidsKnown(other.m_bVoidsKnown) {
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         m_aTable[s] = other.m_aTable[s];

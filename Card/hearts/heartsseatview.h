@@ -28,6 +28,11 @@ public:
     CardCode GetCardOnTable(int seat) const { return IsSeat(seat) ? m_aTable[seat] : EMPTY_CARD; }
     CardSet GetTableCards() const { return m_table; }
     int CountSuitOnTable(int suit) const { return IsSuit(suit) ? m_aTableCount[suit] : 0; }
+    // Cards on the table, the suit of the leader's card (0 before the lead) and the highest rank
+    // on the table of that suit (0 for none).
+    int CountCardsOnTable() const { return m_nTableCards; }
+    int GetLedSuit() const { return m_nLedSuit; }
+    int GetHighestOnTable() const { return m_nHighestOnTable; }
     // Cards of the finished tricks (the table not included).
     CardSet GetPlayedCards() const { return m_known.GetPlayed(); }
     bool IsCardPlayed(int rank, int suit) const { return m_known.GetPlayed().Has(rank, suit); }
@@ -74,6 +79,9 @@ private:
     CardSet m_table;
     int m_aTableCount[5] = {};  // by suit 1 to 4
     bool m_bTableComplete;
+    int m_nTableCards = 0;
+    int m_nLedSuit = 0;
+    int m_nHighestOnTable = 0;
     // By seat, one bit per suit it showed out of; worked out at the first question.
     mutable bool m_bVoidsKnown = false;
     mutable uint8_t m_aVoids[HEARTS_NUM_PLAYERS] = {};

@@ -58,9 +58,17 @@ void HeartsSelfPlay::StartDealAnimation() {
     LogicalDeck deck;
     deck.Build(0);
     deck.Shuffle(true);
+    // The hands are empty before the deal: each card goes into its seat's next slot.
+    CardCode* hands[HEARTS_NUM_PLAYERS];
+    int held[HEARTS_NUM_PLAYERS] = {};
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) hands[s] = state.GetHand(s);
     int seat = HeartsState::GetNextPlayer(state.GetDealer());
     for (int n = 0; n < HEARTS_NUM_PLAYERS * HEARTS_HAND_SIZE; n++) {
-        AddCard(state.GetHand(seat), HEARTS_HAND_SIZE, deck.DealCard());
+        const CardCode card = deck.DealCard();
+        if (held[seat] < HEARTS_HAND_SIZE && hands[seat][held[seat]] == EMPTY_CARD)
+            hands[seat][held[seat]++] = card;
+        else
+            Fail("a hand was not empty before the deal");
         seat = HeartsState::GetNextPlayer(seat);
     }
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) HeartsState::SortHand(state.GetHand(s));

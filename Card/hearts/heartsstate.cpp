@@ -495,21 +495,7 @@ int HeartsState::CountPassCardsChosen(int seat) const {
     return chosen;
 }
 
-int HeartsState::GetPlayerToPass() const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
-        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
-    return -1;
-}
-
 // ---- Turn and trick ----
-
-int HeartsState::GetPlayerToPlay() const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat))
-        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
-    return -1;
-}
 
 int HeartsState::GetCurrentPlayer() const {
     int seat = GetPlayerToPass();
@@ -583,9 +569,13 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    if (HasCard(hand, HEARTS_HAND_SIZE, ANY_RANK, ledSuit)) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    // The hand's cards are the first `cards` slots.
+    for (int i = 0; i < cards; i++)
+        if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
-        const int pointCards = countHearts() + (HasCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+        bool queen = false;
+        for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
+        const int pointCards = countHearts() + (queen ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -601,20 +591,26 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         return false;
     }
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+    // The legality check found the card in the hand: the cards after it move up one slot.
+    int at = 0;
+    while (p.m_aHand[at] != card) at++;
+    for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
+    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
-    // One view of the position, seen in turn from each watching seat.
-    std::optional<HeartsSeatView> view;
+    // One view of the position, taken over by each further watching seat.
+    std::optional<HeartsSeatView> first;
     int skill = 0;
+    HeartsStateHost& host = Host();
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-        if (other == seat || !Host().IsPlayerAI(other)) continue;
-        if (view) {
-            view.emplace(HeartsSeatView(*view, other));
-        } else {
-            view.emplace(*this, other);
+        if (other == seat || !host.IsPlayerAI(other)) continue;
+        if (!first) {
+            first.emplace(*this, other);
             skill = GetSkillLevel();
+            SetMoonSuspect(other, host.UpdateMoonTracking(*first, seat, skill));
+            continue;
         }
-        SetMoonSuspect(other, Host().UpdateMoonTracking(*view, seat, skill));
+        const HeartsSeatView view(*first, other);
+        SetMoonSuspect(other, host.UpdateMoonTracking(view, seat, skill));
     }
     return true;
 }
@@ -677,10 +673,10 @@ int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAY
     }
     const int ledSuit = GetSuit(cards[leader]);
     int best = leader;
-    for (int i = 1, seat = GetNextPlayer(leader); i < HEARTS_NUM_PLAYERS; i++, seat = GetNextPlayer(seat)) {
+    for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
         CardCode card = cards[seat];
-        if (card != EMPTY_CARD && GetSuit(card) == ledSuit &&
-            CardSortsAfterWithSuitLast(card, cards[best], ledSuit))
+        // Both of the led suit: the higher rank wins.
+        if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > GetRank(cards[best]))
             best = seat;
     }
     return best;
@@ -854,17 +850,19 @@ bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
 }
 
 bool HeartsState::IsOnePlayerRunning(int* seat) const {
+    const HeartsPlayedCards& played = GetPlayedCards();
+    const bool bonus = GetJackDiamondsIsBonus();
     int runner = -1;
     int count = 0;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-        if (HasTakenPoints(s) || HasTakenJackOfDiamonds(s)) {
+        if (played.HasTakenPoints(s, bonus) || (bonus && played.TookJackOfDiamonds(s))) {
             runner = s;
             count++;
         }
     }
     if (count != 1) return false;
-    const int points = GetPointsTaken(runner, false);
-    if (points > 19 || (points > 7 && !IsCardPlayed(QUEEN, SPADES))) {
+    const int points = played.GetPointsTaken(runner, false);
+    if (points > 19 || (points > 7 && !played.GetPlayed().Has(QUEEN, SPADES))) {
         if (seat) *seat = runner;
         return true;
     }
@@ -1124,10 +1122,14 @@ void HeartsState::WriteOptions(Change change) {
 }
 
 const HeartsRules& HeartsState::GetRules() const {
+    HeartsStateHost& host = Host();
     // The tutorial plays by fixed rules, whatever the player chose.
-    if (Host().IsTutorialRunning()) return kTutorialRules;
-    const HeartsGameData& options = ReadOptions();
-    return &options == &kDefaultOptions ? kDefaultOptionRules : m_rules;
+    if (host.IsTutorialRunning()) return kTutorialRules;
+    const uint8_t* block = host.GetGameData();
+    if (!block) return kDefaultOptionRules;
+    // The rules of the bytes last read, as long as they have not changed.
+    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) ReadOptions();
+    return m_rules;
 }
 bool HeartsState::GetQueenBreaksHearts() const {
     return GetRules().queenBreaksHearts;

@@ -303,3 +303,21 @@ private:
     mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
     mutable bool m_bOptionsRead = false;
 };
+
+static_assert(HEARTS_NUM_PLAYERS == 4);
+
+// Asked at every step of the turn flow, inline. The walk starts at the leader, a seat, so the
+// next seat wraps with a mask.
+inline int HeartsState::GetPlayerToPass() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
+        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
+    return -1;
+}
+
+inline int HeartsState::GetPlayerToPlay() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
+        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
+    return -1;
+}

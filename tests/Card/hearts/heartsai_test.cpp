@@ -14,6 +14,18 @@ namespace heartsai_tests {
 
 using namespace hearts_test;
 
+// Cards on the table by seat 0..3, "-" for none.
+void SetTable(Table& t, const char* table) {
+    const char* p = table;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        char token[8] = {};
+        int n = 0;
+        while (*p == ' ') p++;
+        while (*p && *p != ' ' && n < 7) token[n++] = *p++;
+        if (token[0] != '-') t.SetPlayed(seat, token);
+    }
+}
+
 // A trick under way: South (seat 0) decides. Hands are written clubs, diamonds, spades,
 // hearts, each ascending, as the state keeps them.
 struct PlayCase {
@@ -57,14 +69,7 @@ TEST_P(HeartsAIPlayTest, ChoosesTheRuleCard) {
     t.SetLeader(c.leader);
     auto table = Cards(c.table);
     t.SetHand(0, c.hand);
-    const char* p = c.table;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        char token[8] = {};
-        int n = 0;
-        while (*p == ' ') p++;
-        while (*p && *p != ' ' && n < 7) token[n++] = *p++;
-        if (token[0] != '-') t.SetPlayed(seat, token);
-    }
+    SetTable(t, c.table);
     const CardCode card = ai.ChooseCard(HeartsSeatView(t.state, HEARTS_SOUTH), c.skill).card;
     EXPECT_EQ(card, CardOf(c.expected)) << c.name;
     EXPECT_EQ(ai.GetFallbackCount(), 0) << c.name;
@@ -255,6 +260,36 @@ TEST(HeartsAILead, SecondHighestOfASingleCardIsThatCard) {
     HeartsAIDecision decision(view, HEARTS_SKILL_INTERMEDIATE);
     EXPECT_EQ(decision.PlayLeadType(DIAMONDS, HEARTS_AI_SECONDHIGHEST, -1, -1), CardOf("9D"));
     EXPECT_EQ(decision.PlayLeadType(SPADES, HEARTS_AI_SECONDHIGHEST, -1, -1), CardOf("4S"));
+}
+
+// The view counts the table once: the cards on it, the led suit and its highest rank, and a view
+// taken over for another seat keeps them.
+TEST(HeartsSeatViewTable, CountsTheTableAndTheHighestCardOfTheLedSuit) {
+    struct Case {
+        int leader;
+        const char* table;  // by seat 0..3, "-" for none
+        int cards, ledSuit, highest;
+    };
+    const Case cases[] = {
+        {1, "- - - -", 0, 0, 0},
+        {1, "- 8H 10H 2H", 3, HEARTS, 10},
+        {2, "- - 5D AS", 2, DIAMONDS, 5},  // a higher card off the led suit does not count
+        {3, "KC 2C QS 9C", 4, CLUBS, KING},
+    };
+    for (const Case& c : cases) {
+        Table t;
+        t.SetTrick(1, 1, "2C 3C 4C 5C");
+        t.SetTrickNumber(2);
+        t.SetLeader(c.leader);
+        SetTable(t, c.table);
+        const HeartsSeatView view(t.state, HEARTS_SOUTH);
+        const HeartsSeatView other(view, HEARTS_EAST);
+        for (const HeartsSeatView* v : {&view, &other}) {
+            EXPECT_EQ(v->CountCardsOnTable(), c.cards) << c.table;
+            EXPECT_EQ(v->GetLedSuit(), c.ledSuit) << c.table;
+            EXPECT_EQ(v->GetHighestOnTable(), c.highest) << c.table;
+        }
+    }
 }
 
 }  // namespace heartsai_tests
