@@ -1,15 +1,30 @@
-# The longest seeded runs and their rough processor-seconds under the sanitizers. ctest starts
-# the costliest tests first, so that no long run is left alone on one core at the end; a fresh
-# build folder has no timings of its own to go by. The unit shards count 60, the other seeded
-# runs 30.
+# The longest seeded runs and their rough processor-seconds under the sanitizers, each timed
+# alone. ctest starts the costliest tests first, so that no long run is left alone on one core
+# at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
+# the other seeded runs 30.
 set(dravo_long_runs
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 265
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 170
-  BridgeGameSelfPlaySlow.BeginnerRubberBridge 140
-  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 140
-  GapsPlayTest.SlowAThousandDeals 50
-  BakersDozenTest.SlowAThousandDeals 40
-  GoFishRoomTest.SlowSeededGamesAtEachSkillAndPaceReachTheStandings 40)
+  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 150
+  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 130
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 125
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 100
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 95
+  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 80
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 77
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 74
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 70
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 64
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 62
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
+  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 57
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 55
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 50
+  BridgeGameSelfPlaySlow.BeginnerRubberBridge 48
+  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 48
+  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 45
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 44
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 43
+  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 40
+  CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 35)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")
 foreach(i RANGE 0 ${dravo_long_last} 2)

@@ -42,14 +42,13 @@ void ScoreStarter(const Split& split, int k, int& hand, int& crib) {
         counts[k]++;
         discards[m++] = k;
     }
-    hand = 0;
-    for (unsigned mask = 3; mask < 1u << n; mask++) {
-        if ((mask & (mask - 1)) == 0) continue;
-        int sum = 0;
-        for (int i = 0; i < n; i++)
-            if (mask & 1u << i) sum += ValueOf(kept[i]);
-        if (sum == 15) hand += 2;
+    // The ways to make 15 from the kept cards (no single card is worth 15).
+    int ways[16] = {1};
+    for (int i = 0; i < n; i++) {
+        const int value = ValueOf(kept[i]);
+        for (int sum = 15; sum >= value; sum--) ways[sum] += ways[sum - value];
     }
+    hand = 2 * ways[15];
     crib = 0;
     for (int a = 0; a < m; a++)
         for (int b = a + 1; b < m; b++)

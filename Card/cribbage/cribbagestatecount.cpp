@@ -194,12 +194,19 @@ int CribbageState::CountScoreLines() const {
 }
 
 void CribbageState::LogHand(const CardCode* cards) const {
+    if (!DebugLogIsOn()) return;
+    // One line, written once: the log flushes every write.
+    char line[CRIBBAGE_COUNT_CARDS * CARD_TEXT_SIZE + 2];
+    size_t used = 0;
     for (int i = 0; i < CRIBBAGE_COUNT_CARDS && cards[i] != EMPTY_CARD; i++) {
         char text[CARD_TEXT_SIZE];
         GetCardText(text, GetRank(cards[i]), GetSuit(cards[i]), false);
-        DebugLog("%s ", text);
+        for (const char* c = text; *c; c++) line[used++] = *c;
+        line[used++] = ' ';
     }
-    DebugLog("\n");
+    line[used++] = '\n';
+    line[used] = '\0';
+    DebugLogString(line);
 }
 
 #undef CRIBBAGE_COUNT_ASSERT

@@ -1,5 +1,6 @@
 #include "Card/euchre/euchreselfplay.h"
 
+#include <bitset>
 #include <chrono>
 
 namespace euchre_selfplay {
@@ -139,12 +140,12 @@ void EuchreSelfPlay::CheckDeck() {
             Fail(places[i] == 0 ? "a card is missing" : "a card lies twice");
             return;
         }
-    uint8_t seen[EUCHRE_DECK_SIZE] = {};
+    // Each packed card once: one bit a value instead of comparing every pair.
+    std::bitset<256> seen;
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
         const uint8_t packed = deck.GetCard(i)->GetPackedCard();
-        for (int j = 0; j < i; ++j)
-            if (seen[j] == packed) Fail("two cards of the deck are the same card");
-        seen[i] = packed;
+        if (seen.test(packed)) Fail("two cards of the deck are the same card");
+        seen.set(packed);
     }
 }
 

@@ -109,8 +109,9 @@ void SolKitTable::Settle() {
     }
 }
 
-std::vector<kivButton*> SolKitTable::Buttons() {
-    std::vector<kivButton*> buttons;
+const std::vector<kivButton*>& SolKitTable::Buttons() {
+    std::vector<kivButton*>& buttons = m_buttons;
+    buttons.clear();
     if (auto* variant = dynamic_cast<SolVariant*>(&Game())) {
         if (variant->GetStockResetButton()) buttons.push_back(variant->GetStockResetButton());
         if (variant->GetReDealButton()) buttons.push_back(variant->GetReDealButton());
@@ -140,12 +141,18 @@ std::vector<SolHand*> SolKitTable::Targets(SolCard* card) {
 std::vector<SolKitAction> SolKitTable::LegalActions() {
     std::vector<SolKitAction> actions;
     actions.reserve(32);
+    LegalActions(actions);
+    return actions;
+}
+
+void SolKitTable::LegalActions(std::vector<SolKitAction>& actions) {
+    actions.clear();
     Solitaire_Game& game = Game();
-    if (game.m_bGameOver) return actions;
+    if (game.m_bGameOver) return;
     if (m_variant.removals)
         for (const std::array<SolCard*, 2>& removal : m_variant.removals(game))
             actions.push_back({SolKitAction::CLICK, removal[0], nullptr, nullptr, removal[1]});
-    std::vector<SolHand*> targets;
+    std::vector<SolHand*>& targets = m_targets;
     const SolPlayableCards& playable = game.FindPlayableCards();
     for (int p = 0; p < game.GetPileCount() && !m_variant.removals; ++p) {
         SolHand* pile = game.GetHand(p);
@@ -168,7 +175,6 @@ std::vector<SolKitAction> SolKitTable::LegalActions() {
     if (kivButton* undo = game.GetUndoButton();
         undo && undo->IsVisible() && undo->IsEnabled() && game.GetDeck()->m_nMoveCounter > 0)
         actions.push_back({SolKitAction::UNDO, nullptr, nullptr, nullptr});
-    return actions;
 }
 
 void SolKitTable::Act(const SolKitAction& action) {
@@ -349,6 +355,12 @@ std::string SolKitTable::Check() {
 
 SolKitLayout SolKitTable::Layout() {
     SolKitLayout layout;
+    Layout(layout);
+    return layout;
+}
+
+void SolKitTable::Layout(SolKitLayout& layout) {
+    layout.clear();
     Solitaire_Game& game = Game();
     layout.reserve(static_cast<size_t>(game.GetPileCount() + game.GetDeck()->Size() + 1));
     for (int p = 0; p < game.GetPileCount(); ++p) {
@@ -359,7 +371,6 @@ SolKitLayout SolKitTable::Layout() {
                                  (pile->GetCard(c)->IsFaceUp() ? 1 : 0));
     }
     layout.push_back(game.GetStock() ? game.GetStock()->GetCount() : -1);
-    return layout;
 }
 
 // ---- The player
@@ -407,19 +418,21 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
                 if (!wrong || wrong == pile ||
                     std::find(targets.begin(), targets.end(), wrong) != targets.end())
                     break;
-                const SolKitLayout before = m_table.Layout();
+                m_table.Layout(m_before);
                 const int moves = game.GetDeck()->m_nMoveCounter;
                 if (m_table.Drag(card, wrong))
                     return Fail("pile " + std::to_string(wrong->GetId()) + " took a card it refuses"),
                            outcome;
-                if (m_table.Layout() != before || game.GetDeck()->m_nMoveCounter != moves)
+                m_table.Layout(m_after);
+                if (m_after != m_before || game.GetDeck()->m_nMoveCounter != moves)
                     return Fail("a refused drop changed the table"), outcome;
                 break;
             }
             // The refused drop ran the end-of-move test, which may have ended the game.
             if (game.m_bGameOver) break;
         }
-        std::vector<SolKitAction> actions = m_table.LegalActions();
+        std::vector<SolKitAction>& actions = m_actions;
+        m_table.LegalActions(actions);
         const bool onlyUndo = std::all_of(actions.begin(), actions.end(), [](const SolKitAction& a) {
             return a.eKind == SolKitAction::UNDO;
         });
@@ -428,21 +441,23 @@ SolKitOutcome SolKitPlayer::Play(int actionCap, int saveEvery) {
             break;
         }
         // Undo now and then; otherwise any other legal action.
-        std::vector<SolKitAction> plays;
-        plays.reserve(actions.size());
+        std::vector<SolKitAction>& plays = m_plays;
+        plays.clear();
         for (const SolKitAction& a : actions)
             if (a.eKind != SolKitAction::UNDO) plays.push_back(a);
         const bool undo = plays.size() < actions.size() && m_random() % 16 == 0;
         const SolKitAction action =
             undo ? SolKitAction{SolKitAction::UNDO} : plays[m_random() % plays.size()];
-        const SolKitLayout before = m_table.Layout();
+        SolKitLayout& before = m_before;
+        m_table.Layout(before);
         m_table.Act(action);
         solkit_tests::Mix(
             hash, static_cast<uint64_t>(action.eKind) << 16 |
                       static_cast<uint64_t>(action.pCard ? game.GetDeck()->IndexOf(action.pCard) + 1 : 0)
                           << 8 |
                       static_cast<uint64_t>(action.pTarget ? action.pTarget->GetId() + 1 : 0));
-        const SolKitLayout after = m_table.Layout();
+        SolKitLayout& after = m_after;
+        m_table.Layout(after);
         if (after == before) return Fail("a legal action changed nothing: " + Describe(action)), outcome;
         // (Unless the game then finished itself: the card went on home, or left the table.)
         const bool leftTable = m_table.Variant().bCardsLeaveTable && action.pCard &&

@@ -94,6 +94,8 @@ public:
 
     // What a player may do now; undo while the undo button is enabled.
     std::vector<SolKitAction> LegalActions();
+    // The same into `actions`, whose room is kept from call to call.
+    void LegalActions(std::vector<SolKitAction>& actions);
     // The piles that would take the card if it were picked up now.
     std::vector<SolHand*> Targets(SolCard* card);
     // Whether the card may be picked up (with the cards on it).
@@ -117,18 +119,23 @@ public:
     // is left under way, the tops are face up and the variant's own checks hold.
     std::string Check();
     SolKitLayout Layout();
+    void Layout(SolKitLayout& layout);
 
     Solitaire_Game& Game() { return m_room.game ? *m_room.game() : *m_pGame; }
     sol_test::SolTestHost& Host() { return m_host; }
     const SolKitVariant& Variant() const { return m_variant; }
 
 private:
-    std::vector<kivButton*> Buttons();
+    // The buttons a player may press now, into m_buttons.
+    const std::vector<kivButton*>& Buttons();
 
     SolKitVariant m_variant;
     SolKitRoomOps m_room;
     sol_test::SolTestHost m_host;
     std::unique_ptr<Solitaire_Game> m_pGame;
+    // Kept from call to call, so that listing the actions allocates nothing once they fit.
+    std::vector<kivButton*> m_buttons;
+    std::vector<SolHand*> m_targets;
 };
 
 // How a deal ended.
@@ -159,6 +166,11 @@ private:
     std::mt19937 m_random;
     uint32_t m_nSeed;
     int m_nAction = 0;
+    // Kept from action to action.
+    std::vector<SolKitAction> m_actions;
+    std::vector<SolKitAction> m_plays;
+    SolKitLayout m_before;
+    SolKitLayout m_after;
 };
 
 // A seeded shuffle's deal order: deck index to packed card, the deck's own cards.
