@@ -213,14 +213,26 @@ void Plaque::Update(int plaqueView) {
     Player* player = m_pCharacter ? m_pCharacter->GetPlayer() : nullptr;
     const bool highlighted = m_bHighlighted != 0;
     int picture = room->GetPlaqueView(highlighted);
-    if (shell->AreRewardsEnabled() && player && room->GetPlaqueView(false) != 0) {
-        if (int reward = shell->GetRewardPlaqueView(player, highlighted)) picture = reward;
+    // The player's own decoration first: asking whether rewards are on reads the settings file.
+    if (player && room->GetPlaqueView(false) != 0) {
+        const int reward = shell->GetRewardPlaqueView(player, highlighted);
+        if (reward != 0 && shell->AreRewardsEnabled()) picture = reward;
     }
     if (plaqueView != 0) picture = plaqueView;
 
     const PlaqueOffset offset = GetPictureOffset(picture);
+    // Placed under the figure, then moved by the picture's offset, as though hidden: only where it
+    // was and where it ends are drawn again.
+    const Rect was = GetRect();
+    const bool hidden = m_bHidden;
+    m_bHidden = true;
     room->PlacePlaque(this, m_pCharacter);
     SetPosition(GetX() + offset.dx, GetY() + offset.dy);
+    m_bHidden = hidden;
+    if (!(GetRect() == was) && IsAdded() && IsVisible()) {
+        InvalidateRect(was);
+        InvalidateRect(GetRect());
+    }
 
     if (picture == kLargePlaquePicture && highlighted && m_pAnimation) {
         m_pAnimation->SetView(kLargePlaqueAnimation);

@@ -400,6 +400,12 @@ public:
         if (TerminationRequested() && listener) listener->OnTerminateRequested();
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
         Flip();
+        // A wait that ran out read the queue empty just before it and found nothing during it:
+        // the first pump after it has nothing to take, and the next wait reads the queue first.
+        if (m_bWaitRanOut) {
+            m_bWaitRanOut = false;
+            return;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) Translate(event, listener);
     }
@@ -411,7 +417,7 @@ public:
             return;
         }
         Flip();
-        SDL_WaitEventTimeout(nullptr, ms);
+        m_bWaitRanOut = SDL_WaitEventTimeout(nullptr, ms) == 0;
     }
 
 private:
@@ -429,6 +435,7 @@ private:
     }
 
     bool m_bFirstFrameShown = false;
+    bool m_bWaitRanOut = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
     static constexpr Uint32 kWindowManagerWaitMs = 1000;
