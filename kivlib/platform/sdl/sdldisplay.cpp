@@ -400,12 +400,6 @@ public:
         if (TerminationRequested() && listener) listener->OnTerminateRequested();
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
         Flip();
-        // A wait that ran out read the queue empty just before it and found nothing during it:
-        // the first pump after it has nothing to take, and the next wait reads the queue first.
-        if (m_bWaitRanOut) {
-            m_bWaitRanOut = false;
-            return;
-        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) Translate(event, listener);
     }
@@ -417,7 +411,7 @@ public:
             return;
         }
         Flip();
-        m_bWaitRanOut = SDL_WaitEventTimeout(nullptr, ms) == 0;
+        SDL_WaitEventTimeout(nullptr, ms);
     }
 
 private:
@@ -435,7 +429,6 @@ private:
     }
 
     bool m_bFirstFrameShown = false;
-    bool m_bWaitRanOut = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
     static constexpr Uint32 kWindowManagerWaitMs = 1000;
