@@ -98,12 +98,14 @@ void kivRect::SetLineReversed(bool on) {
 }
 
 void kivRect::SetPosition(int32_t x, int32_t y) {
+    if (x == m_rect.left && y == m_rect.top) return;
     RedrawArea();
     kivFeature::SetPosition(x, y);
     RedrawArea();
 }
 
 void kivRect::SetSize(int32_t width, int32_t height) {
+    if (width == GetWidth() && height == GetHeight()) return;
     RedrawArea();
     kivFeature::SetSize(width, height);
     RedrawArea();

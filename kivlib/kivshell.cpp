@@ -27,6 +27,7 @@
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
 
@@ -296,8 +297,10 @@ void kivShell::Step() {
         if (!plane->GetParent() && plane->IsShown() && g_bFullScreenRedraw) plane->Redraw();
         if (plane->GetWindow()) plane->GetWindow()->FlushDirtyRects();
     }
-    // Something changed on the screen: whatever changed it may go on changing at the next step.
-    if (g_nPresentedArea != presentedBefore || (KIVroom && KIVroom->GetFrameRateText()))
+    // Something changed on the screen: whatever changed it may go on changing at the next step,
+    // unless all of it was drawing that asks for its own next step.
+    if (g_nPresentedArea - presentedBefore > stepwake::TakeTimedDrawing() ||
+        (KIVroom && KIVroom->GetFrameRateText()))
         stepwake::RequestStepSoon();
     // A deleted plane leaves the list, so the scan starts again. Nothing goes while a message
     // box waits for its answer.

@@ -90,6 +90,7 @@ void kivText::SetBackColorValue(uint32_t colour) {
 }
 
 void kivText::SetWidth(int32_t width) {
+    if (width == m_nBoxWidth && width == GetWidth()) return;
     Invalidate();
     m_nBoxWidth = width;
     kivFeature::SetWidth(width);
@@ -97,6 +98,7 @@ void kivText::SetWidth(int32_t width) {
 }
 
 void kivText::SetHeight(int32_t height) {
+    if (height == m_nBoxHeight && height == GetHeight()) return;
     Invalidate();
     m_nBoxHeight = height;
     kivFeature::SetHeight(height);
@@ -104,6 +106,7 @@ void kivText::SetHeight(int32_t height) {
 }
 
 void kivText::SetAlignment(int32_t flags) {
+    if (flags == m_nAlignment) return;
     m_nAlignment = flags;
     Invalidate();
 }

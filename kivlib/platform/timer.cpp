@@ -1,6 +1,7 @@
 #include "kivlib/platform/timer.h"
 
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/timeddrawing.h"
 
 int32_t Timer::TicksFromMilliseconds(uint64_t ms) {
     return static_cast<int32_t>(ms * 3 / 50);
@@ -30,7 +31,8 @@ int32_t Timer::GetTicks() {
 namespace stepwake {
 namespace {
 int32_t g_nDueTick = kNever;
-}
+uint32_t g_nTimedDrawing = 0;
+}  // namespace
 
 void RequestStepAt(int32_t tick) {
     if (tick < g_nDueTick) g_nDueTick = tick;
@@ -46,5 +48,16 @@ int32_t GetDueTick() {
 
 void ClearDueTick() {
     g_nDueTick = kNever;
+    g_nTimedDrawing = 0;
+}
+
+void NoteTimedDrawing(uint32_t area) {
+    g_nTimedDrawing += area;
+}
+
+uint32_t TakeTimedDrawing() {
+    const uint32_t area = g_nTimedDrawing;
+    g_nTimedDrawing = 0;
+    return area;
 }
 }  // namespace stepwake

@@ -4,10 +4,13 @@
 
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/player.h"
@@ -50,6 +53,22 @@ Plaque::Text* NewPlaqueText(Plaque* plaque, kivPlane* plane, int font, int width
 
 void HideFeature(kivFeature* feature) {
     if (feature) feature->Hide();
+}
+
+// A flash asks for its own next step: its picture's rectangle, as far as it is in the window,
+// needs no step after it.
+void NoteFlashDrawing(kivView& plaque) {
+    kivPlane* plane = plaque.GetPlane();
+    VWindow* window = plane ? plane->GetWindow() : nullptr;
+    if (!window || !plaque.IsVisible()) return;
+    const Rect& r = plaque.GetRect();
+    const Rect placed(r.left + plane->GetLeft(), r.top + plane->GetTop(), r.right + plane->GetLeft(),
+                      r.bottom + plane->GetTop());
+    Rect shown;
+    if (!IntersectRects(shown, placed,
+                        Rect(0, 0, window->GetClientAreaWidth(), window->GetClientAreaHeight())))
+        return;
+    stepwake::NoteTimedDrawing(static_cast<uint32_t>(shown.Width()) * static_cast<uint32_t>(shown.Height()));
 }
 
 }  // namespace
@@ -213,14 +232,26 @@ void Plaque::Update(int plaqueView) {
     Player* player = m_pCharacter ? m_pCharacter->GetPlayer() : nullptr;
     const bool highlighted = m_bHighlighted != 0;
     int picture = room->GetPlaqueView(highlighted);
-    if (shell->AreRewardsEnabled() && player && room->GetPlaqueView(false) != 0) {
-        if (int reward = shell->GetRewardPlaqueView(player, highlighted)) picture = reward;
+    // The player's own decoration first: asking whether rewards are on reads the settings file.
+    if (player && room->GetPlaqueView(false) != 0) {
+        const int reward = shell->GetRewardPlaqueView(player, highlighted);
+        if (reward != 0 && shell->AreRewardsEnabled()) picture = reward;
     }
     if (plaqueView != 0) picture = plaqueView;
 
     const PlaqueOffset offset = GetPictureOffset(picture);
+    // Placed under the figure, then moved by the picture's offset, as though hidden: only where it
+    // was and where it ends are drawn again.
+    const Rect was = GetRect();
+    const bool hidden = m_bHidden;
+    m_bHidden = true;
     room->PlacePlaque(this, m_pCharacter);
     SetPosition(GetX() + offset.dx, GetY() + offset.dy);
+    m_bHidden = hidden;
+    if (!(GetRect() == was) && IsAdded() && IsVisible()) {
+        InvalidateRect(was);
+        InvalidateRect(GetRect());
+    }
 
     if (picture == kLargePlaquePicture && highlighted && m_pAnimation) {
         m_pAnimation->SetView(kLargePlaqueAnimation);
@@ -330,7 +361,9 @@ void Plaque::Doit() {
         } else if (now - m_nLastFlash >= static_cast<uint32_t>(shell->GetPlaqueAnimationDelay())) {
             m_nLastFlash = now;
             m_bHighlighted = m_bHighlighted ? 0 : 1;
+            const int view = GetView();
             Update(0);
+            if (GetView() != view) NoteFlashDrawing(*this);
         }
         if (GetView() != kLargePlaquePicture)
             RequestStepAfterMs(static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()) -

@@ -7,11 +7,14 @@
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/window.h"
 #include "tests/support/apptestfixture.h"
 
 namespace kivshell_frame_tests {
@@ -25,6 +28,19 @@ public:
 
 private:
     int* m_pSteps;
+};
+
+// A room whose every step draws a rectangle of the main plane, noting as much of it as asked
+// for as drawing that asks for its own next step.
+class DrawingRoom : public kivRoom {
+public:
+    void Doit() override {
+        if (m_area.IsEmpty()) return;
+        KIVshell->GetMainPlane()->AddDirtyRect(m_area);
+        if (m_nTimed) stepwake::NoteTimedDrawing(m_nTimed);
+    }
+    Rect m_area;
+    uint32_t m_nTimed = 0;
 };
 
 // A shell whose confirmed quit passes through a leaving room.
@@ -168,6 +184,36 @@ TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeat) {
     m_shell->Doit();
     m_shell->Doit();
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+}
+
+// A step that drew asks for the next one, unless all it drew was noted as drawing that asks for
+// its own next step.
+TEST_F(FrameTest, DrawingAsksForTheNextStepUnlessItTimesItself) {
+    auto* room = new DrawingRoom;
+    m_shell->GetMainPlane()->GetWindow()->Show();
+    StepsOfFrameAt(1000);
+    StepsOfFrameAt(1001);
+    const struct {
+        const char* what;
+        Rect area;
+        uint32_t timed;
+        bool next;
+    } cases[] = {
+        {"nothing drawn", Rect(), 0, false},
+        {"drawing on no timer", Rect(10, 10, 20, 20), 0, true},
+        {"drawing on its timer", Rect(10, 10, 20, 20), 100, false},
+        {"more drawn than timed", Rect(10, 10, 20, 20), 99, true},
+        {"timed drawing cut by the window", Rect(790, 10, 810, 20), 100, false},
+    };
+    int64_t tick = 1010;
+    for (const auto& c : cases) {
+        room->m_area = c.area;
+        room->m_nTimed = c.timed;
+        ASSERT_GE(StepsOfFrameAt(tick), 1) << c.what;
+        room->m_area = Rect();
+        EXPECT_EQ(IdleFrameAt(tick + 1), c.next ? 1 : 0) << c.what;
+        tick += 40;
+    }
 }
 
 TEST_F(FrameTest, NoStepsBeforeTheWindowHasBeenActive) {

@@ -2,9 +2,11 @@
 // the four-edged frame.
 #include "kivlib/kivrect.h"
 
+#include <functional>
 #include <set>
 #include <utility>
 
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/window.h"
 #include "tests/kivlib/scene/scenefixture.h"
@@ -84,6 +86,46 @@ TEST_F(RectTest, AStripRedrawFillsTheStripAndOnlyTheSideBordersInIt) {
     EXPECT_EQ(At(fb, 5, 9), 0x00FF00u);
     EXPECT_EQ(At(fb, 14, 9), 0x00FF00u);
     EXPECT_EQ(At(fb, 8, 9), 0xFF0000u);
+}
+
+// Setting a rectangle or a text what it already has queues nothing to draw; a change queues
+// its area.
+TEST_F(RectTest, SettingWhatItAlreadyHasDrawsNothing) {
+    kivPlane* plane = Panel();
+    auto* rect = Add<kivRect>(plane, 6, 4, 2, 3);
+    rect->SetFillColorValue(0x0000FF);
+    auto* text = Add<kivText>(plane, 20, 10, 10, 12);
+    text->SetWidth(20);
+    text->SetHeight(10);
+    const int32_t alignment = text->GetAlignment();
+    Render(plane);
+    VWindow* window = plane->GetWindow();
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        bool draws;
+    } cases[] = {
+        {"the rectangle's place", [&] { rect->SetPosition(2, 3); }, false},
+        {"the rectangle's size", [&] { rect->SetSize(6, 4); }, false},
+        {"the text's place", [&] { text->SetPosition(10, 12); }, false},
+        {"the text's width", [&] { text->SetWidth(20); }, false},
+        {"the text's height", [&] { text->SetHeight(10); }, false},
+        {"the text's alignment", [&] { text->SetAlignment(alignment); }, false},
+        {"a new place", [&] { rect->SetPosition(3, 3); }, true},
+        {"a new size", [&] { rect->SetSize(7, 4); }, true},
+        {"a new text place", [&] { text->SetPosition(11, 12); }, true},
+        {"a new width", [&] { text->SetWidth(21); }, true},
+        {"a new height", [&] { text->SetHeight(11); }, true},
+        {"a new alignment", [&] { text->SetAlignment(ALIGN_RIGHT | ALIGN_TOP); }, true},
+    };
+    for (const auto& c : cases) {
+        window->ClearDirtyRects();
+        c.set();
+        EXPECT_EQ(window->GetDirtyRectCount() > 0, c.draws) << c.what;
+    }
+    EXPECT_EQ(text->GetBoxWidth(), 21);
+    EXPECT_EQ(text->GetWidth(), 21);
+    EXPECT_EQ(rect->GetRect(), Rect(3, 3, 10, 7));
 }
 
 TEST_F(RectTest, LinesAndThinBorders) {

@@ -21,6 +21,7 @@
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/window.h"
 #include "shell/character/characterscript.h"
+#include "shell/character/plaque.h"
 #include "shell/characterfigures.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -45,7 +46,9 @@ public:
     int GetSeatX(int seat) override { return seat == 1 ? 20 : seat == 3 ? 672 : 346; }
     int GetSeatY(int seat) override { return seat == 0 ? 470 : seat == 2 ? 20 : 250; }
     int GetPartnerSeat(int seat) override { return m_bPartners ? (seat + 2) % 4 : -1; }
+    Character* GetActiveCharacter() override { return m_pActive; }
     bool m_bPartners = false;
+    Character* m_pActive = nullptr;
 };
 
 class TableGame : public dravo_test::StubGame {
@@ -63,6 +66,7 @@ public:
     int GetNumCharacters() override { return 14; }
     int GetAICharacterId(int n) override { return n >= 0 && n < 14 ? kProductCharacters[n] : -1; }
     bool HasTalkingFaces() override { return true; }
+    int GetPlaqueAnimationDelay() override { return 500; }
 };
 
 // Remembers each cue it gets and the game tick of it.
@@ -111,8 +115,9 @@ protected:
         m_app.m_poSoundManager->Activate();
     }
     // Seats by letter: 'h' a human with stock face 0, '-' open, else a computer character
-    // ('H'ollis, 'E'loise, 'J'onah, 'O'swald), each with its figure at its place.
-    void Seat(const std::string& seats) {
+    // ('H'ollis, 'E'loise, 'J'onah, 'O'swald), each with its figure at its place, and its
+    // plaque when asked for.
+    void Seat(const std::string& seats, bool withPlaques = false) {
         for (size_t i = 0; i < seats.size(); ++i) {
             const int slot = static_cast<int>(i);
             Player* player = m_shell->GetPlayer(slot);
@@ -122,7 +127,7 @@ protected:
             std::snprintf(player->GetGameSettings()->m_szName, 52, "Seat %d", slot);
             if (c == '-') continue;
             const int id = c == 'H' ? HOLLIS : c == 'E' ? ELOISE : c == 'J' ? JONAH : c == 'O' ? OSWALD : -1;
-            player->CreateCharacter(id, nullptr, false, false, false);
+            player->CreateCharacter(id, nullptr, withPlaques, false, false);
         }
     }
     Character* Figure(int slot) { return m_shell->GetPlayer(slot)->m_pCharacter; }
@@ -371,24 +376,24 @@ TEST_F(CharacterTest, BlinksIdleAnimationsAndAReactionWithItsAnswer) {
     EXPECT_EQ(Script(0)->m_nLineNumber / 100 % 10000, GENERIC_RESPOND_TO_USER_HATE_ME);
 }
 
-// What a figure's two pictures show, and where.
+// What a figure's pictures (portrait, face and plaque) show, and where.
+constexpr int kLookParts = 3;
 struct FigureLook {
-    int view[2], cel[2];
-    bool visible[2];
-    Rect rect[2];
-    bool operator==(const FigureLook& o) const {
-        for (int i = 0; i < 2; ++i)
-            if (view[i] != o.view[i] || cel[i] != o.cel[i] || visible[i] != o.visible[i] ||
-                !(rect[i] == o.rect[i]))
-                return false;
-        return true;
+    int view[kLookParts], cel[kLookParts];
+    bool visible[kLookParts];
+    Rect rect[kLookParts];
+    bool Same(const FigureLook& o, int i) const {
+        return view[i] == o.view[i] && cel[i] == o.cel[i] && visible[i] == o.visible[i] &&
+               rect[i] == o.rect[i];
     }
 };
 
 FigureLook LookOf(Character* figure) {
-    FigureLook look;
-    CharacterPart* parts[2] = {figure->GetPortraitPart(), figure->GetExpressionPart()};
-    for (int i = 0; i < 2; ++i) {
+    FigureLook look{};
+    kivView* parts[kLookParts] = {figure->GetPortraitPart(), figure->GetExpressionPart(),
+                                  figure->GetPlaque()};
+    for (int i = 0; i < kLookParts; ++i) {
+        if (!parts[i]) continue;
         look.view[i] = parts[i]->GetView();
         look.cel[i] = parts[i]->GetCel();
         look.visible[i] = parts[i]->IsVisible();
@@ -397,14 +402,25 @@ FigureLook LookOf(Character* figure) {
     return look;
 }
 
-// Waiting at the table, the figures wake to blink and look about. A wake-up that changes no
-// picture draws and presents nothing; one that does draws no more than the rectangles of the
-// pictures that changed: a blink only its face.
+std::vector<uint32_t> PixelsOf(const FrameBuffer& frame) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < frame.GetHeight(); ++y)
+        pixels.insert(pixels.end(), frame.GetPixelRow(y), frame.GetPixelRow(y) + frame.GetWidth());
+    return pixels;
+}
+
+// Waiting at the table, the figures wake to blink and look about and the active seat's plaque
+// flashes. A wake-up that changes no picture draws and presents nothing; one that does draws no
+// more than the rectangles of the pictures that changed (a blink only its face, a flash only its
+// plaque), and leaves the screen as drawing it whole would.
 TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
-    Seat("hHEJ");
-    m_shell->GetMainPlane()->GetWindow()->Show();
+    Seat("hHEJ", true);
+    static_cast<TableRoom*>(m_shell->GetCurrentRoom())->m_pActive = Figure(1);
+    VWindow* window = m_shell->GetMainPlane()->GetWindow();
+    window->Show();
     Step(5);
-    int quietWakeUps = 0, blinkFrames = 0;
+    const FrameBuffer& frame = *window->GetFrameBuffer();
+    int quietWakeUps = 0, blinkFrames = 0, flashFrames = 0;
     for (int step = 0; step < 400; ++step) {
         FigureLook before[4];
         for (int slot = 0; slot < 4; ++slot) before[slot] = LookOf(Figure(slot));
@@ -413,15 +429,13 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
         const int64_t drawn = int64_t(g_nPresentedArea - drawnBefore);
         // The area that may be drawn again: each changed picture's, where it was and is.
         int64_t changedArea = 0;
-        bool onlyFaces = true;
+        bool onlyFaces = true, onlyPlaques = true;
         for (int slot = 0; slot < 4; ++slot) {
             const FigureLook after = LookOf(Figure(slot));
-            for (int i = 0; i < 2; ++i) {
-                const bool same =
-                    after.view[i] == before[slot].view[i] && after.cel[i] == before[slot].cel[i] &&
-                    after.visible[i] == before[slot].visible[i] && after.rect[i] == before[slot].rect[i];
-                if (same) continue;
+            for (int i = 0; i < kLookParts; ++i) {
+                if (after.Same(before[slot], i)) continue;
                 onlyFaces = onlyFaces && i == 1;
+                onlyPlaques = onlyPlaques && i == 2;
                 Rect r;
                 UnionRect(r, before[slot].rect[i], after.rect[i]);
                 changedArea += int64_t(r.Width()) * r.Height();
@@ -433,10 +447,19 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
             continue;
         }
         if (onlyFaces) ++blinkFrames;
+        if (onlyPlaques) ++flashFrames;
         EXPECT_LE(drawn, changedArea) << "step " << step << ": more drawn than the pictures that changed";
+        // The first few blinks and flashes: the screen is what drawing it whole gives.
+        if ((onlyFaces && blinkFrames <= 3) || (onlyPlaques && flashFrames <= 3)) {
+            const std::vector<uint32_t> shown = PixelsOf(frame);
+            window->InvalidateAll();
+            window->FlushDirtyRects();
+            EXPECT_TRUE(PixelsOf(frame) == shown) << "step " << step << ": not what a whole redraw gives";
+        }
     }
     EXPECT_GE(quietWakeUps, 20) << "the figures' scripts wake between blinks";
     EXPECT_GE(blinkFrames, 10) << "the faces blink";
+    EXPECT_GE(flashFrames, 4) << "the active seat's plaque flashes";
 }
 
 TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {

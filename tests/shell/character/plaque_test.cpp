@@ -226,9 +226,9 @@ TEST_F(PlaqueTest, TheActiveSeatsPlaqueFlipsEvery500Milliseconds) {
         EXPECT_LT(flips[i] - flips[i - 1], 517u) << i;
     }
     EXPECT_EQ(south->GetPlaque()->GetView(), 2300620) << "only the active seat flashes";
-    // The turn passes: the plaque shows its normal picture again.
+    // The turn passes: at the next step the plaque shows its normal picture again.
     Table()->m_pActive = south;
-    Step();
+    dravo_test::RunToNextStep(m_shell);
     EXPECT_EQ(plaque->GetView(), 2300620);
     EXPECT_FALSE(plaque->IsHighlighted());
     EXPECT_EQ(south->GetPlaque()->GetView(), 2300621);
