@@ -49,8 +49,7 @@ bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
 
 }  // namespace canasta_ai
 
-int CanastaAI::Draw(int limit) {
-    m_nDraws++;
+int CanastaAI::DrawCall(int limit) {
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
 }
@@ -618,11 +617,17 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
         start = m_bestPlan;
     }
     MeldDownLargeHand(start);
-    SearchPlan first = StartSearch(start);
-    m_nBestScore = ScoreSearchPlan(first);
-    m_bestSearch = first;
-    m_bFound = true;
-    SearchMelds(first, CANASTA_LAST_RANK_ROW);
+    {
+        // The plan score's draws, made inline through the search.
+        kivrandom::Run run;
+        m_pRun = &run;
+        SearchPlan first = StartSearch(start);
+        m_nBestScore = ScoreSearchPlan(first);
+        m_bestSearch = first;
+        m_bFound = true;
+        SearchMelds(first, CANASTA_LAST_RANK_ROW);
+        m_pRun = nullptr;
+    }
     EndSearch();
     plan = m_bestPlan;
     return ChooseDiscard(plan);
@@ -645,7 +650,12 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     if (memo[0].key == key) return memo;
     const RankMemo other = memo[1];
     memo[1] = memo[0];
-    memo[0] = other.key == key ? other : RankMemo{key, 0, 0, 0};
+    if (other.key == key) {
+        memo[0] = other;
+    } else {
+        memo[0] = RankMemo();
+        memo[0].key = key;
+    }
     return memo;
 }
 
@@ -834,7 +844,8 @@ uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f
     // The target bits only where the score term reads them: a single card to a row of 3 to 6.
     if (held == 1 && total >= 3 && total <= 6) {
         if (rank == f.target || total == f.targetTotal) bits |= 0x10u;
-        if (f.targetTotal <= 5) bits |= 0x20u;
+        // The small target tells only a row of 4 that is not the target.
+        if (f.targetTotal <= 5 && total == 4 && !(bits & 0x10u)) bits |= 0x20u;
     }
     // The discard target's bit only where the rating may read it: an unfrozen pile, a rank of
     // ours under 7 cards that the opponents have not melded.
@@ -864,10 +875,11 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
-        // them); a rank is scored again where one of them or a common bit it reads has changed.
+        // them, for ranks held); a rank is scored again where one of them or a common bit it reads
+        // has changed.
         unsigned target = 0;
         if (f.target >= 0) target = (1u << f.target | plan.byTotal[f.targetTotal]) & plan.singles;
-        const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles : 0u;
+        const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles & plan.byTotal[4] & ~target : 0u;
         unsigned near = 0;
         const int size = f.discardSize;
         if (f.discardTarget >= 0) {
@@ -876,7 +888,7 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
                 near = (at | plan.byNaturals[size]) & (size >= 5 ? 0xFFFFu : plan.heldAtLeast[5 - size]);
             else if (size >= 5)
                 near = at | plan.byTotal[size];
-            near &= plan.nearable;
+            near &= plan.nearable & plan.heldAtLeast[1];
         }
         const unsigned common = plan.common ^ f.common;
         const unsigned held34 = plan.heldAtLeast[3] & ~plan.heldAtLeast[5];
@@ -916,19 +928,22 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
             continue;
         }
-        RankMemo* memo = FindMemo(rank, plan, MaskBits(rank, plan) | m_nGeneration << 8);
+        const unsigned bits = MaskBits(rank, plan);
+        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        const unsigned termSlot = bits >> 4 & 3u;
+        const unsigned ratingSlot = bits >> 6 & 1u;
         int term = 0;
         bool drew = false;
         if (held >= 1 && held <= 8) {
-            if (memo && (memo->known & 1)) {
-                term = memo->score;
+            if (memo && (memo->knownTerms >> termSlot & 1u)) {
+                term = memo->term[termSlot];
             } else {
                 const int draws = m_nDraws;
                 term = ScoreRank(rank, plan, f);
                 drew = draws != m_nDraws;
                 if (memo && !drew) {
-                    memo->score = static_cast<int16_t>(term);
-                    memo->known |= 1;
+                    memo->term[termSlot] = static_cast<int16_t>(term);
+                    memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
                 }
             }
         }
@@ -939,15 +954,15 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         int safe = 0;
         if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
             int rating = 0;
-            if (memo && (memo->known & 2)) {
-                rating = memo->rating;
+            if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+                rating = memo->rating[ratingSlot];
             } else {
                 const int draws = m_nDraws;
                 rating = RateRank(rank, plan, f);
                 if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
                 if (memo) {
-                    memo->rating = static_cast<int8_t>(rating);
-                    memo->known |= 2;
+                    memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+                    memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
                 }
             }
             if (rating > 0) safe = held;

@@ -8,6 +8,7 @@
 #include "Card/canasta/canastaseatview.h"
 #include "Card/canasta/canastastate.h"
 #include "kivlib/kivlib.h"
+#include "kivlib/platform/randomstream.h"
 #include "shell/linerequest.h"
 
 class Random;
@@ -129,7 +130,13 @@ private:
     };
 
     CanastaSeatView View() const { return CanastaSeatView(m_state, m_nSeat); }
-    int Draw(int limit);
+    int Draw(int limit) {
+        m_nDraws++;
+        // The generator's draws are the same made inline or through `m_pRandom` or the application.
+        if (m_pRun && limit > 0) return static_cast<int>(m_pRun->Uniform(static_cast<uint32_t>(limit)));
+        return DrawCall(limit);
+    }
+    int DrawCall(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
@@ -228,12 +235,14 @@ private:
 
     // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
     // rank's hand count (to 8), row total (to 11) and wild cards, two entries each, the last used
-    // first; an entry holds for its rank bits and generation.
+    // first; an entry holds for its rank's common bits and generation, a term by its target and
+    // small-target bits and a rating by its discard-target bit.
     struct RankMemo {
         uint32_t key = 0;
-        int16_t score = 0;
-        int8_t rating = 0;
-        uint8_t known = 0;
+        uint8_t knownTerms = 0;
+        uint8_t knownRatings = 0;
+        int8_t rating[2] = {};
+        int16_t term[4] = {};
     };
     static constexpr int kMemoRanks = CANASTA_LAST_RANK_ROW - CANASTA_FIRST_RANK_ROW + 1;
     static constexpr uint16_t kRankRowBits =
@@ -242,6 +251,7 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
+    kivrandom::Run* m_pRun = nullptr;  // while the meld search draws inline
     bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
