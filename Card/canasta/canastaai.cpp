@@ -47,6 +47,19 @@ bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
     return false;
 }
 
+// The ranks in a mask of rank rows, by table.
+struct RankCounts {
+    uint8_t count[1 << 11] = {};
+    constexpr RankCounts() {
+        for (int i = 1; i < 1 << 11; i++) count[i] = static_cast<uint8_t>(count[i >> 1] + (i & 1));
+    }
+};
+constexpr RankCounts kRankCounts;
+
+int CountRanks(unsigned mask) {
+    return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
+}
+
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
@@ -730,7 +743,7 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const int mixed = plan.mixed;
     ScoreRanks(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    int score = plan.termSum;
+    int score = plan.termSum + (IsBeginner() ? 0 : SinglesTerm(plan));
     // Canastas.
     if (IsExpert()) {
         const bool teamCanasta = t.ourCanasta;
@@ -814,19 +827,33 @@ void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
     const bool drawing = m_facts.ratingDraws && f.canasta;
     int terms = 0;
     int safes = 0;
+    int singles = 0;
     for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
         terms += plan.term[rank];
         safes += plan.safe[rank];
         const int held = plan.held[rank];
         if (held > 0 && MaskBits(rank, plan) != RankBits(rank, plan, f)) CANASTA_AI_ASSERT("rank bits");
         // A term that drew cannot be read again without drawing.
+        const bool single = held == 1 && !IsBeginner();
+        if (single) singles += ScoreRank(rank, plan, f);
         if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
-            ScoreRank(rank, plan, f) != plan.term[rank])
+            (single ? plan.term[rank] != 0 : ScoreRank(rank, plan, f) != plan.term[rank]))
             CANASTA_AI_ASSERT("kept score term");
         const bool safe = held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, plan, f) > 0;
         if (plan.safe[rank] != (safe ? held : 0)) CANASTA_AI_ASSERT("kept safe discards");
     }
     if (terms != plan.termSum || safes != plan.safeSum) CANASTA_AI_ASSERT("kept sums");
+    if (!IsBeginner() && singles != SinglesTerm(plan)) CANASTA_AI_ASSERT("single cards' terms");
+}
+
+int CanastaAI::SinglesTerm(const SearchPlan& plan) const {
+    // As ScoreRank for a single card: the target's rows, other rows of 5, then rows of 4 under a
+    // target of at most 5 and ranks the partner melded two of.
+    const unsigned target = plan.targetBit;
+    const unsigned five = plan.singles & plan.byTotal[5] & ~target;
+    const unsigned ten = plan.smallTargetBit | (plan.singles & ~target & ~five & m_facts.partnerPairs);
+    using canasta_ai::CountRanks;
+    return -150 * CountRanks(target) - 120 * CountRanks(five) - 10 * CountRanks(ten);
 }
 
 bool CanastaAI::IsNearable(int rank, int total, int held) const {
@@ -896,7 +923,9 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             rescore |= kRankRowBits;
         else if (common & 7u)
             rescore |= held34;
-        rescore |= (target ^ plan.targetBit) | (smallTarget ^ plan.smallTargetBit) | (near ^ plan.nearBit);
+        // Above the beginner the target bits go to SinglesTerm alone.
+        if (IsBeginner()) rescore |= (target ^ plan.targetBit) | (smallTarget ^ plan.smallTargetBit);
+        rescore |= near ^ plan.nearBit;
         plan.targetBit = static_cast<uint16_t>(target);
         plan.smallTargetBit = static_cast<uint16_t>(smallTarget);
         plan.nearBit = static_cast<uint16_t>(near);
@@ -934,7 +963,9 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         const unsigned ratingSlot = bits >> 6 & 1u;
         int term = 0;
         bool drew = false;
-        if (held >= 1 && held <= 8) {
+        if (held == 1 && !IsBeginner()) {
+            term = 0;
+        } else if (held >= 1 && held <= 8) {
             if (memo && (memo->knownTerms >> termSlot & 1u)) {
                 term = memo->term[termSlot];
             } else {

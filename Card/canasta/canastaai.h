@@ -107,7 +107,8 @@ private:
         // what they read beyond their own counts (`RankBits`) as masks of ranks: the target's
         // bit, the small-target bit, the discard target's bit, and the plan's common bits. The
         // rows changed since, the ranks whose term drew a random number and the ranks whose bits
-        // differ are scored again.
+        // differ are scored again. Above the beginner, a single card's term draws nothing and
+        // reads only these masks: `SinglesTerm` sums them all, and `term` holds none of them.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
@@ -199,6 +200,7 @@ private:
         int partnerPicked[16] = {};
         int rightPicked[16] = {};
         int partnerMelded[16] = {};
+        uint16_t partnerPairs = 0;  // ranks the partner melded two or more of
         int pileRank[16] = {};
     };
     // What one plan shows beyond its rows and counts, read once for its score and ratings.
@@ -223,6 +225,8 @@ private:
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    // Above the beginner: the score terms of all single cards, from the masks ScoreRanks set.
+    int SinglesTerm(const SearchPlan& plan) const;
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // What a natural rank's score term and rating read of the plan beyond its own counts.
     uint8_t RankBits(int rank, const SearchPlan& plan, const PlanFacts& facts) const;

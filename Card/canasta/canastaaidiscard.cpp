@@ -76,6 +76,8 @@ void CanastaAI::ReadTableFacts() {
     count(view.GetPickedUpCards(m_nPartner), t.partnerPicked);
     count(view.GetPickedUpCards(m_nRightOpponent), t.rightPicked);
     count(view.GetMeldedCards(m_nPartner), t.partnerMelded);
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (t.partnerMelded[row] >= 2) t.partnerPairs = static_cast<uint16_t>(t.partnerPairs | 1u << row);
     count(view.GetDiscardPile(), t.pileRank);
     // The one rating that draws: a natural of a rank whose opponents' row holds 5, on a small
     // unfrozen pile while they have a canasta.
