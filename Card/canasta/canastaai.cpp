@@ -250,7 +250,8 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
     return p;
 }
 
-void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
+// Inlined: it runs twice for every plan the searches make.
+[[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const TableFacts& t = m_facts;
     const int total = p.Total(row);
     const int held = p.held[row];
@@ -304,10 +305,9 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (r[CANASTA_PLAN_TOTAL] >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
     p.cards++;
     if (wild) p.wilds++;
-    p.points =
-        static_cast<int16_t>(p.points + (rank == JOKER ? 50
-                                         : rank == TWO ? 20
-                                                       : CanastaState::GetCardPoints(MakeCard(row, CLUBS))));
+    p.points = static_cast<int16_t>(p.points + (rank == JOKER ? 50
+                                                : rank == TWO ? 20
+                                                              : m_facts.rowPoints[row]));
     CountRowFacts(p, row, 1);
     p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;

@@ -201,6 +201,7 @@ private:
         int rightPicked[16] = {};
         int partnerMelded[16] = {};
         uint16_t partnerPairs = 0;  // ranks the partner melded two or more of
+        int rowPoints[16] = {};     // a natural's points by rank row
         int pileRank[16] = {};
     };
     // What one plan shows beyond its rows and counts, read once for its score and ratings.

@@ -65,6 +65,7 @@ void CanastaAI::ReadTableFacts() {
         t.ourNaturals[row] = view.CountRowRank(m_nTeam, row, row);
         t.ourTwos[row] = view.CountRowRank(m_nTeam, row, TWO);
         t.ourJokers[row] = view.CountRowRank(m_nTeam, row, JOKER);
+        t.rowPoints[row] = CanastaState::GetCardPoints(MakeCard(row, CLUBS));
     }
     const auto count = [](const CardCode* cards, int* byRank) {
         for (int i = 0; i < CANASTA_MAX_CARDS && cards[i] != EMPTY_CARD; i++)
