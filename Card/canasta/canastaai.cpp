@@ -743,7 +743,7 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const int mixed = plan.mixed;
     ScoreRanks(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    int score = plan.termSum + (IsBeginner() ? 0 : SinglesTerm(plan));
+    int score = plan.termSum + SinglesTerm(plan);
     // Canastas.
     if (IsExpert()) {
         const bool teamCanasta = t.ourCanasta;
@@ -834,8 +834,8 @@ void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
         const int held = plan.held[rank];
         if (held > 0 && MaskBits(rank, plan) != RankBits(rank, plan, f)) CANASTA_AI_ASSERT("rank bits");
         // A term that drew cannot be read again without drawing.
-        const bool single = held == 1 && !IsBeginner();
-        if (single) singles += ScoreRank(rank, plan, f);
+        const bool single = held == 1;
+        if (single && !(plan.drawn & 1u << rank)) singles += ScoreRank(rank, plan, f);
         if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
             (single ? plan.term[rank] != 0 : ScoreRank(rank, plan, f) != plan.term[rank]))
             CANASTA_AI_ASSERT("kept score term");
@@ -843,12 +843,12 @@ void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
         if (plan.safe[rank] != (safe ? held : 0)) CANASTA_AI_ASSERT("kept safe discards");
     }
     if (terms != plan.termSum || safes != plan.safeSum) CANASTA_AI_ASSERT("kept sums");
-    if (!IsBeginner() && singles != SinglesTerm(plan)) CANASTA_AI_ASSERT("single cards' terms");
+    if (singles != SinglesTerm(plan)) CANASTA_AI_ASSERT("single cards' terms");
 }
 
 int CanastaAI::SinglesTerm(const SearchPlan& plan) const {
-    // As ScoreRank for a single card: the target's rows, other rows of 5, then rows of 4 under a
-    // target of at most 5 and ranks the partner melded two of.
+    // As ScoreRank for a single card that draws nothing: the target's rows, other rows of 5, then
+    // rows of 4 under a target of at most 5 and ranks the partner melded two of.
     const unsigned target = plan.targetBit;
     const unsigned five = plan.singles & plan.byTotal[5] & ~target;
     const unsigned ten = plan.smallTargetBit | (plan.singles & ~target & ~five & m_facts.partnerPairs);
@@ -902,8 +902,8 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
-        // them, for ranks held); a rank is scored again where one of them or a common bit it reads
-        // has changed.
+        // them, for ranks held); a rank is scored again where its discard-target bit or a common
+        // bit it reads has changed. The target bits tell only single cards' terms (SinglesTerm).
         unsigned target = 0;
         if (f.target >= 0) target = (1u << f.target | plan.byTotal[f.targetTotal]) & plan.singles;
         const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles & plan.byTotal[4] & ~target : 0u;
@@ -923,8 +923,6 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             rescore |= kRankRowBits;
         else if (common & 7u)
             rescore |= held34;
-        // Above the beginner the target bits go to SinglesTerm alone.
-        if (IsBeginner()) rescore |= (target ^ plan.targetBit) | (smallTarget ^ plan.smallTargetBit);
         rescore |= near ^ plan.nearBit;
         plan.targetBit = static_cast<uint16_t>(target);
         plan.smallTargetBit = static_cast<uint16_t>(smallTarget);
@@ -933,22 +931,17 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         plan.key = f.key;
     }
     plan.changed = 0;
+    // A beginner's single card that SinglesTerm does not count draws its term.
+    const unsigned drawSingles = IsBeginner() ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] &
+                                                    ~plan.smallTargetBit & ~m_facts.partnerPairs
+                                              : 0u;
     const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
-    for (unsigned redo = rescore | plan.drawn; redo != 0; redo &= redo - 1) {
+    for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
         const bool fresh = (rescore >> rank & 1u) != 0;
         const int held = plan.held[rank];
         const auto bit = static_cast<uint16_t>(1u << rank);
-        if (!fresh) {
-            // Unchanged but drawn last time: it draws again, and its rating stands.
-            const int draws = m_nDraws;
-            const int term = ScoreRank(rank, plan, f);
-            plan.termSum += term - plan.term[rank];
-            plan.term[rank] = static_cast<int16_t>(term);
-            if (draws == m_nDraws) plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-            continue;
-        }
         if (held == 0) {
             plan.termSum -= plan.term[rank];
             plan.safeSum -= plan.safe[rank];
@@ -957,15 +950,25 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
             continue;
         }
-        const unsigned bits = MaskBits(rank, plan);
-        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
-        const unsigned termSlot = bits >> 4 & 3u;
-        const unsigned ratingSlot = bits >> 6 & 1u;
         int term = 0;
         bool drew = false;
-        if (held == 1 && !IsBeginner()) {
-            term = 0;
-        } else if (held >= 1 && held <= 8) {
+        RankMemo* memo = nullptr;
+        unsigned bits = 0;
+        if (fresh) {
+            bits = MaskBits(rank, plan);
+            memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        }
+        if (held == 1) {
+            // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
+            drew = (drawSingles & bit) != 0;
+            if (drew) term = Draw(10) <= 3 ? -10 : 0;
+        } else if (!fresh) {
+            // Unchanged but drawn last time: it draws again, and its rating stands.
+            const int draws = m_nDraws;
+            term = ScoreRank(rank, plan, f);
+            drew = draws != m_nDraws;
+        } else if (held <= 8) {
+            const unsigned termSlot = bits >> 4 & 3u;
             if (memo && (memo->knownTerms >> termSlot & 1u)) {
                 term = memo->term[termSlot];
             } else {
@@ -981,9 +984,11 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         plan.termSum += term - plan.term[rank];
         plan.term[rank] = static_cast<int16_t>(term);
         plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+        if (!fresh) continue;
         // The rank's safe discards; a rank that draws is rated card by card.
         int safe = 0;
-        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
+        if (!(drawing && m_facts.ratingDraw[rank])) {
+            const unsigned ratingSlot = bits >> 6 & 1u;
             int rating = 0;
             if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
                 rating = memo->rating[ratingSlot];

@@ -107,8 +107,8 @@ private:
         // what they read beyond their own counts (`RankBits`) as masks of ranks: the target's
         // bit, the small-target bit, the discard target's bit, and the plan's common bits. The
         // rows changed since, the ranks whose term drew a random number and the ranks whose bits
-        // differ are scored again. Above the beginner, a single card's term draws nothing and
-        // reads only these masks: `SinglesTerm` sums them all, and `term` holds none of them.
+        // differ are scored again. A single card's term reads only the target masks, or draws
+        // (a beginner's): `SinglesTerm` sums those that do not draw, and `term` holds the drawn.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
@@ -226,7 +226,7 @@ private:
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
-    // Above the beginner: the score terms of all single cards, from the masks ScoreRanks set.
+    // The score terms of the single cards that draw nothing, from the masks ScoreRanks set.
     int SinglesTerm(const SearchPlan& plan) const;
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // What a natural rank's score term and rating read of the plan beyond its own counts.
