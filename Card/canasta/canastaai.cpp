@@ -672,8 +672,9 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     return memo;
 }
 
-// One rank's term of the plan score, for a rank held 1 to 8 times.
-int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
+// One rank's term of the plan score, for a rank held 1 to 8 times. Inlined: a beginner's search
+// draws terms again for most plans.
+[[gnu::always_inline]] inline int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
     const TableFacts& t = m_facts;
     const int left = plan.held[rank];
     const int row = plan.Total(rank);
