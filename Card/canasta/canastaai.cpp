@@ -899,7 +899,8 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
     return static_cast<uint8_t>(bits);
 }
 
-void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+// Inlined into the plan score, its one caller.
+[[gnu::always_inline]] inline void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
