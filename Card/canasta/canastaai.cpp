@@ -264,7 +264,6 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
         if (naturals >= 2 && wilds < 3) {
             const int set = (naturals - 2) * 4 + total - 3;
             p.wildRows[set] ^= bit;
-            p.wildSets = p.wildRows[set] != 0 ? p.wildSets | 1u << set : p.wildSets & ~(1u << set);
         }
         if (held == 1) p.singles ^= bit;
     }
@@ -475,9 +474,13 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
 bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const {
     if (plan.held[wildRank] == 0) return false;
     // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
-    // highest rank.
-    if (plan.wildSets != 0) {
-        const int set = std::bit_width(plan.wildSets) - 1;
+    // highest rank: the last set holding a row, read four sets at a time.
+    for (int first = 16; first >= 0; first -= 4) {
+        const uint16_t* sets = plan.wildRows + first;
+        const uint64_t four =
+            uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
+        if (four == 0) continue;
+        const int set = first + ((std::bit_width(four) - 1) >> 4);
         return AddToSearch(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;

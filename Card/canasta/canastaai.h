@@ -90,9 +90,8 @@ private:
         uint16_t byTotal[7];
         uint16_t byTarget[8];
         // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
-        // 6), and which of those sets hold rows.
+        // 6).
         uint16_t wildRows[20];
-        uint32_t wildSets;
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
         // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
         // cards held (at least 1 to 5).
