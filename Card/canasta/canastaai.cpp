@@ -737,7 +737,8 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     return score;
 }
 
-int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+// Flattened: the searches score every plan they make.
+[[gnu::flatten]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     PlanFacts f;
     ReadPlanFacts(plan, f);
