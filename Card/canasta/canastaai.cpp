@@ -545,7 +545,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
             return;
 }
 
-void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
+// Flattened: each call makes and scores a plan.
+[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
     if (rank < TWO) return;
     if (rank <= THREE) {
         const int wildRank = rank == THREE ? JOKER : TWO;
