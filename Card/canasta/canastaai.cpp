@@ -47,10 +47,22 @@ bool TakeFromHand(CanastaMeldPlan& plan, int rank) {
     return false;
 }
 
+// The ranks in a mask of rank rows, by table.
+struct RankCounts {
+    uint8_t count[1 << 11] = {};
+    constexpr RankCounts() {
+        for (int i = 1; i < 1 << 11; i++) count[i] = static_cast<uint8_t>(count[i >> 1] + (i & 1));
+    }
+};
+constexpr RankCounts kRankCounts;
+
+int CountRanks(unsigned mask) {
+    return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
+}
+
 }  // namespace canasta_ai
 
-int CanastaAI::Draw(int limit) {
-    m_nDraws++;
+int CanastaAI::DrawCall(int limit) {
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
 }
@@ -238,7 +250,8 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
     return p;
 }
 
-void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
+// Inlined: it runs twice for every plan the searches make.
+[[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const TableFacts& t = m_facts;
     const int total = p.Total(row);
     const int held = p.held[row];
@@ -251,7 +264,6 @@ void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
         if (naturals >= 2 && wilds < 3) {
             const int set = (naturals - 2) * 4 + total - 3;
             p.wildRows[set] ^= bit;
-            p.wildSets = p.wildRows[set] != 0 ? p.wildSets | 1u << set : p.wildSets & ~(1u << set);
         }
         if (held == 1) p.singles ^= bit;
     }
@@ -292,10 +304,9 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (r[CANASTA_PLAN_TOTAL] >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
     p.cards++;
     if (wild) p.wilds++;
-    p.points =
-        static_cast<int16_t>(p.points + (rank == JOKER ? 50
-                                         : rank == TWO ? 20
-                                                       : CanastaState::GetCardPoints(MakeCard(row, CLUBS))));
+    p.points = static_cast<int16_t>(p.points + (rank == JOKER ? 50
+                                                : rank == TWO ? 20
+                                                              : m_facts.rowPoints[row]));
     CountRowFacts(p, row, 1);
     p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;
@@ -463,9 +474,13 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
 bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const {
     if (plan.held[wildRank] == 0) return false;
     // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
-    // highest rank.
-    if (plan.wildSets != 0) {
-        const int set = std::bit_width(plan.wildSets) - 1;
+    // highest rank: the last set holding a row, read four sets at a time.
+    for (int first = 16; first >= 0; first -= 4) {
+        const uint16_t* sets = plan.wildRows + first;
+        const uint64_t four =
+            uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
+        if (four == 0) continue;
+        const int set = first + ((std::bit_width(four) - 1) >> 4);
         return AddToSearch(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;
@@ -530,7 +545,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
             return;
 }
 
-void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
+// Flattened: each call makes and scores a plan.
+[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
     if (rank < TWO) return;
     if (rank <= THREE) {
         const int wildRank = rank == THREE ? JOKER : TWO;
@@ -618,11 +634,17 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
         start = m_bestPlan;
     }
     MeldDownLargeHand(start);
-    SearchPlan first = StartSearch(start);
-    m_nBestScore = ScoreSearchPlan(first);
-    m_bestSearch = first;
-    m_bFound = true;
-    SearchMelds(first, CANASTA_LAST_RANK_ROW);
+    {
+        // The plan score's draws, made inline through the search.
+        kivrandom::Run run;
+        m_pRun = &run;
+        SearchPlan first = StartSearch(start);
+        m_nBestScore = ScoreSearchPlan(first);
+        m_bestSearch = first;
+        m_bFound = true;
+        SearchMelds(first, CANASTA_LAST_RANK_ROW);
+        m_pRun = nullptr;
+    }
     EndSearch();
     plan = m_bestPlan;
     return ChooseDiscard(plan);
@@ -645,12 +667,18 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     if (memo[0].key == key) return memo;
     const RankMemo other = memo[1];
     memo[1] = memo[0];
-    memo[0] = other.key == key ? other : RankMemo{key, 0, 0, 0};
+    if (other.key == key) {
+        memo[0] = other;
+    } else {
+        memo[0] = RankMemo();
+        memo[0].key = key;
+    }
     return memo;
 }
 
-// One rank's term of the plan score, for a rank held 1 to 8 times.
-int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
+// One rank's term of the plan score, for a rank held 1 to 8 times. Inlined: a beginner's search
+// draws terms again for most plans.
+[[gnu::always_inline]] inline int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
     const TableFacts& t = m_facts;
     const int left = plan.held[rank];
     const int row = plan.Total(rank);
@@ -710,7 +738,8 @@ int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
     return score;
 }
 
-int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+// Flattened: the searches score every plan they make.
+[[gnu::flatten]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     PlanFacts f;
     ReadPlanFacts(plan, f);
@@ -720,7 +749,7 @@ int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const int mixed = plan.mixed;
     ScoreRanks(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    int score = plan.termSum;
+    int score = plan.termSum + SinglesTerm(plan);
     // Canastas.
     if (IsExpert()) {
         const bool teamCanasta = t.ourCanasta;
@@ -804,19 +833,33 @@ void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
     const bool drawing = m_facts.ratingDraws && f.canasta;
     int terms = 0;
     int safes = 0;
+    int singles = 0;
     for (int rank = CANASTA_FIRST_RANK_ROW; rank <= CANASTA_LAST_RANK_ROW; rank++) {
         terms += plan.term[rank];
         safes += plan.safe[rank];
         const int held = plan.held[rank];
         if (held > 0 && MaskBits(rank, plan) != RankBits(rank, plan, f)) CANASTA_AI_ASSERT("rank bits");
         // A term that drew cannot be read again without drawing.
+        const bool single = held == 1;
+        if (single && !(plan.drawn & 1u << rank)) singles += ScoreRank(rank, plan, f);
         if (!(plan.drawn & 1u << rank) && held >= 1 && held <= 8 &&
-            ScoreRank(rank, plan, f) != plan.term[rank])
+            (single ? plan.term[rank] != 0 : ScoreRank(rank, plan, f) != plan.term[rank]))
             CANASTA_AI_ASSERT("kept score term");
         const bool safe = held > 0 && !(drawing && m_facts.ratingDraw[rank]) && RateRank(rank, plan, f) > 0;
         if (plan.safe[rank] != (safe ? held : 0)) CANASTA_AI_ASSERT("kept safe discards");
     }
     if (terms != plan.termSum || safes != plan.safeSum) CANASTA_AI_ASSERT("kept sums");
+    if (singles != SinglesTerm(plan)) CANASTA_AI_ASSERT("single cards' terms");
+}
+
+int CanastaAI::SinglesTerm(const SearchPlan& plan) const {
+    // As ScoreRank for a single card that draws nothing: the target's rows, other rows of 5, then
+    // rows of 4 under a target of at most 5 and ranks the partner melded two of.
+    const unsigned target = plan.targetBit;
+    const unsigned five = plan.singles & plan.byTotal[5] & ~target;
+    const unsigned ten = plan.smallTargetBit | (plan.singles & ~target & ~five & m_facts.partnerPairs);
+    using canasta_ai::CountRanks;
+    return -150 * CountRanks(target) - 120 * CountRanks(five) - 10 * CountRanks(ten);
 }
 
 bool CanastaAI::IsNearable(int rank, int total, int held) const {
@@ -834,7 +877,8 @@ uint8_t CanastaAI::RankBits(int rank, const SearchPlan& plan, const PlanFacts& f
     // The target bits only where the score term reads them: a single card to a row of 3 to 6.
     if (held == 1 && total >= 3 && total <= 6) {
         if (rank == f.target || total == f.targetTotal) bits |= 0x10u;
-        if (f.targetTotal <= 5) bits |= 0x20u;
+        // The small target tells only a row of 4 that is not the target.
+        if (f.targetTotal <= 5 && total == 4 && !(bits & 0x10u)) bits |= 0x20u;
     }
     // The discard target's bit only where the rating may read it: an unfrozen pile, a rank of
     // ours under 7 cards that the opponents have not melded.
@@ -860,14 +904,16 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
     return static_cast<uint8_t>(bits);
 }
 
-void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+// Inlined into the plan score, its one caller.
+[[gnu::always_inline]] inline void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
-        // them); a rank is scored again where one of them or a common bit it reads has changed.
+        // them, for ranks held); a rank is scored again where its discard-target bit or a common
+        // bit it reads has changed. The target bits tell only single cards' terms (SinglesTerm).
         unsigned target = 0;
         if (f.target >= 0) target = (1u << f.target | plan.byTotal[f.targetTotal]) & plan.singles;
-        const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles : 0u;
+        const unsigned smallTarget = f.targetTotal <= 5 ? plan.singles & plan.byTotal[4] & ~target : 0u;
         unsigned near = 0;
         const int size = f.discardSize;
         if (f.discardTarget >= 0) {
@@ -876,7 +922,7 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
                 near = (at | plan.byNaturals[size]) & (size >= 5 ? 0xFFFFu : plan.heldAtLeast[5 - size]);
             else if (size >= 5)
                 near = at | plan.byTotal[size];
-            near &= plan.nearable;
+            near &= plan.nearable & plan.heldAtLeast[1];
         }
         const unsigned common = plan.common ^ f.common;
         const unsigned held34 = plan.heldAtLeast[3] & ~plan.heldAtLeast[5];
@@ -884,7 +930,7 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             rescore |= kRankRowBits;
         else if (common & 7u)
             rescore |= held34;
-        rescore |= (target ^ plan.targetBit) | (smallTarget ^ plan.smallTargetBit) | (near ^ plan.nearBit);
+        rescore |= near ^ plan.nearBit;
         plan.targetBit = static_cast<uint16_t>(target);
         plan.smallTargetBit = static_cast<uint16_t>(smallTarget);
         plan.nearBit = static_cast<uint16_t>(near);
@@ -892,22 +938,17 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
         plan.key = f.key;
     }
     plan.changed = 0;
+    // A beginner's single card that SinglesTerm does not count draws its term.
+    const unsigned drawSingles = IsBeginner() ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] &
+                                                    ~plan.smallTargetBit & ~m_facts.partnerPairs
+                                              : 0u;
     const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
-    for (unsigned redo = rescore | plan.drawn; redo != 0; redo &= redo - 1) {
+    for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
         const bool fresh = (rescore >> rank & 1u) != 0;
         const int held = plan.held[rank];
         const auto bit = static_cast<uint16_t>(1u << rank);
-        if (!fresh) {
-            // Unchanged but drawn last time: it draws again, and its rating stands.
-            const int draws = m_nDraws;
-            const int term = ScoreRank(rank, plan, f);
-            plan.termSum += term - plan.term[rank];
-            plan.term[rank] = static_cast<int16_t>(term);
-            if (draws == m_nDraws) plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-            continue;
-        }
         if (held == 0) {
             plan.termSum -= plan.term[rank];
             plan.safeSum -= plan.safe[rank];
@@ -916,38 +957,55 @@ void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
             plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
             continue;
         }
-        RankMemo* memo = FindMemo(rank, plan, MaskBits(rank, plan) | m_nGeneration << 8);
         int term = 0;
         bool drew = false;
-        if (held >= 1 && held <= 8) {
-            if (memo && (memo->known & 1)) {
-                term = memo->score;
+        RankMemo* memo = nullptr;
+        unsigned bits = 0;
+        if (fresh) {
+            bits = MaskBits(rank, plan);
+            memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        }
+        if (held == 1) {
+            // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
+            drew = (drawSingles & bit) != 0;
+            if (drew) term = Draw(10) <= 3 ? -10 : 0;
+        } else if (!fresh) {
+            // Unchanged but drawn last time: it draws again, and its rating stands.
+            const int draws = m_nDraws;
+            term = ScoreRank(rank, plan, f);
+            drew = draws != m_nDraws;
+        } else if (held <= 8) {
+            const unsigned termSlot = bits >> 4 & 3u;
+            if (memo && (memo->knownTerms >> termSlot & 1u)) {
+                term = memo->term[termSlot];
             } else {
                 const int draws = m_nDraws;
                 term = ScoreRank(rank, plan, f);
                 drew = draws != m_nDraws;
                 if (memo && !drew) {
-                    memo->score = static_cast<int16_t>(term);
-                    memo->known |= 1;
+                    memo->term[termSlot] = static_cast<int16_t>(term);
+                    memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
                 }
             }
         }
         plan.termSum += term - plan.term[rank];
         plan.term[rank] = static_cast<int16_t>(term);
         plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+        if (!fresh) continue;
         // The rank's safe discards; a rank that draws is rated card by card.
         int safe = 0;
-        if (held > 0 && !(drawing && m_facts.ratingDraw[rank])) {
+        if (!(drawing && m_facts.ratingDraw[rank])) {
+            const unsigned ratingSlot = bits >> 6 & 1u;
             int rating = 0;
-            if (memo && (memo->known & 2)) {
-                rating = memo->rating;
+            if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+                rating = memo->rating[ratingSlot];
             } else {
                 const int draws = m_nDraws;
                 rating = RateRank(rank, plan, f);
                 if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
                 if (memo) {
-                    memo->rating = static_cast<int8_t>(rating);
-                    memo->known |= 2;
+                    memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+                    memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
                 }
             }
             if (rating > 0) safe = held;

@@ -8,6 +8,7 @@
 #include "Card/canasta/canastaseatview.h"
 #include "Card/canasta/canastastate.h"
 #include "kivlib/kivlib.h"
+#include "kivlib/platform/randomstream.h"
 #include "shell/linerequest.h"
 
 class Random;
@@ -89,9 +90,8 @@ private:
         uint16_t byTotal[7];
         uint16_t byTarget[8];
         // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
-        // 6), and which of those sets hold rows.
+        // 6).
         uint16_t wildRows[20];
-        uint32_t wildSets;
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
         // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
         // cards held (at least 1 to 5).
@@ -106,7 +106,8 @@ private:
         // what they read beyond their own counts (`RankBits`) as masks of ranks: the target's
         // bit, the small-target bit, the discard target's bit, and the plan's common bits. The
         // rows changed since, the ranks whose term drew a random number and the ranks whose bits
-        // differ are scored again.
+        // differ are scored again. A single card's term reads only the target masks, or draws
+        // (a beginner's): `SinglesTerm` sums those that do not draw, and `term` holds the drawn.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
@@ -129,7 +130,13 @@ private:
     };
 
     CanastaSeatView View() const { return CanastaSeatView(m_state, m_nSeat); }
-    int Draw(int limit);
+    int Draw(int limit) {
+        m_nDraws++;
+        // The generator's draws are the same made inline or through `m_pRandom` or the application.
+        if (m_pRun && limit > 0) return static_cast<int>(m_pRun->Uniform(static_cast<uint32_t>(limit)));
+        return DrawCall(limit);
+    }
+    int DrawCall(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
@@ -192,6 +199,8 @@ private:
         int partnerPicked[16] = {};
         int rightPicked[16] = {};
         int partnerMelded[16] = {};
+        uint16_t partnerPairs = 0;  // ranks the partner melded two or more of
+        int rowPoints[16] = {};     // a natural's points by rank row
         int pileRank[16] = {};
     };
     // What one plan shows beyond its rows and counts, read once for its score and ratings.
@@ -216,6 +225,8 @@ private:
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    // The score terms of the single cards that draw nothing, from the masks ScoreRanks set.
+    int SinglesTerm(const SearchPlan& plan) const;
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // What a natural rank's score term and rating read of the plan beyond its own counts.
     uint8_t RankBits(int rank, const SearchPlan& plan, const PlanFacts& facts) const;
@@ -228,12 +239,14 @@ private:
 
     // Memo of the score terms and ratings of ranks 4 to 14 drawn without a random number, by the
     // rank's hand count (to 8), row total (to 11) and wild cards, two entries each, the last used
-    // first; an entry holds for its rank bits and generation.
+    // first; an entry holds for its rank's common bits and generation, a term by its target and
+    // small-target bits and a rating by its discard-target bit.
     struct RankMemo {
         uint32_t key = 0;
-        int16_t score = 0;
-        int8_t rating = 0;
-        uint8_t known = 0;
+        uint8_t knownTerms = 0;
+        uint8_t knownRatings = 0;
+        int8_t rating[2] = {};
+        int16_t term[4] = {};
     };
     static constexpr int kMemoRanks = CANASTA_LAST_RANK_ROW - CANASTA_FIRST_RANK_ROW + 1;
     static constexpr uint16_t kRankRowBits =
@@ -242,6 +255,7 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
+    kivrandom::Run* m_pRun = nullptr;  // while the meld search draws inline
     bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;

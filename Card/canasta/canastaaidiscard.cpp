@@ -65,6 +65,7 @@ void CanastaAI::ReadTableFacts() {
         t.ourNaturals[row] = view.CountRowRank(m_nTeam, row, row);
         t.ourTwos[row] = view.CountRowRank(m_nTeam, row, TWO);
         t.ourJokers[row] = view.CountRowRank(m_nTeam, row, JOKER);
+        t.rowPoints[row] = CanastaState::GetCardPoints(MakeCard(row, CLUBS));
     }
     const auto count = [](const CardCode* cards, int* byRank) {
         for (int i = 0; i < CANASTA_MAX_CARDS && cards[i] != EMPTY_CARD; i++)
@@ -76,6 +77,8 @@ void CanastaAI::ReadTableFacts() {
     count(view.GetPickedUpCards(m_nPartner), t.partnerPicked);
     count(view.GetPickedUpCards(m_nRightOpponent), t.rightPicked);
     count(view.GetMeldedCards(m_nPartner), t.partnerMelded);
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+        if (t.partnerMelded[row] >= 2) t.partnerPairs = static_cast<uint16_t>(t.partnerPairs | 1u << row);
     count(view.GetDiscardPile(), t.pileRank);
     // The one rating that draws: a natural of a rank whose opponents' row holds 5, on a small
     // unfrozen pile while they have a canasta.

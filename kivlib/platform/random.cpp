@@ -7,6 +7,7 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/randomstream.h"
 
 namespace kivrandom {
 namespace {
@@ -128,6 +129,24 @@ uint32_t uniform(uint32_t limit) {
         v = static_cast<uint32_t>(random()) >> (31 - bits);
     } while (v >= limit);
     return v;
+}
+
+Run::Run() {
+    if (!g_seeded || g_type == 0) return;
+    m_pState = g_state;
+    m_pFront = g_front;
+    m_pRear = g_rear;
+    m_pEnd = g_end;
+}
+
+Run::~Run() {
+    if (!m_pEnd) return;
+    g_front = m_pFront;
+    g_rear = m_pRear;
+}
+
+int32_t Run::Slow() {
+    return random();
 }
 
 }  // namespace kivrandom

@@ -161,12 +161,14 @@ TEST_F(CanastaAITest, ABeginnerWhoCanGoOutAlwaysAsks) {
 
 // The searches keep running scores and a memo of each rank's terms: the best plan found scores
 // the same read afresh in a new decision, and its hand is the seat's hand in order with the first
-// cards of each melded rank taken out. Two black threes held keep every hand from going out.
+// cards of each melded rank taken out. Two black threes held keep every hand from going out. The
+// partner's melded pairs change single cards' terms.
 TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
     const struct {
         bool melded;
         std::vector<std::pair<int, const char*>> rows;
         const char* hand;
+        const char* partnerMelded = "";
     } cases[] = {
         {true,
          {{4, "4C 4D 4H"},
@@ -180,6 +182,10 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
          {{13, "KC KD KH KS KC KD"}, {12, "QC QD 2H QS QH"}, {10, "10C 10D 10H"}},
          "KH QD 10S JC 10C JD 5C JH 3C 5D 2S JoD 7C 8S 3S 7D"},
         {false, {}, "AC KC AD QH AH KD JoC KS 2D QS 5C 6D 3C 7S 8H 9C 3S"},
+        {true,
+         {{4, "4C 4D 4H"}, {5, "5C 5D 5H 5S"}, {6, "6C 6D 6H"}, {8, "8C 8D 8H 8S"}, {9, "9C 9D 9H"}},
+         "9S 4S 5C 6S 4C 8S 6C 3C 8C 2C 9C 3S JoC KD",
+         "4C 4D 9C 9D 9H"},
     };
     // A pile of six: the discard target turns some ratings from safe to unsafe.
     SetPile(state, "4H 5S 9D JS KH 6D");
@@ -189,6 +195,9 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
         for (const auto& [row, cards] : c.rows) SetRow(state, 1, row, cards);
         state.Live().m_abHasMelded[1] = c.melded ? 1 : 0;
         SetHand(state, CANASTA_WEST, c.hand);
+        ClearCards(state.Seat(CANASTA_EAST).m_aMeldedCards, CANASTA_MAX_CARDS);
+        for (const CardCode card : CardsOf(c.partnerMelded))
+            AddCard(state.Seat(CANASTA_EAST).m_aMeldedCards, CANASTA_MAX_CARDS, card);
         for (int skill = CANASTA_SKILL_BEGINNER; skill < CANASTA_SKILL_EXPERT; skill++)
             ai.PlanTurn(CANASTA_WEST, plan, skill);
         ai.PlanTurn(CANASTA_WEST, plan, CANASTA_SKILL_EXPERT);

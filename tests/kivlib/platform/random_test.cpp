@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "kivlib/platform/randomstream.h"
+
 namespace random_tests {
 
 // An independent form of the additive feedback generator: with the linear-congruential fill
@@ -108,6 +110,37 @@ TEST(RandomGenerator, StateSwitching) {
     kivrandom::setstate(old);
     kivrandom::srandom(1);
     EXPECT_EQ(kivrandom::random(), ReferenceDraws(1, 1)[0]);
+}
+
+// Draws made inline in a run are the generator's own, whatever the limits, across the state's
+// wrap-around; the generator goes on after the run where the run stopped, and a run that draws
+// nothing leaves it where it was. The linear generator is drawn through calls.
+TEST(RandomGenerator, ARunDrawsWhatTheGeneratorWouldHaveDrawn) {
+    const uint32_t limits[] = {1, 2, 3, 10, 11, 52, 1000, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    for (uint32_t seed : {1u, 9u, 0xfffffffeu}) {
+        kivrandom::srandom(seed);
+        std::vector<uint32_t> expected;
+        for (int n = 0; n < 300; ++n) expected.push_back(kivrandom::uniform(limits[n % 10]));
+        const int32_t after = kivrandom::random();
+        kivrandom::srandom(seed);
+        { const kivrandom::Run idle; }
+        {
+            kivrandom::Run run;
+            for (int n = 0; n < 300; ++n)
+                ASSERT_EQ(run.Uniform(limits[n % 10]), expected[n]) << seed << " " << n;
+        }
+        EXPECT_EQ(kivrandom::random(), after) << seed;
+    }
+    uint32_t small[4] = {};
+    char* old = kivrandom::initstate(5, reinterpret_cast<char*>(small), sizeof small);
+    const int32_t first = kivrandom::random();
+    kivrandom::initstate(5, reinterpret_cast<char*>(small), sizeof small);
+    {
+        kivrandom::Run run;
+        EXPECT_EQ(run.Next(), first);
+    }
+    kivrandom::setstate(old);
+    kivrandom::srandom(1);
 }
 
 TEST(RandomGenerator, LocalParkMillerStep) {
