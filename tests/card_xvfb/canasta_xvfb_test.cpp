@@ -23,6 +23,7 @@
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/canastatable.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
@@ -65,9 +66,14 @@ CanastaDisplay& Display() {
     return Table().GetDisplay();
 }
 
+// No animation runs and no step of the game is cued: a play's follow-up (the pile picked up
+// after a meld that makes the take count) starts a tick after the play.
 bool Idle() {
     CanastaTable* table = FindOpenCanastaTable();
-    return table && !table->GetRoom().HasActiveScript() && !Display().GetStandings(true)->IsShown();
+    if (!table) return false;
+    CanastaRoom& room = table->GetRoom();
+    return !room.HasActiveScript() && room.GetScript() && room.GetScript()->GetTimer() == 0 &&
+           !Display().GetStandings(true)->IsShown();
 }
 bool SouthToAct() {
     return Idle() && !State().IsHandOver() && State().GetCurrentPlayer() == CANASTA_SOUTH &&
