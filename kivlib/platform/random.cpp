@@ -34,15 +34,7 @@ int32_t Draw() {
         g_state[0] = (g_state[0] * 1103515245u + 12345u) & 0x7fffffffu;
         return static_cast<int32_t>(g_state[0]);
     }
-    *g_front += *g_rear;
-    int32_t result = static_cast<int32_t>(*g_front >> 1);
-    if (++g_front >= g_end) {
-        g_front = g_state;
-        ++g_rear;
-    } else if (++g_rear >= g_end) {
-        g_rear = g_state;
-    }
-    return result;
+    return AdditiveStep(g_state, g_end, g_front, g_rear);
 }
 
 // Records type and rear position in the word before the state.
@@ -122,11 +114,10 @@ char* setstate(char* state) {
 uint32_t uniform(uint32_t limit) {
     // The value comes from a draw's top bits: the generator's low bits depend only on the
     // seed's low bits, so seeds 128 apart would otherwise deal alike.
-    int bits = 1;
-    while (bits < 31 && limit > (1u << bits) - 1u) ++bits;
+    const int shift = UniformShift(limit);
     uint32_t v;
     do {
-        v = static_cast<uint32_t>(random()) >> (31 - bits);
+        v = static_cast<uint32_t>(random()) >> shift;
     } while (v >= limit);
     return v;
 }

@@ -7,6 +7,26 @@
 
 namespace kivrandom {
 
+// One step of the additive generator over the state words [state, end): the sum lands at front,
+// and front and rear move on, wrapping at end.
+inline int32_t AdditiveStep(uint32_t* state, uint32_t* end, uint32_t*& front, uint32_t*& rear) {
+    *front += *rear;
+    const auto result = static_cast<int32_t>(*front >> 1);
+    if (++front >= end) {
+        front = state;
+        ++rear;
+    } else if (++rear >= end) {
+        rear = state;
+    }
+    return result;
+}
+
+// uniform(limit) takes a draw's top bits, as many as limit needs (one at least, 31 at most).
+inline int UniformShift(uint32_t limit) {
+    const int width = std::bit_width(limit);
+    return 31 - (width < 1 ? 1 : width > 31 ? 31 : width);
+}
+
 class Run {
 public:
     Run();
@@ -17,20 +37,11 @@ public:
     // As random().
     int32_t Next() {
         if (!m_pEnd) return Slow();
-        *m_pFront += *m_pRear;
-        const auto result = static_cast<int32_t>(*m_pFront >> 1);
-        if (++m_pFront >= m_pEnd) {
-            m_pFront = m_pState;
-            ++m_pRear;
-        } else if (++m_pRear >= m_pEnd) {
-            m_pRear = m_pState;
-        }
-        return result;
+        return AdditiveStep(m_pState, m_pEnd, m_pFront, m_pRear);
     }
     // As uniform(limit), for a limit above 0.
     uint32_t Uniform(uint32_t limit) {
-        const int width = std::bit_width(limit);
-        const int shift = 31 - (width > 31 ? 31 : width);
+        const int shift = UniformShift(limit);
         uint32_t v = 0;
         do {
             v = static_cast<uint32_t>(Next()) >> shift;
