@@ -99,15 +99,27 @@ start_program() {
     settings="[Settings]\nFullScreen=0\n"
     [ "${DRAVO_SOUND:-1}" = 0 ] && settings="${settings}Sound=0\n"
     printf "$settings" >"$folder/Zazoruvo.ini"
-    XDG_DATA_HOME="$home" "$program" >/dev/null 2>&1 &
+    XDG_DATA_HOME="$home" "$program" >"$home/program.log" 2>&1 &
     pid=$!
     window=
-    for _ in $(seq 300); do
+    # Up to three minutes: a sanitized build beside a busy test run can take long to start.
+    for _ in $(seq 1800); do
         window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
         [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+    if [ -z "$window" ]; then
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "the program showed no window in three minutes; what it printed:" >&2
+        else
+            wait "$pid" && status=0 || status=$?
+            pid=
+            echo "the program ended (status $status) before it showed a window; what it printed:" >&2
+        fi
+        tail -30 "$home/program.log" >&2
+        exit 1
+    fi
     sleep 3
 }
 sign_in() {

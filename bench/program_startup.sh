@@ -30,7 +30,7 @@ set -u
 program=$1 reference=$2 runs=$3 work=$4
 first_frame() {
     local data; data=$(mktemp -d "$work/data.XXXXXX")
-    XDG_DATA_HOME="$data" DRAVO_FIRST_FRAME_REPORT=$(date +%s%N) timeout 60 "$@" 2>&1 >/dev/null |
+    XDG_DATA_HOME="$data" DRAVO_FIRST_FRAME_REPORT=$(date +%s%N) timeout 300 "$@" 2>&1 >/dev/null |
         sed -n 's/^first frame after \([0-9.]*\) ms$/\1/p' | head -1
     rm -rf "$data"
 }
@@ -57,7 +57,7 @@ if command -v strace >/dev/null; then
     data=$(mktemp -d "$work/data.XXXXXX")
     env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1024x768x24" env XDG_DATA_HOME="$data" \
         DRAVO_FIRST_FRAME_REPORT=$(date +%s%N) strace -f -qq -o "$work/trace" \
-        -e trace=%file,getdents64,write timeout 60 "$program" >/dev/null 2>&1 || true
+        -e trace=%file,getdents64,write timeout 300 "$program" >/dev/null 2>&1 || true
     awk '
         /write\(2, "first frame after/ { done = 1 }
         done { next }
