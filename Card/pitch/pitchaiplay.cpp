@@ -418,8 +418,7 @@ CardCode PitchAI::ChooseFollowWithTrumps(int a, int b) const {
     }
     // F: trump led.
     if (a == t) {
-        const bool pointsOut =
-            !Taken(MakeCard(TEN, t)) || !Taken(MakeCard(JACK, t));
+        const bool pointsOut = !Taken(MakeCard(TEN, t)) || !Taken(MakeCard(JACK, t));
         if (CountMyCardsInRange(t, QUEEN, ACEHIGH) > 0 && pointsOut && !last)
             for (int rank : {ACEHIGH, KING, QUEEN})
                 if (WouldWin(Trump(rank))) return Trump(rank);

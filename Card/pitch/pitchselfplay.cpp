@@ -219,7 +219,8 @@ void PitchSelfPlay::CheckPack() {
         }
     }
     for (const PitchSeat& seat : live.m_aSeat)
-        if (seat.m_wTrickCard != EMPTY_CARD && (taken & PackBit(seat.m_wTrickCard)) == 0) take(seat.m_wTrickCard);
+        if (seat.m_wTrickCard != EMPTY_CARD && (taken & PackBit(seat.m_wTrickCard)) == 0)
+            take(seat.m_wTrickCard);
     if (twice != 0) Fail("a card lies twice");
     if (count != PITCH_NUM_PLAYERS * PITCH_HAND_SIZE) Fail("the 24 dealt cards are not all there");
 }

@@ -202,7 +202,8 @@ bool PitchState::IsCardInTrick(CardCode card) const {
 // A pile is read up to its first empty slot, as IsCardTaken reads it.
 CardSet PitchState::GetTakenCards() const {
     CardSet taken;
-    for (const PitchSeat& seat : m_live.m_aSeat) taken = taken | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
+    for (const PitchSeat& seat : m_live.m_aSeat)
+        taken = taken | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
     return taken;
 }
 
