@@ -5,14 +5,14 @@
 set(dravo_long_runs
   SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 150
   SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 130
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 125
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 100
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 113
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 92
   SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 95
   GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 80
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 77
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 74
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 57
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 56
   KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 70
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 64
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 45
   TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 62
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
   SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 57

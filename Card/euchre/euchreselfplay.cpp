@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <chrono>
+#include <cstdint>
 
 namespace euchre_selfplay {
 
@@ -111,13 +112,41 @@ void EuchreSelfPlay::CheckPlay() {
 }
 
 // Each of the 24 cards lies in exactly one place: a hand, the trick, the finished tricks, the
-// undealt pile, the turned-down up card, the discard or the flight to the trick.
+// undealt pile, the turned-down up card, the discard or the flight to the trick. Run after every
+// step: a card's place in the deck is looked up in a table made once a check.
 void EuchreSelfPlay::CheckDeck() {
     Euchre_Game& game = *m_pGame;
     Euchre_Deck& deck = game.GetDeck();
+    // The deck's cards by address, the first of the deck's slots holding each.
+    constexpr int kSlots = 64;
+    const kivObject* keys[kSlots] = {};
+    int8_t indexes[kSlots] = {};
+    const auto slotOf = [](const kivObject* card) {
+        return static_cast<int>((reinterpret_cast<uintptr_t>(card) >> 4) % kSlots);
+    };
+    bool plain = deck.Size() <= EUCHRE_DECK_SIZE;
+    for (int i = 0; i < deck.Size() && plain; ++i) {
+        const kivObject* card = deck.At(i);
+        if (!card) {
+            plain = false;
+            break;
+        }
+        int at = slotOf(card);
+        while (keys[at] && keys[at] != card) at = (at + 1) % kSlots;
+        if (!keys[at]) {
+            keys[at] = card;
+            indexes[at] = static_cast<int8_t>(i);
+        }
+    }
+    const auto indexOf = [&](const kivObject* card) {
+        if (!plain || !card) return deck.IndexOf(card);
+        for (int at = slotOf(card); keys[at]; at = (at + 1) % kSlots)
+            if (keys[at] == card) return static_cast<int>(indexes[at]);
+        return -1;
+    };
     int places[EUCHRE_DECK_SIZE] = {};
     const auto mark = [&](const kivObject* card) {
-        const int at = deck.IndexOf(card);
+        const int at = indexOf(card);
         if (at < 0)
             Fail("a card that is not of the deck");
         else
@@ -132,7 +161,7 @@ void EuchreSelfPlay::CheckDeck() {
     for (int i = 0; i < game.GetPlayedCards().Size(); ++i) mark(game.GetPlayedCards().At(i));
     for (int i = 0; i <= deck.GetDealIndex(); ++i) mark(deck.At(i));
     const bool discarded = game.dealer && game.dealer->discarded && game.discard;
-    if (game.upCard && places[deck.IndexOf(game.upCard)] == 0 && !(discarded && game.upCard == game.discard))
+    if (game.upCard && places[indexOf(game.upCard)] == 0 && !(discarded && game.upCard == game.discard))
         mark(game.upCard);
     if (discarded) mark(game.discard);
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)

@@ -1,6 +1,8 @@
 // The Pitch computer player's set-up, hand and memory queries, estimates and bid.
 #include "Card/pitch/pitchai.h"
 
+#include <bit>
+
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -30,6 +32,10 @@ void PitchAI::SetUp(const PitchSeatView& view, int skill) {
     m_nSeat = view.GetSeat();
     m_nTrump = view.GetTrump();
     m_nSkill = ShouldPlayExpert(view) ? 3 : skill;
+    m_hand = CardSet::Of(view.GetHand(), PITCH_HAND_SIZE);
+    m_nHandSize = view.GetHandSize(m_nSeat);
+    m_taken = view.GetTakenCards();
+    m_played = m_taken | view.GetTrickCards();
 }
 
 bool PitchAI::CoinFlip() const {
@@ -69,14 +75,39 @@ double PitchAI::FactorialReal(double x) {
     return result;
 }
 
+namespace pitch_ai {
+
+double MultiplyDown(int n, int k) {
+    double result = 1;
+    for (int i = 0; i < k; i++) result *= n - i;
+    return result;
+}
+
+// The products for n below 64, each worked out once by the same multiplications.
+constexpr int kPermutationRows = 64;
+
+struct PermutationTable {
+    double rows[kPermutationRows][kPermutationRows];
+    PermutationTable() {
+        for (int n = 0; n < kPermutationRows; n++)
+            for (int k = 0; k <= n; k++) rows[n][k] = MultiplyDown(n, k);
+    }
+};
+
+const PermutationTable& PermutationRows() {
+    static const PermutationTable table;
+    return table;
+}
+
+}  // namespace pitch_ai
+
 double PitchAI::Permutations(int n, int k) {
     if (k < 0 || k > n) {
         PITCH_AI_ASSERT("false");
         return -1;
     }
-    double result = 1;
-    for (int i = 0; i < k; i++) result *= n - i;
-    return result;
+    if (n < pitch_ai::kPermutationRows) return pitch_ai::PermutationRows().rows[n][k];
+    return pitch_ai::MultiplyDown(n, k);
 }
 
 double PitchAI::Combinations(int n, int a, int b) {
@@ -98,7 +129,12 @@ double PitchAI::Multinomial(int n, int a, int b, int d) {
 // My hand.
 
 int PitchAI::CountMyCardsInRange(int suit, int low, int high) const {
-    return CountCardsInRange(Hand(), PITCH_HAND_SIZE, suit, low, high);
+    if (suit < CLUBS || suit > SPADES) return CountCardsInRange(Hand(), PITCH_HAND_SIZE, suit, low, high);
+    if (low < 0) low = 0;
+    if (high > 15) high = 15;
+    if (low > high) return 0;
+    const unsigned ranks = ((1u << (high - low + 1)) - 1) << low;
+    return std::popcount(m_hand.RanksOf(suit) & ranks);
 }
 
 int PitchAI::CountMyCards(int suit) const {
@@ -107,20 +143,29 @@ int PitchAI::CountMyCards(int suit) const {
 }
 
 bool PitchAI::HoldsCard(int rank, int suit) const {
-    return suit != 0 && HasCard(Hand(), PITCH_HAND_SIZE, rank, suit);
+    if (suit == 0) return false;
+    // A rank outside the pack's (any rank) or a suit outside the four: the hand's own search.
+    if (rank < TWO || rank > ACEHIGH || suit > SPADES) return HasCard(Hand(), PITCH_HAND_SIZE, rank, suit);
+    return m_hand.Has(rank, suit);
 }
 
 CardCode PitchAI::GetNthHighestCardOfSuit(int suit, int n) const {
-    if (suit == 0) return EMPTY_CARD;
-    for (int rank = ACEHIGH; rank >= TWO; rank--)
-        if (HoldsCard(rank, suit) && --n == 0) return MakeCard(rank, suit);
+    unsigned ranks = m_hand.RanksOf(suit);
+    while (ranks != 0) {
+        const int rank = std::bit_width(ranks) - 1;
+        if (--n == 0) return MakeCard(rank, suit);
+        ranks &= ~(1u << rank);
+    }
     return EMPTY_CARD;
 }
 
 CardCode PitchAI::GetNthLowestCardOfSuit(int suit, int n) const {
-    if (suit == 0) return EMPTY_CARD;
-    for (int rank = TWO; rank <= ACEHIGH; rank++)
-        if (HoldsCard(rank, suit) && --n == 0) return MakeCard(rank, suit);
+    unsigned ranks = m_hand.RanksOf(suit);
+    while (ranks != 0) {
+        const int rank = std::countr_zero(ranks);
+        if (--n == 0) return MakeCard(rank, suit);
+        ranks &= ranks - 1;
+    }
     return EMPTY_CARD;
 }
 
@@ -161,11 +206,22 @@ int PitchAI::CountSuitsHeadedBy(int rank) const {
 
 // What has been played, and memory with noise.
 
+bool PitchAI::Taken(CardCode card) const {
+    // A card with no rank or suit goes to the rules, which report it.
+    if (GetRank(card) == ANY_RANK || GetSuit(card) == ANY_SUIT) return m_pView->IsCardTaken(card);
+    return m_taken.Has(card);
+}
+
+bool PitchAI::Played(CardCode card) const {
+    if (GetRank(card) == ANY_RANK || GetSuit(card) == ANY_SUIT) return m_pView->IsCardPlayed(card);
+    return m_played.Has(card);
+}
+
 int PitchAI::CountTrumpsTakenInRange(int low) const {
     if (m_nTrump == 0) return 0;
     int count = 0;
     for (int rank = low; rank <= ACEHIGH; rank++)
-        if (m_pView->IsCardTaken(MakeCard(rank, m_nTrump))) count++;
+        if (Taken(MakeCard(rank, m_nTrump))) count++;
     return count;
 }
 
@@ -190,7 +246,7 @@ bool PitchAI::RemembersLowerCardPlayed(CardCode card) const {
         if (IsIntermediate() && RandomInt(4) == 0) return CoinFlip();
     }
     for (int r = TWO; r < rank; r++)
-        if (m_pView->IsCardPlayed(MakeCard(r, GetSuit(card)))) return true;
+        if (Played(MakeCard(r, GetSuit(card)))) return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "Card/pitch/pitchseatview.h"
 #include "Card/pitch/pitchstate.h"
 #include "kivlib/kivlib.h"
+#include "shell/card/cardset.h"
 
 class PitchAI : public kivObject, public PitchPlayer {
 public:
@@ -62,9 +63,9 @@ private:
     bool IsExpert() const { return m_nSkill == 3; }
     bool CoinFlip() const;
 
-    // My hand.
+    // My hand; its cards and size are read once a decision, at set-up.
     const CardCode* Hand() const { return m_pView->GetHand(); }
-    int HandSize() const { return m_pView->GetHandSize(m_nSeat); }
+    int HandSize() const { return m_nHandSize; }
     int CountMyCardsInRange(int suit, int low, int high) const;
     int CountMyCards(int suit) const;
     int CountMyTrumps() const { return m_nTrump == 0 ? 0 : CountMyCards(m_nTrump); }
@@ -81,7 +82,10 @@ private:
     bool SuitHeadedBelow(int rank) const;
     int CountSuitsHeadedBy(int rank) const;
 
-    // What has been played, and memory with noise.
+    // What has been played, and memory with noise. Taken and played read the sets made at
+    // set-up.
+    bool Taken(CardCode card) const;
+    bool Played(CardCode card) const;
     int CountTrumpsTakenInRange(int low) const;
     bool BelievesVoid(int seat, int suit) const;
     bool BelievesVoidInTrump(int seat) const { return BelievesVoid(seat, m_nTrump); }
@@ -118,4 +122,8 @@ private:
     int m_nTrump = 0;
     int m_anIntendedTrump[PITCH_NUM_PLAYERS] = {};
     int m_nFallbacks = 0;
+    CardSet m_hand;
+    int m_nHandSize = 0;
+    CardSet m_taken;   // every taken pile
+    CardSet m_played;  // the taken piles and the trick on the table
 };

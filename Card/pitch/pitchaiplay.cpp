@@ -130,7 +130,7 @@ CardCode PitchAI::ChooseHighLead() const {
 }
 
 CardCode PitchAI::ChooseLowLead() const {
-    const auto tenTaken = [&](int suit) { return m_pView->IsCardTaken(MakeCard(TEN, suit)); };
+    const auto tenTaken = [&](int suit) { return Taken(MakeCard(TEN, suit)); };
     CardCode first = EMPTY_CARD;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         const CardCode card = GetLowestCardOfSuit(suit);
@@ -418,8 +418,7 @@ CardCode PitchAI::ChooseFollowWithTrumps(int a, int b) const {
     }
     // F: trump led.
     if (a == t) {
-        const bool pointsOut =
-            !m_pView->IsCardTaken(MakeCard(TEN, t)) || !m_pView->IsCardTaken(MakeCard(JACK, t));
+        const bool pointsOut = !Taken(MakeCard(TEN, t)) || !Taken(MakeCard(JACK, t));
         if (CountMyCardsInRange(t, QUEEN, ACEHIGH) > 0 && pointsOut && !last)
             for (int rank : {ACEHIGH, KING, QUEEN})
                 if (WouldWin(Trump(rank))) return Trump(rank);
@@ -491,7 +490,7 @@ CardCode PitchAI::ChooseFollowHigh(int a, int b) const {
     const auto orDiscard = [&](CardCode card) { return card != EMPTY_CARD ? card : ChooseFollowOrDiscard(); };
     if (ten != EMPTY_CARD && WouldWin(ten) && last) return ten;
     if (!last) {
-        if ((IsBeginner() || !m_pView->IsCardTaken(MakeCard(TEN, a))) && ten == EMPTY_CARD) {
+        if ((IsBeginner() || !Taken(MakeCard(TEN, a))) && ten == EMPTY_CARD) {
             if (b == 2) return orDiscard(downward());
             if (EstimateTrickPoints() <= 1) return ChooseFollowOrDiscard();
             if (holdsTrumps) return orDiscard(upward());

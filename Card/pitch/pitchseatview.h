@@ -36,6 +36,8 @@ public:
     bool HasShownOut(int seat, int suit) const { return m_state.HasShownOut(seat, suit); }
     bool IsCardTaken(CardCode card) const { return m_state.IsCardTaken(card); }
     bool IsCardPlayed(CardCode card) const { return m_state.IsCardPlayed(card); }
+    CardSet GetTakenCards() const { return m_state.GetTakenCards(); }
+    CardSet GetTrickCards() const { return m_state.GetTrickCards(); }
     CardCode GetPlayerCard(int seat, int trick) const { return m_state.GetPlayerCard(seat, trick); }
     int GetTotalPlayedCount() const { return m_state.GetTotalPlayedCount(); }
     int GetScore(int seat) const { return m_state.GetScore(seat); }

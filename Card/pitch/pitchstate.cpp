@@ -1,5 +1,7 @@
 #include "Card/pitch/pitchstate.h"
 
+#include <cstring>
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -261,10 +263,19 @@ bool PitchState::IsGameUnstarted() const {
     return false;
 }
 
+// The rules ask for the options many times a decision: the block is decoded again only when
+// its bytes differ from those decoded last.
 PitchGameData PitchState::ReadGameData() const {
-    PitchGameData data;
-    if (const uint8_t* block = Host().GetGameData()) data.Read(block, PITCH_GAME_DATA_SIZE);
-    return data;
+    const uint8_t* block = Host().GetGameData();
+    if (!block) return PitchGameData();
+    if (!m_bGameDataRead || std::memcmp(block, m_abGameDataBytes, PITCH_GAME_DATA_SIZE) != 0) {
+        PitchGameData data;
+        data.Read(block, PITCH_GAME_DATA_SIZE);
+        m_gameData = data;
+        std::memcpy(m_abGameDataBytes, block, PITCH_GAME_DATA_SIZE);
+        m_bGameDataRead = true;
+    }
+    return m_gameData;
 }
 
 void PitchState::WriteGameData(const PitchGameData& data) {

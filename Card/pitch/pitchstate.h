@@ -12,6 +12,7 @@
 #include "Card/pitch/pitchgamedata.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 constexpr int PITCH_NUM_PLAYERS = 4;
 constexpr int PITCH_HAND_SIZE = 6;
@@ -177,6 +178,9 @@ public:
     bool IsCardTaken(CardCode card) const;
     bool IsCardInTrick(CardCode card) const;
     bool IsCardPlayed(CardCode card) const { return IsCardTaken(card) || IsCardInTrick(card); }
+    // The cards IsCardTaken and IsCardInTrick find, as sets.
+    CardSet GetTakenCards() const;
+    CardSet GetTrickCards() const;
     CardCode GetMyHighestCardOfSuit(int seat, int suit) const;
     int GetHandSize(int seat) const;
     int GetTakenCardCount(int seat) const;
@@ -246,4 +250,8 @@ private:
     PitchStateBlock m_live;
     PitchStateBlock m_handStart;
     PitchStateBlock m_stash;
+    // The options block as last decoded, and its bytes.
+    mutable PitchGameData m_gameData;
+    mutable uint8_t m_abGameDataBytes[PITCH_GAME_DATA_SIZE] = {};
+    mutable bool m_bGameDataRead = false;
 };

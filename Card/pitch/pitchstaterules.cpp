@@ -199,6 +199,20 @@ bool PitchState::IsCardInTrick(CardCode card) const {
     return false;
 }
 
+// A pile is read up to its first empty slot, as IsCardTaken reads it.
+CardSet PitchState::GetTakenCards() const {
+    CardSet taken;
+    for (const PitchSeat& seat : m_live.m_aSeat)
+        taken = taken | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
+    return taken;
+}
+
+CardSet PitchState::GetTrickCards() const {
+    CardSet trick;
+    for (const PitchSeat& seat : m_live.m_aSeat) trick.Add(seat.m_wTrickCard);
+    return trick;
+}
+
 CardCode PitchState::GetMyHighestCardOfSuit(int seat, int suit) const {
     const CardCode* hand = GetHand(seat);
     for (int rank = ACEHIGH; rank >= TWO; rank--)

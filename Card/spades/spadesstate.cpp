@@ -281,10 +281,19 @@ int SpadesState::GetCurrentSkillLevel() const {
     return GetSkillLevel();
 }
 
+// The rules and the computer player ask for the options many times a decision: the block is
+// decoded again only when its bytes differ from those decoded last.
 SpadesGameData SpadesState::ReadGameData() const {
-    SpadesGameData data;
-    if (const uint8_t* block = Host().GetGameData()) data.Read(block, SPADES_GAME_DATA_SIZE);
-    return data;
+    const uint8_t* block = Host().GetGameData();
+    if (!block) return SpadesGameData();
+    if (!m_bGameDataRead || std::memcmp(block, m_abGameDataBytes, SPADES_GAME_DATA_SIZE) != 0) {
+        SpadesGameData data;
+        data.Read(block, SPADES_GAME_DATA_SIZE);
+        m_gameData = data;
+        std::memcpy(m_abGameDataBytes, block, SPADES_GAME_DATA_SIZE);
+        m_bGameDataRead = true;
+    }
+    return m_gameData;
 }
 
 void SpadesState::WriteGameData(const SpadesGameData& data) {

@@ -71,10 +71,16 @@ void SpadesAI::SetUp(int seat, int skill) {
     m_nTheirBidTotal = counted(m_nLeftBid) + counted(m_nRightBid);
     m_nAllBids = m_nOurBidTotal + m_nTheirBidTotal;
     m_nTrick = m_state.GetTrickNumber();
-    m_nMyTricks = m_state.GetTricksWon(seat);
-    m_nPartnerTricks = m_state.GetTricksWon(m_nPartner);
-    m_nLeftTricks = m_state.GetTricksWon(m_nLeftOpp);
-    m_nRightTricks = m_state.GetTricksWon(m_nRightOpp);
+    // The tricks each seat won, from one reading of the finished tricks.
+    int won[SPADES_NUM_PLAYERS] = {};
+    for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
+        const int winner = m_state.GetTrickSummary(t, nullptr);
+        if (winner >= 0 && winner < SPADES_NUM_PLAYERS) won[winner]++;
+    }
+    m_nMyTricks = won[seat];
+    m_nPartnerTricks = won[m_nPartner];
+    m_nLeftTricks = won[m_nLeftOpp];
+    m_nRightTricks = won[m_nRightOpp];
     m_nPartnerCard = m_state.GetPlayerCardPlayed(m_nPartner);
     m_nLeftCard = m_state.GetPlayerCardPlayed(m_nLeftOpp);
     m_nRightCard = m_state.GetPlayerCardPlayed(m_nRightOpp);

@@ -86,17 +86,19 @@ int SpadesAI::MarkCards() {
     }
     for (int slot = 0; slot < SPADES_HAND_SIZE && m_aHand[slot] != EMPTY_CARD && m_anMark[slot] != 2; slot++)
         RateCard(slot, GetRank(m_aHand[slot]), GetSuit(m_aHand[slot]));
+    // The cards still needed, best rated first (a later slot first among equals), take mark 1.
     int need = m_nMyBid - (m_nMyTricks + sure);
-    while (need > 0) {
-        bool marked = false;
-        for (int value = 100; value >= 10 && need > 0; value--)
-            for (int slot = SPADES_HAND_SIZE - 1; slot >= 0 && need > 0; slot--)
-                if (m_aHand[slot] != EMPTY_CARD && m_anMark[slot] == value) {
-                    m_anMark[slot] = 1;
-                    need--;
-                    marked = true;
-                }
-        if (!marked) break;
+    if (need > 0) {
+        int order[SPADES_HAND_SIZE];
+        int count = 0;
+        for (int slot = SPADES_HAND_SIZE - 1; slot >= 0; slot--) {
+            const int value = m_anMark[slot];
+            if (m_aHand[slot] == EMPTY_CARD || value < 10 || value > 100) continue;
+            int at = count++;
+            for (; at > 0 && m_anMark[order[at - 1]] < value; at--) order[at] = order[at - 1];
+            order[at] = slot;
+        }
+        for (int i = 0; i < count && need > 0; i++, need--) m_anMark[order[i]] = 1;
     }
     for (int& mark : m_anMark)
         if (mark > 2) mark = 0;

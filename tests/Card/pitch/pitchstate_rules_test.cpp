@@ -327,4 +327,23 @@ TEST_F(PitchRulesTest, AReplayReentersTheBidsWithoutTheLegalityCheck) {
     EXPECT_EQ(state.GetHandSize(PITCH_NORTH), 6);
 }
 
+// The options are read from the block's bytes as they are now: written behind the rules' back,
+// damaged, or another player's block.
+TEST_F(PitchRulesTest, TheOptionsFollowTheBlockWhereverItChanges) {
+    EXPECT_EQ(state.GetWinningScore(), 11);
+    PitchGameData data;
+    data.m_cWinningScore = 21;
+    data.m_bDealerMayMatch = 1;
+    data.Write(host.block, sizeof host.block);
+    EXPECT_EQ(state.GetWinningScore(), 21);
+    EXPECT_TRUE(state.GetDealerMayMatch());
+    host.block[1] = 9;  // no winning score the options offer
+    EXPECT_EQ(state.GetWinningScore(), 11);
+    OptionsHost other;
+    state.SetHost(&other);
+    EXPECT_FALSE(state.GetDealerMayMatch());
+    state.SetHost(&host);
+    EXPECT_TRUE(state.GetDealerMayMatch());
+}
+
 }  // namespace pitchstate_rules_tests
