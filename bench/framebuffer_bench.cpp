@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivcover.h"
 #include "kivlib/platform/bitmap.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/spriteimage.h"
@@ -121,7 +122,8 @@ void BM_AlphaBlendedFullFrameSpriteSse2(benchmark::State& state) {
 BENCHMARK(BM_AlphaBlendedFullFrameSprite)->Apply(Repeated);
 BENCHMARK(BM_AlphaBlendedFullFrameSpriteSse2)->Apply(Repeated);
 
-// A full redraw of a card table: the felt, then 52 cards (71x96) fanned over it.
+// A full redraw of a card table: the felt, then 52 cards (71x96) fanned over it. As a plane
+// redraws it, the felt is left out under the rows the cards fill opaquely.
 template <bool kSse2>
 void TableSceneFullRedraw(benchmark::State& state) {
     UnitChoice unit(kSse2);
@@ -130,15 +132,36 @@ void TableSceneFullRedraw(benchmark::State& state) {
     SpriteImage background, face;
     background.Parse(felt.data(), felt.size());
     face.Parse(card.data(), card.size());
-    FrameBuffer fb(kWidth, kHeight, 4, false);
     const Rect cel(0, 0, 71, 96);
+    const Rect frame(0, 0, kWidth, kHeight);
     int64_t pixels = int64_t(kWidth) * kHeight + 52 * 71 * 96;
-    for (auto _ : state) {
-        background.Draw(0, 0, fb, Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), 255, 1, false);
+    // Found once, as a view keeps them for the cel it shows.
+    const Rect rows = FindOpaqueRows(card.data(), card.size(), 0, 0);
+    std::vector<Rect> covers;
+    auto draw = [&](FrameBuffer& fb, bool leaveOut) {
+        covers.clear();
+        for (int i = 0; leaveOut && i < 52; ++i) {
+            int x = 20 + (i % 13) * 55, y = 40 + (i / 13) * 130;
+            covers.emplace_back(x + rows.left, y + rows.top, x + rows.right, y + rows.bottom);
+        }
+        for (const Rect& part : SubtractRects(frame, covers))
+            background.Draw(0, 0, fb, part, part, 255, 1, false);
         for (int i = 0; i < 52; ++i) {
             int x = 20 + (i % 13) * 55, y = 40 + (i / 13) * 130;
             face.Draw(0, 0, fb, Rect(x, y, x + 71, y + 96), cel, 255, 1, false);
         }
+    };
+    FrameBuffer fb(kWidth, kHeight, 4, false), whole(kWidth, kHeight, 4, false);
+    draw(fb, true);
+    draw(whole, false);
+    for (int y = 0; y < kHeight; ++y) {
+        if (std::memcmp(fb.GetPixelRow(y), whole.GetPixelRow(y), size_t(kWidth) * 4) != 0) {
+            state.SkipWithError("the scene differs from the one drawn with the whole felt");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        draw(fb, true);
         benchmark::ClobberMemory();
     }
     ReportPixels(state, pixels);

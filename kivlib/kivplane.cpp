@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcover.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivroom.h"
@@ -471,7 +473,16 @@ bool kivPlane::Draw(const Rect& rect, kivPlane* above) {
         if (FillArea(rect, GetWidth(), GetHeight(), fill))
             FillBackground(fill.left, fill.top, fill.right, fill.bottom);
     } else {
-        m_poBackground->Draw(rect);
+        // What the features drawn next cover with opaque pixels needs no background first.
+        std::vector<Rect> covers;
+        for (int i = 0; i < m_cast.Size(); ++i) {
+            auto* feature = static_cast<kivFeature*>(m_cast.At(i));
+            Rect cover;
+            if (feature && feature != m_poBackground && feature->IsVisible() &&
+                GetOpaqueCover(*feature, cover))
+                covers.push_back(cover);
+        }
+        for (const Rect& part : SubtractRects(rect, covers)) m_poBackground->Draw(part);
     }
     DrawFeatures(rect, false);
     RedrawAbovePlane(*m_poWindow,

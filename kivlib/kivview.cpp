@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "kivlib/kivcover.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/texture.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
@@ -23,6 +29,162 @@ int32_t Clamp(int32_t value, int32_t last) {
 
 }  // namespace
 
+// Views that draw only their cel, each with the opaque rows of the cel it showed last.
+
+namespace {
+
+struct OnlyCelView {
+    const TSprite* sprite = nullptr;
+    int32_t loop = 0;
+    int32_t cel = 0;
+    Rect rows;
+};
+
+std::unordered_map<const kivFeature*, OnlyCelView>& OnlyCelViews() {
+    static std::unordered_map<const kivFeature*, OnlyCelView> views;
+    return views;
+}
+
+// Plain opaque records: drawn at full opacity and scale 1 as copies or fills of their colours.
+bool IsOpaqueCopy(int kind) {
+    return kind == REC_INDEXED || kind == REC_DIRECT || kind == REC_INDEX_RUN || kind == REC_DIRECT_RUN;
+}
+
+// True when the row's records are all opaque copies and cover the width, inside length bytes.
+bool IsOpaqueRow(const uint8_t* row, size_t length, int width) {
+    size_t off = 0;
+    int covered = 0;
+    while (covered < width) {
+        if (length - off < 3) return false;
+        const int kind = row[off];
+        const int count = LoadLE<uint16_t>(row + off + 1);
+        const int payload = RecordPayloadSize(kind, count);
+        if (count == 0 || !IsOpaqueCopy(kind) || payload < 0 || length - off - 3 < size_t(payload))
+            return false;
+        off += 3 + size_t(payload);
+        covered += count;
+    }
+    return width > 0;
+}
+
+}  // namespace
+
+std::vector<Rect> SubtractRects(const Rect& area, const std::vector<Rect>& covers) {
+    if (area.IsEmpty()) return {};
+    std::vector<Rect> cut;
+    for (const Rect& cover : covers) {
+        Rect overlap;
+        if (IntersectRects(overlap, cover, area)) cut.push_back(overlap);
+    }
+    if (cut.empty()) return {area};
+    // Bands between consecutive edges: every cut rectangle spans a band wholly or not at all.
+    std::vector<int32_t> edges = {area.top, area.bottom};
+    for (const Rect& r : cut) {
+        edges.push_back(r.top);
+        edges.push_back(r.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Rect> out;
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    std::vector<size_t> above, here;  // parts ending at the band's top, and at its bottom
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int32_t top = edges[e], bottom = edges[e + 1];
+        spans.clear();
+        for (const Rect& r : cut)
+            if (r.top <= top && r.bottom >= bottom) spans.emplace_back(r.left, r.right);
+        std::sort(spans.begin(), spans.end());
+        here.clear();
+        auto add = [&](int32_t left, int32_t right) {
+            for (size_t i : above) {
+                if (out[i].left == left && out[i].right == right) {
+                    out[i].bottom = bottom;
+                    here.push_back(i);
+                    return;
+                }
+            }
+            here.push_back(out.size());
+            out.emplace_back(left, top, right, bottom);
+        };
+        int32_t x = area.left;
+        for (const auto& [left, right] : spans) {
+            if (left > x) add(x, left);
+            x = std::max(x, right);
+        }
+        if (x < area.right) add(x, area.right);
+        above.swap(here);
+    }
+    return out;
+}
+
+Rect FindOpaqueRows(const uint8_t* data, size_t size, int loop, int cel) {
+    // The layout ParseSpriteData reads, walked up to the cel; every length checked again.
+    if (!data || size < kSpriteLoopsOffset + 2 || std::memcmp(data, "tex ", 4) != 0) return Rect();
+    size_t pos = kSpriteLoopsOffset;
+    const int loops = LoadLE<int16_t>(data + pos);
+    pos += 2;
+    for (int l = 0; l < loops && l <= loop; ++l) {
+        if (size - pos < 2) return Rect();
+        const int cels = LoadLE<uint16_t>(data + pos);
+        pos += 2;
+        for (int c = 0; c < cels; ++c) {
+            if (size - pos < 12) return Rect();
+            const int width = LoadLE<int16_t>(data + pos);
+            const int height = LoadLE<uint16_t>(data + pos + 2);
+            pos += 12;
+            const bool wanted = l == loop && c == cel;
+            int bestTop = 0, bestBottom = 0, run = 0;
+            for (int r = 0; r < height; ++r) {
+                if (size - pos < 2) return Rect();
+                const size_t length = LoadLE<uint16_t>(data + pos);
+                pos += 2;
+                if (size - pos < length) return Rect();
+                if (wanted) {
+                    run = IsOpaqueRow(data + pos, length, width) ? run + 1 : 0;
+                    if (run > bestBottom - bestTop) {
+                        bestTop = r + 1 - run;
+                        bestBottom = r + 1;
+                    }
+                }
+                pos += length;
+            }
+            if (wanted) return bestBottom > bestTop ? Rect(0, bestTop, width, bestBottom) : Rect();
+        }
+    }
+    return Rect();
+}
+
+void SetDrawsOnlyItsCel(kivView& view, bool only) {
+    if (only)
+        OnlyCelViews().try_emplace(&view);
+    else
+        OnlyCelViews().erase(&view);
+}
+
+bool GetOpaqueCover(const kivFeature& feature, Rect& cover) {
+    auto found = OnlyCelViews().find(&feature);
+    if (found == OnlyCelViews().end()) return false;
+    // Only views are listed. As their Draw draws: the cel at the rectangle's corner, copied
+    // plainly only at full opacity and scale 1 without the diagnostic colours.
+    const auto& view = static_cast<const kivView&>(feature);
+    TSprite* sprite = view.GetSprite();
+    if (!sprite || !view.GetPlane() || !view.IsVisible() || view.GetAlpha() != 255 || view.GetScale() > 1 ||
+        g_bShowColoredAlpha)
+        return false;
+    OnlyCelView& known = found->second;
+    if (known.sprite != sprite || known.loop != view.GetLoop() || known.cel != view.GetCel()) {
+        known.sprite = sprite;
+        known.loop = view.GetLoop();
+        known.cel = view.GetCel();
+        known.rows =
+            FindOpaqueRows(sprite->GetData(), size_t(std::max(sprite->GetSize(), 0)), known.loop, known.cel);
+    }
+    const Rect& rect = view.GetRect();
+    const Rect placed(rect.left + known.rows.left, rect.top + known.rows.top, rect.left + known.rows.right,
+                      rect.top + known.rows.bottom);
+    return !known.rows.IsEmpty() && IntersectRects(cover, placed, rect);
+}
+
 // kivView
 
 kivView::kivView() : m_poResourceManager(pApp ? pApp->m_poResourceManager : nullptr) {}
@@ -30,11 +192,15 @@ kivView::kivView() : m_poResourceManager(pApp ? pApp->m_poResourceManager : null
 kivView::~kivView() {
     Invalidate();
     ReleaseSprite();
+    OnlyCelViews().erase(this);
 }
 
 void kivView::ReleaseSprite() {
     if (m_poSprite && m_poResourceManager) m_poResourceManager->ReleaseResource(m_poSprite);
     m_poSprite = nullptr;
+    // The next sprite may come at the same address with other pictures.
+    auto found = OnlyCelViews().find(this);
+    if (found != OnlyCelViews().end()) found->second.sprite = nullptr;
 }
 
 void kivView::Init() {

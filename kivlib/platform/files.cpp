@@ -69,7 +69,9 @@ FILE* OpenStreamResolved(const char* name, const char* mode, std::string* triedP
             return file;
         }
         tried = GetProgramFolder() + path;
-        file = OpenHost(tried, mode);
+        // "program/.\x" is "program/x": the folder is asked about under one name.
+        const bool here = path.size() > 2 && path[0] == '.' && IsPathSeparator(path[1]);
+        file = OpenHost(here ? GetProgramFolder() + path.substr(2) : tried, mode);
     }
     if (file && IsTrackedName(name)) Track(name, file);
     if (triedPath) *triedPath = tried;

@@ -71,12 +71,21 @@ std::unordered_map<std::string, bool>& CheckedInBatch() {
     static std::unordered_map<std::string, bool> folders;
     return folders;
 }
+// Folders known, during the open batches, not to be there: named in no spelling in the folder
+// holding them, or under such a folder. (A folder not found as written may be there in
+// another case.)
+std::unordered_set<std::string>& MissingInBatch() {
+    static std::unordered_set<std::string> folders;
+    return folders;
+}
 
 std::string FoldCase(const std::string& name) {
     std::string folded = name;
     for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return folded;
 }
+
+const std::string kWorkingFolder = ".";
 
 fs::path FolderPath(const std::string& folder) {
     return folder.empty() ? fs::path(".") : fs::path(folder);
@@ -114,9 +123,11 @@ const FolderIndex* ListFolder(const std::string& folder, fs::file_time_type modi
 
 // The name as it is spelt in the folder: exactly, else the first match without regard to case;
 // empty when neither is there, nothing when the folder cannot be read. entry says what it is.
-std::optional<std::string> MatchInFolder(const std::string& folder, const std::string& name,
+std::optional<std::string> MatchInFolder(const std::string& folderAsGiven, const std::string& name,
                                          HostEntry* entry) {
     *entry = HostEntry::Unknown;
+    // The working folder has one index whichever way it is named.
+    const std::string& folder = folderAsGiven.empty() ? kWorkingFolder : folderAsGiven;
     const FolderIndex* index = nullptr;
     if (g_nBatchDepth > 0) {
         auto checked = CheckedInBatch().find(folder);
@@ -154,11 +165,40 @@ std::optional<std::string> MatchInFolder(const std::string& folder, const std::s
     return found;
 }
 
+// In a batch: whether the folder is known not to be there, from what the batch has read. With
+// ask, the folder holding it is read (once a batch) to tell, rather than the folder itself
+// being asked for: the folder holding missing resource folders is read anyway, and then every
+// folder under a missing one answers without a call.
+bool KnownMissingInBatch(const std::string& folder, bool ask) {
+    if (folder.empty()) return false;
+    if (MissingInBatch().count(folder)) return true;
+    const auto checked = CheckedInBatch().find(folder);
+    if (checked != CheckedInBatch().end() && checked->second) return false;
+    const size_t slash = folder.rfind('/');
+    const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return false;
+    const std::string parent =
+        slash == std::string::npos ? kWorkingFolder : folder.substr(0, slash == 0 ? 1 : slash);
+    bool missing = KnownMissingInBatch(parent, false);
+    if (!missing) {
+        if (!ask && !CheckedInBatch().count(parent)) return false;
+        HostEntry entry;
+        const std::optional<std::string> match = MatchInFolder(parent, name, &entry);
+        // A name matched only without regard to case is a folder all the same; a folder that
+        // cannot be read is missing when its own folder says so.
+        missing = match ? entry == HostEntry::Missing || entry == HostEntry::File
+                        : KnownMissingInBatch(parent, ask);
+    }
+    if (missing) MissingInBatch().insert(folder);
+    return missing;
+}
+
 }  // namespace
 
 void ForgetFolderIndexes() {
     FolderIndexes().clear();
     CheckedInBatch().clear();
+    MissingInBatch().clear();
 }
 
 FolderLookupBatch::FolderLookupBatch() {
@@ -166,7 +206,10 @@ FolderLookupBatch::FolderLookupBatch() {
 }
 
 FolderLookupBatch::~FolderLookupBatch() {
-    if (--g_nBatchDepth == 0) CheckedInBatch().clear();
+    if (--g_nBatchDepth == 0) {
+        CheckedInBatch().clear();
+        MissingInBatch().clear();
+    }
 }
 
 std::string ToHostPath(const std::string& path) {
@@ -186,6 +229,10 @@ std::string ToHostPath(const std::string& path, HostEntry* entry) {
     const std::string leaf = slash == std::string::npos ? host : host.substr(slash + 1);
     const std::string parent = slash == std::string::npos ? "" : host.substr(0, slash == 0 ? 1 : slash);
     if (!leaf.empty() && leaf != "." && leaf != "..") {
+        if (g_nBatchDepth > 0 && KnownMissingInBatch(parent, true)) {
+            *entry = HostEntry::Missing;
+            return host;
+        }
         if (std::optional<std::string> name = MatchInFolder(parent, leaf, entry)) {
             if (name->empty() || *name == leaf) return host;
             return slash == std::string::npos ? *name : host.substr(0, slash + 1) + *name;

@@ -180,11 +180,12 @@ FILE* Resource::FindLooseFile() {
 }
 
 FILE* Resource::FindLooseFile(std::string* foundPath) {
+    // Only reads: a missing folder, and every folder under it, is asked about once.
+    FolderLookupBatch batch;
     if (m_type == kResTEX && g_pfnSourceImageFinder) {
         if (FILE* file = g_pfnSourceImageFinder(*this, 0, 0)) return file;
     }
-    // Folder 1, folder 1 "optional", folder 2, ...; a missing folder is asked about once.
-    FolderLookupBatch batch;
+    // Folder 1, folder 1 "optional", folder 2, ...
     for (int i = 0; const char* folder = GetResourceDirectory(i); ++i) {
         for (bool optional : {false, true}) {
             std::string path = LooseFilePath(folder, optional);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "kivlib/kivcover.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -59,6 +60,7 @@ void ClearCardDragging() {
 
 CardDisplay::CardDisplay(int owner, kivPlane* plane) : m_nOwner(owner) {
     SetDraggable(true);
+    SetDrawsOnlyItsCel(*this, true);
     if (!plane && KIVshell) plane = KIVshell->GetMainPlane();
     m_poPlane = plane;
     kivProp::Init();

@@ -135,12 +135,21 @@ TEST_F(OsServicesTest, ABatchOfLookUpsMatchesAsSingleLookUpsDo) {
         EXPECT_EQ(ReadStream("ARCHIVES\\MAIN.pod"), "main");
         EXPECT_EQ(ReadStream("archives\\other.pod"), "<none>");
         EXPECT_EQ(ReadStream("missing\\main.pod"), "<none>");
+        // Under a missing folder, under a file, and under a folder named in another case.
+        EXPECT_EQ(ToHostPath("missing\\optional\\main.pod"), "missing/optional/main.pod");
+        EXPECT_EQ(ReadStream(".\\missing\\optional\\main.pod"), "<none>");
+        EXPECT_EQ(ReadStream("Archives\\Main.POD\\x.pod"), "<none>");
+        EXPECT_EQ(ReadStream(".\\ARCHIVES\\main.pod"), "main");
     }
     m_root.Write("user/Archives/Other.Pod", "other");
     EXPECT_EQ(ReadStream("archives\\other.pod"), "other");
     m_root.Write("user/Missing/main.pod", "found");
+    m_root.Write("user/Missing/Optional/Deep.pod", "deep");
+    m_root.Write("program/missing/optional/main.pod", "beside the program");
     FolderLookupBatch batch;
     EXPECT_EQ(ReadStream("missing\\MAIN.POD"), "found");
+    EXPECT_EQ(ReadStream(".\\missing\\optional\\deep.pod"), "deep");
+    EXPECT_EQ(ReadStream(".\\missing\\optional\\main.pod"), "beside the program");
 }
 
 TEST_F(OsServicesTest, WritesGoToTheWorkingFolder) {

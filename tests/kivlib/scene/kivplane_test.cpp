@@ -1,9 +1,14 @@
 // Planes: the title-bar drag, modal chains, hiding, backgrounds and the occluding redraw.
 #include "kivlib/kivplane.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "kivlib/kivcover.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/spriteimage.h"
 #include "tests/kivlib/scene/scenefixture.h"
 
 namespace kivplane_tests {
@@ -173,6 +178,132 @@ TEST_F(PlaneTest, EqualPrioritiesDrawLaterAddedUnderneath) {
     // Palette index 1 is loop 0's colour, index 2 loop 1's.
     EXPECT_EQ(fb->GetPixelRow(10)[10], sprite->GetPaletteEntry(1));
     EXPECT_EQ(fb->GetPixelRow(16)[16], sprite->GetPaletteEntry(2));
+}
+
+TEST(PlaneCovers, SubtractRects) {
+    struct Case {
+        const char* what;
+        Rect area;
+        std::vector<Rect> covers;
+    };
+    const Case cases[] = {
+        {"none", Rect(2, 3, 20, 18), {}},
+        {"outside", Rect(2, 3, 20, 18), {Rect(20, 0, 25, 30), Rect(0, 18, 30, 25)}},
+        {"all", Rect(2, 3, 20, 18), {Rect(0, 0, 25, 25)}},
+        {"empty area", Rect(5, 5, 5, 9), {Rect(0, 0, 3, 3)}},
+        {"a fan of cards", Rect(0, 0, 30, 30), {Rect(2, 4, 9, 12), Rect(6, 4, 13, 12), Rect(10, 4, 17, 12)}},
+        {"rows of cards",
+         Rect(0, 0, 30, 30),
+         {Rect(2, 2, 9, 10), Rect(6, 2, 13, 10), Rect(2, 14, 9, 22), Rect(6, 14, 13, 22),
+          Rect(20, 5, 35, 18)}},
+        {"crossing", Rect(1, 1, 29, 29), {Rect(0, 10, 30, 14), Rect(10, 0, 14, 30), Rect(12, 12, 20, 20)}},
+        {"edge to edge", Rect(0, 0, 30, 30), {Rect(0, 0, 10, 10), Rect(10, 10, 20, 20), Rect(20, 0, 30, 10)}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Rect> parts = SubtractRects(c.area, c.covers);
+        // Every point of the area lies in exactly one part when no cover holds it, else in none.
+        for (int y = -1; y <= 31; ++y) {
+            for (int x = -1; x <= 31; ++x) {
+                auto inside = [&](const Rect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                };
+                int inParts = 0;
+                for (const Rect& p : parts) inParts += inside(p);
+                bool covered = false;
+                for (const Rect& r : c.covers) covered = covered || inside(r);
+                ASSERT_EQ(inParts, inside(c.area) && !covered ? 1 : 0) << c.what << " at " << x << "," << y;
+            }
+        }
+        for (const Rect& p : parts) EXPECT_FALSE(p.IsEmpty()) << c.what;
+    }
+    // Parts with the same sides in neighbouring bands are one.
+    EXPECT_EQ(
+        SubtractRects(Rect(0, 0, 10, 10), {Rect(2, 2, 4, 5), Rect(2, 5, 4, 8)}),
+        (std::vector<Rect>{Rect(0, 0, 10, 2), Rect(0, 2, 2, 8), Rect(4, 2, 10, 8), Rect(0, 8, 10, 10)}));
+}
+
+// The rows a cel overwrites whatever lies beneath: the longest stretch of them, which drawn
+// over two backgrounds gives the same pixels.
+TEST(PlaneCovers, OpaqueRowsOfACel) {
+    using spritefix::Cat;
+    using spritefix::Rec;
+    const std::vector<spritefix::Bytes> rows = {
+        Cat({Rec(1, 2), Rec(8, 4, {5})}),                        // transparent at the start
+        Rec(8, 6, {5}),                                          // one run
+        Rec(2, 6, {1, 2, 3, 4, 5, 6}),                           // indices
+        Cat({Rec(8, 3, {9}), Rec(2, 3, {1, 2, 3})}),             // a run and indices
+        Cat({Rec(2, 5, {1, 2, 3, 4, 5}), Rec(4, 1, {7, 200})}),  // ends half covered
+        Rec(130, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}),
+        Rec(14, 6, {1, 2, 3, 4, 5, 6}),  // lightened and darkened
+        Rec(136, 6, {1, 2, 3}),
+        Rec(8, 6, {4}),
+    };
+    const spritefix::Bytes data = spritefix::MakeSprite(
+        {{spritefix::Cel{4, 0, 0, {Rec(8, 4, {1})}}},
+         {spritefix::Cel{6, 0, 0, {rows[0], rows[4], rows[6]}}, spritefix::Cel{6, 0, 0, rows}}});
+    EXPECT_EQ(FindOpaqueRows(data.data(), data.size(), 1, 1), Rect(0, 1, 6, 4));
+    EXPECT_EQ(FindOpaqueRows(data.data(), data.size(), 0, 0), Rect(0, 0, 4, 1));
+    EXPECT_TRUE(FindOpaqueRows(data.data(), data.size(), 1, 0).IsEmpty());
+    const std::pair<int, int> missing[] = {{1, 2}, {2, 0}, {-1, 0}};
+    for (auto [loop, cel] : missing)
+        EXPECT_TRUE(FindOpaqueRows(data.data(), data.size(), loop, cel).IsEmpty()) << loop << "," << cel;
+    // Cut short anywhere before the cel's last row: nothing, and no read past the end.
+    for (size_t size = 0; size < data.size(); ++size) {
+        const std::vector<uint8_t> cut(data.begin(), data.begin() + std::ptrdiff_t(size));
+        EXPECT_TRUE(FindOpaqueRows(cut.data(), cut.size(), 1, 1).IsEmpty()) << size;
+    }
+
+    SpriteImage sprite;
+    ASSERT_TRUE(sprite.Parse(data.data(), data.size()));
+    FrameBuffer under(6, 9, 4, false), over(6, 9, 4, false);
+    under.FillRect(0, 0, 5, 8, MakeOpaquePixel(10, 200, 30), BLEND_OPAQUE);
+    over.FillRect(0, 0, 5, 8, MakeOpaquePixel(250, 20, 90), BLEND_OPAQUE);
+    for (FrameBuffer* fb : {&under, &over})
+        sprite.Draw(1, 1, *fb, Rect(0, 0, 6, 9), Rect(0, 0, 6, 9), 255, 1, false);
+    for (int y = 0; y < 9; ++y) {
+        const bool same = std::equal(under.GetPixelRow(y), under.GetPixelRow(y) + 6, over.GetPixelRow(y));
+        // Rows 5, 7 and 8 are overwritten too, outside the longest stretch.
+        EXPECT_EQ(same, y != 0 && y != 4 && y != 6) << "row " << y;
+    }
+}
+
+// Under the rows that views drawing only their cel fill opaquely, the background picture is not
+// drawn first, and the picture is the same as with the background drawn everywhere.
+TEST_F(PlaneTest, BackgroundIsLeftOutUnderOpaqueRowsOfViews) {
+    AddSprite(900, scenefix::Background());
+    AddSprite(901, scenefix::Marker({120, 170}));
+    auto* plane = new kivPlane(false, nullptr, 64, 48);
+    m_shell->SetMainPlane(plane);
+    plane->SetPicture(900, 0);
+    plane->Show();
+    // Overlapping, at the edge, faded and hidden: the first three cover 54 pixels.
+    const std::vector<kivView*> views = {
+        NewView<kivView>(plane, 901, 4, 4, 1),   NewView<kivView>(plane, 901, 7, 6, 2),
+        NewView<kivView>(plane, 901, 61, 20, 3), NewView<kivView>(plane, 901, 30, 30, 4),
+        NewView<kivView>(plane, 901, 40, 10, 5),
+    };
+    views[1]->SetCel(1);
+    views[3]->SetAlpha(128);
+    views[4]->Hide();
+    VWindow& window = *plane->GetWindow();
+    FrameBuffer& fb = *window.GetFrameBuffer();
+    window.FlushDirtyRects();
+    const uint32_t drawnBefore = g_nDrawnArea;
+    auto redraw = [&](bool onlyTheirCels, uint32_t& drawn) {
+        for (kivView* view : views) SetDrawsOnlyItsCel(*view, onlyTheirCels);
+        fb.FillRect(0, 0, 63, 47, 0xFF00FF00u, BLEND_OPAQUE);
+        const uint32_t start = g_nDrawnArea;
+        InvalidateWindowArea(window, Rect(0, 0, 64, 48));
+        drawn = g_nDrawnArea - start;
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 48; ++y) pixels.insert(pixels.end(), fb.GetPixelRow(y), fb.GetPixelRow(y) + 64);
+        return pixels;
+    };
+    uint32_t everywhere = 0, leftOut = 0;
+    const std::vector<uint32_t> whole = redraw(false, everywhere);
+    EXPECT_TRUE(redraw(true, leftOut) == whole);
+    EXPECT_EQ(everywhere - leftOut, 54u);
+    g_nDrawnArea = drawnBefore;
 }
 
 TEST_F(PlaneTest, PrintPlaneDrawsIntoItsOwnWhiteCanvas) {
