@@ -547,7 +547,7 @@ void FaceCreatorDialog::NumberPageButtons() {
     for (int i = 0; i < m_poPageGroup->Size(); ++i) {
         kivRadioButton* button = m_poPageGroup->GetButton(i);
         const int number = pages > FACECREAT_PAGE_BUTTONS ? firstNumber + i : i + 1;
-        char label[8];
+        char label[12];
         std::snprintf(label, sizeof label, "%d", number);
         button->SetLabelText(label);
         // A button's id is always the page base plus its page index.
