@@ -41,8 +41,13 @@ const char* HeartsAI::GetPlayTypeName(int playType) {
 }
 
 int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
-    // A beginner keeps no moon watch.
-    if (skill == HEARTS_SKILL_BEGINNER) return watcher.GetMoonSuspect(watcher.GetSeat());
+    const int suspect = watcher.GetMoonSuspect(watcher.GetSeat());
+    if (!WatchesMoon(skill)) return suspect;
+    // Another seat's card mostly settles the watch without weighing anything.
+    int after = suspect;
+    if (seat != watcher.GetSeat() && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
+        HeartsAIDecision::WatchWithoutMeasures(watcher, suspect, seat, &after))
+        return after;
     HeartsAIDecision decision(watcher, skill);
     decision.WatchMoon(seat);
     return decision.GetMoonSuspect();

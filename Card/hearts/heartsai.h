@@ -58,6 +58,8 @@ public:
     // The watcher's moon watch after `seat` played (or, seat = watcher, its own hopes of
     // shooting the moon); returns the watcher's suspect, -1 for none.
     int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);
+    // Whether the moon watch at this skill ever changes a suspect: a beginner keeps none.
+    static bool WatchesMoon(int skill) { return skill != HEARTS_SKILL_BEGINNER; }
     HeartsAIPass ChoosePassCards(const HeartsSeatView& view, int skill);
     // Always a card the rules accept while the hand holds one.
     HeartsAIPlay ChooseCard(const HeartsSeatView& view, int skill);

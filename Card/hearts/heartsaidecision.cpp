@@ -228,13 +228,9 @@ void HeartsAIDecision::WatchMoon(int seat) {
         }
         return;
     }
-    if (m_nMoonSuspect == watcher) return;
-    if (!m_view.NoOtherPlayerHasPoints(seat)) {
-        if (m_nMoonSuspect == seat) {
-            m_nMoonSuspect = -1;
-            DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n",
-                     DecisionDirectionName(watcher), DecisionDirectionName(seat));
-        }
+    int after = m_nMoonSuspect;
+    if (WatchWithoutMeasures(m_view, m_nMoonSuspect, seat, &after)) {
+        m_nMoonSuspect = after;
         return;
     }
     int score = m_view.CountSuitPlayed(HEARTS);
@@ -255,9 +251,25 @@ void HeartsAIDecision::WatchMoon(int seat) {
         if (othersVoid || OthersHoldNone(suit)) suspicious = true;
         if (suspicious) m_nMoonSuspect = seat;
     }
-    if (m_nMoonSuspect >= 0)
+    if (m_nMoonSuspect >= 0 && DebugLogIsOn())
         DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
                  DecisionDirectionName(m_nMoonSuspect));
+}
+
+bool HeartsAIDecision::WatchWithoutMeasures(const HeartsSeatView& view, int suspect, int seat, int* after) {
+    const int watcher = view.GetSeat();
+    if (suspect == watcher) {
+        *after = suspect;
+        return true;
+    }
+    if (view.NoOtherPlayerHasPoints(seat)) return false;
+    *after = suspect;
+    if (suspect == seat) {
+        *after = -1;
+        DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
+                 DecisionDirectionName(seat));
+    }
+    return true;
 }
 
 bool HeartsAIDecision::ShouldShootMoon() const {

@@ -9,6 +9,10 @@ int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return m_pAI->UpdateMoonTracking(watcher, seat, skill);
 }
 
+bool HeartsRoomHooks::WatchesMoon(int skill) {
+    return m_pAI && HeartsAI::WatchesMoon(skill);
+}
+
 bool HeartsRoomHooks::ChooseLine(const HeartsState& state, int event, LineRequest* request) {
     return m_pAI && m_pAI->ChooseLine(state, *this, event, request);
 }

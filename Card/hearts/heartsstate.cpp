@@ -231,6 +231,10 @@ int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
+bool HeartsStateHost::WatchesMoon(int) {
+    return true;
+}
+
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
 
 void HeartsState::SetHost(HeartsStateHost* host) {
@@ -597,15 +601,15 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
+    HeartsStateHost& host = Host();
+    const int skill = GetSkillLevel();
+    if (!host.WatchesMoon(skill)) return true;
     // One view of the position, taken over by each further watching seat.
     std::optional<HeartsSeatView> first;
-    int skill = 0;
-    HeartsStateHost& host = Host();
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
         if (other == seat || !host.IsPlayerAI(other)) continue;
         if (!first) {
             first.emplace(*this, other);
-            skill = GetSkillLevel();
             SetMoonSuspect(other, host.UpdateMoonTracking(*first, seat, skill));
             continue;
         }

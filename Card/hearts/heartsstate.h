@@ -115,6 +115,10 @@ public:
     // The computer player's moon watch after `seat` played a card, seen from the watcher's seat;
     // returns the watcher's suspect, which the state keeps.
     virtual int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);
+    // Whether the moon watch at this skill can change a suspect; when not, a play asks no
+    // watcher. A host that answers false must answer every UpdateMoonTracking at that skill
+    // with the watcher's own suspect.
+    virtual bool WatchesMoon(int skill);
 };
 
 class HeartsState : public kivObject {
