@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Card/hearts/heartsaidecision.h"
 #include "Card/hearts/heartsseatview.h"
@@ -41,16 +42,46 @@ const char* HeartsAI::GetPlayTypeName(int playType) {
 }
 
 int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
-    const int suspect = watcher.GetMoonSuspect(watcher.GetSeat());
+    const int self = watcher.GetSeat();
+    const int suspect = watcher.GetMoonSuspect(self);
     if (!WatchesMoon(skill)) return suspect;
     // Another seat's card mostly settles the watch without weighing anything.
     int after = suspect;
-    if (seat != watcher.GetSeat() && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
-        HeartsAIDecision::WatchWithoutMeasures(watcher, suspect, seat, &after))
+    if (seat != self && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
+        HeartsAIDecision::WatchWithoutMeasures(
+            self, suspect, seat, [&] { return watcher.NoOtherPlayerHasPoints(seat); }, &after))
         return after;
     HeartsAIDecision decision(watcher, skill);
     decision.WatchMoon(seat);
     return decision.GetMoonSuspect();
+}
+
+void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                         int suspects[HEARTS_NUM_PLAYERS]) {
+    if (!WatchesMoon(skill)) return;
+    // Whether the seat that played is alone with points, the same for every watcher: asked of
+    // the state once, at the first watcher that reads it.
+    int alone = -1;
+    const auto isAlone = [&] {
+        if (alone < 0) alone = state.NoOtherPlayerHasPoints(seat) ? 1 : 0;
+        return alone == 1;
+    };
+    // A view only for the watchers that weigh the position, the first taken over by the rest.
+    std::optional<HeartsSeatView> first;
+    for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
+        if (!(watchers >> watcher & 1)) continue;
+        int after = suspects[watcher];
+        if (seat != watcher && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
+            HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
+            suspects[watcher] = after;
+            continue;
+        }
+        if (!first) first.emplace(state, watcher);
+        const HeartsSeatView view(*first, watcher);
+        HeartsAIDecision decision(view, skill);
+        decision.WatchMoon(seat);
+        suspects[watcher] = decision.GetMoonSuspect();
+    }
 }
 
 HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {

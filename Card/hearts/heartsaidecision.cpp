@@ -229,7 +229,8 @@ void HeartsAIDecision::WatchMoon(int seat) {
         return;
     }
     int after = m_nMoonSuspect;
-    if (WatchWithoutMeasures(m_view, m_nMoonSuspect, seat, &after)) {
+    if (WatchWithoutMeasures(
+            watcher, m_nMoonSuspect, seat, [&] { return m_view.NoOtherPlayerHasPoints(seat); }, &after)) {
         m_nMoonSuspect = after;
         return;
     }
@@ -256,20 +257,10 @@ void HeartsAIDecision::WatchMoon(int seat) {
                  DecisionDirectionName(m_nMoonSuspect));
 }
 
-bool HeartsAIDecision::WatchWithoutMeasures(const HeartsSeatView& view, int suspect, int seat, int* after) {
-    const int watcher = view.GetSeat();
-    if (suspect == watcher) {
-        *after = suspect;
-        return true;
-    }
-    if (view.NoOtherPlayerHasPoints(seat)) return false;
-    *after = suspect;
-    if (suspect == seat) {
-        *after = -1;
-        DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
-                 DecisionDirectionName(seat));
-    }
-    return true;
+int HeartsAIDecision::DropSuspect(int watcher, int seat) {
+    DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
+             DecisionDirectionName(seat));
+    return -1;
 }
 
 bool HeartsAIDecision::ShouldShootMoon() const {

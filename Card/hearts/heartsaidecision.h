@@ -20,11 +20,22 @@ public:
     void WatchMoon(int seat);
     // The seat it suspects of shooting the moon after the watches so far, -1 for none.
     int GetMoonSuspect() const { return m_nMoonSuspect; }
-    // The watch of another seat's card (`seat`, not the view's) when it reads none of the
+    // The watch of another seat's card (`seat`, not the watcher's) when it reads none of the
     // measures: a watcher trying for the moon itself keeps to it, and a seat not alone with
-    // points is no suspect. Then true, with the suspect afterwards in `after`; false when the
-    // position must be weighed.
-    static bool WatchWithoutMeasures(const HeartsSeatView& view, int suspect, int seat, int* after);
+    // points (`alone()` false) is no suspect. Then true, with the suspect afterwards in
+    // `after`; false when the position must be weighed.
+    template <class Alone>
+    static bool WatchWithoutMeasures(int watcher, int suspect, int seat, Alone alone, int* after) {
+        if (suspect == watcher) {
+            *after = suspect;
+            return true;
+        }
+        if (alone()) return false;
+        *after = suspect == seat ? DropSuspect(watcher, seat) : suspect;
+        return true;
+    }
+    // The watcher no longer suspects the seat: -1.
+    static int DropSuspect(int watcher, int seat);
 
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();

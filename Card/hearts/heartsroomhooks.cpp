@@ -9,8 +9,9 @@ int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return m_pAI->UpdateMoonTracking(watcher, seat, skill);
 }
 
-bool HeartsRoomHooks::WatchesMoon(int skill) {
-    return m_pAI && HeartsAI::WatchesMoon(skill);
+void HeartsRoomHooks::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                                int suspects[HEARTS_NUM_PLAYERS]) {
+    if (m_pAI) m_pAI->WatchPlay(state, seat, watchers, skill, suspects);
 }
 
 bool HeartsRoomHooks::ChooseLine(const HeartsState& state, int event, LineRequest* request) {

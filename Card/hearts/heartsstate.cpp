@@ -231,8 +231,18 @@ int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
-bool HeartsStateHost::WatchesMoon(int) {
-    return true;
+void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                                int suspects[HEARTS_NUM_PLAYERS]) {
+    std::optional<HeartsSeatView> first;
+    for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
+        if (!(watchers >> watcher & 1)) continue;
+        if (!first) {
+            first.emplace(state, watcher);
+            suspects[watcher] = UpdateMoonTracking(*first, seat, skill);
+            continue;
+        }
+        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(*first, watcher), seat, skill);
+    }
 }
 
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
@@ -601,21 +611,17 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
+    // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
-    const int skill = GetSkillLevel();
-    if (!host.WatchesMoon(skill)) return true;
-    // One view of the position, taken over by each further watching seat.
-    std::optional<HeartsSeatView> first;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-        if (other == seat || !host.IsPlayerAI(other)) continue;
-        if (!first) {
-            first.emplace(*this, other);
-            SetMoonSuspect(other, host.UpdateMoonTracking(*first, seat, skill));
-            continue;
-        }
-        const HeartsSeatView view(*first, other);
-        SetMoonSuspect(other, host.UpdateMoonTracking(view, seat, skill));
-    }
+    unsigned watchers = 0;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && host.IsPlayerAI(other)) watchers |= 1u << other;
+    if (watchers == 0) return true;
+    int suspects[HEARTS_NUM_PLAYERS];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
+    host.WatchPlay(*this, seat, watchers, GetSkillLevel(), suspects);
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (watchers >> other & 1) SetMoonSuspect(other, suspects[other]);
     return true;
 }
 

@@ -207,6 +207,48 @@ TEST(HeartsAIMoonWatch, NobodyIsSuspectedBeforeATrickIsDone) {
               -1);
 }
 
+// One question for all the watchers of a play answers as each watcher asked alone, whatever
+// each suspected before: South leads a high spade with the queen out, first with nobody holding
+// points, then after North took a heart.
+TEST(HeartsAIMoonWatch, WatchingAPlayAnswersAsEachWatcherAlone) {
+    const struct {
+        const char* firstTrick;
+        bool southAlone;
+    } positions[] = {{"AC 2C 3C 4C", true}, {"2C 3C 4C 5H", false}};
+    for (const auto& p : positions)
+        for (int skill : {HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE, HEARTS_SKILL_EXPERT})
+            for (int before = -1; before < HEARTS_NUM_PLAYERS; before++) {
+                Table t;
+                t.SetTrick(1, 0, p.firstTrick);
+                t.SetTrickNumber(2);
+                t.SetLeader(0);
+                t.SetHand(0, "KC AD KD QS AS 9H 10H JH QH KH AH");
+                t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 6H 7H");
+                t.SetHand(2, "7C 8C 4D 5D 6D 5S 6S 8H");
+                t.SetHand(3, "9C 10C 7D 8D 9D 7S 8S");
+                t.state.Live().m_aPlayers[0].m_nCardPlayed = CardOf("KS");
+                int suspects[HEARTS_NUM_PLAYERS];
+                for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+                    t.state.Live().m_aPlayers[seat].m_nMoonSuspect = before;
+                    suspects[seat] = before;
+                }
+                HeartsAI ai;
+                ai.WatchPlay(t.state, HEARTS_SOUTH, 0xE, skill, suspects);
+                EXPECT_EQ(suspects[HEARTS_SOUTH], before) << "South played and does not watch";
+                for (int watcher = HEARTS_WEST; watcher <= HEARTS_EAST; watcher++) {
+                    EXPECT_EQ(suspects[watcher],
+                              ai.UpdateMoonTracking(HeartsSeatView(t.state, watcher), HEARTS_SOUTH, skill))
+                        << p.firstTrick << " skill " << skill << " before " << before << " watcher " << watcher;
+                    // Spot checks: a watcher trying for the moon keeps to it, a beginner changes
+                    // nothing, and South is no suspect once North has points.
+                    if (before == watcher || skill == HEARTS_SKILL_BEGINNER)
+                        EXPECT_EQ(suspects[watcher], before);
+                    else if (!p.southAlone && before == HEARTS_SOUTH)
+                        EXPECT_EQ(suspects[watcher], -1);
+                }
+            }
+}
+
 TEST(HeartsAILead, TheTwoOfClubsLeadsTheFirstTrick) {
     Table t;
     HeartsAI ai;
