@@ -66,21 +66,51 @@ void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, 
         if (alone < 0) alone = state.NoOtherPlayerHasPoints(seat) ? 1 : 0;
         return alone == 1;
     };
-    // A view only for the watchers that weigh the position, the first taken over by the rest.
+    // Unless the seat led, its card is weighed by the points played alone, the same for every
+    // watcher: read from the state once, at the first watcher that needs them.
+    const bool validSeat = seat >= 0 && seat < HEARTS_NUM_PLAYERS;
+    bool led = true;
+    HeartsAIDecision::PointsPlayed points;
+    bool pointsRead = false;
+    const auto readPoints = [&] {
+        if (pointsRead) return;
+        pointsRead = true;
+        const HeartsStateBlock& live = state.Live();
+        int onTable = 0;
+        for (const HeartsPlayerRecord& p : live.m_aPlayers) onTable += p.m_nCardPlayed != EMPTY_CARD;
+        led = onTable == 1 && live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
+        const HeartsPlayedCards& played = state.GetPlayedCards();
+        points.hearts = played.CountPlayed(HEARTS);
+        points.queen = played.GetPlayed().Has(QUEEN, SPADES);
+        points.jack = played.GetPlayed().Has(JACK, DIAMONDS);
+        points.jackBonus = state.GetJackDiamondsIsBonus();
+    };
+    // A view only for the watchers that weigh a lead against their hands, the first taken over
+    // by the rest.
     std::optional<HeartsSeatView> first;
     for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
         if (!(watchers >> watcher & 1)) continue;
         int after = suspects[watcher];
-        if (seat != watcher && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
-            HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
-            suspects[watcher] = after;
+        if (seat != watcher && validSeat) {
+            if (HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
+                suspects[watcher] = after;
+                continue;
+            }
+            readPoints();
+            if (!led) {
+                after = HeartsAIDecision::SuspectByPointsPlayed(after, seat, points,
+                                                                skill == HEARTS_SKILL_EXPERT);
+                HeartsAIDecision::LogSuspect(watcher, after);
+                suspects[watcher] = after;
+                continue;
+            }
+        }
+        if (!first) {
+            first.emplace(state, watcher);
+            suspects[watcher] = UpdateMoonTracking(*first, seat, skill);
             continue;
         }
-        if (!first) first.emplace(state, watcher);
-        const HeartsSeatView view(*first, watcher);
-        HeartsAIDecision decision(view, skill);
-        decision.WatchMoon(seat);
-        suspects[watcher] = decision.GetMoonSuspect();
+        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(*first, watcher), seat, skill);
     }
 }
 

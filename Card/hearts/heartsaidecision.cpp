@@ -234,10 +234,12 @@ void HeartsAIDecision::WatchMoon(int seat) {
         m_nMoonSuspect = after;
         return;
     }
-    int score = m_view.CountSuitPlayed(HEARTS);
-    if (QueenPlayed()) score += Expert() ? 6 : 1;
-    if (Bonus() && JackPlayed()) score += 1;
-    if (score >= 6) m_nMoonSuspect = seat;
+    PointsPlayed points;
+    points.hearts = m_view.CountSuitPlayed(HEARTS);
+    points.queen = QueenPlayed();
+    points.jack = JackPlayed();
+    points.jackBonus = Bonus();
+    m_nMoonSuspect = SuspectByPointsPlayed(m_nMoonSuspect, seat, points, Expert());
 
     const CardCode card = m_view.GetCardOnTable(seat);
     if (CountCardsOnTable() == 1 && card != EMPTY_CARD) {
@@ -252,9 +254,13 @@ void HeartsAIDecision::WatchMoon(int seat) {
         if (othersVoid || OthersHoldNone(suit)) suspicious = true;
         if (suspicious) m_nMoonSuspect = seat;
     }
-    if (m_nMoonSuspect >= 0 && DebugLogIsOn())
+    LogSuspect(watcher, m_nMoonSuspect);
+}
+
+void HeartsAIDecision::LogSuspect(int watcher, int suspect) {
+    if (suspect >= 0 && DebugLogIsOn())
         DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
-                 DecisionDirectionName(m_nMoonSuspect));
+                 DecisionDirectionName(suspect));
 }
 
 int HeartsAIDecision::DropSuspect(int watcher, int seat) {

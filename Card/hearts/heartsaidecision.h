@@ -36,6 +36,22 @@ public:
     }
     // The watcher no longer suspects the seat: -1.
     static int DropSuspect(int watcher, int seat);
+    // The points played so far, as the watch of another seat's card weighs them.
+    struct PointsPlayed {
+        int hearts = 0;
+        bool queen = false, jack = false;  // the queen of spades, the jack of diamonds
+        bool jackBonus = false;
+    };
+    // The watch of another seat's card alone with points, before its card (when it led) is
+    // weighed against the watcher's hand: enough points played make the seat a suspect.
+    static int SuspectByPointsPlayed(int suspect, int seat, const PointsPlayed& points, bool expert) {
+        int score = points.hearts;
+        if (points.queen) score += expert ? 6 : 1;
+        if (points.jackBonus && points.jack) score += 1;
+        return score >= 6 ? seat : suspect;
+    }
+    // Logs the watcher's suspect after a watch, when it has one.
+    static void LogSuspect(int watcher, int suspect);
 
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
