@@ -325,7 +325,8 @@ private:
     Proposal DiscardBeforeShooter(const FollowAnalysis& a);
     Proposal DiscardUnderShooter(const FollowAnalysis& a);
     Proposal DiscardWhileShooterWatches(const FollowAnalysis& a);
-    CardCode TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
+    // The first of the rules that proposes a card, in order; none when none does.
+    Proposal TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
 
     // Passing.
     void AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) const;
