@@ -59,31 +59,44 @@ int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int sk
 void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                          int suspects[HEARTS_NUM_PLAYERS]) {
     if (!WatchesMoon(skill)) return;
-    // Whether the seat that played is alone with points, the same for every watcher: asked of
-    // the state once, at the first watcher that reads it.
+    // What every watcher reads alike, from the state once at the first watcher that needs it:
+    // the finished tricks and the jack rule; whether the seat that played is alone with points
+    // (as HeartsState::NoOtherPlayerHasPoints); and unless it led, the points played, by which
+    // its card is weighed.
+    const bool validSeat = seat >= 0 && seat < HEARTS_NUM_PLAYERS;
+    const HeartsPlayedCards* played = nullptr;
+    bool jackBonus = false;
+    const auto readPlayed = [&] {
+        if (played) return;
+        played = &state.GetPlayedCards();
+        jackBonus = state.GetJackDiamondsIsBonus();
+    };
     int alone = -1;
     const auto isAlone = [&] {
-        if (alone < 0) alone = state.NoOtherPlayerHasPoints(seat) ? 1 : 0;
+        if (alone < 0) {
+            readPlayed();
+            const int trick = state.GetTrickNumber();
+            const bool tableComplete =
+                trick >= 1 && trick <= HEARTS_NUM_TRICKS && state.GetPlayerToPlay() == -1;
+            alone = played->NoOtherSeatHasPoints(seat, jackBonus, tableComplete) ? 1 : 0;
+        }
         return alone == 1;
     };
-    // Unless the seat led, its card is weighed by the points played alone, the same for every
-    // watcher: read from the state once, at the first watcher that needs them.
-    const bool validSeat = seat >= 0 && seat < HEARTS_NUM_PLAYERS;
     bool led = true;
     HeartsAIDecision::PointsPlayed points;
     bool pointsRead = false;
     const auto readPoints = [&] {
         if (pointsRead) return;
         pointsRead = true;
+        readPlayed();
         const HeartsStateBlock& live = state.Live();
         int onTable = 0;
         for (const HeartsPlayerRecord& p : live.m_aPlayers) onTable += p.m_nCardPlayed != EMPTY_CARD;
         led = onTable == 1 && live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
-        const HeartsPlayedCards& played = state.GetPlayedCards();
-        points.hearts = played.CountPlayed(HEARTS);
-        points.queen = played.GetPlayed().Has(QUEEN, SPADES);
-        points.jack = played.GetPlayed().Has(JACK, DIAMONDS);
-        points.jackBonus = state.GetJackDiamondsIsBonus();
+        points.hearts = played->CountPlayed(HEARTS);
+        points.queen = played->GetPlayed().Has(QUEEN, SPADES);
+        points.jack = played->GetPlayed().Has(JACK, DIAMONDS);
+        points.jackBonus = jackBonus;
     };
     // A view only for the watchers that weigh a lead against their hands, the first taken over
     // by the rest.

@@ -621,7 +621,8 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
     host.WatchPlay(*this, seat, watchers, GetSkillLevel(), suspects);
     for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (watchers >> other & 1) SetMoonSuspect(other, suspects[other]);
+        if ((watchers >> other & 1) && suspects[other] != m_live.m_aPlayers[other].m_nMoonSuspect)
+            SetMoonSuspect(other, suspects[other]);
     return true;
 }
 
