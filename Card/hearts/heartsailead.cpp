@@ -1,5 +1,6 @@
 // The computer player leading a trick: the lead analysis and the lead rules, in order.
 #include <algorithm>
+#include <iterator>
 
 #include "Card/hearts/heartsai.h"
 #include "kivlib/platform/debuglog.h"
@@ -288,31 +289,48 @@ HeartsAIDecision::Proposal HeartsAIDecision::LeadPreferredAgainstShooter(const L
 }
 
 CardCode HeartsAIDecision::ChooseLead() {
+    // The lead policy in order, split by the moon watch: each rule left out of a list proposes
+    // nothing while the seat shoots the moon, suspects nobody, or suspects another seat.
     // clang-format off
-    static const LeadRule kPolicy[] = {
+    static const LeadRule kShooting[] = {
         &HeartsAIDecision::LeadSafeJack,
-        // Shooting the moon.
         &HeartsAIDecision::MoonRunHearts,
         &HeartsAIDecision::MoonLoseLeadWhenSuspected,
         &HeartsAIDecision::MoonLeadSafestSuit,
-        // Suspecting nobody, or suspecting another seat.
-        &HeartsAIDecision::LeadMasterAgainstShooter,
+    };
+    static const LeadRule kUnsuspecting[] = {
+        &HeartsAIDecision::LeadSafeJack,
         &HeartsAIDecision::LeadJackPlan,
         &HeartsAIDecision::LeadToExit,
-        &HeartsAIDecision::LeadExitAgainstShooter,
         &HeartsAIDecision::LeadHearts,
         &HeartsAIDecision::LeadSpadeUnderQueen,
-        &HeartsAIDecision::LeadSpadeUnderOwnQueen,
         &HeartsAIDecision::RunPreferredSuit,
         &HeartsAIDecision::DrawOutTheQueen,
+    };
+    static const LeadRule kWatching[] = {
+        &HeartsAIDecision::LeadSafeJack,
+        &HeartsAIDecision::LeadMasterAgainstShooter,
+        &HeartsAIDecision::LeadJackPlan,
+        &HeartsAIDecision::LeadExitAgainstShooter,
+        &HeartsAIDecision::LeadHearts,
+        &HeartsAIDecision::LeadSpadeUnderOwnQueen,
         &HeartsAIDecision::LeadPreferredAgainstShooter,
     };
     // clang-format on
     const LeadAnalysis a = AnalyseLead();
     m_plan = a.plan;
     m_nKeepCard = a.keepCard;
-    for (LeadRule rule : kPolicy) {
-        const Proposal card = (this->*rule)(a);
+    const LeadRule* rules = kWatching;
+    int count = static_cast<int>(std::size(kWatching));
+    if (m_nMoonSuspect == m_nSeat) {
+        rules = kShooting;
+        count = static_cast<int>(std::size(kShooting));
+    } else if (m_nMoonSuspect == -1) {
+        rules = kUnsuspecting;
+        count = static_cast<int>(std::size(kUnsuspecting));
+    }
+    for (int i = 0; i < count; i++) {
+        const Proposal card = (this->*rules[i])(a);
         if (!card) continue;
         if (IsRealCard(*card) && m_view.MayPlay(*card)) return *card;
         // The first rule that applies decides; when it has no card that may be led, the lead
