@@ -92,8 +92,6 @@ private:
         int masterSuit = -1, exitSuit = -1;
         CardCode keepCard = EMPTY_CARD;
         bool jackPlan = false;
-        // Whether a diamond lead could be taken cheaply, for the queen's safety.
-        bool canTakeCheaply = false;
     };
 
     // Where my cards of the led suit stand against the best card on the table.

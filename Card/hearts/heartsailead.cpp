@@ -115,20 +115,25 @@ HeartsAIDecision::LeadAnalysis HeartsAIDecision::AnalyseLead() {
     // it until the queen has fallen, so she leads first.
     a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
     a.safeOpponents = CountSafeOpponents();
-    OrderSuits(a);
-    a.suspected = IsSuspected();
     a.preferredSuit = ChoosePreferredSuit(a.plan, -1, false);
-    if ((a.plan.highestSpade < QUEEN || QueenPlayed()) && HoldsMaster(SPADES))
-        a.masterSuit = SPADES;
-    else if (HoldsMaster(CLUBS))
-        a.masterSuit = CLUBS;
-    else if (HoldsMaster(DIAMONDS))
-        a.masterSuit = DIAMONDS;
-    a.exitSuit = GetExitSuit(a.plan);
+    // The rules of each moon watch (ChooseLead) read only their own measures.
+    const bool shooting = m_nMoonSuspect == m_nSeat;
+    if (shooting) {
+        OrderSuits(a);
+        a.suspected = IsSuspected();
+    } else {
+        a.exitSuit = GetExitSuit(a.plan);
+    }
+    if (!shooting && m_nMoonSuspect != -1) {
+        if ((a.plan.highestSpade < QUEEN || QueenPlayed()) && HoldsMaster(SPADES))
+            a.masterSuit = SPADES;
+        else if (HoldsMaster(CLUBS))
+            a.masterSuit = CLUBS;
+        else if (HoldsMaster(DIAMONDS))
+            a.masterSuit = DIAMONDS;
+    }
+    // The card kept for the jack is one every selector avoids.
     a.jackPlan = PlanJackLead(a.plan, a.keepCard);
-    // As when following a diamond lead: nobody can dump points and enough diamonds are out.
-    a.canTakeCheaply = NoDumpRisk(DIAMONDS) &&
-                       CountOutAbove(DIAMONDS, 1) >= (Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents);
     return a;
 }
 
@@ -166,9 +171,12 @@ bool HeartsAIDecision::CanRunHearts(const LeadAnalysis& a) const {
 
 // The jack of diamonds as the top diamond, when the queen of spades cannot fall on it.
 HeartsAIDecision::Proposal HeartsAIDecision::LeadSafeJack(const LeadAnalysis& a) {
-    if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS) || !IsQueenSafe(DIAMONDS, a.canTakeCheaply) ||
-        CountOutAbove(DIAMONDS, JACK) != 0)
-        return {};
+    if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS)) return {};
+    // As when following a diamond lead: nobody can dump points and enough diamonds are out.
+    const bool canTakeCheaply =
+        NoDumpRisk(DIAMONDS) &&
+        CountOutAbove(DIAMONDS, 1) >= (Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents);
+    if (!IsQueenSafe(DIAMONDS, canTakeCheaply) || CountOutAbove(DIAMONDS, JACK) != 0) return {};
     return PlayLeadType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1, -1);
 }
 
