@@ -695,13 +695,22 @@ int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAY
 
 int HeartsState::GetCurrentTrickWinner() const {
     const int leader = m_live.m_nLeader;
-    if (m_live.m_aPlayers[leader].m_nCardPlayed == EMPTY_CARD) {
+    const CardCode led = m_live.m_aPlayers[leader].m_nCardPlayed;
+    if (led == EMPTY_CARD) {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    CardCode cards[HEARTS_NUM_PLAYERS];
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) cards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
-    return GetTrickWinner(leader, cards);
+    // GetTrickWinner, reading the table in place.
+    const int ledSuit = GetSuit(led);
+    int best = leader, bestRank = GetRank(led);
+    for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
+        const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
+        if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > bestRank) {
+            best = seat;
+            bestRank = GetRank(card);
+        }
+    }
+    return best;
 }
 
 int HeartsState::GetFinishedTrickCount() const {
