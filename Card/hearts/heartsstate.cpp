@@ -542,16 +542,21 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         HEARTS_ASSERT("card != EMPTY_CARD");
         return false;
     }
+    // The hand is packed: the card is held when it comes before the first free slot.
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int cards = 0;
-    bool held = false;
-    while (cards < HEARTS_HAND_SIZE && hand[cards] != EMPTY_CARD) held |= hand[cards++] == card;
-    if (!held) {
+    int at = 0;
+    while (at < HEARTS_HAND_SIZE && hand[at] != EMPTY_CARD && hand[at] != card) at++;
+    if (at == HEARTS_HAND_SIZE || hand[at] != card) {
         HEARTS_ASSERT("false");
         return false;
     }
-    // Counted only for the rules that need them.
-    auto countHearts = [hand, cards] {
+    // The hand's cards and its hearts, counted only for the rules that need them.
+    auto countCards = [hand, at] {
+        int n = at + 1;
+        while (n < HEARTS_HAND_SIZE && hand[n] != EMPTY_CARD) n++;
+        return n;
+    };
+    auto countHearts = [hand](int cards) {
         int n = 0;
         for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
         return n;
@@ -569,7 +574,8 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
         if ((heart || queen) &&
             !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            const int hearts = countHearts();
+            const int cards = countCards();
+            const int hearts = countHearts(cards);
             if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
             if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
@@ -583,13 +589,13 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    // The hand's cards are the first `cards` slots.
+    const int cards = countCards();
     for (int i = 0; i < cards; i++)
         if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
         bool queen = false;
         for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
-        const int pointCards = countHearts() + (queen ? 1 : 0);
+        const int pointCards = countHearts(cards) + (queen ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
