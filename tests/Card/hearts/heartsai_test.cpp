@@ -250,12 +250,13 @@ TEST(HeartsAIMoonWatch, WatchingAPlayAnswersAsEachWatcherAlone) {
                     // Spot checks: a watcher trying for the moon keeps to it, a beginner changes
                     // nothing, South is no suspect once North has points, and the expert suspects
                     // South for the queen taken.
-                    if (before == watcher || skill == HEARTS_SKILL_BEGINNER)
+                    if (before == watcher || skill == HEARTS_SKILL_BEGINNER) {
                         EXPECT_EQ(suspects[watcher], before);
-                    else if (!p.southAlone && before == HEARTS_SOUTH)
+                    } else if (!p.southAlone && before == HEARTS_SOUTH) {
                         EXPECT_EQ(suspects[watcher], -1);
-                    else if (p.leader == HEARTS_WEST && skill == HEARTS_SKILL_EXPERT)
+                    } else if (p.leader == HEARTS_WEST && skill == HEARTS_SKILL_EXPERT) {
                         EXPECT_EQ(suspects[watcher], HEARTS_SOUTH);
+                    }
                 }
             }
 }
