@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Card/hearts/heartsaidecision.h"
 #include "Card/hearts/heartsseatview.h"
@@ -41,11 +42,89 @@ const char* HeartsAI::GetPlayTypeName(int playType) {
 }
 
 int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
-    // A beginner keeps no moon watch.
-    if (skill == HEARTS_SKILL_BEGINNER) return watcher.GetMoonSuspect(watcher.GetSeat());
+    const int self = watcher.GetSeat();
+    const int suspect = watcher.GetMoonSuspect(self);
+    if (!WatchesMoon(skill)) return suspect;
+    // Another seat's card mostly settles the watch without weighing anything.
+    int after = suspect;
+    if (seat != self && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
+        HeartsAIDecision::WatchWithoutMeasures(
+            self, suspect, seat, [&] { return watcher.NoOtherPlayerHasPoints(seat); }, &after))
+        return after;
     HeartsAIDecision decision(watcher, skill);
     decision.WatchMoon(seat);
     return decision.GetMoonSuspect();
+}
+
+void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                         int suspects[HEARTS_NUM_PLAYERS]) {
+    if (!WatchesMoon(skill)) return;
+    // What every watcher reads alike, from the state once at the first watcher that needs it:
+    // the finished tricks and the jack rule; whether the seat that played is alone with points
+    // (as HeartsState::NoOtherPlayerHasPoints); and unless it led, the points played, by which
+    // its card is weighed.
+    const bool validSeat = seat >= 0 && seat < HEARTS_NUM_PLAYERS;
+    const HeartsPlayedCards* played = nullptr;
+    bool jackBonus = false;
+    const auto readPlayed = [&] {
+        if (played) return;
+        played = &state.GetPlayedCards();
+        jackBonus = state.GetJackDiamondsIsBonus();
+    };
+    int alone = -1;
+    const auto isAlone = [&] {
+        if (alone < 0) {
+            readPlayed();
+            const int trick = state.GetTrickNumber();
+            const bool tableComplete =
+                trick >= 1 && trick <= HEARTS_NUM_TRICKS && state.GetPlayerToPlay() == -1;
+            alone = played->NoOtherSeatHasPoints(seat, jackBonus, tableComplete) ? 1 : 0;
+        }
+        return alone == 1;
+    };
+    bool led = true;
+    HeartsAIDecision::PointsPlayed points;
+    bool pointsRead = false;
+    const auto readPoints = [&] {
+        if (pointsRead) return;
+        pointsRead = true;
+        readPlayed();
+        const HeartsStateBlock& live = state.Live();
+        int onTable = 0;
+        for (const HeartsPlayerRecord& p : live.m_aPlayers) onTable += p.m_nCardPlayed != EMPTY_CARD;
+        led = onTable == 1 && live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
+        points.hearts = played->CountPlayed(HEARTS);
+        points.queen = played->GetPlayed().Has(QUEEN, SPADES);
+        points.jack = played->GetPlayed().Has(JACK, DIAMONDS);
+        points.jackBonus = jackBonus;
+    };
+    // A view only for the watchers that weigh a lead against their hands, the first taken over
+    // by the rest.
+    std::optional<HeartsSeatView> first;
+    for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
+        if (!(watchers >> watcher & 1)) continue;
+        int after = suspects[watcher];
+        if (seat != watcher && validSeat) {
+            if (HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
+                suspects[watcher] = after;
+                continue;
+            }
+            readPoints();
+            if (!led) {
+                after = HeartsAIDecision::SuspectByPointsPlayed(after, seat, points,
+                                                                skill == HEARTS_SKILL_EXPERT);
+                HeartsAIDecision::LogSuspect(watcher, after);
+                suspects[watcher] = after;
+                continue;
+            }
+        }
+        if (!first) {
+            first.emplace(state, watcher);
+            suspects[watcher] = UpdateMoonTracking(*first, seat, skill);
+            continue;
+        }
+        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(*first, watcher), seat, skill);
+    }
 }
 
 HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {

@@ -58,6 +58,12 @@ public:
     // The watcher's moon watch after `seat` played (or, seat = watcher, its own hopes of
     // shooting the moon); returns the watcher's suspect, -1 for none.
     int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);
+    // The same for every watching seat (bit w of `watchers`), each suspect in suspects[w], after
+    // `seat` played: the position is weighed only for the watchers that need it.
+    void WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                   int suspects[HEARTS_NUM_PLAYERS]);
+    // Whether the moon watch at this skill ever changes a suspect: a beginner keeps none.
+    static bool WatchesMoon(int skill) { return skill != HEARTS_SKILL_BEGINNER; }
     HeartsAIPass ChoosePassCards(const HeartsSeatView& view, int skill);
     // Always a card the rules accept while the hand holds one.
     HeartsAIPlay ChooseCard(const HeartsSeatView& view, int skill);

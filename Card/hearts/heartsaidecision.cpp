@@ -228,19 +228,18 @@ void HeartsAIDecision::WatchMoon(int seat) {
         }
         return;
     }
-    if (m_nMoonSuspect == watcher) return;
-    if (!m_view.NoOtherPlayerHasPoints(seat)) {
-        if (m_nMoonSuspect == seat) {
-            m_nMoonSuspect = -1;
-            DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n",
-                     DecisionDirectionName(watcher), DecisionDirectionName(seat));
-        }
+    int after = m_nMoonSuspect;
+    if (WatchWithoutMeasures(
+            watcher, m_nMoonSuspect, seat, [&] { return m_view.NoOtherPlayerHasPoints(seat); }, &after)) {
+        m_nMoonSuspect = after;
         return;
     }
-    int score = m_view.CountSuitPlayed(HEARTS);
-    if (QueenPlayed()) score += Expert() ? 6 : 1;
-    if (Bonus() && JackPlayed()) score += 1;
-    if (score >= 6) m_nMoonSuspect = seat;
+    PointsPlayed points;
+    points.hearts = m_view.CountSuitPlayed(HEARTS);
+    points.queen = QueenPlayed();
+    points.jack = JackPlayed();
+    points.jackBonus = Bonus();
+    m_nMoonSuspect = SuspectByPointsPlayed(m_nMoonSuspect, seat, points, Expert());
 
     const CardCode card = m_view.GetCardOnTable(seat);
     if (CountCardsOnTable() == 1 && card != EMPTY_CARD) {
@@ -255,9 +254,19 @@ void HeartsAIDecision::WatchMoon(int seat) {
         if (othersVoid || OthersHoldNone(suit)) suspicious = true;
         if (suspicious) m_nMoonSuspect = seat;
     }
-    if (m_nMoonSuspect >= 0)
+    LogSuspect(watcher, m_nMoonSuspect);
+}
+
+void HeartsAIDecision::LogSuspect(int watcher, int suspect) {
+    if (suspect >= 0 && DebugLogIsOn())
         DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
-                 DecisionDirectionName(m_nMoonSuspect));
+                 DecisionDirectionName(suspect));
+}
+
+int HeartsAIDecision::DropSuspect(int watcher, int seat) {
+    DebugLog("HEARTS: %s NO LONGER thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
+             DecisionDirectionName(seat));
+    return -1;
 }
 
 bool HeartsAIDecision::ShouldShootMoon() const {

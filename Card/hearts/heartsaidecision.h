@@ -20,6 +20,38 @@ public:
     void WatchMoon(int seat);
     // The seat it suspects of shooting the moon after the watches so far, -1 for none.
     int GetMoonSuspect() const { return m_nMoonSuspect; }
+    // The watch of another seat's card (`seat`, not the watcher's) when it reads none of the
+    // measures: a watcher trying for the moon itself keeps to it, and a seat not alone with
+    // points (`alone()` false) is no suspect. Then true, with the suspect afterwards in
+    // `after`; false when the position must be weighed.
+    template <class Alone>
+    static bool WatchWithoutMeasures(int watcher, int suspect, int seat, Alone alone, int* after) {
+        if (suspect == watcher) {
+            *after = suspect;
+            return true;
+        }
+        if (alone()) return false;
+        *after = suspect == seat ? DropSuspect(watcher, seat) : suspect;
+        return true;
+    }
+    // The watcher no longer suspects the seat: -1.
+    static int DropSuspect(int watcher, int seat);
+    // The points played so far, as the watch of another seat's card weighs them.
+    struct PointsPlayed {
+        int hearts = 0;
+        bool queen = false, jack = false;  // the queen of spades, the jack of diamonds
+        bool jackBonus = false;
+    };
+    // The watch of another seat's card alone with points, before its card (when it led) is
+    // weighed against the watcher's hand: enough points played make the seat a suspect.
+    static int SuspectByPointsPlayed(int suspect, int seat, const PointsPlayed& points, bool expert) {
+        int score = points.hearts;
+        if (points.queen) score += expert ? 6 : 1;
+        if (points.jackBonus && points.jack) score += 1;
+        return score >= 6 ? seat : suspect;
+    }
+    // Logs the watcher's suspect after a watch, when it has one.
+    static void LogSuspect(int watcher, int suspect);
 
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
@@ -60,8 +92,6 @@ private:
         int masterSuit = -1, exitSuit = -1;
         CardCode keepCard = EMPTY_CARD;
         bool jackPlan = false;
-        // Whether a diamond lead could be taken cheaply, for the queen's safety.
-        bool canTakeCheaply = false;
     };
 
     // Where my cards of the led suit stand against the best card on the table.
@@ -293,7 +323,8 @@ private:
     Proposal DiscardBeforeShooter(const FollowAnalysis& a);
     Proposal DiscardUnderShooter(const FollowAnalysis& a);
     Proposal DiscardWhileShooterWatches(const FollowAnalysis& a);
-    CardCode TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
+    // The first of the rules that proposes a card, in order; none when none does.
+    Proposal TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
 
     // Passing.
     void AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) const;

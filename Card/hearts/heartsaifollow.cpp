@@ -226,26 +226,30 @@ bool HeartsAIDecision::KeepCardCondition(const FollowAnalysis& a) const {
            !a.noOneCanFollow;
 }
 
-CardCode HeartsAIDecision::TryRules(const FollowRule* rules, int count, const FollowAnalysis& a) {
-    m_plan = a.plan;
-    m_nKeepCard = a.keepCard;
+HeartsAIDecision::Proposal HeartsAIDecision::TryRules(const FollowRule* rules, int count,
+                                                      const FollowAnalysis& a) {
     for (int i = 0; i < count; i++)
-        if (const Proposal card = (this->*rules[i])(a)) return *card;
-    AI_ASSERT("false");
-    return EMPTY_CARD;
+        if (const Proposal card = (this->*rules[i])(a)) return card;
+    return {};
 }
 
 CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
+    // The follow policy in order: its first two rules, then the rules of where my cards of the
+    // led suit stand, as each of the others proposes nothing elsewhere.
     // clang-format off
-    static const FollowRule kFollowPolicy[] = {
+    static const FollowRule kFollowFirst[] = {
         &HeartsAIDecision::FollowWithOnlyCard,
         &HeartsAIDecision::DropQueenUnderHighSpade,
-        // Every card I hold of the led suit is below the table.
+    };
+    // Every card I hold of the led suit is below the table.
+    static const FollowRule kFollowBelow[] = {
         &HeartsAIDecision::BelowShooterDucks,
         &HeartsAIDecision::BelowCleanTrickAgainstShooter,
         &HeartsAIDecision::BelowLeaveTrickToShooter,
         &HeartsAIDecision::BelowShedHighest,
-        // Some are above the table and some below.
+    };
+    // Some are above the table and some below.
+    static const FollowRule kFollowMixed[] = {
         &HeartsAIDecision::MixedShooter,
         &HeartsAIDecision::MixedJack,
         &HeartsAIDecision::MixedDuckPoints,
@@ -258,7 +262,9 @@ CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
         &HeartsAIDecision::MixedDuck,
         &HeartsAIDecision::MixedBeforeShooter,
         &HeartsAIDecision::MixedAfterShooter,
-        // Every one is above the table.
+    };
+    // Every one is above the table.
+    static const FollowRule kFollowAbove[] = {
         &HeartsAIDecision::AboveShooter,
         &HeartsAIDecision::AboveJack,
         &HeartsAIDecision::AboveJackAgainstShooter,
@@ -271,9 +277,12 @@ CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
         &HeartsAIDecision::AboveCleanBeforeShooter,
         &HeartsAIDecision::AboveSecondHighest,
     };
-    static const FollowRule kDiscardPolicy[] = {
+    // The discard policy in order: its first rule, then the rules of suspecting nobody or of
+    // watching a shooter, as each of those proposes nothing in the other case.
+    static const FollowRule kDiscardFirst[] = {
         &HeartsAIDecision::DiscardForTheMoon,
-        // Suspecting nobody.
+    };
+    static const FollowRule kDiscardUnsuspecting[] = {
         &HeartsAIDecision::DiscardOnFirstTrick,
         &HeartsAIDecision::DiscardQueen,
         &HeartsAIDecision::DiscardEndangeredSpade,
@@ -281,15 +290,43 @@ CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
         &HeartsAIDecision::DiscardHeartAgainstMoonThreat,
         &HeartsAIDecision::DiscardHeartOnLoneTaker,
         &HeartsAIDecision::DiscardFromDiscardSuit,
-        // Watching a shooter.
+    };
+    static const FollowRule kDiscardWatching[] = {
         &HeartsAIDecision::DiscardBeforeShooter,
         &HeartsAIDecision::DiscardUnderShooter,
         &HeartsAIDecision::DiscardWhileShooterWatches,
     };
     // clang-format on
     const FollowAnalysis a = AnalyseFollow();
-    if (a.ledCount > 0) return TryRules(kFollowPolicy, static_cast<int>(std::size(kFollowPolicy)), a);
-    return TryRules(kDiscardPolicy, static_cast<int>(std::size(kDiscardPolicy)), a);
+    m_plan = a.plan;
+    m_nKeepCard = a.keepCard;
+    if (a.ledCount > 0) {
+        if (const Proposal card = TryRules(kFollowFirst, static_cast<int>(std::size(kFollowFirst)), a))
+            return *card;
+        Proposal card;
+        switch (a.reach) {
+            case Reach::AllBelow:
+                card = TryRules(kFollowBelow, static_cast<int>(std::size(kFollowBelow)), a);
+                break;
+            case Reach::Mixed:
+                card = TryRules(kFollowMixed, static_cast<int>(std::size(kFollowMixed)), a);
+                break;
+            case Reach::AllAbove:
+                card = TryRules(kFollowAbove, static_cast<int>(std::size(kFollowAbove)), a);
+                break;
+        }
+        if (card) return *card;
+        AI_ASSERT("false");
+        return EMPTY_CARD;
+    }
+    if (const Proposal card = TryRules(kDiscardFirst, static_cast<int>(std::size(kDiscardFirst)), a))
+        return *card;
+    const Proposal card =
+        a.suspect == -1 ? TryRules(kDiscardUnsuspecting, static_cast<int>(std::size(kDiscardUnsuspecting)), a)
+                        : TryRules(kDiscardWatching, static_cast<int>(std::size(kDiscardWatching)), a);
+    if (card) return *card;
+    AI_ASSERT("false");
+    return EMPTY_CARD;
 }
 
 // ---- Following ----

@@ -1,5 +1,6 @@
 // The computer player leading a trick: the lead analysis and the lead rules, in order.
 #include <algorithm>
+#include <iterator>
 
 #include "Card/hearts/heartsai.h"
 #include "kivlib/platform/debuglog.h"
@@ -114,20 +115,25 @@ HeartsAIDecision::LeadAnalysis HeartsAIDecision::AnalyseLead() {
     // it until the queen has fallen, so she leads first.
     a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
     a.safeOpponents = CountSafeOpponents();
-    OrderSuits(a);
-    a.suspected = IsSuspected();
     a.preferredSuit = ChoosePreferredSuit(a.plan, -1, false);
-    if ((a.plan.highestSpade < QUEEN || QueenPlayed()) && HoldsMaster(SPADES))
-        a.masterSuit = SPADES;
-    else if (HoldsMaster(CLUBS))
-        a.masterSuit = CLUBS;
-    else if (HoldsMaster(DIAMONDS))
-        a.masterSuit = DIAMONDS;
-    a.exitSuit = GetExitSuit(a.plan);
+    // The rules of each moon watch (ChooseLead) read only their own measures.
+    const bool shooting = m_nMoonSuspect == m_nSeat;
+    if (shooting) {
+        OrderSuits(a);
+        a.suspected = IsSuspected();
+    } else {
+        a.exitSuit = GetExitSuit(a.plan);
+    }
+    if (!shooting && m_nMoonSuspect != -1) {
+        if ((a.plan.highestSpade < QUEEN || QueenPlayed()) && HoldsMaster(SPADES))
+            a.masterSuit = SPADES;
+        else if (HoldsMaster(CLUBS))
+            a.masterSuit = CLUBS;
+        else if (HoldsMaster(DIAMONDS))
+            a.masterSuit = DIAMONDS;
+    }
+    // The card kept for the jack is one every selector avoids.
     a.jackPlan = PlanJackLead(a.plan, a.keepCard);
-    // As when following a diamond lead: nobody can dump points and enough diamonds are out.
-    a.canTakeCheaply = NoDumpRisk(DIAMONDS) &&
-                       CountOutAbove(DIAMONDS, 1) >= (Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents);
     return a;
 }
 
@@ -165,9 +171,12 @@ bool HeartsAIDecision::CanRunHearts(const LeadAnalysis& a) const {
 
 // The jack of diamonds as the top diamond, when the queen of spades cannot fall on it.
 HeartsAIDecision::Proposal HeartsAIDecision::LeadSafeJack(const LeadAnalysis& a) {
-    if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS) || !IsQueenSafe(DIAMONDS, a.canTakeCheaply) ||
-        CountOutAbove(DIAMONDS, JACK) != 0)
-        return {};
+    if (!Bonus() || !MyHandHasCard(JACK, DIAMONDS)) return {};
+    // As when following a diamond lead: nobody can dump points and enough diamonds are out.
+    const bool canTakeCheaply =
+        NoDumpRisk(DIAMONDS) &&
+        CountOutAbove(DIAMONDS, 1) >= (Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents);
+    if (!IsQueenSafe(DIAMONDS, canTakeCheaply) || CountOutAbove(DIAMONDS, JACK) != 0) return {};
     return PlayLeadType(DIAMONDS, HEARTS_AI_JACKDIAMONDS, -1, -1);
 }
 
@@ -288,31 +297,48 @@ HeartsAIDecision::Proposal HeartsAIDecision::LeadPreferredAgainstShooter(const L
 }
 
 CardCode HeartsAIDecision::ChooseLead() {
+    // The lead policy in order, split by the moon watch: each rule left out of a list proposes
+    // nothing while the seat shoots the moon, suspects nobody, or suspects another seat.
     // clang-format off
-    static const LeadRule kPolicy[] = {
+    static const LeadRule kShooting[] = {
         &HeartsAIDecision::LeadSafeJack,
-        // Shooting the moon.
         &HeartsAIDecision::MoonRunHearts,
         &HeartsAIDecision::MoonLoseLeadWhenSuspected,
         &HeartsAIDecision::MoonLeadSafestSuit,
-        // Suspecting nobody, or suspecting another seat.
-        &HeartsAIDecision::LeadMasterAgainstShooter,
+    };
+    static const LeadRule kUnsuspecting[] = {
+        &HeartsAIDecision::LeadSafeJack,
         &HeartsAIDecision::LeadJackPlan,
         &HeartsAIDecision::LeadToExit,
-        &HeartsAIDecision::LeadExitAgainstShooter,
         &HeartsAIDecision::LeadHearts,
         &HeartsAIDecision::LeadSpadeUnderQueen,
-        &HeartsAIDecision::LeadSpadeUnderOwnQueen,
         &HeartsAIDecision::RunPreferredSuit,
         &HeartsAIDecision::DrawOutTheQueen,
+    };
+    static const LeadRule kWatching[] = {
+        &HeartsAIDecision::LeadSafeJack,
+        &HeartsAIDecision::LeadMasterAgainstShooter,
+        &HeartsAIDecision::LeadJackPlan,
+        &HeartsAIDecision::LeadExitAgainstShooter,
+        &HeartsAIDecision::LeadHearts,
+        &HeartsAIDecision::LeadSpadeUnderOwnQueen,
         &HeartsAIDecision::LeadPreferredAgainstShooter,
     };
     // clang-format on
     const LeadAnalysis a = AnalyseLead();
     m_plan = a.plan;
     m_nKeepCard = a.keepCard;
-    for (LeadRule rule : kPolicy) {
-        const Proposal card = (this->*rule)(a);
+    const LeadRule* rules = kWatching;
+    int count = static_cast<int>(std::size(kWatching));
+    if (m_nMoonSuspect == m_nSeat) {
+        rules = kShooting;
+        count = static_cast<int>(std::size(kShooting));
+    } else if (m_nMoonSuspect == -1) {
+        rules = kUnsuspecting;
+        count = static_cast<int>(std::size(kUnsuspecting));
+    }
+    for (int i = 0; i < count; i++) {
+        const Proposal card = (this->*rules[i])(a);
         if (!card) continue;
         if (IsRealCard(*card) && m_view.MayPlay(*card)) return *card;
         // The first rule that applies decides; when it has no card that may be led, the lead

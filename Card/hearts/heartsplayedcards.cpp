@@ -5,13 +5,6 @@ namespace {
 const CardCode kPlayedQueenOfSpades = MakeCard(QUEEN, SPADES);
 const CardCode kPlayedJackOfDiamonds = MakeCard(JACK, DIAMONDS);
 
-unsigned SuitBit(int suit) {
-    return suit >= 0 && suit < 8 ? 1u << suit : 0;
-}
-
-// Holding nothing but hearts.
-const unsigned kAllButHearts = SuitBit(CLUBS) | SuitBit(DIAMONDS) | SuitBit(SPADES);
-
 }  // namespace
 
 void HeartsPlayedCards::Clear() {
@@ -56,25 +49,4 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
 
 int HeartsPlayedCards::GetWinner(int trick) const {
     return trick >= 1 && trick <= m_nTricks ? m_aWinner[trick - 1] : -1;
-}
-
-unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const {
-    if (!IsSeat(seat)) return 0;
-    // Hearts broken before a later heart lead were broken before the first one too, so the
-    // first heart lead is the one that tells.
-    const int lead = m_aHeartLead[seat];
-    const bool onlyHearts = lead && !AreHeartsBrokenBefore(lead, queenBreaks);
-    return m_aFollowVoids[seat] | (onlyHearts ? kAllButHearts : 0);
-}
-
-unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,
-                                                 const CardCode cards[HEARTS_NUM_PLAYERS],
-                                                 bool brokenBefore) {
-    if (!IsSeat(seat) || !IsSeat(leader)) return 0;
-    const CardCode mine = cards[seat];
-    if (mine == EMPTY_CARD) return 0;
-    // Leading a heart before hearts were broken means holding nothing but hearts.
-    if (seat == leader) return GetSuit(mine) == HEARTS && !brokenBefore ? kAllButHearts : 0;
-    const CardCode led = cards[leader];
-    return led != EMPTY_CARD && GetSuit(mine) != GetSuit(led) ? SuitBit(GetSuit(led)) : 0;
 }

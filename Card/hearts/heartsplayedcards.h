@@ -56,6 +56,9 @@ public:
 
 private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
+    static unsigned SuitBit(int suit) { return suit >= 0 && suit < 8 ? 1u << suit : 0; }
+    // Holding nothing but hearts.
+    static constexpr unsigned kAllButHearts = 1u << CLUBS | 1u << DIAMONDS | 1u << SPADES;
     // The seats that have taken points, one bit a seat: points count, or with the jack bonus,
     // either the points or the points less the jack's ten.
     unsigned PointSeats(bool jackBonus) const {
@@ -99,6 +102,27 @@ inline int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
 
 inline bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
     return IsSeat(seat) && (PointSeats(jackBonus) >> seat & 1) != 0;
+}
+
+inline unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const {
+    if (!IsSeat(seat)) return 0;
+    // Hearts broken before a later heart lead were broken before the first one too, so the
+    // first heart lead is the one that tells.
+    const int lead = m_aHeartLead[seat];
+    const bool onlyHearts = lead && !AreHeartsBrokenBefore(lead, queenBreaks);
+    return m_aFollowVoids[seat] | (onlyHearts ? kAllButHearts : 0);
+}
+
+inline unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,
+                                                        const CardCode cards[HEARTS_NUM_PLAYERS],
+                                                        bool brokenBefore) {
+    if (!IsSeat(seat) || !IsSeat(leader)) return 0;
+    const CardCode mine = cards[seat];
+    if (mine == EMPTY_CARD) return 0;
+    // Leading a heart before hearts were broken means holding nothing but hearts.
+    if (seat == leader) return GetSuit(mine) == HEARTS && !brokenBefore ? kAllButHearts : 0;
+    const CardCode led = cards[leader];
+    return led != EMPTY_CARD && GetSuit(mine) != GetSuit(led) ? SuitBit(GetSuit(led)) : 0;
 }
 
 inline bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {

@@ -9,6 +9,11 @@ int HeartsRoomHooks::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return m_pAI->UpdateMoonTracking(watcher, seat, skill);
 }
 
+void HeartsRoomHooks::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                                int suspects[HEARTS_NUM_PLAYERS]) {
+    if (m_pAI) m_pAI->WatchPlay(state, seat, watchers, skill, suspects);
+}
+
 bool HeartsRoomHooks::ChooseLine(const HeartsState& state, int event, LineRequest* request) {
     return m_pAI && m_pAI->ChooseLine(state, *this, event, request);
 }

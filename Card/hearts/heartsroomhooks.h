@@ -13,6 +13,9 @@ public:
     // The computer player whose moon watch follows every card played; may be null.
     void SetAI(HeartsAI* ai) { m_pAI = ai; }
     int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) override;
+    // The computer player's watch; without one no suspect changes.
+    void WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                   int suspects[HEARTS_NUM_PLAYERS]) override;
 
     // Animations; each ends by cueing the room script.
     virtual void StartDealAnimation() = 0;

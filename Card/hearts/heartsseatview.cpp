@@ -13,23 +13,25 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
       m_nSeat(IsSeat(seat) ? seat : 0),
       m_pHand(m_live.m_aPlayers[m_nSeat].m_aHand),
       m_rules(state.GetRules()) {
-    m_bTableComplete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+    // The led suit first, so that one pass over the table counts everything.
+    const int leader = m_live.m_nLeader;
+    const CardCode led = IsSeat(leader) ? m_live.m_aPlayers[leader].m_nCardPlayed : EMPTY_CARD;
+    m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
+    bool complete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
         m_aTable[s] = card;
         if (card == EMPTY_CARD) {
-            m_bTableComplete = false;
+            complete = false;
             continue;
         }
         m_table.Add(card);
         m_nTableCards++;
-        if (IsSuit(GetSuit(card))) m_aTableCount[GetSuit(card)]++;
+        const int suit = GetSuit(card);
+        if (IsSuit(suit)) m_aTableCount[suit]++;
+        if (suit == m_nLedSuit && GetRank(card) > m_nHighestOnTable) m_nHighestOnTable = GetRank(card);
     }
-    const CardCode led = GetCardOnTable(m_live.m_nLeader);
-    m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
-    for (CardCode card : m_aTable)
-        if (card != EMPTY_CARD && GetSuit(card) == m_nLedSuit && GetRank(card) > m_nHighestOnTable)
-            m_nHighestOnTable = GetRank(card);
+    m_bTableComplete = complete;
 }
 
 HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)

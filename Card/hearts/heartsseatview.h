@@ -60,8 +60,15 @@ public:
     int GetMoonSuspect(int seat) const { return IsSeat(seat) ? m_live.m_aPlayers[seat].m_nMoonSuspect : -1; }
 
     const HeartsRules& GetRules() const { return m_rules; }
-    // The rules' legality check for a card of this seat.
-    bool MayPlay(CardCode card) const { return m_state.IsLegalPlay(m_nSeat, card, nullptr); }
+    // The rules' legality check for a card of this seat; a card asked again is answered from the
+    // last question, as the position does not change while the view is in use.
+    bool MayPlay(CardCode card) const {
+        if (card != m_nMayPlayCard) {
+            m_bMayPlay = m_state.IsLegalPlay(m_nSeat, card, nullptr);
+            m_nMayPlayCard = card;
+        }
+        return m_bMayPlay;
+    }
 
 private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
@@ -85,4 +92,7 @@ private:
     // By seat, one bit per suit it showed out of; worked out at the first question.
     mutable bool m_bVoidsKnown = false;
     mutable uint8_t m_aVoids[HEARTS_NUM_PLAYERS] = {};
+    // The card MayPlay last asked about, and its answer.
+    mutable CardCode m_nMayPlayCard = EMPTY_CARD;
+    mutable bool m_bMayPlay = false;
 };

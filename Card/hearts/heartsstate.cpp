@@ -231,6 +231,20 @@ int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
+void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                                int suspects[HEARTS_NUM_PLAYERS]) {
+    std::optional<HeartsSeatView> first;
+    for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
+        if (!(watchers >> watcher & 1)) continue;
+        if (!first) {
+            first.emplace(state, watcher);
+            suspects[watcher] = UpdateMoonTracking(*first, seat, skill);
+            continue;
+        }
+        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(*first, watcher), seat, skill);
+    }
+}
+
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
 
 void HeartsState::SetHost(HeartsStateHost* host) {
@@ -528,16 +542,21 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         HEARTS_ASSERT("card != EMPTY_CARD");
         return false;
     }
+    // The hand is packed: the card is held when it comes before the first free slot.
     const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int cards = 0;
-    bool held = false;
-    while (cards < HEARTS_HAND_SIZE && hand[cards] != EMPTY_CARD) held |= hand[cards++] == card;
-    if (!held) {
+    int at = 0;
+    while (at < HEARTS_HAND_SIZE && hand[at] != EMPTY_CARD && hand[at] != card) at++;
+    if (at == HEARTS_HAND_SIZE || hand[at] != card) {
         HEARTS_ASSERT("false");
         return false;
     }
-    // Counted only for the rules that need them.
-    auto countHearts = [hand, cards] {
+    // The hand's cards and its hearts, counted only for the rules that need them.
+    auto countCards = [hand, at] {
+        int n = at + 1;
+        while (n < HEARTS_HAND_SIZE && hand[n] != EMPTY_CARD) n++;
+        return n;
+    };
+    auto countHearts = [hand](int cards) {
         int n = 0;
         for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
         return n;
@@ -555,7 +574,8 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
         if ((heart || queen) &&
             !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            const int hearts = countHearts();
+            const int cards = countCards();
+            const int hearts = countHearts(cards);
             if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
             if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
@@ -569,13 +589,13 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    // The hand's cards are the first `cards` slots.
+    const int cards = countCards();
     for (int i = 0; i < cards; i++)
         if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
         bool queen = false;
         for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
-        const int pointCards = countHearts() + (queen ? 1 : 0);
+        const int pointCards = countHearts(cards) + (queen ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -597,21 +617,18 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
-    // One view of the position, taken over by each further watching seat.
-    std::optional<HeartsSeatView> first;
-    int skill = 0;
+    // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-        if (other == seat || !host.IsPlayerAI(other)) continue;
-        if (!first) {
-            first.emplace(*this, other);
-            skill = GetSkillLevel();
-            SetMoonSuspect(other, host.UpdateMoonTracking(*first, seat, skill));
-            continue;
-        }
-        const HeartsSeatView view(*first, other);
-        SetMoonSuspect(other, host.UpdateMoonTracking(view, seat, skill));
-    }
+    unsigned watchers = 0;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && host.IsPlayerAI(other)) watchers |= 1u << other;
+    if (watchers == 0) return true;
+    int suspects[HEARTS_NUM_PLAYERS];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
+    host.WatchPlay(*this, seat, watchers, GetSkillLevel(), suspects);
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if ((watchers >> other & 1) && suspects[other] != m_live.m_aPlayers[other].m_nMoonSuspect)
+            SetMoonSuspect(other, suspects[other]);
     return true;
 }
 
@@ -684,13 +701,22 @@ int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAY
 
 int HeartsState::GetCurrentTrickWinner() const {
     const int leader = m_live.m_nLeader;
-    if (m_live.m_aPlayers[leader].m_nCardPlayed == EMPTY_CARD) {
+    const CardCode led = m_live.m_aPlayers[leader].m_nCardPlayed;
+    if (led == EMPTY_CARD) {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    CardCode cards[HEARTS_NUM_PLAYERS];
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) cards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
-    return GetTrickWinner(leader, cards);
+    // GetTrickWinner, reading the table in place.
+    const int ledSuit = GetSuit(led);
+    int best = leader, bestRank = GetRank(led);
+    for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
+        const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
+        if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > bestRank) {
+            best = seat;
+            bestRank = GetRank(card);
+        }
+    }
+    return best;
 }
 
 int HeartsState::GetFinishedTrickCount() const {

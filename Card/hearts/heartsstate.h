@@ -13,6 +13,7 @@
 #include "shell/card/cardcode.h"
 
 class HeartsSeatView;
+class HeartsState;
 
 // HEARTS_NUM_PLAYERS, HEARTS_NUM_TRICKS and HeartsTrick come with the played-card knowledge.
 constexpr int HEARTS_HAND_SIZE = 13;
@@ -115,6 +116,12 @@ public:
     // The computer player's moon watch after `seat` played a card, seen from the watcher's seat;
     // returns the watcher's suspect, which the state keeps.
     virtual int UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill);
+    // The moon watch of every watching seat (bit w of `watchers`) after `seat` played a card:
+    // suspects[w] holds each seat's suspect and takes each watcher's suspect afterwards. By
+    // default each watcher in turn is asked through UpdateMoonTracking, with one view of the
+    // position taken over by each further watcher.
+    virtual void WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                           int suspects[HEARTS_NUM_PLAYERS]);
 };
 
 class HeartsState : public kivObject {

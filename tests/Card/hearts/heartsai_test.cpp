@@ -207,6 +207,60 @@ TEST(HeartsAIMoonWatch, NobodyIsSuspectedBeforeATrickIsDone) {
               -1);
 }
 
+// One question for all the watchers of a play answers as each watcher asked alone, whatever
+// each suspected before. South plays the king of spades in the second trick: leading it with
+// nobody holding points, leading it after North took a heart, and following to West after
+// taking the queen of spades.
+TEST(HeartsAIMoonWatch, WatchingAPlayAnswersAsEachWatcherAlone) {
+    const struct {
+        const char* firstTrick;  // led by South
+        int leader;
+        const char* table;
+        bool southAlone;
+    } positions[] = {
+        {"AC 2C 3C 4C", HEARTS_SOUTH, "KS - - -", true},
+        {"2C 3C 4C 5H", HEARTS_SOUTH, "KS - - -", false},
+        {"4C QS 3C 2C", HEARTS_WEST, "KS 9S - -", true},
+    };
+    for (const auto& p : positions)
+        for (int skill : {HEARTS_SKILL_BEGINNER, HEARTS_SKILL_INTERMEDIATE, HEARTS_SKILL_EXPERT})
+            for (int before = -1; before < HEARTS_NUM_PLAYERS; before++) {
+                Table t;
+                t.SetTrick(1, HEARTS_SOUTH, p.firstTrick);
+                t.SetTrickNumber(2);
+                t.SetLeader(p.leader);
+                t.SetHand(0, "KC AD KD JS AS 9H 10H JH QH KH AH");
+                t.SetHand(1, "5C 6C 2D 3D 2S 3S 4S 2H 3H 4H 6H 7H");
+                t.SetHand(2, "7C 8C 4D 5D 6D 5S 6S 8H");
+                t.SetHand(3, "9C 10C 7D 8D 9D 7S 8S");
+                SetTable(t, p.table);
+                int suspects[HEARTS_NUM_PLAYERS];
+                for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+                    t.state.Live().m_aPlayers[seat].m_nMoonSuspect = before;
+                    suspects[seat] = before;
+                }
+                HeartsAI ai;
+                ai.WatchPlay(t.state, HEARTS_SOUTH, 0xE, skill, suspects);
+                EXPECT_EQ(suspects[HEARTS_SOUTH], before) << "South played and does not watch";
+                for (int watcher = HEARTS_WEST; watcher <= HEARTS_EAST; watcher++) {
+                    EXPECT_EQ(suspects[watcher],
+                              ai.UpdateMoonTracking(HeartsSeatView(t.state, watcher), HEARTS_SOUTH, skill))
+                        << p.firstTrick << " skill " << skill << " before " << before << " watcher "
+                        << watcher;
+                    // Spot checks: a watcher trying for the moon keeps to it, a beginner changes
+                    // nothing, South is no suspect once North has points, and the expert suspects
+                    // South for the queen taken.
+                    if (before == watcher || skill == HEARTS_SKILL_BEGINNER) {
+                        EXPECT_EQ(suspects[watcher], before);
+                    } else if (!p.southAlone && before == HEARTS_SOUTH) {
+                        EXPECT_EQ(suspects[watcher], -1);
+                    } else if (p.leader == HEARTS_WEST && skill == HEARTS_SKILL_EXPERT) {
+                        EXPECT_EQ(suspects[watcher], HEARTS_SOUTH);
+                    }
+                }
+            }
+}
+
 TEST(HeartsAILead, TheTwoOfClubsLeadsTheFirstTrick) {
     Table t;
     HeartsAI ai;
