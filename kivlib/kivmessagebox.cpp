@@ -6,6 +6,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglogflush.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 
@@ -105,6 +106,7 @@ void kivMessageBox::RunLoopOnce() {
     pApp->DoEvents();
     if (pApp->m_poWindow) pApp->m_poWindow->UpdateAll();
     if (pApp->m_poSoundManager) pApp->m_poSoundManager->Update();
+    FlushDebugLog();
     // Nothing to do until input arrives or the next tick.
     pApp->GetPlatform().GetDisplay().WaitForEvent(16);
 }

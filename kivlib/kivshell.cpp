@@ -19,6 +19,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/cursor.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/debuglogflush.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
@@ -413,6 +414,8 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     uint64_t now =
         pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
     int64_t wait = Timer::MillisecondsToNextTick(now);
+    // What this step logged reaches the file before the program waits.
+    FlushDebugLog();
     if (!IsStepDue()) {
         // Nothing is due before the earliest request, or the heartbeat that keeps clocks of the
         // time of day going.

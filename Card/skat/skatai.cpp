@@ -27,7 +27,7 @@ void SkatAI::Serve(const SkatState& s, int seat, int skill) {
     m_pState = &s;
     m_nSeat = seat;
     m_nSkill = skill;
-    // Read once per decision: the options block is decoded on every read.
+    // What the decision asks again and again, read once.
     const bool live = s.GetGameStage() > SKAT_GS_CHOOSE_CONTRACT || s.GetRamschStage() != RAMSCH_GS_NONE;
     m_nLiveTrump = live ? SkatState::GetTrumpSuit(s.GetContract()) : -1;
     m_bRamschOn = s.GetRamschVersion() != SKATR_NONE;

@@ -1,5 +1,7 @@
 #include "Card/skat/skatstate.h"
 
+#include <cstring>
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 #include "shell/card/cardset.h"
@@ -504,10 +506,20 @@ void SkatState::SetVoid(int seat, int suit, bool on, int trick) {
 
 // Options and statistics.
 
-SkatGameData SkatState::ReadGameData() const {
-    SkatGameData data;
-    if (const uint8_t* block = Host().GetGameData()) data.Read(block, SKAT_GAME_DATA_SIZE);
-    return data;
+const SkatGameData& SkatState::GameData() const {
+    const uint8_t* block = Host().GetGameData();
+    if (!block) {
+        static const SkatGameData defaults;
+        return defaults;
+    }
+    if (!m_bGameDataRead || std::memcmp(block, m_aGameDataBytes, SKAT_GAME_DATA_SIZE) != 0) {
+        SkatGameData data;
+        data.Read(block, SKAT_GAME_DATA_SIZE);
+        m_gameData = data;
+        std::memcpy(m_aGameDataBytes, block, SKAT_GAME_DATA_SIZE);
+        m_bGameDataRead = true;
+    }
+    return m_gameData;
 }
 
 void SkatState::WriteGameData(const SkatGameData& data) {
@@ -537,7 +549,7 @@ void SkatState::SetGameType(int type) {
 }
 
 int SkatState::GetPointsToWin() const {
-    const SkatGameData data = ReadGameData();
+    const SkatGameData& data = GameData();
     if (data.m_nGameType != SKAT_GAMETYPE_POINTS)
         Assert("settings->gameType == SKAT_GAMETYPE_POINTS", "skatstate", __LINE__);
     return data.m_nPointsToWin;
@@ -552,7 +564,7 @@ void SkatState::SetPointsToWin(int points) {
 }
 
 int SkatState::GetNumberOfHands() const {
-    const SkatGameData data = ReadGameData();
+    const SkatGameData& data = GameData();
     if (data.m_nGameType != SKAT_GAMETYPE_HANDS)
         Assert("settings->gameType == SKAT_GAMETYPE_HANDS", "skatstate", __LINE__);
     return data.m_nNumberOfHands;
@@ -579,7 +591,7 @@ int SkatState::GetStatistic(int counter) const {
         Assert("counter >= 0 && counter < SKATSTAT_COUNT", "skatstate", __LINE__);
         return 0;
     }
-    return ReadGameData().m_anStatistics[counter];
+    return GameData().m_anStatistics[counter];
 }
 
 void SkatState::SetStatistic(int counter, int value) {

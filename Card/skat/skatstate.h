@@ -438,40 +438,44 @@ public:
     void RecordHandStatistics();
     void RecordGameStatistics();
 
-    // Options and statistics, in the signed-in player's block of game 12, read on every call.
-    SkatGameData ReadGameData() const;
+    // Options and statistics, in the signed-in player's block of game 12. The block is decoded
+    // again only when its bytes differ from those last decoded (the settings page, the profile
+    // and the statistics write it in place), so the many rules questions that ask an option cost
+    // a comparison. The reference holds until the next call.
+    const SkatGameData& GameData() const;
+    SkatGameData ReadGameData() const { return GameData(); }
     void WriteGameData(const SkatGameData& data);
-    int GetSkillLevel() const { return ReadGameData().m_nSkillLevel; }
+    int GetSkillLevel() const { return GameData().m_nSkillLevel; }
     void SetSkillLevel(int level);
-    int GetGameType() const { return ReadGameData().m_nGameType; }
+    int GetGameType() const { return GameData().m_nGameType; }
     void SetGameType(int type);
     int GetPointsToWin() const;
     void SetPointsToWin(int points);
     int GetNumberOfHands() const;
     void SetNumberOfHands(int hands);
-    int GetRamschVersion() const { return ReadGameData().m_nRamschVersion; }
+    int GetRamschVersion() const { return GameData().m_nRamschVersion; }
     void SetRamschVersion(int version);
-    bool GetSkatToLastTrick() const { return ReadGameData().m_bSkatToLastTrick != 0; }
+    bool GetSkatToLastTrick() const { return GameData().m_bSkatToLastTrick != 0; }
     void SetSkatToLastTrick(bool on) { SetFlag(&SkatGameData::m_bSkatToLastTrick, on); }
-    bool GetShootTheMoon() const { return ReadGameData().m_bShootTheMoon != 0; }
+    bool GetShootTheMoon() const { return GameData().m_bShootTheMoon != 0; }
     void SetShootTheMoon(bool on) { SetFlag(&SkatGameData::m_bShootTheMoon, on); }
-    bool GetFinishEarly() const { return ReadGameData().m_bFinishEarly != 0; }
+    bool GetFinishEarly() const { return GameData().m_bFinishEarly != 0; }
     void SetFinishEarly(bool on) { SetFlag(&SkatGameData::m_bFinishEarly, on); }
-    bool GetAllowSchenken() const { return ReadGameData().m_bAllowSchenken != 0; }
+    bool GetAllowSchenken() const { return GameData().m_bAllowSchenken != 0; }
     void SetAllowSchenken(bool on) { SetFlag(&SkatGameData::m_bAllowSchenken, on); }
-    bool GetAllowKontra() const { return ReadGameData().m_bAllowKontra != 0; }
+    bool GetAllowKontra() const { return GameData().m_bAllowKontra != 0; }
     void SetAllowKontra(bool on) { SetFlag(&SkatGameData::m_bAllowKontra, on); }
-    bool GetKontraOnlyOnBid18() const { return ReadGameData().m_bKontraOnlyOnBid18 != 0; }
+    bool GetKontraOnlyOnBid18() const { return GameData().m_bKontraOnlyOnBid18 != 0; }
     void SetKontraOnlyOnBid18(bool on) { SetFlag(&SkatGameData::m_bKontraOnlyOnBid18, on); }
-    bool GetAlwaysAnnouncements() const { return ReadGameData().m_bAlwaysAnnouncements != 0; }
+    bool GetAlwaysAnnouncements() const { return GameData().m_bAlwaysAnnouncements != 0; }
     void SetAlwaysAnnouncements(bool on) { SetFlag(&SkatGameData::m_bAlwaysAnnouncements, on); }
-    bool GetCardSorting() const { return ReadGameData().m_bCardSorting != 0; }
+    bool GetCardSorting() const { return GameData().m_bCardSorting != 0; }
     void SetCardSorting(bool on) { SetFlag(&SkatGameData::m_bCardSorting, on); }
-    bool GetShowPointsTaken() const { return ReadGameData().m_bShowPointsTaken != 0; }
+    bool GetShowPointsTaken() const { return GameData().m_bShowPointsTaken != 0; }
     void SetShowPointsTaken(bool on) { SetFlag(&SkatGameData::m_bShowPointsTaken, on); }
-    bool GetShowKeys() const { return ReadGameData().m_bShowKeys != 0; }
+    bool GetShowKeys() const { return GameData().m_bShowKeys != 0; }
     void SetShowKeys(bool on) { SetFlag(&SkatGameData::m_bShowKeys, on); }
-    bool GetShowLegalAndWinning() const { return ReadGameData().m_bShowLegalAndWinning != 0; }
+    bool GetShowLegalAndWinning() const { return GameData().m_bShowLegalAndWinning != 0; }
     void SetShowLegalAndWinning(bool on) { SetFlag(&SkatGameData::m_bShowLegalAndWinning, on); }
     int GetStatistic(int counter) const;
     void SetStatistic(int counter, int value);
@@ -494,4 +498,8 @@ private:
     SkatStateRecord m_tricks[SKAT_NUM_TRICKS];
     SkatStateRecord m_backup;
     bool m_bForceRamschTie = false;
+    // The block's bytes last decoded and what they decoded to.
+    mutable uint8_t m_aGameDataBytes[SKAT_GAME_DATA_SIZE] = {};
+    mutable SkatGameData m_gameData;
+    mutable bool m_bGameDataRead = false;
 };

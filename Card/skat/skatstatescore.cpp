@@ -396,7 +396,7 @@ void SkatState::ScoreHand(bool apply, SkatResultLines* lines, int values[SKAT_NU
 }
 
 bool SkatState::IsGameOver() const {
-    const SkatGameData data = ReadGameData();
+    const SkatGameData& data = GameData();
     if (data.m_nGameType == SKAT_GAMETYPE_HANDS) {
         return GetHandNumber() > data.m_nNumberOfHands ||
                (GetHandNumber() == data.m_nNumberOfHands && GetGameStage() >= SKAT_GS_SCORING);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "shell/appmain.h"
 #include "tests/support/testplatform.h"
 
@@ -287,6 +289,26 @@ TEST_F(CrashGuardDeathTest, BadPointerWritesTheReportAndDiesOfTheSignal) {
                            "Module list"});
     // Written once, although a sanitizer's abort raises a second signal.
     EXPECT_EQ(report.find(kStars + "\r\n" + kStars, report.find("Module list")), std::string::npos);
+}
+
+// A program whose diagnostic log is on and holds a line not yet written when it faults.
+[[noreturn]] void CrashWithALineHeldInTheLog(const std::string& folder) {
+    if (chdir(folder.c_str()) != 0) _exit(2);
+    std::FILE* settings = std::fopen("Zazoruvo.ini", "w");
+    if (!settings) _exit(2);
+    std::fputs("[Settings]\nDebugStringToFile=1\n", settings);
+    std::fclose(settings);
+    // Left for the fault to end.
+    auto* app = new VApplication(dravo_test::Headless());
+    app->InitSettings("Zazoruvo.ini");
+    DebugLog("the last line before the fault\n");
+    CrashOnBadPointer(folder);
+}
+
+TEST_F(CrashGuardDeathTest, TheReportWritesTheLinesTheLogHeld) {
+    EXPECT_EXIT(CrashWithALineHeldInTheLog(m_folder), DiedOfFault, "");
+    ExpectInOrder(Report(), {"dravo-cards caused an Access Violation (SIGSEGV", "Module list"});
+    EXPECT_NE(m_dir->Read("DEBUGLOG.TXT").find("the last line before the fault\n"), std::string::npos);
 }
 
 TEST_F(CrashGuardDeathTest, StackOverflowIsReportedFromTheAlternateStack) {

@@ -2,6 +2,8 @@
 // routine purge, room requests and quitting.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
@@ -132,6 +135,19 @@ TEST_F(FrameTest, UnchangedTickOnlyPumpsThenWaitsForTheNextTick) {
     m_shell->Doit();
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
     EXPECT_EQ(Headless().m_display.m_nWaitedMs, waited);
+}
+
+// What was logged is in the file, unflushed by anyone else, once a frame waits: a reader outside
+// the program sees each step's lines.
+TEST_F(FrameTest, AFrameThatWaitsWritesTheLogFirst) {
+    StepsOfFrameAt(1000);
+    IdleFrameAt(1000);
+    DebugLog("held until the wait\n");
+    IdleFrameAt(1000);
+    // Read as it is, without the flush a test's read makes.
+    std::ifstream in(UserDir() + "DEBUGLOG.TXT", std::ios::binary);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(log.find("held until the wait\n"), std::string::npos);
 }
 
 // Steps once its timer has run out, and notes the game time it ran at.

@@ -2,6 +2,8 @@
 // string keys, the dialog resource file, and the geometry and text helpers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -39,6 +41,11 @@ protected:
         dravo_test::SandboxTest::TearDown();
     }
     std::string Log() { return m_root.Read("user/DEBUGLOG.TXT"); }
+    // The file as it is, without the flush a test's read makes.
+    std::string LogOnDisk() const {
+        std::ifstream in(UserDir() + "DEBUGLOG.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     VApplication* m_app = nullptr;
 };
 
@@ -48,7 +55,7 @@ TEST_F(UtilsTest, LogFileOnlyWhenSwitchedOn) {
     EXPECT_FALSE(std::filesystem::exists(UserDir() + "DEBUGLOG.TXT"));
 }
 
-TEST_F(UtilsTest, FirstMessageEmptiesTheLogAndEachIsOnDiskAtOnce) {
+TEST_F(UtilsTest, FirstMessageEmptiesTheLogAndATestReadsEachBack) {
     m_root.Write("user/DEBUGLOG.TXT", "old run\n");
     DebugLog("before settings\n");  // no settings yet: not recorded, switch not read
     EXPECT_EQ(Log(), "old run\n");
@@ -61,6 +68,42 @@ TEST_F(UtilsTest, FirstMessageEmptiesTheLogAndEachIsOnDiskAtOnce) {
     m_app->GetSettings()->SetInt("DebugStringToFile", 0);
     DebugLog("three");
     EXPECT_EQ(Log(), "one a\ntwothree");
+}
+
+// Held lines reach the file, unflushed, when a line comes a second after the last write (by the
+// platform's clock) and when the log closes.
+TEST_F(UtilsTest, HeldLinesGoOutASecondLaterAndWhenTheLogCloses) {
+    const uint64_t start = Headless().m_clock.Milliseconds();
+    Start("[Settings]\r\nDebugStringToFile=1\r\n");
+    DebugLog("one\n");
+    Headless().m_clock.Advance(999);
+    DebugLog("two\n");
+    Headless().m_clock.Advance(1);
+    DebugLog("three\n");
+    EXPECT_EQ(LogOnDisk(), "one\ntwo\nthree\n");
+    // A clock set back counts as time gone by.
+    DebugLog("four\n");
+    Headless().m_clock.SetMilliseconds(start);
+    DebugLog("five\n");
+    EXPECT_EQ(LogOnDisk(), "one\ntwo\nthree\nfour\nfive\n");
+    DebugLog("six\n");
+    ResetDebugLogForTests();
+    EXPECT_EQ(LogOnDisk(), "one\ntwo\nthree\nfour\nfive\nsix\n");
+}
+
+// Many times the log's buffer, lines of every length up to the longest: the file holds them
+// all, in order, nothing doubled.
+TEST_F(UtilsTest, ALogManyBuffersLongComesOutWhole) {
+    Start("[Settings]\r\nDebugStringToFile=1\r\n");
+    std::string expected;
+    for (int i = 0; i < 600; ++i) {
+        const std::string line =
+            std::to_string(i) +
+            std::string(static_cast<size_t>(i * 37 % 2040), static_cast<char>('a' + i % 26)) + "\n";
+        DebugLogString(line.c_str());
+        expected += line;
+    }
+    EXPECT_EQ(Log(), expected);
 }
 
 TEST_F(UtilsTest, OverlongMessageIsCutAndReported) {

@@ -5,6 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include "kivlib/platform/debuglogflush.h"
+
 namespace dravo_test {
 namespace {
 plat::HeadlessPlatform* g_headless = nullptr;
@@ -53,6 +55,8 @@ std::string TempDir::Write(const std::string& relative, const std::string& bytes
 }
 
 std::string TempDir::Read(const std::string& relative) const {
+    // The diagnostic log is written in blocks: a test reading it sees every line logged so far.
+    FlushDebugLog();
     std::ifstream in(m_path / relative, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();

@@ -18,6 +18,7 @@
 #include <ctime>
 
 #include "kivlib/platform/crashreport.h"
+#include "kivlib/platform/debuglogflush.h"
 
 // Everything below the constructor runs inside a fault handler: no allocation, no stdio, no
 // locks of our own; memory that may be damaged is read through system calls or under a guard.
@@ -388,6 +389,10 @@ bool CrashReporter::ReadMemory(uint64_t address, void* buffer, size_t size) cons
 
 int CrashReporter::WriteExceptionReport(const siginfo_t* info, const void* context, const char* threadName) {
     if (__atomic_exchange_n(&m_written, 1, __ATOMIC_SEQ_CST)) return 0;
+    // The diagnostic log's held lines first, since nothing exits normally after a fault to write
+    // them: the one stdio call here, skipped while another thread holds the file and run under
+    // the guard in case the fault left its buffer damaged.
+    RunGuarded(FlushDebugLogAfterFault);
 
     int fd = m_reportPath.empty()
                  ? -1

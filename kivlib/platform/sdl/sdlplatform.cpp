@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "kivlib/platform/audio.h"
+#include "kivlib/platform/debuglogflush.h"
 #include "kivlib/platform/sdl/sdlaudio.h"
 #include "kivlib/platform/sdl/sdldisplay.h"
 #include "kivlib/platform/sdl/sdlservices.h"
@@ -85,6 +86,9 @@ public:
         data.numbuttons = count;
         data.buttons = buttons;
         int pressed = -1;
+        // The log is on disk while the box waits for the user, and the box's helper process
+        // inherits nothing left to write.
+        FlushDebugLog();
         // A termination signal ends a box that is up; after one, no box is shown.
         SetMessageBoxShowing(true);
         const bool shown = !TerminationRequested() && SDL_ShowMessageBox(&data, &pressed) == 0;

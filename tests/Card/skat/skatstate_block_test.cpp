@@ -237,6 +237,36 @@ TEST(SkatGameDataTest, TheStateReadsAndWritesTheOptionsLive) {
     EXPECT_EQ(state.GetStatistic(SKATSTAT_DURCHMARSCH), 5);
 }
 
+// The state keeps the block it decoded last: every question still answers from the bytes and
+// the host as they are when it is asked.
+TEST(SkatGameDataTest, EachQuestionSeesTheBlockAndTheHostAsTheyAreThen) {
+    skat_test::SkatOptionsHost first, second;
+    SkatState state(&first);
+    EXPECT_EQ(state.GetSkillLevel(), 2);
+    first.block[0] = 3;
+    EXPECT_EQ(state.GetSkillLevel(), 3);
+    first.block[0] = 9;  // out of range: the default
+    EXPECT_EQ(state.GetSkillLevel(), 2);
+    first.block[0] = 3;
+    EXPECT_EQ(state.GetSkillLevel(), 3);
+    EXPECT_FALSE(state.GetCardSorting());
+
+    // Another host's block, differing in one flag.
+    second.block[0] = 3;
+    second.block[27] = 1;
+    state.SetHost(&second);
+    EXPECT_TRUE(state.GetCardSorting());
+    EXPECT_EQ(state.GetSkillLevel(), 3);
+    state.SetHost(&first);
+    EXPECT_FALSE(state.GetCardSorting());
+
+    // A host without a block: the defaults, whatever was read before.
+    CardGameHost none;
+    state.SetHost(&none);
+    EXPECT_EQ(state.GetSkillLevel(), 2);
+    EXPECT_EQ(state.GetStatistic(SKATSTAT_GAMES_PLAYED), 0);
+}
+
 TEST(SkatGameDataTest, TheRowRegistersGameTwelveForThreeSeatsWithItsDefaults) {
     EXPECT_EQ(kSkatModule.nGame, 12);
     EXPECT_EQ(kSkatModule.nDataSize, 108);
