@@ -137,6 +137,11 @@ struct RowFacts {
 };
 constexpr RowFacts kRowFacts;
 
+// A row beyond the table, out of the searches' flattened code.
+[[gnu::noinline]] RowFact MakeRowFactBeyondTable(int skill, int total, int held, int twos, int jokers) {
+    return MakeRowFact(skill, total, held, twos, jokers);
+}
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -345,7 +350,7 @@ template <int Skill>
         static_cast<unsigned>(total | held) < 16 && static_cast<unsigned>(twos | jokers) < 4
             ? canasta_ai::kRowFacts.fact[skill - CANASTA_SKILL_BEGINNER]
                                         [canasta_ai::RowFacts::Index(total, held, twos, jokers)]
-            : canasta_ai::MakeRowFact(skill, total, held, twos, jokers);
+            : canasta_ai::MakeRowFactBeyondTable(skill, total, held, twos, jokers);
     const auto bit = static_cast<uint16_t>(1u << row);
     // A bit is set and cleared by the same fact of the same row.
     p.byTotal[fact.byTotal] ^= bit;
