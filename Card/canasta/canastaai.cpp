@@ -955,7 +955,8 @@ template <int Skill>
     return score + f.rowTerms;
 }
 
-void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
+// Out of the flattened plan score: only the tests turn it on.
+[[gnu::noinline, gnu::cold]] void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
     CanastaMeldPlan whole;
     MakePlan(plan, whole);
     const SearchPlan fresh = MakeSearchPlan(whole);
