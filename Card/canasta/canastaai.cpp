@@ -60,88 +60,6 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
-// A rank row's share of a search plan's facts, by the row's total, twos and jokers and the cards
-// of its rank held: its set in each array of sets (the spare set where it belongs in none), how
-// many of the held-at-least sets hold it, its flags, its loose naturals and its fixed score terms.
-struct RowFact {
-    uint8_t byTotal = 0;
-    uint8_t wildSet = 20;
-    uint8_t byNaturals = 8;
-    uint8_t byTarget = 8;
-    uint8_t heldSets = 0;
-    uint8_t flags = 0;
-    int8_t loose = 0;
-    int8_t terms = 0;
-};
-// A single card to a row of 3 to 6; a rating that may read the discard target with cards on the
-// row, or with none once the team has melded; the row's naturals scored over the table's (a row
-// of 8 or more); a canasta whose wild cards may all be the table's.
-constexpr uint8_t kRowSingle = 1;
-constexpr uint8_t kRowNear = 2;
-constexpr uint8_t kRowNearMelded = 4;
-constexpr uint8_t kRowLarge = 8;
-constexpr uint8_t kRowWildCanasta = 16;
-
-constexpr RowFact MakeRowFact(int skill, int total, int held, int twos, int jokers) {
-    const bool beginner = skill == CANASTA_SKILL_BEGINNER;
-    const bool expert = skill == CANASTA_SKILL_EXPERT;
-    const int wilds = twos + jokers;
-    const int naturals = total - wilds;
-    RowFact fact;
-    unsigned flags = 0;
-    if (total >= 3 && total <= 6) {
-        fact.byTotal = static_cast<uint8_t>(total);
-        if (naturals >= 2 && wilds < 3) fact.wildSet = static_cast<uint8_t>((naturals - 2) * 4 + total - 3);
-        if (held == 1) flags |= kRowSingle;
-    }
-    if (total < 7 && naturals >= 0) fact.byNaturals = static_cast<uint8_t>(naturals);
-    fact.heldSets = static_cast<uint8_t>(held < 0 ? 0 : held > 5 ? 5 : held);
-    if (total > 0 && total < 7) flags |= kRowNear;
-    if (expert && total == 0 && held >= 3) flags |= kRowNearMelded;
-    if (expert) {
-        const int reach = naturals + held;
-        if (reach >= 3 && reach <= 7 && naturals >= 0) fact.byTarget = static_cast<uint8_t>(naturals);
-    } else {
-        const int size = beginner ? total : total + held;
-        if (size >= 3 && size <= 6 && total >= 0) fact.byTarget = static_cast<uint8_t>(total);
-    }
-    if (total + held < 4) fact.loose = static_cast<int8_t>(held);
-    if (!beginner && total >= 8) flags |= kRowLarge;
-    if (expert) {
-        if (total >= 7 && wilds > 0) flags |= kRowWildCanasta;
-        int terms = 0;
-        if (total >= 3 && (twos == 1 || jokers == 1)) terms -= 91;
-        if (total >= 4 && wilds == 0) terms += 1;
-        fact.terms = static_cast<int8_t>(terms);
-    }
-    fact.flags = static_cast<uint8_t>(flags);
-    return fact;
-}
-
-// The row facts of each skill for totals and held cards under 16 and up to 3 twos and 3 jokers.
-struct RowFacts {
-    static constexpr int kStates = 16 * 16 * 4 * 4;
-    static constexpr int Index(int total, int held, int twos, int jokers) {
-        return ((total * 16 + held) * 4 + twos) * 4 + jokers;
-    }
-    RowFact fact[3][kStates] = {};
-    constexpr RowFacts() {
-        for (int skill = 0; skill < 3; skill++)
-            for (int total = 0; total < 16; total++)
-                for (int held = 0; held < 16; held++)
-                    for (int twos = 0; twos < 4; twos++)
-                        for (int jokers = 0; jokers < 4; jokers++)
-                            fact[skill][Index(total, held, twos, jokers)] =
-                                MakeRowFact(skill + CANASTA_SKILL_BEGINNER, total, held, twos, jokers);
-    }
-};
-constexpr RowFacts kRowFacts;
-
-// A row beyond the table, out of the searches' flattened code.
-[[gnu::noinline]] RowFact MakeRowFactBeyondTable(int skill, int total, int held, int twos, int jokers) {
-    return MakeRowFact(skill, total, held, twos, jokers);
-}
-
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -339,38 +257,44 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
 // Inlined: it runs twice for every plan the searches make.
 template <int Skill>
 [[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
-    using canasta_ai::RowFact;
     const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int total = p.Total(row);
     const int held = p.held[row];
-    const int twos = p.Twos(row);
-    const int jokers = p.Jokers(row);
-    const int skill = Skill > 0 ? Skill : m_nSkill;
-    const RowFact fact =
-        static_cast<unsigned>(total | held) < 16 && static_cast<unsigned>(twos | jokers) < 4
-            ? canasta_ai::kRowFacts.fact[skill - CANASTA_SKILL_BEGINNER]
-                                        [canasta_ai::RowFacts::Index(total, held, twos, jokers)]
-            : canasta_ai::MakeRowFactBeyondTable(skill, total, held, twos, jokers);
+    const int wilds = p.Wilds(row);
+    const int naturals = total - wilds;
     const auto bit = static_cast<uint16_t>(1u << row);
-    // A bit is set and cleared by the same fact of the same row.
-    p.byTotal[fact.byTotal] ^= bit;
-    p.wildRows[fact.wildSet] ^= bit;
-    p.byNaturals[fact.byNaturals] ^= bit;
-    p.byTarget[fact.byTarget] ^= bit;
-    p.heldAtLeast ^= canasta_ai::kHeldSets[fact.heldSets] * bit;
-    if (fact.heldSets >= 5) p.heldAtLeast5 ^= bit;
-    if (fact.flags & canasta_ai::kRowSingle) p.singles ^= bit;
-    const unsigned near = ((fact.flags & canasta_ai::kRowNear) != 0 ? t.nearRows : 0u) |
-                          ((fact.flags & canasta_ai::kRowNearMelded) != 0 ? t.nearRowsMelded : 0u);
-    p.nearable = static_cast<uint16_t>(p.nearable ^ (near & bit));
-    p.loose = static_cast<int8_t>(p.loose + sign * fact.loose);
-    int rowTerms = fact.terms;
-    if (fact.flags & canasta_ai::kRowLarge) {
-        const int naturals = total - twos - jokers;
-        if (t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
+    // A bit is set and cleared by the same test of the same row.
+    if (total >= 3 && total <= 6) {
+        p.byTotal[total] ^= bit;
+        if (naturals >= 2 && wilds < 3) {
+            const int set = (naturals - 2) * 4 + total - 3;
+            p.wildRows[set] ^= bit;
+        }
+        if (held == 1) p.singles ^= bit;
     }
-    if ((fact.flags & canasta_ai::kRowWildCanasta) && twos == t.ourTwos[row] && jokers == t.ourJokers[row])
-        p.keptWildCanastas = static_cast<int8_t>(p.keptWildCanastas + sign);
+    if (total < 7) p.byNaturals[naturals] ^= bit;
+    p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
+    if (held >= 5) p.heldAtLeast5 ^= bit;
+    const bool ours = total > 0 || (expert && held >= 3 && t.ourMelded);
+    if (!m_bFrozen && ours && total < 7 && t.theirNaturals[row] == 0) p.nearable ^= bit;
+    if (expert) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
+    } else {
+        const int size = beginner ? total : total + held;
+        if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
+    }
+    int rowTerms = 0;
+    if (total + held < 4) p.loose = static_cast<int8_t>(p.loose + sign * held);
+    if (!beginner && total >= 8 && t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
+    if (expert) {
+        if (total >= 7 && wilds > 0 && p.Twos(row) == t.ourTwos[row] && p.Jokers(row) == t.ourJokers[row])
+            p.keptWildCanastas = static_cast<int8_t>(p.keptWildCanastas + sign);
+        if (total >= 3 && (p.Twos(row) == 1 || p.Jokers(row) == 1)) rowTerms -= 91;
+        if (total >= 4 && wilds == 0) rowTerms += 1;
+    }
     p.rowTerms = static_cast<int16_t>(p.rowTerms + sign * rowTerms);
 }
 

@@ -86,19 +86,18 @@ private:
         int16_t points;  // the meld value
         // The rows' shares of the plan facts, kept as rows change: rows by total (3 to 6) for
         // the plan score's target, rows that may be the discard rating's target by naturals
-        // (expert) or total, and sums. A row that belongs in no set of an array goes to its
-        // spare set (byTotal 0, byTarget 8, wildRows 20, byNaturals 8), which nothing reads.
+        // (expert) or total, and sums.
         uint16_t byTotal[7];
-        uint16_t byTarget[9];
+        uint16_t byTarget[8];
         // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
         // 6).
-        uint16_t wildRows[21];
+        uint16_t wildRows[20];
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
         // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
         // cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
         uint16_t singles;
         uint16_t nearable;
-        uint16_t byNaturals[9];
+        uint16_t byNaturals[8];
         uint16_t heldAtLeast5;
         uint64_t heldAtLeast;
         int8_t loose;
@@ -221,12 +220,7 @@ private:
         int rightPicked[16] = {};
         int partnerMelded[16] = {};
         uint16_t partnerPairs = 0;  // ranks the partner melded two or more of
-        // Rows whose rank a rating may read the discard target of (an unfrozen pile, a rank the
-        // opponents have not melded): with cards on the row, and (the expert's, once the team
-        // has melded) with none but three or more held.
-        uint16_t nearRows = 0;
-        uint16_t nearRowsMelded = 0;
-        int rowPoints[16] = {};  // a natural's points by rank row
+        int rowPoints[16] = {};     // a natural's points by rank row
         int pileRank[16] = {};
     };
     // What one plan shows beyond its rows and counts, read once for its score and ratings.

@@ -87,10 +87,6 @@ void CanastaAI::ReadTableFacts() {
             t.ratingDraws = t.ratingDraws || t.ratingDraw[row];
         }
     }
-    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-        if (!m_bFrozen && t.theirNaturals[row] == 0)
-            t.nearRows = static_cast<uint16_t>(t.nearRows | 1u << row);
-    if (IsExpert() && t.ourMelded) t.nearRowsMelded = t.nearRows;
     if (++m_nGeneration >= 1u << 12) {
         for (RankMemo& memo : m_aMemo) memo = RankMemo();
         m_nGeneration = 1;
