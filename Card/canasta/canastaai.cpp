@@ -60,6 +60,10 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
+// The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
+constexpr uint64_t kHeldSets[6] = {
+    0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
+
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
@@ -251,8 +255,11 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
 }
 
 // Inlined: it runs twice for every plan the searches make.
+template <int Skill>
 [[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int total = p.Total(row);
     const int held = p.held[row];
     const int wilds = p.Wilds(row);
@@ -268,19 +275,21 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
         if (held == 1) p.singles ^= bit;
     }
     if (total < 7) p.byNaturals[naturals] ^= bit;
-    for (int count = 1; count <= held && count <= 5; count++) p.heldAtLeast[count] ^= bit;
-    if (IsNearable(row, total, held)) p.nearable ^= bit;
-    if (IsExpert()) {
+    p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
+    if (held >= 5) p.heldAtLeast5 ^= bit;
+    const bool ours = total > 0 || (expert && held >= 3 && t.ourMelded);
+    if (!m_bFrozen && ours && total < 7 && t.theirNaturals[row] == 0) p.nearable ^= bit;
+    if (expert) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
     } else {
-        const int size = IsBeginner() ? total : total + held;
+        const int size = beginner ? total : total + held;
         if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
     }
     int rowTerms = 0;
     if (total + held < 4) p.loose = static_cast<int8_t>(p.loose + sign * held);
-    if (!IsBeginner() && total >= 8 && t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
-    if (IsExpert()) {
+    if (!beginner && total >= 8 && t.ourNaturals[row] < naturals) rowTerms -= 100 * naturals;
+    if (expert) {
         if (total >= 7 && wilds > 0 && p.Twos(row) == t.ourTwos[row] && p.Jokers(row) == t.ourJokers[row])
             p.keptWildCanastas = static_cast<int8_t>(p.keptWildCanastas + sign);
         if (total >= 3 && (p.Twos(row) == 1 || p.Jokers(row) == 1)) rowTerms -= 91;
@@ -289,9 +298,10 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
     p.rowTerms = static_cast<int16_t>(p.rowTerms + sign * rowTerms);
 }
 
+template <int Skill>
 bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (p.held[rank] == 0) return false;
-    CountRowFacts(p, row, -1);
+    CountRowFacts<Skill>(p, row, -1);
     p.held[rank]--;
     p.hand--;
     int8_t* r = p.rows[row];
@@ -307,7 +317,7 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     p.points = static_cast<int16_t>(p.points + (rank == JOKER ? 50
                                                 : rank == TWO ? 20
                                                               : m_facts.rowPoints[row]));
-    CountRowFacts(p, row, 1);
+    CountRowFacts<Skill>(p, row, 1);
     p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;
 }
@@ -359,25 +369,25 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
     m_bFound = true;
 }
 
-template <class Offer>
+template <int Skill, class Offer>
 void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
     if (plan.held[rank] == 0) return;
     SearchPlan one = plan;
-    if (!AddToSearch(one, rank, rank)) return;
+    if (!AddToSearch<Skill>(one, rank, rank)) return;
     if (one.Total(rank) >= 3) {
         offer(one);
         return;
     }
     if (one.held[rank] >= 2) {
         SearchPlan three = one;
-        AddToSearch(three, rank, rank);
-        AddToSearch(three, rank, rank);
+        AddToSearch<Skill>(three, rank, rank);
+        AddToSearch<Skill>(three, rank, rank);
         offer(three);
     }
     if (one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0) {
         SearchPlan wild = one;
-        AddToSearch(wild, rank, rank);
-        AddToSearch(wild, wild.held[JOKER] > 0 ? JOKER : TWO, rank);
+        AddToSearch<Skill>(wild, rank, rank);
+        AddToSearch<Skill>(wild, wild.held[JOKER] > 0 ? JOKER : TWO, rank);
         offer(wild);
     }
 }
@@ -389,7 +399,7 @@ void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow)
         if (AddWildToBestMeld(copy, rank == THREE ? JOKER : TWO) && !RecordInitialMeld(copy, takeRow))
             SearchInitialMeld(copy, rank, takeRow);
     } else {
-        TryRankVariants(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
             if (!RecordInitialMeld(variant, takeRow)) SearchInitialMeld(variant, rank, takeRow);
         });
     }
@@ -463,7 +473,7 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
             SearchGoOut(copy, rank);
         }
     } else {
-        TryRankVariants(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
             RecordGoOut(variant);
             SearchGoOut(variant, rank);
         });
@@ -471,6 +481,7 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
     SearchGoOut(plan, rank - 1);
 }
 
+template <int Skill>
 bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const {
     if (plan.held[wildRank] == 0) return false;
     // The row of 3 to 6 cards with the most naturals (2 to 6), then the most cards, then the
@@ -481,11 +492,11 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
         const int set = first + ((std::bit_width(four) - 1) >> 4);
-        return AddToSearch(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
+        return AddToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-        if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToSearch(plan, wildRank, row);
+        if (plan.Total(row) >= 7 && plan.Wilds(row) < 3) return AddToSearch<Skill>(plan, wildRank, row);
     return false;
 }
 
@@ -545,26 +556,43 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
             return;
 }
 
-// Flattened: each call makes and scores a plan.
-[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
-    if (rank < TWO) return;
-    if (rank <= THREE) {
-        const int wildRank = rank == THREE ? JOKER : TWO;
-        if (plan.held[wildRank] > 0) {
-            SearchPlan copy = plan;
-            if (AddWildForGoOut(copy, wildRank, false) && RecordMelds(copy)) SearchMelds(copy, rank);
-        }
-    } else {
-        TryRankVariants(plan, rank, [&](SearchPlan& variant) {
-            if (RecordMelds(variant)) SearchMelds(variant, rank);
-        });
-    }
-    SearchMelds(plan, rank - 1);
+template <int Skill>
+void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
+    // The plan score's draws, made inline through the search.
+    kivrandom::Run run;
+    m_pRun = &run;
+    SearchPlan first = StartSearch(start);
+    m_nBestScore = ScoreSearchPlan<Skill>(first);
+    m_bestSearch = first;
+    m_bFound = true;
+    SearchMelds<Skill>(first, CANASTA_LAST_RANK_ROW);
+    m_pRun = nullptr;
 }
 
+// Flattened: each call makes and scores a plan. The ranks below are tried in turn in a loop
+// rather than a call each.
+template <int Skill>
+[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
+    for (; rank >= TWO; rank--) {
+        if (rank <= THREE) {
+            const int wildRank = rank == THREE ? JOKER : TWO;
+            if (plan.held[wildRank] > 0) {
+                SearchPlan copy = plan;
+                if (AddWildForGoOut<Skill>(copy, wildRank, false) && RecordMelds<Skill>(copy))
+                    SearchMelds<Skill>(copy, rank);
+            }
+        } else {
+            TryRankVariants<Skill>(plan, rank, [&](SearchPlan& variant) {
+                if (RecordMelds<Skill>(variant)) SearchMelds<Skill>(variant, rank);
+            });
+        }
+    }
+}
+
+template <int Skill>
 bool CanastaAI::RecordMelds(SearchPlan& plan) {
     if (plan.hand < 2) return false;
-    RecordBest(plan, ScoreSearchPlan(plan));
+    RecordBest(plan, ScoreSearchPlan<Skill>(plan));
     return true;
 }
 
@@ -634,17 +662,12 @@ CardCode CanastaAI::PlanTurn(int seat, CanastaMeldPlan& plan, int skill) {
         start = m_bestPlan;
     }
     MeldDownLargeHand(start);
-    {
-        // The plan score's draws, made inline through the search.
-        kivrandom::Run run;
-        m_pRun = &run;
-        SearchPlan first = StartSearch(start);
-        m_nBestScore = ScoreSearchPlan(first);
-        m_bestSearch = first;
-        m_bFound = true;
-        SearchMelds(first, CANASTA_LAST_RANK_ROW);
-        m_pRun = nullptr;
-    }
+    if (IsBeginner())
+        SearchTurnMelds<CANASTA_SKILL_BEGINNER>(start);
+    else if (IsIntermediate())
+        SearchTurnMelds<CANASTA_SKILL_INTERMEDIATE>(start);
+    else
+        SearchTurnMelds<CANASTA_SKILL_EXPERT>(start);
     EndSearch();
     plan = m_bestPlan;
     return ChooseDiscard(plan);
@@ -676,10 +699,43 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     return memo;
 }
 
+template <int Skill>
+void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
+    const TableFacts& t = m_facts;
+    f.melded = t.ourMelded || plan.points >= t.minimum;
+    f.canasta = plan.natural + plan.mixed > 0;
+    // The largest row, the highest of equal ones.
+    for (int total = 6; total >= 3 && f.target < 0; total--)
+        if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
+    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
+        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
+    f.loose = plan.loose;
+    f.keptWildCanastas = plan.keptWildCanastas;
+    f.rowTerms = plan.rowTerms;
+    f.targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    f.expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    if (f.discardTarget >= 0)
+        f.discardSize = f.expert ? plan.Naturals(f.discardTarget) : plan.Total(f.discardTarget);
+    const int hand = plan.hand;
+    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
+    f.common = static_cast<uint8_t>(handSize | (f.canasta ? 4u : 0u) | (f.melded ? 8u : 0u));
+    // The plan key: all that ranks' terms and ratings read beyond their own counts.
+    f.key = static_cast<uint32_t>(f.target + 1) | static_cast<uint32_t>(f.targetTotal + 1) << 4 |
+            static_cast<uint32_t>(f.discardTarget + 1) << 8 |
+            static_cast<uint32_t>(f.discardSize & 15) << 12 | uint32_t{f.common} << 16 | m_nGeneration << 20;
+}
+
+// The discard choice and ratings read plan facts for the decision's skill.
+template void CanastaAI::ReadPlanFacts<0>(const SearchPlan& plan, PlanFacts& facts) const;
+
 // One rank's term of the plan score, for a rank held 1 to 8 times. Inlined: a beginner's search
 // draws terms again for most plans.
+template <int Skill>
 [[gnu::always_inline]] inline int CanastaAI::ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& f) {
     const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool intermediate = SkillIs<Skill>(CANASTA_SKILL_INTERMEDIATE);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int left = plan.held[rank];
     const int row = plan.Total(rank);
     const int pile = t.pile;
@@ -692,14 +748,14 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
             score -= 150;
         else if (row == 5)
             score -= 120;
-        else if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2 || (IsBeginner() && Draw(10) <= 3))
+        else if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2 || (beginner && Draw(10) <= 3))
             score -= 10;
     } else if (left == 2) {
-        if (!m_bFrozen || (IsBeginner() && Draw(10) != 0)) {
-            if (pile < 10 || (IsBeginner() && Draw(10) > 2)) {
+        if (!m_bFrozen || (beginner && Draw(10) != 0)) {
+            if (pile < 10 || (beginner && Draw(10) > 2)) {
                 if (partnerMelded >= 2)
                     score -= 100;
-                else if (IsBeginner() && row >= 3 && Draw(10) <= 2)
+                else if (beginner && row >= 3 && Draw(10) <= 2)
                     score -= 10;
                 else
                     score += 50;
@@ -717,9 +773,9 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
             if (!m_bFrozen) {
                 if (!f.canasta) score += 10;
                 score += hand <= 7 ? 10 : hand <= 9 ? -100 : -200;
-            } else if (IsExpert()) {
+            } else if (expert) {
                 score += 75;
-            } else if (IsBeginner() && Draw(10) <= 2) {
+            } else if (beginner && Draw(10) <= 2) {
                 score -= 10;
             } else {
                 score += 50;
@@ -727,7 +783,7 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
         } else if (!m_bFrozen) {
             if (m_nDanger == 2)
                 score -= 50;
-            else if ((IsBeginner() || IsIntermediate()) && Draw(10) <= 3)
+            else if ((beginner || intermediate) && Draw(10) <= 3)
                 score -= 10;
             else
                 score += 10;
@@ -739,19 +795,22 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
 }
 
 // Flattened: the searches score every plan they make.
+template <int Skill>
 [[gnu::flatten]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     PlanFacts f;
-    ReadPlanFacts(plan, f);
+    ReadPlanFacts<Skill>(plan, f);
     const int hand = plan.hand;
     const int pile = t.pile;
     const int nat = plan.natural;
     const int mixed = plan.mixed;
-    ScoreRanks(plan, f);
+    ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
     int score = plan.termSum + SinglesTerm(plan);
     // Canastas.
-    if (IsExpert()) {
+    if (expert) {
         const bool teamCanasta = t.ourCanasta;
         const int w = f.keptWildCanastas;
         const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
@@ -776,13 +835,13 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     } else {
         score += 500 * nat + 300 * mixed;
     }
-    if (!IsBeginner() && t.stock <= 3) score += 2000 * (nat + mixed);
+    if (!beginner && t.stock <= 3) score += 2000 * (nat + mixed);
     // Wild cards kept.
     const int twos = plan.held[TWO];
     const int jokers = plan.held[JOKER];
     int perTwo = 0;
     int perJoker = 0;
-    if (IsExpert()) {
+    if (expert) {
         if (twos + jokers >= 5) {
             perTwo = -300;
             perJoker = -310;
@@ -816,11 +875,12 @@ CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint3
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
     score -= (blackThree ? perPile / 2 : perPile) * pile;
     score += 10 * safe;
-    if (!IsBeginner() && hand < 7) score -= (IsExpert() ? 100 : 75) + (6 - hand) * (IsExpert() ? 50 : 40);
+    if (!beginner && hand < 7) score -= (expert ? 100 : 75) + (6 - hand) * (expert ? 50 : 40);
     return score + f.rowTerms;
 }
 
-void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
+// Out of the flattened plan score: only the tests turn it on.
+[[gnu::noinline, gnu::cold]] void CanastaAI::CheckScores(const SearchPlan& plan, const PlanFacts& f) {
     CanastaMeldPlan whole;
     MakePlan(plan, whole);
     const SearchPlan fresh = MakeSearchPlan(whole);
@@ -905,6 +965,7 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
 }
 
 // Inlined into the plan score, its one caller.
+template <int Skill>
 [[gnu::always_inline]] inline void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
@@ -919,13 +980,13 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
         if (f.discardTarget >= 0) {
             const unsigned at = 1u << f.discardTarget;
             if (f.expert)
-                near = (at | plan.byNaturals[size]) & (size >= 5 ? 0xFFFFu : plan.heldAtLeast[5 - size]);
+                near = (at | plan.byNaturals[size]) & (size >= 5 ? 0xFFFFu : plan.HeldAtLeast(5 - size));
             else if (size >= 5)
                 near = at | plan.byTotal[size];
-            near &= plan.nearable & plan.heldAtLeast[1];
+            near &= plan.nearable & plan.HeldAtLeast(1);
         }
         const unsigned common = plan.common ^ f.common;
-        const unsigned held34 = plan.heldAtLeast[3] & ~plan.heldAtLeast[5];
+        const unsigned held34 = plan.HeldAtLeast(3) & ~plan.HeldAtLeast(5);
         if (plan.key == 0 || (common & 8u) || ((common & 4u) && m_facts.smallPile))
             rescore |= kRankRowBits;
         else if (common & 7u)
@@ -939,9 +1000,10 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
     }
     plan.changed = 0;
     // A beginner's single card that SinglesTerm does not count draws its term.
-    const unsigned drawSingles = IsBeginner() ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] &
-                                                    ~plan.smallTargetBit & ~m_facts.partnerPairs
-                                              : 0u;
+    const unsigned drawSingles =
+        SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
+            ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
+            : 0u;
     const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
     for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
@@ -972,7 +1034,7 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
         } else if (!fresh) {
             // Unchanged but drawn last time: it draws again, and its rating stands.
             const int draws = m_nDraws;
-            term = ScoreRank(rank, plan, f);
+            term = ScoreRank<Skill>(rank, plan, f);
             drew = draws != m_nDraws;
         } else if (held <= 8) {
             const unsigned termSlot = bits >> 4 & 3u;
@@ -980,7 +1042,7 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
                 term = memo->term[termSlot];
             } else {
                 const int draws = m_nDraws;
-                term = ScoreRank(rank, plan, f);
+                term = ScoreRank<Skill>(rank, plan, f);
                 drew = draws != m_nDraws;
                 if (memo && !drew) {
                     memo->term[termSlot] = static_cast<int16_t>(term);

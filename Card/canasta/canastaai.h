@@ -94,11 +94,12 @@ private:
         uint16_t wildRows[20];
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
         // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
-        // cards held (at least 1 to 5).
+        // cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
         uint16_t singles;
         uint16_t nearable;
         uint16_t byNaturals[8];
-        uint16_t heldAtLeast[6];
+        uint16_t heldAtLeast5;
+        uint64_t heldAtLeast;
         int8_t loose;
         int8_t keptWildCanastas;
         int16_t rowTerms;
@@ -127,7 +128,18 @@ private:
         int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
         int Wilds(int row) const { return Twos(row) + Jokers(row); }
         int Naturals(int row) const { return Total(row) - Wilds(row); }
+        unsigned HeldAtLeast(int count) const {
+            return count >= 5 ? heldAtLeast5
+                              : static_cast<unsigned>(heldAtLeast >> 16 * (count - 1) & 0xFFFFu);
+        }
     };
+
+    // The searches' plan making and scoring are compiled for each skill (Skill 1 to 3), where the
+    // skill's tests are answered at compile time; Skill 0 reads the decision's skill.
+    template <int Skill>
+    bool SkillIs(int skill) const {
+        return (Skill > 0 ? Skill : m_nSkill) == skill;
+    }
 
     CanastaSeatView View() const { return CanastaSeatView(m_state, m_nSeat); }
     int Draw(int limit) {
@@ -141,8 +153,10 @@ private:
 
     // Search plans.
     SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
+    template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
+    template <int Skill = 0>
     void CountRowFacts(SearchPlan& plan, int row, int sign) const;
     // The plan's hand order for the search plans read from it.
     void SetSearchRoot(const CanastaMeldPlan& plan);
@@ -157,14 +171,20 @@ private:
     bool RecordInitialMeld(const SearchPlan& plan, int takeRow);
     bool IsOpeningTimely(const CanastaMeldPlan& plan, bool takingPile);
     void SearchGoOut(const SearchPlan& plan, int rank);
+    template <int Skill = 0>
     bool AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) const;
     bool MeldBlackThreesToGoOut(SearchPlan& plan) const;
     void RecordGoOut(const SearchPlan& plan);
+    // The turn's meld search from the plan, its draws made inline.
+    template <int Skill>
+    void SearchTurnMelds(const CanastaMeldPlan& start);
+    template <int Skill>
     void SearchMelds(const SearchPlan& plan, int rank);
+    template <int Skill>
     bool RecordMelds(SearchPlan& plan);
     void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
-    template <class Offer>
+    template <int Skill, class Offer>
     void TryRankVariants(const SearchPlan& plan, int rank, Offer offer);
 
     // What the seat's view shows for one decision, read once by Prepare: the searches score
@@ -219,11 +239,15 @@ private:
         uint32_t key = 0;    // what ranks' terms and ratings read, with the generation
     };
     void ReadTableFacts();
+    template <int Skill = 0>
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
+    template <int Skill = 0>
     int ScoreSearchPlan(SearchPlan& plan);
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
+    template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
+    template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
     // The score terms of the single cards that draw nothing, from the masks ScoreRanks set.
     int SinglesTerm(const SearchPlan& plan) const;

@@ -3,8 +3,6 @@
 // and the skill level.
 #include "Card/canasta/canastaai.h"
 
-#include <bit>
-
 #include "kivlib/platform/kivassert.h"
 
 #define CANASTA_AI_DISCARD_ASSERT(text) Assert(text, "canastaaidiscard", __LINE__)
@@ -93,31 +91,6 @@ void CanastaAI::ReadTableFacts() {
         for (RankMemo& memo : m_aMemo) memo = RankMemo();
         m_nGeneration = 1;
     }
-}
-
-void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
-    const TableFacts& t = m_facts;
-    f.melded = t.ourMelded || plan.points >= t.minimum;
-    f.canasta = plan.natural + plan.mixed > 0;
-    // The largest row, the highest of equal ones.
-    for (int total = 6; total >= 3 && f.target < 0; total--)
-        if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
-    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
-        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
-    f.loose = plan.loose;
-    f.keptWildCanastas = plan.keptWildCanastas;
-    f.rowTerms = plan.rowTerms;
-    f.targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
-    f.expert = IsExpert();
-    if (f.discardTarget >= 0)
-        f.discardSize = f.expert ? plan.Naturals(f.discardTarget) : plan.Total(f.discardTarget);
-    const int hand = plan.hand;
-    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
-    f.common = static_cast<uint8_t>(handSize | (f.canasta ? 4u : 0u) | (f.melded ? 8u : 0u));
-    // The plan key: all that ranks' terms and ratings read beyond their own counts.
-    f.key = static_cast<uint32_t>(f.target + 1) | static_cast<uint32_t>(f.targetTotal + 1) << 4 |
-            static_cast<uint32_t>(f.discardTarget + 1) << 8 |
-            static_cast<uint32_t>(f.discardSize & 15) << 12 | uint32_t{f.common} << 16 | m_nGeneration << 20;
 }
 
 CardCode CanastaAI::ChooseDiscard(const CanastaMeldPlan& plan) {
