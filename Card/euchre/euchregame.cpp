@@ -40,19 +40,10 @@ Euchre_Game::~Euchre_Game() {
     for (auto& player : players) player->hand.Clear();
 }
 
-// The flow and the seat views ask for the options at every step: the block is decoded again
-// only when its bytes differ from those decoded last.
 EuchreGameData Euchre_Game::GetOptions() const {
     const uint8_t* block = m_hooks.GetGameData();
     if (!block) return EuchreGameData();
-    if (!m_bOptionsRead || std::memcmp(block, m_abOptionBytes, EUCHRE_GAME_DATA_SIZE) != 0) {
-        EuchreGameData data;
-        data.Read(block, EUCHRE_GAME_DATA_SIZE);
-        m_options = data;
-        std::memcpy(m_abOptionBytes, block, EUCHRE_GAME_DATA_SIZE);
-        m_bOptionsRead = true;
-    }
-    return m_options;
+    return m_options.Read(block);
 }
 
 EuchrePlayer* Euchre_Game::GetPlayer(int seat) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Card/cardblock.h"
 #include "Card/euchre/ai/euchreai.h"
 #include "Card/euchre/euchrecard.h"
 #include "Card/euchre/euchregamedata.h"
@@ -295,10 +296,7 @@ private:
     mutable bool m_bShowAllHands = false;
     mutable const VIniFile* m_pShowAllSettings = nullptr;
     mutable uint64_t m_nShowAllRevision = 0;
-    // The options block as last decoded, and its bytes.
-    mutable EuchreGameData m_options;
-    mutable uint8_t m_abOptionBytes[EUCHRE_GAME_DATA_SIZE] = {};
-    mutable bool m_bOptionsRead = false;
+    mutable DecodedBlock<EuchreGameData, EUCHRE_GAME_DATA_SIZE> m_options;
     // Record 0 the snapshot, 1..7 a copy of the history: the saved game's block.
     EuchreCheckpoint snapshot[EUCHRE_SAVE_RECORDS];
     EuchreCheckpoint history[EUCHRE_HISTORY_CHECKPOINTS];

@@ -263,19 +263,10 @@ bool PitchState::IsGameUnstarted() const {
     return false;
 }
 
-// The rules ask for the options many times a decision: the block is decoded again only when
-// its bytes differ from those decoded last.
 PitchGameData PitchState::ReadGameData() const {
     const uint8_t* block = Host().GetGameData();
     if (!block) return PitchGameData();
-    if (!m_bGameDataRead || std::memcmp(block, m_abGameDataBytes, PITCH_GAME_DATA_SIZE) != 0) {
-        PitchGameData data;
-        data.Read(block, PITCH_GAME_DATA_SIZE);
-        m_gameData = data;
-        std::memcpy(m_abGameDataBytes, block, PITCH_GAME_DATA_SIZE);
-        m_bGameDataRead = true;
-    }
-    return m_gameData;
+    return m_gameData.Read(block);
 }
 
 void PitchState::WriteGameData(const PitchGameData& data) {

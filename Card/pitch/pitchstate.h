@@ -250,8 +250,5 @@ private:
     PitchStateBlock m_live;
     PitchStateBlock m_handStart;
     PitchStateBlock m_stash;
-    // The options block as last decoded, and its bytes.
-    mutable PitchGameData m_gameData;
-    mutable uint8_t m_abGameDataBytes[PITCH_GAME_DATA_SIZE] = {};
-    mutable bool m_bGameDataRead = false;
+    mutable DecodedBlock<PitchGameData, PITCH_GAME_DATA_SIZE> m_gameData;
 };

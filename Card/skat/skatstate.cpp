@@ -512,14 +512,7 @@ const SkatGameData& SkatState::GameData() const {
         static const SkatGameData defaults;
         return defaults;
     }
-    if (!m_bGameDataRead || std::memcmp(block, m_aGameDataBytes, SKAT_GAME_DATA_SIZE) != 0) {
-        SkatGameData data;
-        data.Read(block, SKAT_GAME_DATA_SIZE);
-        m_gameData = data;
-        std::memcpy(m_aGameDataBytes, block, SKAT_GAME_DATA_SIZE);
-        m_bGameDataRead = true;
-    }
-    return m_gameData;
+    return m_gameData.Read(block);
 }
 
 void SkatState::WriteGameData(const SkatGameData& data) {

@@ -498,8 +498,5 @@ private:
     SkatStateRecord m_tricks[SKAT_NUM_TRICKS];
     SkatStateRecord m_backup;
     bool m_bForceRamschTie = false;
-    // The block's bytes last decoded and what they decoded to.
-    mutable uint8_t m_aGameDataBytes[SKAT_GAME_DATA_SIZE] = {};
-    mutable SkatGameData m_gameData;
-    mutable bool m_bGameDataRead = false;
+    mutable DecodedBlock<SkatGameData, SKAT_GAME_DATA_SIZE> m_gameData;
 };

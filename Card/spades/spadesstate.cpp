@@ -281,19 +281,10 @@ int SpadesState::GetCurrentSkillLevel() const {
     return GetSkillLevel();
 }
 
-// The rules and the computer player ask for the options many times a decision: the block is
-// decoded again only when its bytes differ from those decoded last.
 SpadesGameData SpadesState::ReadGameData() const {
     const uint8_t* block = Host().GetGameData();
     if (!block) return SpadesGameData();
-    if (!m_bGameDataRead || std::memcmp(block, m_abGameDataBytes, SPADES_GAME_DATA_SIZE) != 0) {
-        SpadesGameData data;
-        data.Read(block, SPADES_GAME_DATA_SIZE);
-        m_gameData = data;
-        std::memcpy(m_abGameDataBytes, block, SPADES_GAME_DATA_SIZE);
-        m_bGameDataRead = true;
-    }
-    return m_gameData;
+    return m_gameData.Read(block);
 }
 
 void SpadesState::WriteGameData(const SpadesGameData& data) {

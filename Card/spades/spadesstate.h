@@ -227,8 +227,5 @@ private:
     SpadesStateBlock m_live;
     SpadesStateBlock m_handStart;
     SpadesStateBlock m_stash;
-    // The options block as last decoded, and its bytes.
-    mutable SpadesGameData m_gameData;
-    mutable uint8_t m_abGameDataBytes[SPADES_GAME_DATA_SIZE] = {};
-    mutable bool m_bGameDataRead = false;
+    mutable DecodedBlock<SpadesGameData, SPADES_GAME_DATA_SIZE> m_gameData;
 };
