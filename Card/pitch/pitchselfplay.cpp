@@ -2,19 +2,12 @@
 
 #include <ctime>
 
-#include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 namespace pitch_selfplay {
 
 // Far more flow steps than a game of Pitch needs; reaching it means the flow loops.
 const int kMaxSteps = 200000;
-
-// A card's bit among the pack's 52 (as CardSet places it); 0 for an empty slot or anything else.
-inline uint64_t PackBit(CardCode card) {
-    const unsigned suit = static_cast<unsigned>(GetSuit(card)) - CLUBS;
-    const unsigned rank = static_cast<unsigned>(GetRank(card));
-    return suit < 4 && rank >= TWO && rank <= ACEHIGH ? uint64_t{1} << (suit * 16 + rank) : 0;
-}
 
 }  // namespace pitch_selfplay
 
@@ -198,29 +191,26 @@ void PitchSelfPlay::CheckScores() {
 // card joins its winner's pile before the table is cleared). Run after every step: the slots
 // are read straight into one card mask.
 void PitchSelfPlay::CheckPack() {
-    using pitch_selfplay::PackBit;
     const PitchStateBlock& live = m_pState->Live();
     if (live.m_cTrickNumber == 0 || !m_result.error.empty() || m_pState->AllPassed()) return;
-    uint64_t seen = 0;
-    uint64_t twice = 0;
+    CardSet seen;
+    bool twice = false;
     int count = 0;
     const auto take = [&](CardCode card) {
-        const uint64_t bit = PackBit(card);
-        twice |= seen & bit;
-        seen |= bit;
+        twice |= seen.Has(card);
+        seen.Add(card);
         count += card != EMPTY_CARD;
     };
-    uint64_t taken = 0;
+    CardSet taken;
     for (const PitchSeat& seat : live.m_aSeat) {
         for (CardCode card : seat.m_awHand) take(card);
         for (CardCode card : seat.m_awTaken) {
             take(card);
-            taken |= PackBit(card);
+            taken.Add(card);
         }
     }
     for (const PitchSeat& seat : live.m_aSeat)
-        if (seat.m_wTrickCard != EMPTY_CARD && (taken & PackBit(seat.m_wTrickCard)) == 0)
-            take(seat.m_wTrickCard);
-    if (twice != 0) Fail("a card lies twice");
+        if (seat.m_wTrickCard != EMPTY_CARD && !taken.Has(seat.m_wTrickCard)) take(seat.m_wTrickCard);
+    if (twice) Fail("a card lies twice");
     if (count != PITCH_NUM_PLAYERS * PITCH_HAND_SIZE) Fail("the 24 dealt cards are not all there");
 }

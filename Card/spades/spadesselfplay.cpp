@@ -3,19 +3,12 @@
 #include <chrono>
 
 #include "kivlib/platform/platform.h"
-#include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 namespace spades_selfplay {
 
 // Far more flow steps than a game of Spades needs; reaching it means the flow loops.
 const int kMaxSteps = 400000;
-
-// A card's bit among the pack's 52 (as CardSet places it); 0 for an empty slot or anything else.
-inline uint64_t PackBit(CardCode card) {
-    const unsigned suit = static_cast<unsigned>(GetSuit(card)) - CLUBS;
-    const unsigned rank = static_cast<unsigned>(GetRank(card));
-    return suit < 4 && rank >= TWO && rank <= ACEHIGH ? uint64_t{1} << (suit * 16 + rank) : 0;
-}
 
 }  // namespace spades_selfplay
 
@@ -203,32 +196,30 @@ void SpadesSelfPlay::CheckStandings() {
 // claim the history holds them all and the hands keep what they held. Run after every step: the
 // slots are read straight into card masks.
 void SpadesSelfPlay::CheckPack() {
-    using spades_selfplay::PackBit;
     const SpadesStateBlock& live = m_pState->Live();
     if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
-    uint64_t twice = 0;
-    const auto take = [&](CardCode card, uint64_t& set, int& n) {
-        const uint64_t bit = PackBit(card);
-        twice |= set & bit;
-        set |= bit;
+    bool twice = false;
+    const auto take = [&](CardCode card, CardSet& set, int& n) {
+        twice |= set.Has(card);
+        set.Add(card);
         n += card != EMPTY_CARD;
     };
-    uint64_t held = 0;
+    CardSet held;
     int count = 0;
     for (const SpadesSeat& seat : live.m_aSeats) {
         take(seat.m_nCardPlayed, held, count);
         for (CardCode card : seat.m_aHand) take(card, held, count);
     }
-    uint64_t played = 0;
+    CardSet played;
     int playedCount = 0;
     for (int t = 1; t < live.m_nTrickNumber && t <= SPADES_NUM_TRICKS; t++)
         for (CardCode card : live.m_aTricks[t - 1].m_aCards) take(card, played, playedCount);
-    if (twice != 0) Fail("a card lies twice");
+    if (twice) Fail("a card lies twice");
     const bool claimed = live.m_nTrickNumber > SPADES_NUM_TRICKS && count > 0;
     if (claimed) {
         if (playedCount != 52 || (held & played) != held)
             Fail("a claimed hand's tricks do not hold the pack");
         return;
     }
-    if ((held & played) != 0 || count + playedCount != 52) Fail("the pack is not whole");
+    if (!(held & played).Empty() || count + playedCount != 52) Fail("the pack is not whole");
 }
