@@ -156,6 +156,8 @@ public:
     // Winner of completed trick 1..13; with `text`, the history line cut to textSize.
     int GetTrickSummary(int trick, char* text, size_t textSize = SPADES_LINE_SIZE) const;
     int GetTricksWon(int seat) const;
+    // The tricks each seat won, from one reading of the finished tricks.
+    void CountTricksWon(int won[SPADES_NUM_PLAYERS]) const;
     int GetTrickOfCard(CardCode card, bool assertMissing) const;
     bool WasCardPlayed(int rank, int suit) const;
     bool WasCardPlayed(CardCode card) const { return WasCardPlayed(GetRank(card), GetSuit(card)); }

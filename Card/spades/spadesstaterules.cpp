@@ -109,6 +109,14 @@ int SpadesState::GetTricksWon(int seat) const {
     return won;
 }
 
+void SpadesState::CountTricksWon(int won[SPADES_NUM_PLAYERS]) const {
+    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) won[seat] = 0;
+    for (int t = 1; t < m_live.m_nTrickNumber && t <= SPADES_NUM_TRICKS; t++) {
+        const int winner = GetTrickSummary(t, nullptr);
+        if (winner >= 0 && winner < SPADES_NUM_PLAYERS) won[winner]++;
+    }
+}
+
 int SpadesState::GetTrickOfCard(CardCode card, bool assertMissing) const {
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
         for (int t = 1; t <= SPADES_NUM_TRICKS; t++)

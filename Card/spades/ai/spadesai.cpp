@@ -71,12 +71,8 @@ void SpadesAI::SetUp(int seat, int skill) {
     m_nTheirBidTotal = counted(m_nLeftBid) + counted(m_nRightBid);
     m_nAllBids = m_nOurBidTotal + m_nTheirBidTotal;
     m_nTrick = m_state.GetTrickNumber();
-    // The tricks each seat won, from one reading of the finished tricks.
-    int won[SPADES_NUM_PLAYERS] = {};
-    for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
-        const int winner = m_state.GetTrickSummary(t, nullptr);
-        if (winner >= 0 && winner < SPADES_NUM_PLAYERS) won[winner]++;
-    }
+    int won[SPADES_NUM_PLAYERS];
+    m_state.CountTricksWon(won);
     m_nMyTricks = won[seat];
     m_nPartnerTricks = won[m_nPartner];
     m_nLeftTricks = won[m_nLeftOpp];
