@@ -33,8 +33,10 @@ if [ -z "${DRAVO_FOOTPRINT_INNER:-}" ]; then
         echo "sound: no sound device here, so OpenAL mixes to its null output"
     fi
     # No renderer or driver choice from the caller's environment: what a user's machine does.
+    # -noreset: a server that resets whenever its last client leaves (the reference, a stopped
+    # program, a finished xdotool) can turn away the next program connecting during the reset.
     exec env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER -u LIBGL_ALWAYS_SOFTWARE \
-        DRAVO_FOOTPRINT_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$self" "$program" "$seconds" "$reference"
+        DRAVO_FOOTPRINT_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$self" "$program" "$seconds" "$reference"
 fi
 
 # Below xvfb from here on.

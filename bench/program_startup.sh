@@ -40,7 +40,7 @@ for _ in $(seq "$runs"); do
 done
 INNER
 env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER -u LIBGL_ALWAYS_SOFTWARE \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/runs.sh" "$program" "$reference" "$runs" "$work" \
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$work/runs.sh" "$program" "$reference" "$runs" "$work" \
     >"$work/times"
 
 best() { awk -v w="$1" '$1 == w && $2 != "" { if (b == "" || $2 < b) b = $2 } END { print b }' "$work/times"; }
@@ -55,7 +55,7 @@ awk -v p="$program_ms" -v r="$reference_ms" 'BEGIN {
 # File calls before the first frame: everything strace lists up to the report's write.
 if command -v strace >/dev/null; then
     data=$(mktemp -d "$work/data.XXXXXX")
-    env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1024x768x24" env XDG_DATA_HOME="$data" \
+    env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1024x768x24 -noreset" env XDG_DATA_HOME="$data" \
         DRAVO_FIRST_FRAME_REPORT=$(date +%s%N) strace -f -qq -o "$work/trace" \
         -e trace=%file,getdents64,write timeout 300 "$program" >/dev/null 2>&1 || true
     awk '
