@@ -173,9 +173,12 @@ public:
         // Without this SDL may back the window surface with a renderer, which on a machine
         // without a graphics card means a software OpenGL driver. The environment still decides.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Made hidden and shown below: SDL's own showing waits on X for as long as it takes.
         m_window = SDL_CreateWindow(Cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+                                    SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
         if (!m_window) return false;
+        SetIcon();
+        Show();
         SDL_Surface* surface = SDL_GetWindowSurface(m_window);
         // The picture takes the window's pixel format when that is the frame buffer's layout,
         // so both copying and scaling are straight.
@@ -190,7 +193,6 @@ public:
         SDL_FillRect(m_picture, nullptr, SDL_MapRGB(m_picture->format, 0, 0, 0));
         SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
         SDL_StartTextInput();
-        SetIcon();
         ReadRealPlace();
         m_bRepaint = true;
         Flip();
@@ -431,8 +433,21 @@ private:
     bool m_bFirstFrameShown = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
+    // How long the window may take to show before the program carries on without it.
+    static constexpr int kShowWaitMs = 3000;
     static constexpr Uint32 kWindowManagerWaitMs = 1000;
     static constexpr int kIconSize = 64;
+
+    // On X the window is mapped here, with a bounded wait: a window manager that is starting can
+    // miss the request, and SDL would wait for the window forever. Not shown in time, it carries
+    // on; SDL takes the window as shown when the server says it is.
+    void Show() {
+        if (!x11::IsOnX(m_window)) {
+            SDL_ShowWindow(m_window);
+            return;
+        }
+        if (x11::MapWindow(m_window, kShowWaitMs)) SDL_ShowWindow(m_window);
+    }
 
     // The program's icon, for the window's frame and the task list.
     void SetIcon() {

@@ -63,6 +63,28 @@ bool HasWindowManager(SDL_Window* window) {
     return found;
 }
 
+bool MapWindow(SDL_Window* window, int timeoutMs) {
+    ::Display* display = nullptr;
+    ::Window handle = 0;
+    if (!GetX11(window, display, handle)) return false;
+    constexpr Uint64 kAskAgainMs = 250;
+    const Uint64 start = SDL_GetTicks64();
+    Uint64 asked = 0;
+    for (bool first = true;; first = false) {
+        XWindowAttributes attributes;
+        if (!first && XGetWindowAttributes(display, handle, &attributes) && attributes.map_state == IsViewable)
+            return true;
+        const Uint64 now = SDL_GetTicks64();
+        if (now - start >= static_cast<Uint64>(timeoutMs)) return false;
+        if (first || now - asked >= kAskAgainMs) {
+            XMapRaised(display, handle);
+            XFlush(display);
+            asked = now;
+        }
+        SDL_Delay(5);
+    }
+}
+
 #else
 
 bool IsOnX(SDL_Window*) {
@@ -74,6 +96,10 @@ bool GetWindowGeometry(SDL_Window*, int&, int&, int&, int&) {
 }
 
 bool HasWindowManager(SDL_Window*) {
+    return false;
+}
+
+bool MapWindow(SDL_Window*, int) {
     return false;
 }
 

@@ -15,4 +15,8 @@ bool HasWindowManager(SDL_Window* window);
 // True when the window is on X (the answers above come from the server).
 bool IsOnX(SDL_Window* window);
 
+// Maps the window and waits up to timeoutMs for it to show, asking again every quarter second:
+// a window manager that is starting can miss a request. True once the window shows.
+bool MapWindow(SDL_Window* window, int timeoutMs);
+
 }  // namespace plat::x11
