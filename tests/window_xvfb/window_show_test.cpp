@@ -54,8 +54,9 @@ private:
                     if (++m_nRequests > m_nIgnored) XMapWindow(m_display, asked);
                 } else if (event.type == ConfigureRequest) {
                     const XConfigureRequestEvent& request = event.xconfigurerequest;
-                    XWindowChanges changes{request.x,     request.y,     request.width, request.height,
-                                           request.border_width, request.above, request.detail};
+                    XWindowChanges changes{
+                        request.x,     request.y,     request.width, request.height, request.border_width,
+                        request.above, request.detail};
                     XConfigureWindow(m_display, request.window, static_cast<unsigned>(request.value_mask),
                                      &changes);
                 }

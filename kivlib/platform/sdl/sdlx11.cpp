@@ -72,7 +72,8 @@ bool MapWindow(SDL_Window* window, int timeoutMs) {
     Uint64 asked = 0;
     for (bool first = true;; first = false) {
         XWindowAttributes attributes;
-        if (!first && XGetWindowAttributes(display, handle, &attributes) && attributes.map_state == IsViewable)
+        if (!first && XGetWindowAttributes(display, handle, &attributes) &&
+            attributes.map_state == IsViewable)
             return true;
         const Uint64 now = SDL_GetTicks64();
         if (now - start >= static_cast<Uint64>(timeoutMs)) return false;
