@@ -5,8 +5,9 @@
 #include "shell/look/picturenumbers.h"
 #include "shell/look/soundnumbers.h"
 
-// The game's picture on the main menu's wheel.
+// The game's picture on the main menu's wheel, and the classic table's.
 constexpr int CRIBBAGE_WHEEL_PICTURE = 3100912;
+constexpr int CRIBBAGE_CLASSIC_WHEEL_PICTURE = 3100935;
 // The count box, and the peg points bubble for one, two and three lines.
 constexpr int CRIBBAGE_COUNT_BOX = 3102000;
 constexpr int CRIBBAGE_BUBBLE = 3102001;

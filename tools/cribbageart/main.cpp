@@ -332,28 +332,41 @@ void ClassicTable() {
     }
 }
 
+// A hand fanned beside a strip of board with two pegs.
+void WheelScene(cairo_t* cr, double cx, double cy, double scale, int board, const Colour (&pegs)[2]) {
+    using namespace menuart;
+    Fan(cr, cx - 30 * scale, cy, 44 * scale, {{"5", kHeart}, {"5", kClub}, {"J", kSpade}}, 0.4);
+    const double x = cx + 42 * scale, y = cy - 56 * scale;
+    look::RoundedRect(cr, x, y, 34 * scale, 100 * scale, 8 * scale);
+    look::VerticalGradient(cr, y, y + 100 * scale, kBoards[board].light, kBoards[board].dark);
+    cairo_fill(cr);
+    for (int i = 0; i < 8; i++)
+        for (int t = 0; t < 2; t++) {
+            Circle(cr, x + (10 + 14 * t) * scale, y + (10 + 11 * i) * scale, 2 * scale);
+            Fill(cr, look::kInk);
+        }
+    Circle(cr, x + 10 * scale, y + 32 * scale, 4 * scale);
+    Fill(cr, pegs[0]);
+    Circle(cr, x + 24 * scale, y + 65 * scale, 4 * scale);
+    Fill(cr, pegs[1]);
+}
+
 bool WriteWheel(const fs::path& folder) {
     using namespace menuart;
+    const Colour pegs[2] = {kPegColours[0], kPegColours[1]};
+    const Colour classicPegs[2] = {kClassicColours[0], kClassicColours[1]};
     return WriteWheelPicture(
-        folder, CRIBBAGE_WHEEL_PICTURE,
-        [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx - 30 * scale, cy, 44 * scale, {{"5", kHeart}, {"5", kClub}, {"J", kSpade}}, 0.4);
-            // A strip of board with two pegs.
-            const double x = cx + 42 * scale, y = cy - 56 * scale;
-            look::RoundedRect(cr, x, y, 34 * scale, 100 * scale, 8 * scale);
-            look::VerticalGradient(cr, y, y + 100 * scale, kBoards[0].light, kBoards[0].dark);
-            cairo_fill(cr);
-            for (int i = 0; i < 8; i++)
-                for (int t = 0; t < 2; t++) {
-                    Circle(cr, x + (10 + 14 * t) * scale, y + (10 + 11 * i) * scale, 2 * scale);
-                    Fill(cr, look::kInk);
-                }
-            Circle(cr, x + 10 * scale, y + 32 * scale, 4 * scale);
-            Fill(cr, kPegColours[0]);
-            Circle(cr, x + 24 * scale, y + 65 * scale, 4 * scale);
-            Fill(cr, kPegColours[1]);
-        },
-        "Cribbage");
+               folder, CRIBBAGE_WHEEL_PICTURE,
+               [&](cairo_t* cr, double cx, double cy, double scale) {
+                   WheelScene(cr, cx, cy, scale, 0, pegs);
+               },
+               "Cribbage") &&
+           WriteWheelPicture(
+               folder, CRIBBAGE_CLASSIC_WHEEL_PICTURE,
+               [&](cairo_t* cr, double cx, double cy, double scale) {
+                   WheelScene(cr, cx, cy, scale, 0, classicPegs);
+               },
+               "Classic Cribbage");
 }
 
 }  // namespace cribbageart

@@ -1,6 +1,7 @@
 #include "Card/cribbage/older/cribclassicmodule.h"
 
 #include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbagepictures.h"
 #include "Card/cribbage/older/cribclassicinterface.h"
 #include "Card/cribbage/older/cribgame.h"
 
@@ -14,4 +15,5 @@ const CardGameModule kCribbageClassicModule = {
     .pfnInitStatistics = &CribbageGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &CreateCribClassicRoomInterface,
     .bRoomLanded = true,
+    .nWheelPicture = CRIBBAGE_CLASSIC_WHEEL_PICTURE,
 };
