@@ -28,18 +28,12 @@ HeartsAIDecision::HeartsAIDecision(const HeartsSeatView& view, int skill)
       m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {}
 
 void HeartsAIDecision::SortOutMyCards() const {
-    // Counted in locals: the stores into the suits cannot then alias the counts.
-    int count[5] = {};
-    CardSet set;
-    for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
-        const CardCode card = m_pHand[i];
-        if (card == EMPTY_CARD) break;
-        const int suit = GetSuit(card);
-        if (suit < CLUBS || suit > SPADES) continue;
-        m_mine.bySuit[suit][count[suit]++] = card;
-        set.Add(card);
+    const HeartsHandCards& held = m_view.GetHandCounts();
+    const CardSet set = held.set;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        m_mine.count[suit] = held.count[suit];
+        m_mine.ranks[suit] = set.RanksOf(suit);
     }
-    for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.count[suit] = count[suit];
     m_mine.set = set;
     m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
     m_bMineKnown = true;

@@ -16,7 +16,9 @@ public:
     int GetSeat() const { return m_nSeat; }
     // The seat's hand, packed from the front, each suit in ascending order.
     const CardCode* GetHand() const { return m_pHand; }
-    CardSet GetHandCards() const { return CardSet::Of(m_pHand, HEARTS_HAND_SIZE); }
+    CardSet GetHandCards() const { return m_state.GetHandCards(m_nSeat).set; }
+    // The same with the count of each suit.
+    const HeartsHandCards& GetHandCounts() const { return m_state.GetHandCards(m_nSeat); }
     // The three cards the seat passed this hand, and the three it received (empty before the exchange).
     const CardCode* GetCardsPassed() const { return m_live.m_aGivenCards[m_nSeat]; }
     const CardCode* GetCardsReceived() const;

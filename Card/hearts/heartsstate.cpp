@@ -416,6 +416,21 @@ CardCode* HeartsState::GetHand(int seat) {
     return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
 }
 
+void HeartsState::LearnHand(int seat) const {
+    const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    HeartsHandCards cards;
+    int slots = 0;
+    for (; slots < HEARTS_HAND_SIZE && hand[slots] != EMPTY_CARD; slots++) {
+        const CardCode card = hand[slots];
+        const int suit = GetSuit(card);
+        if (suit >= CLUBS && suit <= SPADES) cards.count[suit]++;
+        cards.set.Add(card);
+    }
+    cards.slots = static_cast<int8_t>(slots);
+    m_aHandCards[seat] = cards;
+    std::memcpy(m_aHandSeen[seat], hand, sizeof m_aHandSeen[seat]);
+}
+
 CardCode HeartsState::GetPlayerCardPlayed(int p) const {
     if (!IsValidSeat(p)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
@@ -543,24 +558,12 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     // The hand is packed: the card is held when it comes before the first free slot.
-    const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int at = 0;
-    while (at < HEARTS_HAND_SIZE && hand[at] != EMPTY_CARD && hand[at] != card) at++;
-    if (at == HEARTS_HAND_SIZE || hand[at] != card) {
+    const HeartsHandCards& held = GetHandCards(seat);
+    if (!held.set.Has(card)) {
         HEARTS_ASSERT("false");
         return false;
     }
-    // The hand's cards and its hearts, counted only for the rules that need them.
-    auto countCards = [hand, at] {
-        int n = at + 1;
-        while (n < HEARTS_HAND_SIZE && hand[n] != EMPTY_CARD) n++;
-        return n;
-    };
-    auto countHearts = [hand](int cards) {
-        int n = 0;
-        for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
-        return n;
-    };
+    const int cards = held.slots, hearts = held.count[HEARTS];
     const bool firstTrick = m_live.m_nTrickNumber == 1;
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
@@ -574,8 +577,6 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
         if ((heart || queen) &&
             !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            const int cards = countCards();
-            const int hearts = countHearts(cards);
             if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
             if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
@@ -589,13 +590,10 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    const int cards = countCards();
-    for (int i = 0; i < cards; i++)
-        if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    const bool holdsLed = ledSuit >= CLUBS && ledSuit <= SPADES ? held.count[ledSuit] > 0 : ledSuit == ANY_SUIT;
+    if (holdsLed) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
-        bool queen = false;
-        for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
-        const int pointCards = countHearts(cards) + (queen ? 1 : 0);
+        const int pointCards = hearts + (held.set.Has(QUEEN_OF_SPADES) ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -617,6 +615,12 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
+    // The legality check learnt the hand before the card left it.
+    HeartsHandCards& held = m_aHandCards[seat];
+    held.set.Remove(card);
+    held.count[GetSuit(card)]--;
+    held.slots--;
+    std::memcpy(m_aHandSeen[seat], p.m_aHand, sizeof m_aHandSeen[seat]);
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
     unsigned watchers = 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
@@ -11,6 +12,7 @@
 #include "Card/hearts/heartsplayedcards.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 class HeartsSeatView;
 class HeartsState;
@@ -98,6 +100,13 @@ struct HeartsStateBlock : CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SI
 };
 extern template struct CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE>;
 
+// A seat's hand as sets and counts, for the questions asked many times a play.
+struct HeartsHandCards {
+    CardSet set;                // the cards of the pack held
+    int8_t count[5] = {};      // by suit 1 to 4
+    int8_t slots = 0;          // cards before the first free slot, whatever they are
+};
+
 // The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
 // the values below.
 struct HeartsRules {
@@ -178,6 +187,12 @@ public:
     int GetScore(int seat) const;
     const CardCode* GetHand(int seat) const;
     CardCode* GetHand(int seat);
+    // The seat's hand (a seat 0 to 3) as sets and counts, worked out again only when the hand
+    // changed since the last question.
+    const HeartsHandCards& GetHandCards(int seat) const {
+        if (!SameHand(m_live.m_aPlayers[seat].m_aHand, m_aHandSeen[seat])) LearnHand(seat);
+        return m_aHandCards[seat];
+    }
     CardCode GetPlayerCardPlayed(int p) const;
     const HeartsTrick* GetTrick(int trick) const;
 
@@ -295,6 +310,18 @@ private:
     int GetFinishedTrickCount() const;
     int GetFinishedTrickWinner(int trick) const;
     int GetFinishedTrickPoints(int trick, bool withBonus) const;
+    // The 26 bytes of two hands compared as words.
+    static bool SameHand(const CardCode* a, const CardCode* b) {
+        static_assert(sizeof(CardCode) * HEARTS_HAND_SIZE == 26);
+        uint64_t x[3], y[3];
+        uint16_t u, v;
+        std::memcpy(x, a, 24);
+        std::memcpy(y, b, 24);
+        std::memcpy(&u, a + 12, 2);
+        std::memcpy(&v, b + 12, 2);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
+    }
+    void LearnHand(int seat) const;
 
     HeartsStateHost* m_pHost = nullptr;
     HeartsStateBlock m_live;
@@ -304,6 +331,10 @@ private:
     // Learnt from the live block's finished tricks as they end; the live block is public, so a
     // question first checks it still matches the history and rebuilds it when not.
     mutable HeartsPlayedCards m_played;
+    // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
+    // too, so a question first checks the hand is unchanged.
+    mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];
+    mutable CardCode m_aHandSeen[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE] = {};
     // The options as last read, their rules, and the bytes they were read from.
     mutable HeartsGameData m_options;
     mutable HeartsRules m_rules;
