@@ -822,15 +822,15 @@ bool HeartsState::HoldsAllWinners(int p) const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
         return false;
     }
-    const CardCode* hand = m_live.m_aPlayers[p].m_aHand;
-    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-        const int suit = GetSuit(hand[i]);
-        for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-            if (other == p) continue;
-            const CardCode* theirs = m_live.m_aPlayers[other].m_aHand;
-            if (CountCardsInRange(theirs, HEARTS_HAND_SIZE, suit, GetRank(hand[i]) + 1, ACEHIGH) > 0)
-                return false;
-        }
+    // Each of the seat's cards beats every card the others hold of its suit: for each suit,
+    // nothing the others hold is above the seat's lowest card of it.
+    CardSet others;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != p) others = others | GetHandCards(other).set;
+    const CardSet mine = GetHandCards(p).set;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        const int lowest = mine.LowestRank(suit);
+        if (lowest != 0 && others.HighestRank(suit) > lowest) return false;
     }
     return true;
 }
