@@ -2,6 +2,7 @@
 // display; the room, turn flow, computer player and dialogs all ask it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -322,6 +323,8 @@ private:
         return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
+    // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
+    int FirstFromLeader(unsigned seats) const;
 
     HeartsStateHost* m_pHost = nullptr;
     HeartsStateBlock m_live;
@@ -344,18 +347,27 @@ private:
 
 static_assert(HEARTS_NUM_PLAYERS == 4);
 
-// Asked at every step of the turn flow, inline. The walk starts at the leader, a seat, so the
-// next seat wraps with a mask.
+// Asked at every step of the turn flow, inline. The seats still to move are gathered as bits
+// and the first from the leader found by rotating them: no branch on where the walk stops.
 inline int HeartsState::GetPlayerToPass() const {
     if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
-        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
-    return -1;
+    unsigned waiting = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+    return FirstFromLeader(waiting);
 }
 
 inline int HeartsState::GetPlayerToPlay() const {
     if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
-        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
-    return -1;
+    unsigned waiting = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    return FirstFromLeader(waiting);
+}
+
+inline int HeartsState::FirstFromLeader(unsigned seats) const {
+    if (seats == 0) return -1;
+    const int leader = m_live.m_nLeader & 3;
+    const unsigned rotated = ((seats | seats << HEARTS_NUM_PLAYERS) >> leader) & 15u;
+    return (leader + std::countr_zero(rotated)) & 3;
 }
