@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
@@ -148,7 +149,7 @@ public:
     HeartsStateBlock& Snapshot() { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
     HeartsStateBlock& ReviewSave() { return m_reviewSave; }
-    void TakeSnapshot() { m_snapshot = m_live; }
+    void TakeSnapshot() { CopyBlock(m_snapshot, m_live); }
     void SaveHandStart() { m_handStart = m_live; }
 
     // The saved-game bytes: live block, then hand-start block.
@@ -323,6 +324,20 @@ private:
         return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
+    // A block copied a word at a time: the turn flow copies one at every step, and the string
+    // instruction the compiler picks for a plain copy of this size is slower.
+    static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from) {
+        static_assert(std::is_trivially_copyable_v<HeartsStateBlock>);
+        constexpr size_t kWords = sizeof(HeartsStateBlock) / 8, kTail = sizeof(HeartsStateBlock) % 8;
+        auto* d = reinterpret_cast<unsigned char*>(&to);
+        const auto* s = reinterpret_cast<const unsigned char*>(&from);
+        for (size_t i = 0; i < kWords * 8; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            std::memcpy(d + i, &word, 8);
+        }
+        std::memcpy(d + kWords * 8, s + kWords * 8, kTail);
+    }
     // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
     int FirstFromLeader(unsigned seats) const;
 
