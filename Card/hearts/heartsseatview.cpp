@@ -18,19 +18,23 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     const CardCode led = IsSeat(leader) ? m_live.m_aPlayers[leader].m_nCardPlayed : EMPTY_CARD;
     m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
     bool complete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+    // Without a branch on what each seat played: the table is what the branches would guess.
+    int counts[5] = {}, cards = 0, highest = 0;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
         m_aTable[s] = card;
-        if (card == EMPTY_CARD) {
-            complete = false;
-            continue;
-        }
+        const bool played = card != EMPTY_CARD;
+        complete &= played;
         m_table.Add(card);
-        m_nTableCards++;
+        cards += played;
         const int suit = GetSuit(card);
-        if (IsSuit(suit)) m_aTableCount[suit]++;
-        if (suit == m_nLedSuit && GetRank(card) > m_nHighestOnTable) m_nHighestOnTable = GetRank(card);
+        counts[played && IsSuit(suit) ? suit : 0]++;
+        const int rank = played && suit == m_nLedSuit ? GetRank(card) : 0;
+        highest = rank > highest ? rank : highest;
     }
+    for (int suit = CLUBS; suit <= SPADES; suit++) m_aTableCount[suit] = counts[suit];
+    m_nTableCards = cards;
+    m_nHighestOnTable = highest;
     m_bTableComplete = complete;
 }
 

@@ -609,10 +609,12 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         return false;
     }
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    // The legality check found the card in the hand: the cards after it move up one slot.
-    int at = 0;
-    while (p.m_aHand[at] != card) at++;
-    for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
+    // The legality check found the card in the hand: the cards after it move up one slot,
+    // every slot weighed alike rather than a loop stopping where the card happens to lie.
+    unsigned match = 0;
+    for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
+    const int at = std::countr_zero(match);
+    for (int i = 0; i + 1 < HEARTS_HAND_SIZE; i++) p.m_aHand[i] = i < at ? p.m_aHand[i] : p.m_aHand[i + 1];
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
     // The legality check learnt the hand before the card left it.
