@@ -105,10 +105,7 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
 }
 
 int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (!HasPlayed(seat) && VoidIn(seat, suit)) n++;
-    return n;
+    return CountSeats(~m_view.SeatsOnTable() & SeatsVoidIn(suit));
 }
 
 void HeartsAIDecision::CountOut(int suit) const {
@@ -127,26 +124,29 @@ bool HeartsAIDecision::CanDumpPointsNow(int seat) const {
            !OthersHoldNone(SPADES);
 }
 
-int HeartsAIDecision::CountSafeOpponents() const {
-    if (m_nSafeOpponents < 0) {
-        m_nSafeOpponents = 0;
-        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-            if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat)) m_nSafeOpponents++;
+unsigned HeartsAIDecision::Dumpers() const {
+    if (!m_bDumpersKnown) {
+        // CanDumpPointsNow for every seat at once.
+        unsigned seats = OthersHoldNone(HEARTS) ? 0 : ~m_view.SeatsWithout(HEARTS);
+        if (!MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !OthersHoldNone(SPADES))
+            seats |= ~m_view.SeatsWithout(SPADES);
+        m_nDumpers = seats & HeartsSeatView::kAllSeats;
+        m_bDumpersKnown = true;
     }
+    return m_nDumpers;
+}
+
+int HeartsAIDecision::CountSafeOpponents() const {
+    if (m_nSafeOpponents < 0) m_nSafeOpponents = CountSeats(OthersToPlay() & ~Dumpers());
     return m_nSafeOpponents;
 }
 
 int HeartsAIDecision::CountSafeVoidOpponents(int suit) const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat) && VoidIn(seat, suit)) n++;
-    return n;
+    return CountSeats(OthersToPlay() & ~Dumpers() & SeatsVoidIn(suit));
 }
 
 bool HeartsAIDecision::NoDumpRisk(int suit) const {
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (seat != m_nSeat && !HasPlayed(seat) && VoidIn(seat, suit) && CanDumpPoints(seat)) return false;
-    return true;
+    return (OthersToPlay() & SeatsVoidIn(suit) & Dumpers()) == 0;
 }
 
 int HeartsAIDecision::GetFirstSeatAlone() const {

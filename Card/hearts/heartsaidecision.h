@@ -211,13 +211,16 @@ private:
     // Worked out once for each seat asked.
     bool CanDumpPoints(int seat) const {
         if (seat < 0 || seat >= HEARTS_NUM_PLAYERS) return CanDumpPointsNow(seat);
-        if (!(m_nDumpersKnown >> seat & 1)) {
-            if (CanDumpPointsNow(seat)) m_nDumpers |= 1u << seat;
-            m_nDumpersKnown |= 1u << seat;
-        }
-        return (m_nDumpers >> seat & 1) != 0;
+        return (Dumpers() >> seat & 1) != 0;
     }
     bool CanDumpPointsNow(int seat) const;
+    // The seats still to play other than mine, a bit a seat.
+    unsigned OthersToPlay() const { return HeartsSeatView::kAllSeats & ~m_view.SeatsOnTable() & ~(1u << m_nSeat); }
+    // The seats VoidIn holds for, a bit a seat.
+    unsigned SeatsVoidIn(int suit) const { return OthersHoldNone(suit) ? HeartsSeatView::kAllSeats : m_view.SeatsWithout(suit); }
+    // The seats CanDumpPoints holds for, a bit a seat, worked out once for all four.
+    unsigned Dumpers() const;
+    static int CountSeats(unsigned seats) { return (0x4332322132212110ull >> (4 * (seats & 15))) & 15; }
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;
@@ -352,8 +355,8 @@ private:
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
-    mutable unsigned m_nDumpersKnown = 0;      // CanDumpPoints, one bit a seat once asked
-    mutable unsigned m_nDumpers = 0;           // and its answers, one bit a seat
+    mutable bool m_bDumpersKnown = false;      // Dumpers, once asked
+    mutable unsigned m_nDumpers = 0;
     mutable unsigned m_nVoidsToPlayKnown = 0;  // CountVoidToPlay, one bit a suit once asked
     mutable int m_aVoidToPlay[5] = {};
     // Set when a card or the pass cards are chosen.

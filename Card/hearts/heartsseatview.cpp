@@ -25,6 +25,7 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
         m_aTable[s] = card;
         const bool played = card != EMPTY_CARD;
         complete &= played;
+        m_nSeatsOnTable |= static_cast<unsigned>(played) << s;
         m_table.Add(card);
         cards += played;
         const int suit = GetSuit(card);
@@ -48,6 +49,7 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
       m_table(other.m_table),
       m_bTableComplete(other.m_bTableComplete),
       m_nTableCards(other.m_nTableCards),
+      m_nSeatsOnTable(other.m_nSeatsOnTable),
       m_nLedSuit(other.m_nLedSuit),
       m_nHighestOnTable(other.m_nHighestOnTable),
       m_bVoidsKnown(other.m_bVoidsKnown) {

@@ -45,6 +45,18 @@ public:
         if (IsSeat(seat) && IsSuit(suit) && (m_aVoids[seat] >> suit & 1)) return true;
         return CountSuitPlayed(suit) == HEARTS_HAND_SIZE;
     }
+    // The seats (a bit a seat) of which CannotHoldSuit holds.
+    unsigned SeatsWithout(int suit) const {
+        if (!IsSuit(suit)) return 0;
+        if (CountSuitPlayed(suit) == HEARTS_HAND_SIZE) return kAllSeats;
+        if (!m_bVoidsKnown) LearnVoids();
+        unsigned seats = 0;
+        for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) seats |= (m_aVoids[s] >> suit & 1u) << s;
+        return seats;
+    }
+    // The seats with a card on the table, a bit a seat.
+    unsigned SeatsOnTable() const { return m_nSeatsOnTable; }
+    static constexpr unsigned kAllSeats = (1u << HEARTS_NUM_PLAYERS) - 1;
     // Hearts were broken before the trick under way.
     bool AreHeartsBroken() const {
         return m_known.AreHeartsBrokenBefore(m_live.m_nTrickNumber, m_rules.queenBreaksHearts);
@@ -89,6 +101,7 @@ private:
     int m_aTableCount[5] = {};  // by suit 1 to 4
     bool m_bTableComplete;
     int m_nTableCards = 0;
+    unsigned m_nSeatsOnTable = 0;
     int m_nLedSuit = 0;
     int m_nHighestOnTable = 0;
     // By seat, one bit per suit it showed out of; worked out at the first question.
