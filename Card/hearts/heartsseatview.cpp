@@ -72,10 +72,9 @@ void HeartsSeatView::LearnVoids() const {
     const int trick = m_live.m_nTrickNumber;
     const bool inTrick = trick >= 1 && trick <= HEARTS_NUM_TRICKS;
     const bool broken = AreHeartsBroken();
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-        unsigned voids = m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts);
-        if (inTrick) voids |= HeartsPlayedCards::SuitsShownOutInTrick(s, m_live.m_nLeader, m_aTable, broken);
-        m_aVoids[s] = static_cast<uint8_t>(voids);
-    }
+    unsigned table[HEARTS_NUM_PLAYERS] = {};
+    if (inTrick) HeartsPlayedCards::SuitsShownOutAtTable(m_live.m_nLeader, m_aTable, broken, table);
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
+        m_aVoids[s] = static_cast<uint8_t>(m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts) | table[s]);
     m_bVoidsKnown = true;
 }
