@@ -614,8 +614,12 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     unsigned match = 0;
     for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
     const int at = std::countr_zero(match);
-    for (int i = 0; i + 1 < HEARTS_HAND_SIZE; i++) p.m_aHand[i] = i < at ? p.m_aHand[i] : p.m_aHand[i + 1];
-    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    // Whole-hand copies at a moving offset, through a buffer with free slots behind the hand.
+    CardCode from[2 * HEARTS_HAND_SIZE] = {}, to[2 * HEARTS_HAND_SIZE];
+    std::memcpy(from, p.m_aHand, sizeof p.m_aHand);
+    std::memcpy(to, from, sizeof p.m_aHand);
+    std::memcpy(to + at, from + at + 1, sizeof p.m_aHand);
+    std::memcpy(p.m_aHand, to, sizeof p.m_aHand);
     p.m_nCardPlayed = card;
     // The legality check learnt the hand before the card left it.
     HeartsHandCards& held = m_aHandCards[seat];
