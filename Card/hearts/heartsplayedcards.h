@@ -25,6 +25,11 @@ public:
     void AddTrick(int trick, const HeartsTrick& entry, int winner);
     // True when `tricks` holds exactly the `count` finished tricks learnt.
     bool Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const;
+    // The same, and every later entry is clear, as in a hand under way: one compare of a fixed
+    // size. False for a history with anything behind its finished tricks, which Matches may take.
+    bool MatchesWhole(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
+        return count == m_nTricks && std::memcmp(tricks, m_aTricks, sizeof m_aTricks) == 0;
+    }
 
     int GetTrickCount() const { return m_nTricks; }
     CardSet GetPlayed() const { return m_played; }

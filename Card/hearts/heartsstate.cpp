@@ -1077,7 +1077,8 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
     const int finished = GetFinishedTrickCount();
-    if (m_played.Matches(m_live.m_aTricks, finished)) return m_played;
+    if (m_played.MatchesWhole(m_live.m_aTricks, finished) || m_played.Matches(m_live.m_aTricks, finished))
+        return m_played;
     m_played.Clear();
     for (int t = 1; t <= finished; t++) {
         const HeartsTrick& entry = m_live.m_aTricks[t - 1];
