@@ -135,7 +135,7 @@ private:
     }
     // My cards, sorted out at the first question.
     struct MyCards {
-        int count[5] = {};     // by suit 1 to 4
+        int count[5] = {};       // by suit 1 to 4
         unsigned ranks[5] = {};  // by suit: bit r for rank r
         CardSet set;
         CardSet out;  // cards neither mine, nor played, nor on the table
@@ -215,9 +215,13 @@ private:
     }
     bool CanDumpPointsNow(int seat) const;
     // The seats still to play other than mine, a bit a seat.
-    unsigned OthersToPlay() const { return HeartsSeatView::kAllSeats & ~m_view.SeatsOnTable() & ~(1u << m_nSeat); }
+    unsigned OthersToPlay() const {
+        return HeartsSeatView::kAllSeats & ~m_view.SeatsOnTable() & ~(1u << m_nSeat);
+    }
     // The seats VoidIn holds for, a bit a seat.
-    unsigned SeatsVoidIn(int suit) const { return OthersHoldNone(suit) ? HeartsSeatView::kAllSeats : m_view.SeatsWithout(suit); }
+    unsigned SeatsVoidIn(int suit) const {
+        return OthersHoldNone(suit) ? HeartsSeatView::kAllSeats : m_view.SeatsWithout(suit);
+    }
     // The seats CanDumpPoints holds for, a bit a seat, worked out once for all four.
     unsigned Dumpers() const;
     static int CountSeats(unsigned seats) { return (0x4332322132212110ull >> (4 * (seats & 15))) & 15; }
@@ -355,7 +359,7 @@ private:
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
-    mutable bool m_bDumpersKnown = false;      // Dumpers, once asked
+    mutable bool m_bDumpersKnown = false;  // Dumpers, once asked
     mutable unsigned m_nDumpers = 0;
     mutable unsigned m_nVoidsToPlayKnown = 0;  // CountVoidToPlay, one bit a suit once asked
     mutable int m_aVoidToPlay[5] = {};

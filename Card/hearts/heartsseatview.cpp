@@ -75,6 +75,7 @@ void HeartsSeatView::LearnVoids() const {
     unsigned table[HEARTS_NUM_PLAYERS] = {};
     if (inTrick) HeartsPlayedCards::SuitsShownOutAtTable(m_live.m_nLeader, m_aTable, broken, table);
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
-        m_aVoids[s] = static_cast<uint8_t>(m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts) | table[s]);
+        m_aVoids[s] =
+            static_cast<uint8_t>(m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts) | table[s]);
     m_bVoidsKnown = true;
 }

@@ -590,7 +590,8 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    const bool holdsLed = ledSuit >= CLUBS && ledSuit <= SPADES ? held.count[ledSuit] > 0 : ledSuit == ANY_SUIT;
+    const bool holdsLed =
+        ledSuit >= CLUBS && ledSuit <= SPADES ? held.count[ledSuit] > 0 : ledSuit == ANY_SUIT;
     if (holdsLed) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
         const int pointCards = hearts + (held.set.Has(QUEEN_OF_SPADES) ? 1 : 0);

@@ -104,9 +104,9 @@ extern template struct CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE>
 
 // A seat's hand as sets and counts, for the questions asked many times a play.
 struct HeartsHandCards {
-    CardSet set;                // the cards of the pack held
-    int8_t count[5] = {};      // by suit 1 to 4
-    int8_t slots = 0;          // cards before the first free slot, whatever they are
+    CardSet set;           // the cards of the pack held
+    int8_t count[5] = {};  // by suit 1 to 4
+    int8_t slots = 0;      // cards before the first free slot, whatever they are
 };
 
 // The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
