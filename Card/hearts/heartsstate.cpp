@@ -717,15 +717,15 @@ int HeartsState::GetCurrentTrickWinner() const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    // GetTrickWinner, reading the table in place.
+    // GetTrickWinner, reading the table in place; each card is weighed by selects, not branches.
     const int ledSuit = GetSuit(led);
     int best = leader, bestRank = GetRank(led);
     for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
         const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
-        if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > bestRank) {
-            best = seat;
-            bestRank = GetRank(card);
-        }
+        const int rank = GetRank(card);
+        const bool beats = (card != EMPTY_CARD) & (GetSuit(card) == ledSuit) & (rank > bestRank);
+        best = beats ? seat : best;
+        bestRank = beats ? rank : bestRank;
     }
     return best;
 }
