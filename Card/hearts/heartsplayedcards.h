@@ -28,7 +28,19 @@ public:
     // The same, and every later entry is clear, as in a hand under way: one compare of a fixed
     // size. False for a history with anything behind its finished tricks, which Matches may take.
     bool MatchesWhole(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
-        return count == m_nTricks && std::memcmp(tricks, m_aTricks, sizeof m_aTricks) == 0;
+        if (count != m_nTricks) return false;
+        // Word by word without an early exit, which the compiler turns into a few vector compares.
+        static_assert(sizeof m_aTricks % 4 == 0);
+        const auto* a = reinterpret_cast<const unsigned char*>(tricks);
+        const auto* b = reinterpret_cast<const unsigned char*>(m_aTricks);
+        uint32_t diff = 0;
+        for (size_t i = 0; i < sizeof m_aTricks; i += 4) {
+            uint32_t x, y;
+            std::memcpy(&x, a + i, 4);
+            std::memcpy(&y, b + i, 4);
+            diff |= x ^ y;
+        }
+        return diff == 0;
     }
 
     int GetTrickCount() const { return m_nTricks; }
