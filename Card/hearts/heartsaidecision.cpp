@@ -543,11 +543,11 @@ HeartsAIDecision::SuitPlan HeartsAIDecision::PlanSuits(bool mayLeadHearts) const
     int best = -1;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         if (suit == HEARTS && !mayLeadHearts) continue;
+        // Selects, not branches: the hand decides which suit is longer.
         const int n = CountMyCards(suit);
-        if (n > best) {
-            plan.longestSuit = suit;
-            best = n;
-        }
+        const bool longer = n > best;
+        plan.longestSuit = longer ? suit : plan.longestSuit;
+        best = longer ? n : best;
     }
     return plan;
 }

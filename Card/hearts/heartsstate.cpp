@@ -867,17 +867,17 @@ bool HeartsState::HasTakenJackOfDiamonds(int seat) const {
 bool HeartsState::TakesJackOfDiamondsNow(int seat) const {
     if (!GetJackDiamondsIsBonus() || GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
     if (GetCurrentTrickWinner() != seat) return false;
-    for (const auto& p : m_live.m_aPlayers)
-        if (p.m_nCardPlayed == JACK_OF_DIAMONDS) return true;
-    return false;
+    bool onTable = false;
+    for (const auto& p : m_live.m_aPlayers) onTable |= p.m_nCardPlayed == JACK_OF_DIAMONDS;
+    return onTable;
 }
 
 bool HeartsState::TakesQueenOfSpadesNow(int seat) const {
     if (GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
     if (GetCurrentTrickWinner() != seat) return false;
-    for (const auto& p : m_live.m_aPlayers)
-        if (p.m_nCardPlayed == QUEEN_OF_SPADES) return true;
-    return false;
+    bool onTable = false;
+    for (const auto& p : m_live.m_aPlayers) onTable |= p.m_nCardPlayed == QUEEN_OF_SPADES;
+    return onTable;
 }
 
 bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
