@@ -1,8 +1,8 @@
 #include "Card/hearts/heartsai.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
-#include <optional>
 
 #include "Card/hearts/heartsaidecision.h"
 #include "Card/hearts/heartsseatview.h"
@@ -98,11 +98,11 @@ void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, 
         points.jack = played->GetPlayed().Has(JACK, DIAMONDS);
         points.jackBonus = jackBonus;
     };
-    // A view only for the watchers that weigh a lead against their hands, the first taken over
-    // by the rest.
-    std::optional<HeartsSeatView> first;
-    for (int watcher = 0; watcher < HEARTS_NUM_PLAYERS; watcher++) {
-        if (!(watchers >> watcher & 1)) continue;
+    // The watchers that weigh a lead against their hands, left to the end: each writes only its
+    // own suspect, and the state keeps them all only once the watch is over.
+    unsigned weighers = 0;
+    for (unsigned rest = watchers & 15u; rest != 0; rest &= rest - 1) {
+        const int watcher = std::countr_zero(rest);
         int after = suspects[watcher];
         if (seat != watcher && validSeat) {
             if (HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
@@ -118,12 +118,20 @@ void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, 
                 continue;
             }
         }
-        if (!first) {
-            first.emplace(state, watcher);
-            suspects[watcher] = UpdateMoonTracking(*first, seat, skill);
-            continue;
-        }
-        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(*first, watcher), seat, skill);
+        weighers |= 1u << watcher;
+    }
+    if (weighers) WeighPlay(state, seat, weighers, skill, suspects);
+}
+
+void HeartsAI::WeighPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                         int suspects[HEARTS_NUM_PLAYERS]) {
+    // One view of the position, taken over by each further watcher.
+    const int firstWatcher = std::countr_zero(watchers);
+    const HeartsSeatView first(state, firstWatcher);
+    suspects[firstWatcher] = UpdateMoonTracking(first, seat, skill);
+    for (unsigned rest = watchers & (watchers - 1); rest != 0; rest &= rest - 1) {
+        const int watcher = std::countr_zero(rest);
+        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(first, watcher), seat, skill);
     }
 }
 

@@ -80,6 +80,10 @@ public:
     int GetLastPlayType() const { return m_nLastPlayType; }
 
 private:
+    // WatchPlay's watchers (bit w) that weigh the play against their hands.
+    void WeighPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
+                   int suspects[HEARTS_NUM_PLAYERS]);
+
     int m_nFallbackCount = 0;
     int m_nLastPlayType = -1;
 };

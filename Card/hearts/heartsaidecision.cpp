@@ -28,18 +28,12 @@ HeartsAIDecision::HeartsAIDecision(const HeartsSeatView& view, int skill)
       m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {}
 
 void HeartsAIDecision::SortOutMyCards() const {
-    // Counted in locals: the stores into the suits cannot then alias the counts.
-    int count[5] = {};
-    CardSet set;
-    for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
-        const CardCode card = m_pHand[i];
-        if (card == EMPTY_CARD) break;
-        const int suit = GetSuit(card);
-        if (suit < CLUBS || suit > SPADES) continue;
-        m_mine.bySuit[suit][count[suit]++] = card;
-        set.Add(card);
+    const HeartsHandCards& held = m_view.GetHandCounts();
+    const CardSet set = held.set;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        m_mine.count[suit] = held.count[suit];
+        m_mine.ranks[suit] = set.RanksOf(suit);
     }
-    for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.count[suit] = count[suit];
     m_mine.set = set;
     m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
     m_bMineKnown = true;
@@ -111,10 +105,7 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
 }
 
 int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (!HasPlayed(seat) && VoidIn(seat, suit)) n++;
-    return n;
+    return CountSeats(~m_view.SeatsOnTable() & SeatsVoidIn(suit));
 }
 
 void HeartsAIDecision::CountOut(int suit) const {
@@ -133,26 +124,29 @@ bool HeartsAIDecision::CanDumpPointsNow(int seat) const {
            !OthersHoldNone(SPADES);
 }
 
-int HeartsAIDecision::CountSafeOpponents() const {
-    if (m_nSafeOpponents < 0) {
-        m_nSafeOpponents = 0;
-        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-            if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat)) m_nSafeOpponents++;
+unsigned HeartsAIDecision::Dumpers() const {
+    if (!m_bDumpersKnown) {
+        // CanDumpPointsNow for every seat at once.
+        unsigned seats = OthersHoldNone(HEARTS) ? 0 : ~m_view.SeatsWithout(HEARTS);
+        if (!MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !OthersHoldNone(SPADES))
+            seats |= ~m_view.SeatsWithout(SPADES);
+        m_nDumpers = seats & HeartsSeatView::kAllSeats;
+        m_bDumpersKnown = true;
     }
+    return m_nDumpers;
+}
+
+int HeartsAIDecision::CountSafeOpponents() const {
+    if (m_nSafeOpponents < 0) m_nSafeOpponents = CountSeats(OthersToPlay() & ~Dumpers());
     return m_nSafeOpponents;
 }
 
 int HeartsAIDecision::CountSafeVoidOpponents(int suit) const {
-    int n = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (seat != m_nSeat && !HasPlayed(seat) && !CanDumpPoints(seat) && VoidIn(seat, suit)) n++;
-    return n;
+    return CountSeats(OthersToPlay() & ~Dumpers() & SeatsVoidIn(suit));
 }
 
 bool HeartsAIDecision::NoDumpRisk(int suit) const {
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        if (seat != m_nSeat && !HasPlayed(seat) && VoidIn(seat, suit) && CanDumpPoints(seat)) return false;
-    return true;
+    return (OthersToPlay() & SeatsVoidIn(suit) & Dumpers()) == 0;
 }
 
 int HeartsAIDecision::GetFirstSeatAlone() const {
@@ -549,11 +543,11 @@ HeartsAIDecision::SuitPlan HeartsAIDecision::PlanSuits(bool mayLeadHearts) const
     int best = -1;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         if (suit == HEARTS && !mayLeadHearts) continue;
+        // Selects, not branches: the hand decides which suit is longer.
         const int n = CountMyCards(suit);
-        if (n > best) {
-            plan.longestSuit = suit;
-            best = n;
-        }
+        const bool longer = n > best;
+        plan.longestSuit = longer ? suit : plan.longestSuit;
+        best = longer ? n : best;
     }
     return plan;
 }

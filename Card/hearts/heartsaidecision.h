@@ -5,6 +5,7 @@
 // value, then try small rules in a fixed order; the first rule that applies proposes the card.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -134,8 +135,8 @@ private:
     }
     // My cards, sorted out at the first question.
     struct MyCards {
-        int count[5] = {};                     // by suit 1 to 4
-        CardCode bySuit[5][HEARTS_HAND_SIZE];  // by suit, in hand order; filled up to count
+        int count[5] = {};       // by suit 1 to 4
+        unsigned ranks[5] = {};  // by suit: bit r for rank r
         CardSet set;
         CardSet out;  // cards neither mine, nor played, nor on the table
     };
@@ -151,16 +152,22 @@ private:
         return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
     }
     int CountMyCardsInRange(int suit, int low, int high) const;
-    // The hand keeps each suit in ascending order, so the n-th from the front is the n-th lowest.
+    // The n-th lowest (highest) card I hold of the suit.
     CardCode GetMyLowest(int suit, int n) const {
         const MyCards& mine = Mine();
         if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
-        return mine.bySuit[suit][n - 1];
+        unsigned ranks = mine.ranks[suit];
+        while (--n > 0) ranks &= ranks - 1;
+        if (ranks == 0) return EMPTY_CARD;  // a card held twice
+        return MakeCard(std::countr_zero(ranks), suit);
     }
     CardCode GetMyHighest(int suit, int n) const {
         const MyCards& mine = Mine();
         if (suit < CLUBS || suit > SPADES || n < 1 || n > mine.count[suit]) return EMPTY_CARD;
-        return mine.bySuit[suit][mine.count[suit] - n];
+        unsigned ranks = mine.ranks[suit];
+        while (--n > 0 && ranks != 0) ranks &= ~(0x80000000u >> std::countl_zero(ranks));
+        if (ranks == 0) return EMPTY_CARD;
+        return MakeCard(31 - std::countl_zero(ranks), suit);
     }
     int GetMyLowestRank(int suit, int n = 1) const { return GetRank(GetMyLowest(suit, n)); }
     int GetMyHighestRank(int suit, int n = 1) const { return GetRank(GetMyHighest(suit, n)); }
@@ -204,13 +211,20 @@ private:
     // Worked out once for each seat asked.
     bool CanDumpPoints(int seat) const {
         if (seat < 0 || seat >= HEARTS_NUM_PLAYERS) return CanDumpPointsNow(seat);
-        if (!(m_nDumpersKnown >> seat & 1)) {
-            if (CanDumpPointsNow(seat)) m_nDumpers |= 1u << seat;
-            m_nDumpersKnown |= 1u << seat;
-        }
-        return (m_nDumpers >> seat & 1) != 0;
+        return (Dumpers() >> seat & 1) != 0;
     }
     bool CanDumpPointsNow(int seat) const;
+    // The seats still to play other than mine, a bit a seat.
+    unsigned OthersToPlay() const {
+        return HeartsSeatView::kAllSeats & ~m_view.SeatsOnTable() & ~(1u << m_nSeat);
+    }
+    // The seats VoidIn holds for, a bit a seat.
+    unsigned SeatsVoidIn(int suit) const {
+        return OthersHoldNone(suit) ? HeartsSeatView::kAllSeats : m_view.SeatsWithout(suit);
+    }
+    // The seats CanDumpPoints holds for, a bit a seat, worked out once for all four.
+    unsigned Dumpers() const;
+    static int CountSeats(unsigned seats) { return (0x4332322132212110ull >> (4 * (seats & 15))) & 15; }
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;
@@ -345,8 +359,8 @@ private:
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
-    mutable unsigned m_nDumpersKnown = 0;      // CanDumpPoints, one bit a seat once asked
-    mutable unsigned m_nDumpers = 0;           // and its answers, one bit a seat
+    mutable bool m_bDumpersKnown = false;  // Dumpers, once asked
+    mutable unsigned m_nDumpers = 0;
     mutable unsigned m_nVoidsToPlayKnown = 0;  // CountVoidToPlay, one bit a suit once asked
     mutable int m_aVoidToPlay[5] = {};
     // Set when a card or the pass cards are chosen.

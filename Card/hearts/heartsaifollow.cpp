@@ -1,4 +1,5 @@
 // The computer player following suit and discarding: the follow analysis and the rules, in order.
+#include <bit>
 #include <iterator>
 
 #include "Card/hearts/heartsai.h"
@@ -15,10 +16,10 @@ int HeartsAIDecision::GetDuckValue(int suit) const {
     if (m_nDuckValuesKnown >> suit & 1) return m_aDuckValue[suit];
     const int d = CountPlayersToPlay() - (CountSafeOpponents() + 1);
     int value = 0;
-    for (int n = 1; n <= 4; n++) {
-        const CardCode card = GetMyLowest(suit, n);
-        if (card == EMPTY_CARD) break;
-        const int f = CountOutBelow(suit, GetRank(card));
+    // My lowest four of the suit, lowest first.
+    unsigned ranks = Mine().ranks[suit];
+    for (int n = 1; n <= 4 && ranks != 0; n++, ranks &= ranks - 1) {
+        const int f = CountOutBelow(suit, std::countr_zero(ranks));
         if (n == 1) {
             if (f >= d) value = f - d + 1;
         } else {

@@ -79,10 +79,9 @@ bool HeartsGame::Step() {
         EndHand();
         return true;
     }
-    bool allPassed = true;
-    for (const auto& player : Live().m_aPlayers)
-        if (!player.m_bPassed) allPassed = false;
-    if (allPassed && !Live().m_bPassStarted) {
+    int passed = 1;
+    for (const auto& player : Live().m_aPlayers) passed &= player.m_bPassed != 0;
+    if (passed && !Live().m_bPassStarted) {
         StartPass();
         return true;
     }

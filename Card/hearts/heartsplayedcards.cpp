@@ -17,29 +17,39 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
     m_aWinner[m_nTricks] = static_cast<int8_t>(IsSeat(winner) ? winner : -1);
     m_nTricks = trick;
     const int leader = entry.m_nLeader;
-    const CardCode led = IsSeat(leader) ? entry.m_aCards[leader] : EMPTY_CARD;
+    const bool led = IsSeat(leader) && entry.m_aCards[leader] != EMPTY_CARD;
+    const int ledSuit = led ? GetSuit(entry.m_aCards[leader]) : 0;
+    const unsigned notFollowed = led ? SuitBit(ledSuit) : 0;
+    // Every card is weighed without a branch on what it is: the tricks' cards are what the
+    // branches would have to guess.
+    int suitCount[5] = {};
+    int hearts = 0, queens = 0, jacks = 0;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         const CardCode card = entry.m_aCards[seat];
-        if (!IsRealCard(card)) continue;
-        m_played.Add(card);
-        if (GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES) m_aSuitCount[GetSuit(card)]++;
-        if (GetSuit(card) == HEARTS) {
-            if (!m_nFirstHeartTrick) m_nFirstHeartTrick = static_cast<int8_t>(trick);
-            if (IsSeat(winner)) m_aHearts[winner]++;
-        }
-        if (card == kPlayedQueenOfSpades) {
-            if (!m_nFirstQueenTrick) m_nFirstQueenTrick = static_cast<int8_t>(trick);
-            if (IsSeat(winner)) m_aQueens[winner]++;
-        }
-        if (card == kPlayedJackOfDiamonds && IsSeat(winner)) m_aJacks[winner]++;
-        if (!IsSeat(leader)) continue;
-        if (seat == leader) {
-            if (GetSuit(card) == HEARTS && !m_aHeartLead[seat])
-                m_aHeartLead[seat] = static_cast<int8_t>(trick);
-        } else if (led != EMPTY_CARD && GetSuit(card) != GetSuit(led)) {
-            m_aFollowVoids[seat] = static_cast<uint8_t>(m_aFollowVoids[seat] | SuitBit(GetSuit(led)));
-        }
+        const bool real = IsRealCard(card);
+        const int suit = GetSuit(card);
+        m_played.Add(real ? card : EMPTY_CARD);
+        suitCount[real && suit >= CLUBS && suit <= SPADES ? suit : 0]++;
+        hearts += real && suit == HEARTS;
+        queens += card == kPlayedQueenOfSpades;
+        jacks += card == kPlayedJackOfDiamonds;
+        // A follower off the led suit showed out of it.
+        const bool showedOut = real && seat != leader && suit != ledSuit;
+        m_aFollowVoids[seat] = static_cast<uint8_t>(m_aFollowVoids[seat] | (showedOut ? notFollowed : 0));
     }
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        m_aSuitCount[suit] = static_cast<int8_t>(m_aSuitCount[suit] + suitCount[suit]);
+    if (hearts && !m_nFirstHeartTrick) m_nFirstHeartTrick = static_cast<int8_t>(trick);
+    if (queens && !m_nFirstQueenTrick) m_nFirstQueenTrick = static_cast<int8_t>(trick);
+    if (IsSeat(winner)) {
+        m_aHearts[winner] = static_cast<int16_t>(m_aHearts[winner] + hearts);
+        m_aQueens[winner] = static_cast<int8_t>(m_aQueens[winner] + queens);
+        m_aJacks[winner] = static_cast<int8_t>(m_aJacks[winner] + jacks);
+    }
+    // Leading a heart: the first such trick tells whether the seat held only hearts.
+    if (IsSeat(leader) && IsRealCard(entry.m_aCards[leader]) && GetSuit(entry.m_aCards[leader]) == HEARTS &&
+        !m_aHeartLead[leader])
+        m_aHeartLead[leader] = static_cast<int8_t>(trick);
     m_nPointSeats = m_nPointSeatsWithJack = 0;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         if (GetPointsTaken(seat, false) != 0) m_nPointSeats |= 1u << seat;

@@ -25,6 +25,23 @@ public:
     void AddTrick(int trick, const HeartsTrick& entry, int winner);
     // True when `tricks` holds exactly the `count` finished tricks learnt.
     bool Matches(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const;
+    // The same, and every later entry is clear, as in a hand under way: one compare of a fixed
+    // size. False for a history with anything behind its finished tricks, which Matches may take.
+    bool MatchesWhole(const HeartsTrick tricks[HEARTS_NUM_TRICKS], int count) const {
+        if (count != m_nTricks) return false;
+        // Word by word without an early exit, which the compiler turns into a few vector compares.
+        static_assert(sizeof m_aTricks % 4 == 0);
+        const auto* a = reinterpret_cast<const unsigned char*>(tricks);
+        const auto* b = reinterpret_cast<const unsigned char*>(m_aTricks);
+        uint32_t diff = 0;
+        for (size_t i = 0; i < sizeof m_aTricks; i += 4) {
+            uint32_t x, y;
+            std::memcpy(&x, a + i, 4);
+            std::memcpy(&y, b + i, 4);
+            diff |= x ^ y;
+        }
+        return diff == 0;
+    }
 
     int GetTrickCount() const { return m_nTricks; }
     CardSet GetPlayed() const { return m_played; }
@@ -49,6 +66,9 @@ public:
     // one has taken points.
     bool NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const;
 
+    // SuitsShownOutInTrick for every seat at once, into suits[seat].
+    static void SuitsShownOutAtTable(int leader, const CardCode cards[HEARTS_NUM_PLAYERS], bool brokenBefore,
+                                     unsigned suits[HEARTS_NUM_PLAYERS]);
     // One trick's evidence, as a bit per suit: the suits the seat showed out of in it (see
     // ShowedOut); `brokenBefore` tells whether hearts were broken before the trick.
     static unsigned SuitsShownOutInTrick(int seat, int leader, const CardCode cards[HEARTS_NUM_PLAYERS],
@@ -90,9 +110,11 @@ inline bool HeartsPlayedCards::Matches(const HeartsTrick tricks[HEARTS_NUM_TRICK
     return count == m_nTricks && std::memcmp(tricks, m_aTricks, count * sizeof(HeartsTrick)) == 0;
 }
 
+// Bitwise rather than short-circuit: each part is a few loads, and the played cards decide the
+// branches.
 inline bool HeartsPlayedCards::AreHeartsBrokenBefore(int trick, bool queenBreaks) const {
-    if (m_nFirstHeartTrick && m_nFirstHeartTrick < trick) return true;
-    return queenBreaks && m_nFirstQueenTrick && m_nFirstQueenTrick < trick;
+    return ((m_nFirstHeartTrick != 0) & (m_nFirstHeartTrick < trick)) |
+           (queenBreaks & (m_nFirstQueenTrick != 0) & (m_nFirstQueenTrick < trick));
 }
 
 inline int HeartsPlayedCards::GetPointsTaken(int seat, bool jackBonus) const {
@@ -109,7 +131,7 @@ inline unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks)
     // Hearts broken before a later heart lead were broken before the first one too, so the
     // first heart lead is the one that tells.
     const int lead = m_aHeartLead[seat];
-    const bool onlyHearts = lead && !AreHeartsBrokenBefore(lead, queenBreaks);
+    const bool onlyHearts = (lead != 0) & !AreHeartsBrokenBefore(lead, queenBreaks);
     return m_aFollowVoids[seat] | (onlyHearts ? kAllButHearts : 0);
 }
 
@@ -129,4 +151,22 @@ inline bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bo
     if (m_nTricks == 0 && !tableComplete) return false;
     const unsigned others = IsSeat(seat) ? ~(1u << seat) : ~0u;
     return (PointSeats(jackBonus) & others) == 0;
+}
+
+inline void HeartsPlayedCards::SuitsShownOutAtTable(int leader, const CardCode cards[HEARTS_NUM_PLAYERS],
+                                                    bool brokenBefore, unsigned suits[HEARTS_NUM_PLAYERS]) {
+    if (!IsSeat(leader)) {
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) suits[seat] = 0;
+        return;
+    }
+    const CardCode led = cards[leader];
+    const unsigned notFollowed = led != EMPTY_CARD ? SuitBit(GetSuit(led)) : 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        const CardCode mine = cards[seat];
+        const bool follower = (mine != EMPTY_CARD) & (seat != leader) & (GetSuit(mine) != GetSuit(led));
+        suits[seat] = follower ? notFollowed : 0;
+    }
+    // The leader's card, as SuitsShownOutInTrick weighs it.
+    const bool heartLead = led != EMPTY_CARD && GetSuit(led) == HEARTS && !brokenBefore;
+    suits[leader] = heartLead ? kAllButHearts : 0;
 }

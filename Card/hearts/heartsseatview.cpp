@@ -18,19 +18,24 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     const CardCode led = IsSeat(leader) ? m_live.m_aPlayers[leader].m_nCardPlayed : EMPTY_CARD;
     m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
     bool complete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+    // Without a branch on what each seat played: the table is what the branches would guess.
+    int counts[5] = {}, cards = 0, highest = 0;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
         m_aTable[s] = card;
-        if (card == EMPTY_CARD) {
-            complete = false;
-            continue;
-        }
+        const bool played = card != EMPTY_CARD;
+        complete &= played;
+        m_nSeatsOnTable |= static_cast<unsigned>(played) << s;
         m_table.Add(card);
-        m_nTableCards++;
+        cards += played;
         const int suit = GetSuit(card);
-        if (IsSuit(suit)) m_aTableCount[suit]++;
-        if (suit == m_nLedSuit && GetRank(card) > m_nHighestOnTable) m_nHighestOnTable = GetRank(card);
+        counts[played && IsSuit(suit) ? suit : 0]++;
+        const int rank = played && suit == m_nLedSuit ? GetRank(card) : 0;
+        highest = rank > highest ? rank : highest;
     }
+    for (int suit = CLUBS; suit <= SPADES; suit++) m_aTableCount[suit] = counts[suit];
+    m_nTableCards = cards;
+    m_nHighestOnTable = highest;
     m_bTableComplete = complete;
 }
 
@@ -44,6 +49,7 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
       m_table(other.m_table),
       m_bTableComplete(other.m_bTableComplete),
       m_nTableCards(other.m_nTableCards),
+      m_nSeatsOnTable(other.m_nSeatsOnTable),
       m_nLedSuit(other.m_nLedSuit),
       m_nHighestOnTable(other.m_nHighestOnTable),
       m_bVoidsKnown(other.m_bVoidsKnown) {
@@ -66,10 +72,10 @@ void HeartsSeatView::LearnVoids() const {
     const int trick = m_live.m_nTrickNumber;
     const bool inTrick = trick >= 1 && trick <= HEARTS_NUM_TRICKS;
     const bool broken = AreHeartsBroken();
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-        unsigned voids = m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts);
-        if (inTrick) voids |= HeartsPlayedCards::SuitsShownOutInTrick(s, m_live.m_nLeader, m_aTable, broken);
-        m_aVoids[s] = static_cast<uint8_t>(voids);
-    }
+    unsigned table[HEARTS_NUM_PLAYERS] = {};
+    if (inTrick) HeartsPlayedCards::SuitsShownOutAtTable(m_live.m_nLeader, m_aTable, broken, table);
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
+        m_aVoids[s] =
+            static_cast<uint8_t>(m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts) | table[s]);
     m_bVoidsKnown = true;
 }

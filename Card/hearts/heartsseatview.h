@@ -16,7 +16,9 @@ public:
     int GetSeat() const { return m_nSeat; }
     // The seat's hand, packed from the front, each suit in ascending order.
     const CardCode* GetHand() const { return m_pHand; }
-    CardSet GetHandCards() const { return CardSet::Of(m_pHand, HEARTS_HAND_SIZE); }
+    CardSet GetHandCards() const { return m_state.GetHandCards(m_nSeat).set; }
+    // The same with the count of each suit.
+    const HeartsHandCards& GetHandCounts() const { return m_state.GetHandCards(m_nSeat); }
     // The three cards the seat passed this hand, and the three it received (empty before the exchange).
     const CardCode* GetCardsPassed() const { return m_live.m_aGivenCards[m_nSeat]; }
     const CardCode* GetCardsReceived() const;
@@ -43,6 +45,18 @@ public:
         if (IsSeat(seat) && IsSuit(suit) && (m_aVoids[seat] >> suit & 1)) return true;
         return CountSuitPlayed(suit) == HEARTS_HAND_SIZE;
     }
+    // The seats (a bit a seat) of which CannotHoldSuit holds.
+    unsigned SeatsWithout(int suit) const {
+        if (!IsSuit(suit)) return 0;
+        if (CountSuitPlayed(suit) == HEARTS_HAND_SIZE) return kAllSeats;
+        if (!m_bVoidsKnown) LearnVoids();
+        unsigned seats = 0;
+        for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) seats |= (m_aVoids[s] >> suit & 1u) << s;
+        return seats;
+    }
+    // The seats with a card on the table, a bit a seat.
+    unsigned SeatsOnTable() const { return m_nSeatsOnTable; }
+    static constexpr unsigned kAllSeats = (1u << HEARTS_NUM_PLAYERS) - 1;
     // Hearts were broken before the trick under way.
     bool AreHeartsBroken() const {
         return m_known.AreHeartsBrokenBefore(m_live.m_nTrickNumber, m_rules.queenBreaksHearts);
@@ -87,6 +101,7 @@ private:
     int m_aTableCount[5] = {};  // by suit 1 to 4
     bool m_bTableComplete;
     int m_nTableCards = 0;
+    unsigned m_nSeatsOnTable = 0;
     int m_nLedSuit = 0;
     int m_nHighestOnTable = 0;
     // By seat, one bit per suit it showed out of; worked out at the first question.

@@ -416,6 +416,21 @@ CardCode* HeartsState::GetHand(int seat) {
     return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
 }
 
+void HeartsState::LearnHand(int seat) const {
+    const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    HeartsHandCards cards;
+    int slots = 0;
+    for (; slots < HEARTS_HAND_SIZE && hand[slots] != EMPTY_CARD; slots++) {
+        const CardCode card = hand[slots];
+        const int suit = GetSuit(card);
+        if (suit >= CLUBS && suit <= SPADES) cards.count[suit]++;
+        cards.set.Add(card);
+    }
+    cards.slots = static_cast<int8_t>(slots);
+    m_aHandCards[seat] = cards;
+    std::memcpy(m_aHandSeen[seat], hand, sizeof m_aHandSeen[seat]);
+}
+
 CardCode HeartsState::GetPlayerCardPlayed(int p) const {
     if (!IsValidSeat(p)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
@@ -543,24 +558,12 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         return false;
     }
     // The hand is packed: the card is held when it comes before the first free slot.
-    const CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
-    int at = 0;
-    while (at < HEARTS_HAND_SIZE && hand[at] != EMPTY_CARD && hand[at] != card) at++;
-    if (at == HEARTS_HAND_SIZE || hand[at] != card) {
+    const HeartsHandCards& held = GetHandCards(seat);
+    if (!held.set.Has(card)) {
         HEARTS_ASSERT("false");
         return false;
     }
-    // The hand's cards and its hearts, counted only for the rules that need them.
-    auto countCards = [hand, at] {
-        int n = at + 1;
-        while (n < HEARTS_HAND_SIZE && hand[n] != EMPTY_CARD) n++;
-        return n;
-    };
-    auto countHearts = [hand](int cards) {
-        int n = 0;
-        for (int i = 0; i < cards; i++) n += GetSuit(hand[i]) == HEARTS;
-        return n;
-    };
+    const int cards = held.slots, hearts = held.count[HEARTS];
     const bool firstTrick = m_live.m_nTrickNumber == 1;
     auto refuse = [reason](int why) {
         if (reason) *reason = why;
@@ -574,8 +577,6 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         const bool heart = GetSuit(card) == HEARTS, queen = firstTrick && card == QUEEN_OF_SPADES;
         if ((heart || queen) &&
             !GetPlayedCards().AreHeartsBrokenBefore(m_live.m_nTrickNumber, rules.queenBreaksHearts)) {
-            const int cards = countCards();
-            const int hearts = countHearts(cards);
             if (heart && hearts < cards) return refuse(HEARTS_ILLEGAL_HEARTSNOTBROKEN);
             if (queen && hearts + 1 < cards) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
         }
@@ -589,13 +590,11 @@ bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     }
     const int ledSuit = GetSuit(led);
     if (GetSuit(card) == ledSuit) return true;
-    const int cards = countCards();
-    for (int i = 0; i < cards; i++)
-        if (ledSuit == ANY_SUIT || GetSuit(hand[i]) == ledSuit) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    const bool holdsLed =
+        ledSuit >= CLUBS && ledSuit <= SPADES ? held.count[ledSuit] > 0 : ledSuit == ANY_SUIT;
+    if (holdsLed) return refuse(HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
     if (firstTrick && !GetRules().pointsOnFirstTrick) {
-        bool queen = false;
-        for (int i = 0; i < cards; i++) queen |= hand[i] == QUEEN_OF_SPADES;
-        const int pointCards = countHearts(cards) + (queen ? 1 : 0);
+        const int pointCards = hearts + (held.set.Has(QUEEN_OF_SPADES) ? 1 : 0);
         if (pointCards < cards) {
             if (GetSuit(card) == HEARTS) return refuse(HEARTS_ILLEGAL_NOHEARTSFIRST);
             if (card == QUEEN_OF_SPADES) return refuse(HEARTS_ILLEGAL_NOQUEENFIRST);
@@ -611,12 +610,24 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         return false;
     }
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    // The legality check found the card in the hand: the cards after it move up one slot.
-    int at = 0;
-    while (p.m_aHand[at] != card) at++;
-    for (; at + 1 < HEARTS_HAND_SIZE; at++) p.m_aHand[at] = p.m_aHand[at + 1];
-    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    // The legality check found the card in the hand: the cards after it move up one slot,
+    // every slot weighed alike rather than a loop stopping where the card happens to lie.
+    unsigned match = 0;
+    for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
+    const int at = std::countr_zero(match);
+    // Whole-hand copies at a moving offset, through a buffer with free slots behind the hand.
+    CardCode from[2 * HEARTS_HAND_SIZE] = {}, to[2 * HEARTS_HAND_SIZE];
+    std::memcpy(from, p.m_aHand, sizeof p.m_aHand);
+    std::memcpy(to, from, sizeof p.m_aHand);
+    std::memcpy(to + at, from + at + 1, sizeof p.m_aHand);
+    std::memcpy(p.m_aHand, to, sizeof p.m_aHand);
     p.m_nCardPlayed = card;
+    // The legality check learnt the hand before the card left it.
+    HeartsHandCards& held = m_aHandCards[seat];
+    held.set.Remove(card);
+    held.count[GetSuit(card)]--;
+    held.slots--;
+    std::memcpy(m_aHandSeen[seat], p.m_aHand, sizeof m_aHandSeen[seat]);
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
     unsigned watchers = 0;
@@ -706,15 +717,15 @@ int HeartsState::GetCurrentTrickWinner() const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    // GetTrickWinner, reading the table in place.
+    // GetTrickWinner, reading the table in place; each card is weighed by selects, not branches.
     const int ledSuit = GetSuit(led);
     int best = leader, bestRank = GetRank(led);
     for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
         const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
-        if (card != EMPTY_CARD && GetSuit(card) == ledSuit && GetRank(card) > bestRank) {
-            best = seat;
-            bestRank = GetRank(card);
-        }
+        const int rank = GetRank(card);
+        const bool beats = (card != EMPTY_CARD) & (GetSuit(card) == ledSuit) & (rank > bestRank);
+        best = beats ? seat : best;
+        bestRank = beats ? rank : bestRank;
     }
     return best;
 }
@@ -818,15 +829,15 @@ bool HeartsState::HoldsAllWinners(int p) const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) == EMPTY_CARD");
         return false;
     }
-    const CardCode* hand = m_live.m_aPlayers[p].m_aHand;
-    for (int i = 0; i < HEARTS_HAND_SIZE && hand[i] != EMPTY_CARD; i++) {
-        const int suit = GetSuit(hand[i]);
-        for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
-            if (other == p) continue;
-            const CardCode* theirs = m_live.m_aPlayers[other].m_aHand;
-            if (CountCardsInRange(theirs, HEARTS_HAND_SIZE, suit, GetRank(hand[i]) + 1, ACEHIGH) > 0)
-                return false;
-        }
+    // Each of the seat's cards beats every card the others hold of its suit: for each suit,
+    // nothing the others hold is above the seat's lowest card of it.
+    CardSet others;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != p) others = others | GetHandCards(other).set;
+    const CardSet mine = GetHandCards(p).set;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        const int lowest = mine.LowestRank(suit);
+        if (lowest != 0 && others.HighestRank(suit) > lowest) return false;
     }
     return true;
 }
@@ -856,17 +867,17 @@ bool HeartsState::HasTakenJackOfDiamonds(int seat) const {
 bool HeartsState::TakesJackOfDiamondsNow(int seat) const {
     if (!GetJackDiamondsIsBonus() || GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
     if (GetCurrentTrickWinner() != seat) return false;
-    for (const auto& p : m_live.m_aPlayers)
-        if (p.m_nCardPlayed == JACK_OF_DIAMONDS) return true;
-    return false;
+    bool onTable = false;
+    for (const auto& p : m_live.m_aPlayers) onTable |= p.m_nCardPlayed == JACK_OF_DIAMONDS;
+    return onTable;
 }
 
 bool HeartsState::TakesQueenOfSpadesNow(int seat) const {
     if (GetPlayerCardPlayed(m_live.m_nLeader) == EMPTY_CARD) return false;
     if (GetCurrentTrickWinner() != seat) return false;
-    for (const auto& p : m_live.m_aPlayers)
-        if (p.m_nCardPlayed == QUEEN_OF_SPADES) return true;
-    return false;
+    bool onTable = false;
+    for (const auto& p : m_live.m_aPlayers) onTable |= p.m_nCardPlayed == QUEEN_OF_SPADES;
+    return onTable;
 }
 
 bool HeartsState::NoOtherPlayerHasPoints(int seat) const {
@@ -1067,7 +1078,8 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
     const int finished = GetFinishedTrickCount();
-    if (m_played.Matches(m_live.m_aTricks, finished)) return m_played;
+    if (m_played.MatchesWhole(m_live.m_aTricks, finished) || m_played.Matches(m_live.m_aTricks, finished))
+        return m_played;
     m_played.Clear();
     for (int t = 1; t <= finished; t++) {
         const HeartsTrick& entry = m_live.m_aTricks[t - 1];

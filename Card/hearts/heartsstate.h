@@ -2,8 +2,11 @@
 // display; the room, turn flow, computer player and dialogs all ask it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
@@ -11,6 +14,7 @@
 #include "Card/hearts/heartsplayedcards.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
+#include "shell/card/cardset.h"
 
 class HeartsSeatView;
 class HeartsState;
@@ -98,6 +102,13 @@ struct HeartsStateBlock : CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SI
 };
 extern template struct CardStateBlock<HeartsStateBlock, HEARTS_STATE_BLOCK_SIZE>;
 
+// A seat's hand as sets and counts, for the questions asked many times a play.
+struct HeartsHandCards {
+    CardSet set;           // the cards of the pack held
+    int8_t count[5] = {};  // by suit 1 to 4
+    int8_t slots = 0;      // cards before the first free slot, whatever they are
+};
+
 // The rule options in force: the player's, or while the tutorial runs its fixed ones, which are
 // the values below.
 struct HeartsRules {
@@ -138,7 +149,7 @@ public:
     HeartsStateBlock& Snapshot() { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
     HeartsStateBlock& ReviewSave() { return m_reviewSave; }
-    void TakeSnapshot() { m_snapshot = m_live; }
+    void TakeSnapshot() { CopyBlock(m_snapshot, m_live); }
     void SaveHandStart() { m_handStart = m_live; }
 
     // The saved-game bytes: live block, then hand-start block.
@@ -178,6 +189,12 @@ public:
     int GetScore(int seat) const;
     const CardCode* GetHand(int seat) const;
     CardCode* GetHand(int seat);
+    // The seat's hand (a seat 0 to 3) as sets and counts, worked out again only when the hand
+    // changed since the last question.
+    const HeartsHandCards& GetHandCards(int seat) const {
+        if (!SameHand(m_live.m_aPlayers[seat].m_aHand, m_aHandSeen[seat])) LearnHand(seat);
+        return m_aHandCards[seat];
+    }
     CardCode GetPlayerCardPlayed(int p) const;
     const HeartsTrick* GetTrick(int trick) const;
 
@@ -295,6 +312,34 @@ private:
     int GetFinishedTrickCount() const;
     int GetFinishedTrickWinner(int trick) const;
     int GetFinishedTrickPoints(int trick, bool withBonus) const;
+    // The 26 bytes of two hands compared as words.
+    static bool SameHand(const CardCode* a, const CardCode* b) {
+        static_assert(sizeof(CardCode) * HEARTS_HAND_SIZE == 26);
+        uint64_t x[3], y[3];
+        uint16_t u, v;
+        std::memcpy(x, a, 24);
+        std::memcpy(y, b, 24);
+        std::memcpy(&u, a + 12, 2);
+        std::memcpy(&v, b + 12, 2);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
+    }
+    void LearnHand(int seat) const;
+    // A block copied a word at a time: the turn flow copies one at every step, and the string
+    // instruction the compiler picks for a plain copy of this size is slower.
+    static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from) {
+        static_assert(std::is_trivially_copyable_v<HeartsStateBlock>);
+        constexpr size_t kWords = sizeof(HeartsStateBlock) / 8, kTail = sizeof(HeartsStateBlock) % 8;
+        auto* d = reinterpret_cast<unsigned char*>(&to);
+        const auto* s = reinterpret_cast<const unsigned char*>(&from);
+        for (size_t i = 0; i < kWords * 8; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            std::memcpy(d + i, &word, 8);
+        }
+        std::memcpy(d + kWords * 8, s + kWords * 8, kTail);
+    }
+    // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
+    int FirstFromLeader(unsigned seats) const;
 
     HeartsStateHost* m_pHost = nullptr;
     HeartsStateBlock m_live;
@@ -304,6 +349,10 @@ private:
     // Learnt from the live block's finished tricks as they end; the live block is public, so a
     // question first checks it still matches the history and rebuilds it when not.
     mutable HeartsPlayedCards m_played;
+    // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
+    // too, so a question first checks the hand is unchanged.
+    mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];
+    mutable CardCode m_aHandSeen[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE] = {};
     // The options as last read, their rules, and the bytes they were read from.
     mutable HeartsGameData m_options;
     mutable HeartsRules m_rules;
@@ -313,18 +362,27 @@ private:
 
 static_assert(HEARTS_NUM_PLAYERS == 4);
 
-// Asked at every step of the turn flow, inline. The walk starts at the leader, a seat, so the
-// next seat wraps with a mask.
+// Asked at every step of the turn flow, inline. The seats still to move are gathered as bits
+// and the first from the leader found by rotating them: no branch on where the walk stops.
 inline int HeartsState::GetPlayerToPass() const {
     if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
-        if (!m_live.m_aPlayers[seat].m_bPassed) return seat;
-    return -1;
+    unsigned waiting = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+    return FirstFromLeader(waiting);
 }
 
 inline int HeartsState::GetPlayerToPlay() const {
     if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    for (int i = 0, seat = m_live.m_nLeader; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3)
-        if (m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) return seat;
-    return -1;
+    unsigned waiting = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    return FirstFromLeader(waiting);
+}
+
+inline int HeartsState::FirstFromLeader(unsigned seats) const {
+    if (seats == 0) return -1;
+    const int leader = m_live.m_nLeader & 3;
+    const unsigned rotated = ((seats | seats << HEARTS_NUM_PLAYERS) >> leader) & 15u;
+    return (leader + std::countr_zero(rotated)) & 3;
 }

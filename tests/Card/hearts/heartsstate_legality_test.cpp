@@ -199,6 +199,34 @@ TEST(HeartsTricks, PlayCardMovesTheCardAndWakesTheMoonWatch) {
     EXPECT_EQ(t.state.GetPlayerToPlay(), HEARTS_WEST);
 }
 
+// The rules keep each hand's cards between questions; a hand written in place, or a card
+// played, is seen by the next question.
+TEST(HeartsTricks, RulesFollowTheHandAsItChanges) {
+    Table t;
+    t.SetHand(HEARTS_SOUTH, "2C 5D");
+    t.SetHand(HEARTS_WEST, "3C 9C");
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_EAST);
+    t.SetPlayed(HEARTS_EAST, "4C");
+    int reason = -1;
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    EXPECT_EQ(reason, HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+
+    // The same number of cards, no club among them now.
+    t.state.GetHand(HEARTS_SOUTH)[0] = CardOf("9D");
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason)) << "no longer held";
+
+    ASSERT_TRUE(t.state.PlayCard(HEARTS_SOUTH, CardOf("5D")));
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[0], CardOf("9D"));
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[1], EMPTY_CARD);
+    // West must follow with either club, and may play nothing else.
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_WEST, CardOf("9C"), &reason));
+    t.SetHand(HEARTS_WEST, "3H 9H");
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_WEST, CardOf("9H"), &reason)) << "void in clubs now";
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_WEST, CardOf("9C"), &reason));
+}
+
 TEST(HeartsTricks, KnownVoids) {
     Table t;
     t.SetTrickNumber(3);
