@@ -1,6 +1,7 @@
 #include "Card/poker/pokerdrawplayscript.h"
 
 #include "Card/poker/ai/pokerdrawai.h"
+#include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergame.h"
 
 namespace pokerflow {
@@ -396,6 +397,7 @@ void PokerDrawPlayScript::ChangeState(int state) {
                 if (!f.abAIDiscard[i]) continue;
                 auto* card = static_cast<PokerCard*>(p.hand->At(i));
                 if (!card) continue;
+                if (card->actor) card->actor->Hide();
                 game.AddToDiscardPile(card);
                 p.hand->Delete(card);
             }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/poker/pokercardactor.h"
+
 PokerGame::PokerGame(PokerRoomHooks* room)
     : pRoom(room ? room : &PokerRoomHooks::NoRoom()), dealScript(this), playScript(this) {
     bShowAllHands = Room().IsShowAllHands();
@@ -345,6 +347,7 @@ void PokerGame::ApplyMove(const PokerMove& move) {
             if (!move.bytes[1 + i]) continue;
             auto* card = static_cast<PokerCard*>(player.hand->At(4 - i));
             if (!card) continue;
+            if (card->actor) card->actor->Hide();
             discardPile.AddToEnd(card);
             player.hand->Delete(card);
             ++player.nDiscardCount;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Card/cardselfplay.h"
+#include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokerdrawplayscript.h"
 #include "tests/Card/poker/pokergametest.h"
 
@@ -85,6 +87,42 @@ TEST_F(PokerGameTest, AFoldToOnePaysWithoutDrawOrShowdown) {
     EXPECT_EQ(room.dialogsAnswered[PokerRoomHooks::DISCARD_DIALOG], 0);
     EXPECT_EQ(game.GetPlayer(0)->GetBankroll() + game.GetPlayer(1)->GetBankroll(), 10000);
     EXPECT_EQ(game.GetPlayScript().GetState(), 44);
+}
+
+TEST_F(PokerGameTest, TheHumansDrawReplacesTheMarkedCardsAndKeepsTheOthers) {
+    // The dialog's flags run from the right: flags 4, 3 and 2 mark the cards at positions 0 to 2.
+    SetUpTable(2);
+    room.scriptedChoices = {1, 1, 1, 1};
+    for (int i = 0; i < 5; ++i) room.discardMarks[i] = i >= 2 ? 1 : 0;
+    game.StartDeal();
+    std::vector<uint8_t> before, after;
+    for (int i = 0; i < 20000 && game.IsHandRunning(); ++i) {
+        if (game.StepHand()) continue;
+        if (room.pendingKind == PokerRoomHooks::DISCARD_DIALOG) {
+            // Shown as the table shows a dealt hand (the stand-in room draws nothing).
+            for (int at = 0; at < 5; ++at) {
+                auto* card = static_cast<PokerCard*>(game.GetPlayer(0)->hand->At(at));
+                before.push_back(card->GetSuitAndRank());
+                if (card->actor) card->actor->Show();
+            }
+        } else if (!before.empty() && after.empty()) {
+            for (int at = 0; at < game.GetPlayer(0)->hand->Size(); ++at)
+                after.push_back(static_cast<PokerCard*>(game.GetPlayer(0)->hand->At(at))->GetSuitAndRank());
+        }
+        if (!room.AnswerDialog()) break;
+    }
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(after.size(), 5u);
+    // A discard's picture leaves the table with it; the seat shows its cards in the row.
+    for (int at = 0; at < 5; ++at) {
+        const bool kept = std::find(after.begin(), after.end(), before[size_t(at)]) != after.end();
+        EXPECT_EQ(kept, at >= 3) << "card at " << at;
+        const PokerCard* card = game.GetDeck().FindCard(before[size_t(at)]);
+        ASSERT_TRUE(card && card->actor);
+        if (!kept) {
+            EXPECT_FALSE(card->actor->IsVisible()) << "card at " << at;
+        }
+    }
 }
 
 TEST_F(PokerGameTest, AnAllInAnteRefundsAndSkipsBettingButDrawsAndShowsDown) {

@@ -89,7 +89,9 @@ public:
                 anDialogResult[kind] = RESULT_OK;
             }
         } else {
-            for (uint8_t& mark : abDiscardMarks) mark = uint8_t(rng() % 4 == 0 ? 1 : 0);
+            for (int i = 0; i < 5; ++i)
+                abDiscardMarks[i] =
+                    discardMarks[0] < 0 ? uint8_t(rng() % 4 == 0 ? 1 : 0) : uint8_t(discardMarks[i]);
             anDialogResult[kind] = RESULT_OK;
         }
         ++dialogsAnswered[kind];
@@ -120,6 +122,9 @@ public:
     int lastCapacity = 0;
     bool canBetOrRaise = true;
     int betAmount = 0;
+    // The marks the discard answers with, by the dialog's flags (flag i marks card 4 - i); -1
+    // first: random marks.
+    int discardMarks[5] = {-1, 0, 0, 0, 0};
 
 private:
     void Open(int kind, PokerScript* cue) {
