@@ -49,6 +49,8 @@ public:
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return SpadesState::AcrossSeat(seat); }
+    // The name sits high on the plaque: each seat's bid and tricks show below it.
+    int GetPlaqueLayout() override { return 2; }
     // The card tutorial panel keeps clear of the score panel, left of South's hand.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
 

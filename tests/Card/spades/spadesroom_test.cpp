@@ -28,6 +28,8 @@
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
@@ -166,6 +168,10 @@ TEST_F(SpadesRoomTest, TheBidPanelOffersDoubleNilUntilShowHandThenTheNumbersAndN
     EXPECT_EQ(State().GetBid(SPADES_SOUTH), 0);
     EXPECT_FALSE(State().IsDoubleNil(SPADES_SOUTH));
     EXPECT_FALSE(bid->IsShown());
+    // The bid line under each name is a line below it (high on the plaque, not over the name).
+    Plaque* plaque = m_shell->GetPlayerCharacter(SPADES_SOUTH)->GetPlaque();
+    ASSERT_TRUE(RunUntil([&] { return plaque->GetNumberText()->GetText()[0] != '\0'; }));
+    EXPECT_GE(plaque->GetNumberText()->GetY() - plaque->GetNameText()->GetY(), 14);
 }
 
 TEST_F(SpadesRoomTest, DoubleNilKeepsItsFlagAndAPlayGoesByClickDropAndRefusal) {
