@@ -4,7 +4,9 @@
 #include "Card/spaceflight/spaceflightdisplay.h"
 #include "Card/spaceflight/spaceflightroom.h"
 #include "Card/spaceflight/spaceflighttable.h"
+#include "kivlib/kivtext.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
@@ -56,7 +58,8 @@ void SpaceFlightPlayerDisplay::Refresh(bool characterOnly) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(layout.seat.x, layout.seat.y);
         character->Show(false, 0);
-        if (Player* player = shell->GetPlayer(m_nSeat)) player->SetPlaqueText(shell->GetPlayerName(m_nSeat));
+        if (Plaque* plaque = character->GetPlaque())
+            plaque->GetNameText()->SetTextClipped(shell->GetPlayerName(m_nSeat));
     }
     if (characterOnly) return;
     SpaceFlightDisplay& display = m_table.GetDisplay();

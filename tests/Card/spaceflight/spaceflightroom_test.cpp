@@ -17,6 +17,8 @@
 #include "Card/spaceflight/spaceflighttable.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
 #include "shell/settingsdialog.h"
@@ -96,6 +98,12 @@ TEST_P(SpaceFlightDealTest, TwoOrFourSeatsAreDealtAndSamDrawsFirst) {
     EXPECT_EQ(HandCard(3)->GetY(), HandCard(0)->GetY() - 78);
     EXPECT_STREQ(Display().GetEnginesText(0)->GetText(), GetString("SID_SPACE_FLIGHT_ENGINES_OFFLINE"));
     EXPECT_STREQ(Display().GetLightYearsText(1)->GetText(), "0 LY");
+    // Each plaque carries its player's name once: no second line under it.
+    for (int seat = 0; seat < players; seat++) {
+        Plaque* plaque = m_shell->GetPlayerCharacter(seat)->GetPlaque();
+        EXPECT_STREQ(plaque->GetNameText()->GetText(), m_shell->GetPlayerName(seat)) << seat;
+        EXPECT_STREQ(plaque->GetNumberText()->GetText(), "") << seat;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SpaceFlightDealTest, ::testing::Values(2, 4));
