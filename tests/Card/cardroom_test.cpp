@@ -373,11 +373,8 @@ TEST_F(CardRoomTest, EveryLandedGameOfTheCollectionHasItsWheelPicture) {
     for (const CardGameModule* game : GetCardGames()) {
         SCOPED_TRACE(game->nGame);
         if (!game->bRoomLanded) continue;
-        // The classic Cribbage table, a second Cribbage, shows the plain design.
-        if (game->nRoomId == 3102500) {
-            EXPECT_EQ(m_shell->GetMainMenuEntryPicture(game->nRoomId), -1);
-            continue;
-        }
+        // The plain design has no picture for the strip below the wheel: its place there would
+        // show a whole button over the other games' pictures.
         EXPECT_NE(game->nWheelPicture, -1);
         EXPECT_EQ(m_shell->GetMainMenuEntryPicture(game->nRoomId), game->nWheelPicture);
     }

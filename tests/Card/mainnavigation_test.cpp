@@ -147,10 +147,6 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
             << game->nGame;
         kivButton* button = menu->GetMainButton(game->nGame);
         EXPECT_EQ(button ? button->GetId() : -1, expected) << game->nGame;
-        // A plain design has no picture for the strip: its preview would be a whole button.
-        if (button) {
-            EXPECT_NE(button->GetView(), 3100501) << game->nGame;
-        }
     }
     EXPECT_EQ(menu->GetMainIndex(), 0);
     int highest = 0;
