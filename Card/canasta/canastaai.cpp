@@ -569,23 +569,24 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     m_pRun = nullptr;
 }
 
-// Flattened: each call makes and scores a plan. The ranks below are tried in turn in a loop
-// rather than a call each.
+// Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
+// turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
+// search could place.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
-    for (; rank >= TWO; rank--) {
-        if (rank <= THREE) {
-            const int wildRank = rank == THREE ? JOKER : TWO;
-            if (plan.held[wildRank] > 0) {
-                SearchPlan copy = plan;
-                if (AddWildForGoOut<Skill>(copy, wildRank, false) && RecordMelds<Skill>(copy))
-                    SearchMelds<Skill>(copy, rank);
-            }
-        } else {
-            TryRankVariants<Skill>(plan, rank, [&](SearchPlan& variant) {
-                if (RecordMelds<Skill>(variant)) SearchMelds<Skill>(variant, rank);
-            });
-        }
+    const auto searchOn = [this](SearchPlan& variant, int from) {
+        if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
+    };
+    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
+        const int held = std::bit_width(ranks) - 1;
+        ranks ^= 1u << held;
+        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
+    }
+    for (int wildRank : {JOKER, TWO}) {
+        const int level = wildRank == JOKER ? THREE : TWO;
+        if (rank < level || plan.held[wildRank] == 0) continue;
+        SearchPlan copy = plan;
+        if (AddWildForGoOut<Skill>(copy, wildRank, false)) searchOn(copy, level);
     }
 }
 

@@ -182,6 +182,14 @@ private:
     void SearchMelds(const SearchPlan& plan, int rank);
     template <int Skill>
     bool RecordMelds(SearchPlan& plan);
+    // The rank rows from 4 to `rank` that the plan holds cards of.
+    static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
+        return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
+    }
+    // Whether the meld search from `rank` down has a card of the plan to place.
+    static bool HasMeldsLeft(const SearchPlan& plan, int rank) {
+        return HeldRanksTo(plan, rank) != 0 || (rank >= THREE && plan.held[JOKER] > 0) || plan.held[TWO] > 0;
+    }
     void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <int Skill, class Offer>
