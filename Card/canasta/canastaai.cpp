@@ -248,14 +248,14 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
         if (p.Total(row) >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
         p.cards = static_cast<int8_t>(p.cards + p.Total(row));
         p.wilds = static_cast<int8_t>(p.wilds + p.Wilds(row));
-        CountRowFacts(p, row, 1);
+        CountRowFacts<0, true>(p, row, 1);
     }
     p.points = static_cast<int16_t>(GetPlanMeldValue(plan));
     return p;
 }
 
 // Inlined: it runs twice for every plan the searches make.
-template <int Skill>
+template <int Skill, bool HeldSets>
 [[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
@@ -275,8 +275,10 @@ template <int Skill>
         if (held == 1) p.singles ^= bit;
     }
     if (total < 7) p.byNaturals[naturals] ^= bit;
-    p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
-    if (held >= 5) p.heldAtLeast5 ^= bit;
+    if (HeldSets) {
+        p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
+        if (held >= 5) p.heldAtLeast5 ^= bit;
+    }
     const bool ours = total > 0 || (expert && held >= 3 && t.ourMelded);
     if (!m_bFrozen && ours && total < 7 && t.theirNaturals[row] == 0) p.nearable ^= bit;
     if (expert) {
@@ -301,8 +303,16 @@ template <int Skill>
 template <int Skill>
 bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (p.held[rank] == 0) return false;
-    CountRowFacts<Skill>(p, row, -1);
-    p.held[rank]--;
+    CountRowFacts<Skill, false>(p, row, -1);
+    // A natural leaves the held-at-least set of its old count; a wild card leaves its row's count.
+    const int held = p.held[rank]--;
+    if (rank == row) {
+        const auto bit = uint64_t{1} << row;
+        if (held <= 4)
+            p.heldAtLeast ^= bit << 16 * (held - 1);
+        else if (held == 5)
+            p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
+    }
     p.hand--;
     int8_t* r = p.rows[row];
     const bool wild = rank == TWO || rank == JOKER;
@@ -317,7 +327,7 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     p.points = static_cast<int16_t>(p.points + (rank == JOKER ? 50
                                                 : rank == TWO ? 20
                                                               : m_facts.rowPoints[row]));
-    CountRowFacts<Skill>(p, row, 1);
+    CountRowFacts<Skill, false>(p, row, 1);
     p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;
 }

@@ -156,7 +156,8 @@ private:
     template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
-    template <int Skill = 0>
+    // HeldSets: also its held-at-least sets, which a change of its own count updates otherwise.
+    template <int Skill, bool HeldSets>
     void CountRowFacts(SearchPlan& plan, int row, int sign) const;
     // The plan's hand order for the search plans read from it.
     void SetSearchRoot(const CanastaMeldPlan& plan);
