@@ -805,9 +805,10 @@ template <int Skill>
     return score;
 }
 
-// Flattened: the searches score every plan they make.
+// Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
+// every plan they make.
 template <int Skill>
-[[gnu::flatten]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+[[gnu::flatten, gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
