@@ -568,8 +568,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
 
 template <int Skill>
 void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
-    // The plan score's draws, made inline through the search.
-    kivrandom::Run run;
+    // The plan score's draws, made a block at a time through the search.
+    kivrandom::BlockRun run;
     m_pRun = &run;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);

@@ -288,7 +288,7 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
-    kivrandom::Run* m_pRun = nullptr;  // while the meld search draws inline
+    kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
