@@ -381,7 +381,8 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
 
 template <int Skill, class Offer>
 void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
-    if (plan.held[rank] == 0) return;
+    // A rank row, so that placing it skips the wild cards' cases.
+    if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
     if (!AddToSearch<Skill>(one, rank, rank)) return;
     if (one.Total(rank) >= 3) {
