@@ -248,14 +248,14 @@ CanastaAI::SearchPlan CanastaAI::MakeSearchPlan(const CanastaMeldPlan& plan) con
         if (p.Total(row) >= 7) (p.Wilds(row) == 0 ? p.natural : p.mixed)++;
         p.cards = static_cast<int8_t>(p.cards + p.Total(row));
         p.wilds = static_cast<int8_t>(p.wilds + p.Wilds(row));
-        CountRowFacts(p, row, 1);
+        CountRowFacts<0, true>(p, row, 1);
     }
     p.points = static_cast<int16_t>(GetPlanMeldValue(plan));
     return p;
 }
 
 // Inlined: it runs twice for every plan the searches make.
-template <int Skill>
+template <int Skill, bool HeldSets>
 [[gnu::always_inline]] inline void CanastaAI::CountRowFacts(SearchPlan& p, int row, int sign) const {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
@@ -275,8 +275,10 @@ template <int Skill>
         if (held == 1) p.singles ^= bit;
     }
     if (total < 7) p.byNaturals[naturals] ^= bit;
-    p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
-    if (held >= 5) p.heldAtLeast5 ^= bit;
+    if (HeldSets) {
+        p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
+        if (held >= 5) p.heldAtLeast5 ^= bit;
+    }
     const bool ours = total > 0 || (expert && held >= 3 && t.ourMelded);
     if (!m_bFrozen && ours && total < 7 && t.theirNaturals[row] == 0) p.nearable ^= bit;
     if (expert) {
@@ -301,8 +303,16 @@ template <int Skill>
 template <int Skill>
 bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     if (p.held[rank] == 0) return false;
-    CountRowFacts<Skill>(p, row, -1);
-    p.held[rank]--;
+    CountRowFacts<Skill, false>(p, row, -1);
+    // A natural leaves the held-at-least set of its old count; a wild card leaves its row's count.
+    const int held = p.held[rank]--;
+    if (rank == row) {
+        const auto bit = uint64_t{1} << row;
+        if (held <= 4)
+            p.heldAtLeast ^= bit << 16 * (held - 1);
+        else if (held == 5)
+            p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
+    }
     p.hand--;
     int8_t* r = p.rows[row];
     const bool wild = rank == TWO || rank == JOKER;
@@ -317,7 +327,7 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     p.points = static_cast<int16_t>(p.points + (rank == JOKER ? 50
                                                 : rank == TWO ? 20
                                                               : m_facts.rowPoints[row]));
-    CountRowFacts<Skill>(p, row, 1);
+    CountRowFacts<Skill, false>(p, row, 1);
     p.changed = static_cast<uint16_t>(p.changed | 1u << row);
     return true;
 }
@@ -371,7 +381,8 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
 
 template <int Skill, class Offer>
 void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
-    if (plan.held[rank] == 0) return;
+    // A rank row, so that placing it skips the wild cards' cases.
+    if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
     if (!AddToSearch<Skill>(one, rank, rank)) return;
     if (one.Total(rank) >= 3) {
@@ -558,8 +569,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
 
 template <int Skill>
 void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
-    // The plan score's draws, made inline through the search.
-    kivrandom::Run run;
+    // The plan score's draws, made a block at a time through the search.
+    kivrandom::BlockRun run;
     m_pRun = &run;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
@@ -569,23 +580,24 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     m_pRun = nullptr;
 }
 
-// Flattened: each call makes and scores a plan. The ranks below are tried in turn in a loop
-// rather than a call each.
+// Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
+// turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
+// search could place.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
-    for (; rank >= TWO; rank--) {
-        if (rank <= THREE) {
-            const int wildRank = rank == THREE ? JOKER : TWO;
-            if (plan.held[wildRank] > 0) {
-                SearchPlan copy = plan;
-                if (AddWildForGoOut<Skill>(copy, wildRank, false) && RecordMelds<Skill>(copy))
-                    SearchMelds<Skill>(copy, rank);
-            }
-        } else {
-            TryRankVariants<Skill>(plan, rank, [&](SearchPlan& variant) {
-                if (RecordMelds<Skill>(variant)) SearchMelds<Skill>(variant, rank);
-            });
-        }
+    const auto searchOn = [this](SearchPlan& variant, int from) {
+        if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
+    };
+    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
+        const int held = std::bit_width(ranks) - 1;
+        ranks ^= 1u << held;
+        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
+    }
+    for (int wildRank : {JOKER, TWO}) {
+        const int level = wildRank == JOKER ? THREE : TWO;
+        if (rank < level || plan.held[wildRank] == 0) continue;
+        SearchPlan copy = plan;
+        if (AddWildForGoOut<Skill>(copy, wildRank, false)) searchOn(copy, level);
     }
 }
 
@@ -794,9 +806,10 @@ template <int Skill>
     return score;
 }
 
-// Flattened: the searches score every plan they make.
+// Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
+// every plan they make.
 template <int Skill>
-[[gnu::flatten]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+[[gnu::flatten, gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);

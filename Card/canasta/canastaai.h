@@ -156,7 +156,8 @@ private:
     template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
-    template <int Skill = 0>
+    // HeldSets: also its held-at-least sets, which a change of its own count updates otherwise.
+    template <int Skill, bool HeldSets>
     void CountRowFacts(SearchPlan& plan, int row, int sign) const;
     // The plan's hand order for the search plans read from it.
     void SetSearchRoot(const CanastaMeldPlan& plan);
@@ -182,6 +183,14 @@ private:
     void SearchMelds(const SearchPlan& plan, int rank);
     template <int Skill>
     bool RecordMelds(SearchPlan& plan);
+    // The rank rows from 4 to `rank` that the plan holds cards of.
+    static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
+        return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
+    }
+    // Whether the meld search from `rank` down has a card of the plan to place.
+    static bool HasMeldsLeft(const SearchPlan& plan, int rank) {
+        return HeldRanksTo(plan, rank) != 0 || (rank >= THREE && plan.held[JOKER] > 0) || plan.held[TWO] > 0;
+    }
     void RecordBest(const SearchPlan& plan, int score);
     // The variants of one rank for a search: `offer` gets each and says whether to search on.
     template <int Skill, class Offer>
@@ -279,7 +288,7 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
-    kivrandom::Run* m_pRun = nullptr;  // while the meld search draws inline
+    kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;

@@ -140,6 +140,56 @@ int32_t Run::Slow() {
     return random();
 }
 
+BlockRun::BlockRun() {
+    if (!g_seeded || g_type == 0) return;
+    const auto degree = static_cast<int>(g_end - g_state);
+    m_nDegree = degree;
+    m_nFront = static_cast<int>(g_front - g_state);
+    m_nSeparation = (m_nFront - static_cast<int>(g_rear - g_state) + degree) % degree;
+    // The front holds the oldest word, the one the next draw adds to.
+    for (int i = 0; i < degree; ++i) m_aWords[i] = g_state[(m_nFront + i) % degree];
+    m_nNext = degree;
+    m_nEnd = degree;
+}
+
+BlockRun::~BlockRun() {
+    const int degree = m_nDegree;
+    if (degree == 0) return;
+    const int taken = (m_nTaken + m_nNext - degree) % degree;
+    if (m_nNext == degree && m_nTaken == 0) return;  // nothing drawn
+    // The word made by the draw k places on from the start sits at front + k.
+    const int front = (m_nFront + taken) % degree;
+    for (int i = 0; i < degree; ++i) g_state[(front + i) % degree] = m_aWords[m_nNext - degree + i];
+    g_front = g_state + front;
+    g_rear = g_state + (front - m_nSeparation + degree) % degree;
+}
+
+int32_t BlockRun::Refill() {
+    const int degree = m_nDegree;
+    if (degree == 0) return random();
+    m_nTaken = (m_nTaken + m_nNext - degree) % degree;
+    std::memmove(m_aWords, m_aWords + m_nNext - degree, sizeof(uint32_t) * static_cast<size_t>(degree));
+    // Each word adds the one `degree` before it and the one `m_nSeparation` before it; words
+    // `m_nSeparation` apart are made together.
+    const int separation = m_nSeparation;
+    uint32_t* words = m_aWords;
+    if (separation == 3) {
+        for (int i = degree; i + 3 <= degree + kBlock; i += 3) {
+            const uint32_t a = words[i - degree] + words[i - 3];
+            const uint32_t b = words[i + 1 - degree] + words[i - 2];
+            const uint32_t c = words[i + 2 - degree] + words[i - 1];
+            words[i] = a;
+            words[i + 1] = b;
+            words[i + 2] = c;
+        }
+    } else {
+        for (int i = degree; i < degree + kBlock; ++i) words[i] = words[i - degree] + words[i - separation];
+    }
+    m_nNext = degree;
+    m_nEnd = degree + kBlock;
+    return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
+}
+
 }  // namespace kivrandom
 
 Random::Random(int32_t seed) {

@@ -59,4 +59,49 @@ private:
     uint32_t* m_pEnd = nullptr;
 };
 
+// Many draws in a row from the process-wide generator, made a block at a time: the generator's
+// next words are worked out into a buffer ahead of the draws, and when the run ends the generator
+// is left where the draws taken leave it. The same values in the same order as `Run`; nothing else
+// may draw meanwhile.
+class BlockRun {
+public:
+    BlockRun();
+    ~BlockRun();
+    BlockRun(const BlockRun&) = delete;
+    BlockRun& operator=(const BlockRun&) = delete;
+
+    // As random().
+    int32_t Next() {
+        if (m_nNext >= m_nEnd) return Refill();
+        return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
+    }
+    // As uniform(limit), for a limit above 0.
+    uint32_t Uniform(uint32_t limit) {
+        const int shift = UniformShift(limit);
+        uint32_t v = 0;
+        do {
+            v = static_cast<uint32_t>(Next()) >> shift;
+        } while (v >= limit);
+        return v;
+    }
+
+private:
+    static constexpr int kMaxDegree = 63;
+    static constexpr int kBlock = 1023;  // a multiple of the usual separation, 3
+
+    // The next draw once the buffer is used up: the next block, or a call for an unseeded or
+    // linear generator.
+    int32_t Refill();
+
+    // The generator's words in the order made; the `m_nDegree` words before `m_nNext` are its
+    // state after the draws taken.
+    uint32_t m_aWords[kMaxDegree + kBlock];
+    int m_nNext = 0;
+    int m_nEnd = 0;
+    int m_nDegree = 0;  // 0: each draw is a call
+    int m_nSeparation = 0;
+    int m_nFront = 0;  // the generator's front place when the run started
+    int m_nTaken = 0;  // draws taken before the buffer's first new word, modulo the degree
+};
+
 }  // namespace kivrandom

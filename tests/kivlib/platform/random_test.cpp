@@ -143,6 +143,40 @@ TEST(RandomGenerator, ARunDrawsWhatTheGeneratorWouldHaveDrawn) {
     kivrandom::srandom(1);
 }
 
+// A block run's draws are the generator's own over several blocks, whatever the limits and
+// whatever the state's size (its degree and separation); the generator goes on after the run where
+// the run stopped, also when the run stops on a block's end or draws nothing. The linear generator
+// is drawn through calls.
+TEST(RandomGenerator, ABlockRunDrawsWhatTheGeneratorWouldHaveDrawn) {
+    const uint32_t limits[] = {1, 2, 3, 10, 11, 52, 1000, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    uint32_t block[64] = {};
+    // State sizes of the four additive types (degrees 7, 15, 31 and 63) and of the linear one.
+    const int sizes[] = {32, 64, 128, 256, 16};
+    char* old = nullptr;
+    for (const int size : sizes) {
+        for (const int count : {0, 1, 1023, 1024, 3000}) {
+            const auto restart = [&] {
+                char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
+                if (!old) old = previous;
+            };
+            restart();
+            std::vector<uint32_t> expected;
+            for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limits[n % 10]));
+            const int32_t after = kivrandom::random();
+            restart();
+            {
+                kivrandom::BlockRun run;
+                for (int n = 0; n < count; ++n)
+                    ASSERT_EQ(run.Uniform(limits[n % 10]), expected[static_cast<size_t>(n)])
+                        << size << " " << count << " " << n;
+            }
+            EXPECT_EQ(kivrandom::random(), after) << size << " " << count;
+        }
+    }
+    kivrandom::setstate(old);
+    kivrandom::srandom(1);
+}
+
 TEST(RandomGenerator, LocalParkMillerStep) {
     Random random(1);
     random.SetLocalSeed(1);
