@@ -5,6 +5,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
 
 namespace {
@@ -28,11 +29,15 @@ int32_t GetEngineGameTime() {
     return KIVshell ? KIVshell->GetGameTime() : 0;
 }
 
-void RequestStepAfterMs(uint32_t ms) {
-    // Rounded up to whole ticks of 50/3 milliseconds.
-    const int64_t ticks = (int64_t{ms} * 3 + 49) / 50;
-    stepwake::RequestStepAt(
-        static_cast<int32_t>(std::min<int64_t>(GetEngineGameTime() + ticks, stepwake::kNever)));
+void RequestStepAtClockMs(uint32_t ms) {
+    plat::Platform* platform = GetAppPlatform();
+    if (!platform) return;
+    const uint64_t now = platform->GetClock().Milliseconds();
+    // Unsigned difference: right across the low 32 bits' wrap. A time already past is due now.
+    const uint32_t ahead = ms - static_cast<uint32_t>(now);
+    const uint64_t at = now + (ahead > uint32_t{INT32_MAX} ? 0 : ahead);
+    // The first tick at or after that millisecond, so that its step finds the time come.
+    stepwake::RequestStepAt(Timer::FirstTickFrom(at));
 }
 
 kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {

@@ -373,7 +373,11 @@ void kivProp::SetCel(int32_t cel) {
 void kivProp::Doit() {
     if (m_bSuspended) return;
     if (m_poScript) m_poScript->Doit();
-    if (m_poCycle) m_poCycle->Doit();
+    if (m_poCycle) {
+        // A cycle asks for the step of its next cel: its drawing asks for none.
+        stepwake::TimedDrawingScope timed;
+        m_poCycle->Doit();
+    }
     if (m_poCycle) stepwake::RequestStepAt(m_poCycle->GetDueTick());
 }
 

@@ -20,6 +20,12 @@ int64_t Timer::MillisecondsToTick(uint64_t ms, int32_t tick) {
     return at > ms ? static_cast<int64_t>(at - ms) : 1;
 }
 
+int32_t Timer::FirstTickFrom(uint64_t ms) {
+    // The smallest t with ceil(t * 50 / 3) >= ms, that is t * 50 / 3 > ms - 1.
+    const uint64_t tick = ms == 0 ? 0 : (ms - 1) * 3 / 50 + 1;
+    return tick >= uint64_t{INT32_MAX} ? INT32_MAX : static_cast<int32_t>(tick);
+}
+
 uint64_t Timer::GetMilliseconds() {
     return m_rClock.Milliseconds();
 }
@@ -32,6 +38,8 @@ namespace stepwake {
 namespace {
 int32_t g_nDueTick = kNever;
 uint32_t g_nTimedDrawing = 0;
+int g_nTimedScopes = 0;
+bool g_bPolling = false;
 }  // namespace
 
 void RequestStepAt(int32_t tick) {
@@ -49,10 +57,31 @@ int32_t GetDueTick() {
 void ClearDueTick() {
     g_nDueTick = kNever;
     g_nTimedDrawing = 0;
+    g_bPolling = false;
+}
+
+void RequestPolling() {
+    g_bPolling = true;
+}
+
+bool IsPolling() {
+    return g_bPolling;
 }
 
 void NoteTimedDrawing(uint32_t area) {
     g_nTimedDrawing += area;
+}
+
+TimedDrawingScope::TimedDrawingScope() {
+    ++g_nTimedScopes;
+}
+
+TimedDrawingScope::~TimedDrawingScope() {
+    --g_nTimedScopes;
+}
+
+bool InTimedDrawing() {
+    return g_nTimedScopes > 0;
 }
 
 uint32_t TakeTimedDrawing() {

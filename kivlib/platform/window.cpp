@@ -12,6 +12,7 @@
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/paths.h"
+#include "kivlib/platform/timeddrawing.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ void VWindow::AddDirtyRect(const Rect& rect) {
     // Only the frame is redrawn and presented: a rectangle reaching past it is cut to it.
     Rect cut = rect;
     if (m_pFrameBuffer && !IntersectRects(cut, rect, m_rcClientArea)) return;
-    m_dirtyRects.Add(new VWindowRECT(cut));
+    auto* added = new VWindowRECT(cut);
+    added->timed = stepwake::InTimedDrawing();
+    m_dirtyRects.Add(added);
     // A pair merges when its union wastes less than an eighth of their area. No queued pair
     // merges before the add, so every merge takes in the rectangle that changed last: its first
     // partner by index merges into the earlier of the two, which is then tried again.
@@ -112,8 +115,10 @@ void VWindow::AddDirtyRect(const Rect& rect) {
         }
         if (partner < 0) break;
         const int kept = std::min(partner, changed), dropped = std::max(partner, changed);
-        static_cast<VWindowRECT*>(m_dirtyRects.At(kept))->SetRect(u);
+        auto* merged = static_cast<VWindowRECT*>(m_dirtyRects.At(kept));
         auto* gone = static_cast<VWindowRECT*>(m_dirtyRects.At(dropped));
+        merged->SetRect(u);
+        merged->timed = merged->timed && gone->timed;
         m_dirtyRects.RemoveAt(dropped);
         delete gone;
         changed = kept;
@@ -142,8 +147,10 @@ void VWindow::FlushDirtyRects() {
     while (m_dirtyRects.GetCount() > 0) {
         auto* node = static_cast<VWindowRECT*>(m_dirtyRects.At(0));
         Rect rect = node->GetRect();
+        const bool timed = node->timed;
         m_dirtyRects.RemoveAt(0);
         delete node;
+        if (timed) stepwake::NoteTimedDrawing(static_cast<uint32_t>(rect.Width() * rect.Height()));
         DrawDirtyRectOutline(rect);
         if (m_bPresent) PresentRect(rect);
     }

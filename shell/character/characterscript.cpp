@@ -6,6 +6,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "shell/character/character.h"
 #include "shell/characterfigures.h"
@@ -139,6 +140,8 @@ bool CharacterScript::IsFigureLive() {
 
 void CharacterScript::HandleState() {
     if (!IsFigureLive()) return;
+    // Every state asks for the step of the next: the figure's frames ask for no step after them.
+    stepwake::TimedDrawingScope timed;
     Character& c = *m_pCharacter;
     CharacterPart* portrait = c.GetPortraitPart();
     CharacterPart* expression = c.GetExpressionPart();
@@ -249,26 +252,28 @@ void CharacterScript::HandleState() {
                 return;
             }
             ShowFigureAtRest(c);
-            Next(CS_IDLE, 0);
+            // What the idle state would choose at the next tick, chosen now.
+            Idle(1);
             return;
         default:
             return;
     }
 }
 
-void CharacterScript::Idle() {
+void CharacterScript::Idle(int32_t after) {
     Character& c = *m_pCharacter;
     Shell* shell = GetShell();
     if ((shell && shell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) || c.IsHidden()) {
-        Next(CS_IDLE, 500);
+        Next(CS_IDLE, after + 500);
         return;
     }
     if (c.GetPlayerType() == PLAYER_COMPUTER && RandomInt(30) == 0 && shell && !shell->IsLowMemory() &&
         shell->GetAttitudeLevel() > 0) {
-        Next(CS_IDLE_PICK, 0);
+        // A timer of 0 runs at the next step, as one of 1 does.
+        Next(CS_IDLE_PICK, after > 0 ? after + 1 : 0);
         return;
     }
-    Next(CS_BLINK, 180 + RandomInt(180));
+    Next(CS_BLINK, after + 180 + RandomInt(180));
 }
 
 void CharacterScript::BlinkFrames() {
@@ -297,7 +302,8 @@ void CharacterScript::BlinkFrames() {
         return;
     }
     ShowFigureAtRest(c);
-    Next(CS_IDLE, 0);
+    // What the idle state would choose at the next tick, chosen now.
+    Idle(1);
 }
 
 void CharacterScript::AnimationFrames() {

@@ -366,8 +366,7 @@ void Plaque::Doit() {
             if (GetView() != view) NoteFlashDrawing(*this);
         }
         if (GetView() != kLargePlaquePicture)
-            RequestStepAfterMs(static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()) -
-                               (now - m_nLastFlash));
+            RequestStepAtClockMs(m_nLastFlash + static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()));
         return;
     }
     // The overlay stays on the cel it had when the turn passed.

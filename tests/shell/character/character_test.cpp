@@ -421,6 +421,10 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
     Step(5);
     const FrameBuffer& frame = *window->GetFrameBuffer();
     int quietWakeUps = 0, blinkFrames = 0, flashFrames = 0;
+    // A blink's frames and a flash ask for their own next steps: no wake comes at the tick after
+    // one just to find nothing changed.
+    int32_t drewAt = -10;
+    int wakeUpsAfterDrawing = 0;
     for (int step = 0; step < 400; ++step) {
         FigureLook before[4];
         for (int slot = 0; slot < 4; ++slot) before[slot] = LookOf(Figure(slot));
@@ -441,11 +445,14 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
                 changedArea += int64_t(r.Width()) * r.Height();
             }
         }
+        const int32_t tick = m_shell->GetGameTime();
         if (changedArea == 0) {
             EXPECT_EQ(drawn, 0) << "step " << step << ": nothing changed, yet pixels were drawn";
             ++quietWakeUps;
+            if (tick == drewAt + 1) ++wakeUpsAfterDrawing;
             continue;
         }
+        drewAt = tick;
         if (onlyFaces) ++blinkFrames;
         if (onlyPlaques) ++flashFrames;
         EXPECT_LE(drawn, changedArea) << "step " << step << ": more drawn than the pictures that changed";
@@ -458,6 +465,7 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
         }
     }
     EXPECT_GE(quietWakeUps, 20) << "the figures' scripts wake between blinks";
+    EXPECT_EQ(wakeUpsAfterDrawing, 0) << "a wake at the tick after a blink or a flash";
     EXPECT_GE(blinkFrames, 10) << "the faces blink";
     EXPECT_GE(flashFrames, 4) << "the active seat's plaque flashes";
 }
