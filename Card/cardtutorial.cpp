@@ -14,7 +14,7 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/foreground.h"
 #include "kivlib/platform/kivassert.h"
-#include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 
 namespace {

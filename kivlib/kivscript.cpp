@@ -7,6 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 
 namespace {
 
@@ -29,15 +30,10 @@ int32_t GetEngineGameTime() {
     return KIVshell ? KIVshell->GetGameTime() : 0;
 }
 
-void RequestStepAtClockMs(uint32_t ms) {
+void RequestStepAfterMs(uint32_t ms) {
     plat::Platform* platform = GetAppPlatform();
-    if (!platform) return;
-    const uint64_t now = platform->GetClock().Milliseconds();
-    // Unsigned difference: right across the low 32 bits' wrap. A time already past is due now.
-    const uint32_t ahead = ms - static_cast<uint32_t>(now);
-    const uint64_t at = now + (ahead > uint32_t{INT32_MAX} ? 0 : ahead);
-    // The first tick at or after that millisecond, so that its step finds the time come.
-    stepwake::RequestStepAt(Timer::FirstTickFrom(at));
+    if (platform)
+        stepwake::RequestStepAtClockMs(static_cast<uint32_t>(platform->GetClock().Milliseconds()) + ms);
 }
 
 kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {

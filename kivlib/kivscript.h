@@ -56,6 +56,6 @@ void AddScriptDeletedListener(ScriptDeletedListener listener);
 
 // The game time scripts, cycles, motions and timers compare against; 0 without a shell.
 int32_t GetEngineGameTime();
-// Asks the frame loop for a step once the application clock's milliseconds (their low 32 bits)
-// read ms: work timed by the clock rather than by game ticks. The step runs on the first wake.
-void RequestStepAtClockMs(uint32_t ms);
+// Asks the frame loop for a step once ms milliseconds have passed (work timed by the clock
+// rather than by game ticks).
+void RequestStepAfterMs(uint32_t ms);

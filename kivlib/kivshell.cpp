@@ -29,6 +29,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 
 kivShell* pShell = nullptr;
@@ -420,7 +421,8 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     if (!IsStepDue()) {
         // Nothing is due before the earliest request, or the heartbeat while something polls.
         int64_t due = stepwake::GetDueTick();
-        if (stepwake::IsPolling()) due = std::min<int64_t>(due, int64_t{m_nLastStepTick} + m_nIdleHeartbeatTicks);
+        if (stepwake::IsPolling())
+            due = std::min<int64_t>(due, int64_t{m_nLastStepTick} + m_nIdleHeartbeatTicks);
         wait = std::max<int64_t>(
             wait, std::min(Timer::MillisecondsToTick(now, static_cast<int32_t>(due)), kLongestWaitMs));
     }

@@ -179,9 +179,8 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).
     int64_t GetStepCount() const { return m_nStepCount; }
-    // Longest sleep of a loop with nothing due while the last step polled something
-    // (stepwake::RequestPolling), in ticks (a quarter of a second unless set): timed work asks for
-    // its own step; without a poller the loop sleeps until a request or input.
+    // Longest sleep, in ticks (a quarter of a second unless set), of a loop with nothing due
+    // while a step polls (stepwake::RequestPolling); timed work asks for its own steps.
     void SetIdleHeartbeatTicks(int32_t ticks) { m_nIdleHeartbeatTicks = ticks > 0 ? ticks : 1; }
 
 protected:

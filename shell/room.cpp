@@ -150,7 +150,7 @@ void Room::Doit() {
     }
     // Unsigned difference: right across the 32-bit clock's wrap.
     if (now - m_nLastActivity < kIdleLineDelayMs) {
-        RequestStepAtClockMs(m_nLastActivity + kIdleLineDelayMs);
+        RequestStepAfterMs(kIdleLineDelayMs - (now - m_nLastActivity));
         return;
     }
     m_nLastActivity = now;

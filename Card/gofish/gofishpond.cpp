@@ -14,7 +14,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/random.h"
-#include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "shell/character/character.h"
 #include "shell/shell.h"
 

@@ -14,7 +14,7 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
-#include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"

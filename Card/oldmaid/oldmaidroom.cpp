@@ -13,7 +13,7 @@
 #include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterlines.h"
 #include "shell/helpdialogs.h"

@@ -29,9 +29,6 @@ public:
     static int MillisecondsToNextTick(uint64_t ms);
     // Milliseconds from ms until tick starts (at least 1).
     static int64_t MillisecondsToTick(uint64_t ms, int32_t tick);
-    // The first tick that starts at or after millisecond ms: waking at its start finds the clock
-    // at ms or later.
-    static int32_t FirstTickFrom(uint64_t ms);
 
 private:
     plat::Clock& m_rClock;
@@ -49,9 +46,4 @@ void RequestStepSoon();
 int32_t GetDueTick();
 // Forgets every request: the frame loop's steps ask again for what still waits.
 void ClearDueTick();
-// Something looked at a clock or counted steps without asking for the step its change is due
-// at (a decoration's time of day, a hint counting steps): the loop keeps stepping now and then
-// (its idle heartbeat) while a step asks for this.
-void RequestPolling();
-bool IsPolling();
 }  // namespace stepwake

@@ -47,8 +47,6 @@ public:
     int32_t top;
     int32_t right;
     int32_t bottom;
-    // Asked for by work that asks for its own next step (see stepwake::TimedDrawingScope).
-    bool timed = false;
 };
 
 class VWindow : public Object {

@@ -260,6 +260,8 @@ void CharacterScript::HandleState() {
     }
 }
 
+// Chooses what the figure does next, its delay counted from `after` ticks on: the idle state as
+// it would run that much later, without a step of its own.
 void CharacterScript::Idle(int32_t after) {
     Character& c = *m_pCharacter;
     Shell* shell = GetShell();

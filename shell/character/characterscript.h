@@ -62,8 +62,6 @@ private:
     void Next(int32_t state, int32_t ticks) { SetNextStateTicks(state, ticks); }
     // The figure is on a screen that shows characters.
     bool IsFigureLive();
-    // Chooses what the figure does next, counting its delay from `after` ticks on (the idle
-    // state run that much later, without a step of its own).
     void Idle(int32_t after = 0);
     void BlinkFrames();
     void AnimationFrames();

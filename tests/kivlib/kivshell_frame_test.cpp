@@ -16,6 +16,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "tests/support/apptestfixture.h"
 
@@ -238,7 +239,7 @@ public:
             m_nLast = now;
             m_flips.push_back(now);
         }
-        RequestStepAtClockMs(m_nLast + 500);
+        stepwake::RequestStepAtClockMs(m_nLast + 500);
     }
     uint32_t m_nLast = 0;
     int m_nSteps = 0;
@@ -293,8 +294,8 @@ TEST_F(FrameTest, DrawingAsksForTheNextStepUnlessItTimesItself) {
         {"timed drawing cut by the window", Rect(790, 10, 810, 20), 100, false, Rect(), false},
         {"drawing as timed work", Rect(10, 10, 20, 20), 0, true, Rect(), false},
         {"timed work's drawing cut by the window", Rect(790, 10, 810, 20), 0, true, Rect(), false},
-        {"timed work's drawing merged with plain drawing", Rect(10, 10, 20, 20), 0, true, Rect(12, 12, 22, 22),
-         true},
+        {"timed work's drawing merged with plain drawing", Rect(10, 10, 20, 20), 0, true,
+         Rect(12, 12, 22, 22), true},
         {"timed work's drawing beside plain drawing", Rect(10, 10, 20, 20), 0, true, Rect(400, 400, 410, 410),
          true},
     };
