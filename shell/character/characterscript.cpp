@@ -155,12 +155,16 @@ void CharacterScript::HandleState() {
             Idle();
             return;
         case CS_BLINK:
+        case CS_BLINK_AT_ONCE:
             if (type == PLAYER_HUMAN_CUSTOM_FACE)
                 c.PlayFaceBlink(NAOMI, ChooseBlinkVariant(NAOMI), nullptr);
             else if (type == PLAYER_HUMAN)
                 Next(CS_STOCK_BLINK, 180 + RandomInt(180));
             else
                 c.Blink(ChooseBlinkVariant(id), nullptr);
+            // The frames a tick after the blink's choice, without a step between: chosen a tick
+            // later, they start now.
+            if (GetState() == CS_BLINK_AT_ONCE && GetNextState() == CS_BLINK_FRAMES) Cue();
             return;
         case CS_BLINK_FRAMES:
             BlinkFrames();
@@ -253,6 +257,7 @@ void CharacterScript::HandleState() {
             }
             ShowFigureAtRest(c);
             // What the idle state would choose at the next tick, chosen now.
+            SetState(CS_IDLE);
             Idle(1);
             return;
         default:
@@ -275,7 +280,10 @@ void CharacterScript::Idle(int32_t after) {
         Next(CS_IDLE_PICK, after > 0 ? after + 1 : 0);
         return;
     }
-    Next(CS_BLINK, after + 180 + RandomInt(180));
+    if (c.GetPlayerType() == PLAYER_HUMAN)
+        Next(CS_BLINK, after + 180 + RandomInt(180));
+    else
+        Next(CS_BLINK_AT_ONCE, after + 181 + RandomInt(180));
 }
 
 void CharacterScript::BlinkFrames() {
@@ -305,6 +313,7 @@ void CharacterScript::BlinkFrames() {
     }
     ShowFigureAtRest(c);
     // What the idle state would choose at the next tick, chosen now.
+    SetState(CS_IDLE);
     Idle(1);
 }
 

@@ -28,6 +28,8 @@ enum CharacterScriptState : int32_t {
     CS_END_OF_SPEECH = 13,
     CS_STOCK_BLINK = 14,
     CS_STOCK_FRAMES = 15,
+    // A blink chosen and its first frame shown in one step.
+    CS_BLINK_AT_ONCE = 16,
 };
 
 // The speech channel: it plays even when sound effects are off.
