@@ -421,13 +421,18 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
     Step(5);
     const FrameBuffer& frame = *window->GetFrameBuffer();
     int quietWakeUps = 0, blinkFrames = 0, flashFrames = 0;
-    // A blink's frames and a flash ask for their own next steps: no wake comes at the tick after
-    // one just to find nothing changed.
-    int32_t drewAt = -10;
-    int wakeUpsAfterDrawing = 0;
+    // Each wake-up has work: a picture changes or a figure's script moves on. A blink's frames and
+    // a flash ask for their own next steps, with no step after them, no heartbeat and no wake a
+    // tick before a flash's time.
+    int idleWakeUps = 0;
     for (int step = 0; step < 400; ++step) {
         FigureLook before[4];
-        for (int slot = 0; slot < 4; ++slot) before[slot] = LookOf(Figure(slot));
+        int32_t scriptBefore[4][2];
+        for (int slot = 0; slot < 4; ++slot) {
+            before[slot] = LookOf(Figure(slot));
+            scriptBefore[slot][0] = Script(slot)->GetState();
+            scriptBefore[slot][1] = Script(slot)->GetTimer();
+        }
         const uint32_t drawnBefore = g_nPresentedArea;
         Step();
         const int64_t drawn = int64_t(g_nPresentedArea - drawnBefore);
@@ -445,14 +450,16 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
                 changedArea += int64_t(r.Width()) * r.Height();
             }
         }
-        const int32_t tick = m_shell->GetGameTime();
         if (changedArea == 0) {
             EXPECT_EQ(drawn, 0) << "step " << step << ": nothing changed, yet pixels were drawn";
             ++quietWakeUps;
-            if (tick == drewAt + 1) ++wakeUpsAfterDrawing;
+            bool scriptMoved = false;
+            for (int slot = 0; slot < 4; ++slot)
+                scriptMoved = scriptMoved || Script(slot)->GetState() != scriptBefore[slot][0] ||
+                              Script(slot)->GetTimer() != scriptBefore[slot][1];
+            if (!scriptMoved) ++idleWakeUps;
             continue;
         }
-        drewAt = tick;
         if (onlyFaces) ++blinkFrames;
         if (onlyPlaques) ++flashFrames;
         EXPECT_LE(drawn, changedArea) << "step " << step << ": more drawn than the pictures that changed";
@@ -465,7 +472,7 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
         }
     }
     EXPECT_GE(quietWakeUps, 20) << "the figures' scripts wake between blinks";
-    EXPECT_EQ(wakeUpsAfterDrawing, 0) << "a wake at the tick after a blink or a flash";
+    EXPECT_EQ(idleWakeUps, 0) << "wake-ups that found nothing to do";
     EXPECT_GE(blinkFrames, 10) << "the faces blink";
     EXPECT_GE(flashFrames, 4) << "the active seat's plaque flashes";
 }
