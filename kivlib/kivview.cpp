@@ -11,6 +11,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
