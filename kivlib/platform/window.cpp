@@ -32,7 +32,7 @@ int g_nOutlineStep = 0;
 // the same size as any other, so it comes from the same free list.
 class TimedDirtyRect : public VWindowRECT {
 public:
-    using VWindowRECT::VWindowRECT;
+    explicit TimedDirtyRect(const Rect& rect) : VWindowRECT(rect) {}
 };
 static_assert(sizeof(TimedDirtyRect) == sizeof(VWindowRECT));
 
@@ -106,7 +106,10 @@ void VWindow::AddDirtyRect(const Rect& rect) {
     // Only the frame is redrawn and presented: a rectangle reaching past it is cut to it.
     Rect cut = rect;
     if (m_pFrameBuffer && !IntersectRects(cut, rect, m_rcClientArea)) return;
-    m_dirtyRects.Add(stepwake::InTimedDrawing() ? new TimedDirtyRect(cut) : new VWindowRECT(cut));
+    if (stepwake::InTimedDrawing())
+        m_dirtyRects.Add(new TimedDirtyRect(cut));
+    else
+        m_dirtyRects.Add(new VWindowRECT(cut));
     // A pair merges when its union wastes less than an eighth of their area. No queued pair
     // merges before the add, so every merge takes in the rectangle that changed last: its first
     // partner by index merges into the earlier of the two, which is then tried again.
