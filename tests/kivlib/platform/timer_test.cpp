@@ -37,7 +37,9 @@ TEST(TimerTest, FirstTickFromIsTheEarliestTickStartingAtOrAfterTheMillisecond) {
         const int32_t tick = stepwake::FirstTickFrom(ms);
         ASSERT_GE(tick, 1) << ms;
         EXPECT_GE(uint64_t(Timer::MillisecondsToTick(0, tick)), ms) << ms;
-        if (tick > 1) EXPECT_LT(uint64_t(Timer::MillisecondsToTick(0, tick - 1)), ms) << ms;
+        if (tick > 1) {
+            EXPECT_LT(uint64_t(Timer::MillisecondsToTick(0, tick - 1)), ms) << ms;
+        }
         EXPECT_EQ(Timer::TicksFromMilliseconds(uint64_t(Timer::MillisecondsToTick(0, tick))), tick) << ms;
     }
     EXPECT_EQ(stepwake::FirstTickFrom(uint64_t{1} << 62), INT32_MAX) << "beyond the tick count";
