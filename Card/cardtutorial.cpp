@@ -14,7 +14,6 @@
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/foreground.h"
 #include "kivlib/platform/kivassert.h"
-#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 
 namespace {
@@ -450,8 +449,6 @@ void CardTutorialDialog::HandleEvent(kivEvent& event) {
 void CardTutorialDialog::Doit() {
     kivPlane::Doit();
     if (IsHidden() || !m_pInfoBox) return;
-    // Follows the pointer's place.
-    stepwake::RequestPolling();
     const int32_t mx = GetMouseX();
     const int32_t my = GetMouseY();
     const bool inside = mx > 0 && mx <= GetWidth() - 3 && my > 0 && my <= GetHeight() - 3;
