@@ -419,6 +419,8 @@ void kivShell::PumpAndIdle(bool waitForTick) {
         pApp && pApp->m_poTimer ? pApp->m_poTimer->GetMilliseconds() : platform->GetClock().Milliseconds();
     int64_t wait = Timer::MillisecondsToNextTick(now);
     if (!IsStepDue()) {
+        // A sleep by choice: the step that ends it has nothing to catch up on.
+        m_bIdleSinceStep = true;
         // Nothing is due before the earliest request, or the heartbeat while something polls.
         int64_t due = stepwake::GetDueTick();
         if (stepwake::IsPolling())

@@ -206,10 +206,10 @@ TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeatWhileSomethingPolls
 
     // A script's timer: the loop sleeps to its tick and steps there, not every tick between.
     int32_t ranAt = 0;
+    const int32_t start = m_shell->GetTicks() + 100;
+    SetTick(start);
     m_shell->SetScript(new TimedScript(&ranAt));
-    stepwake::RequestStepSoon();
     before = m_shell->GetStepCount();
-    const int32_t start = m_shell->GetTicks() + 1;
     for (int frame = 0; frame < 100 && ranAt == 0; ++frame) m_shell->Doit();
     EXPECT_EQ(ranAt, start + 40);
     EXPECT_LE(m_shell->GetStepCount() - before, 3);
