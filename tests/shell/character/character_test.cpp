@@ -509,7 +509,7 @@ TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {
     int blinkRounds = 0;
     for (int i = 0; i < 2000; ++i) {
         Step();
-        if (State(0) == CS_STOCK_FRAMES) {
+        if (State(0) == CS_STOCK_BLINK) {
             ++blinkRounds;
             EXPECT_EQ(Script(0)->m_cues.PairCount(), 0);
         }
