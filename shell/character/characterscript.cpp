@@ -138,10 +138,25 @@ bool CharacterScript::IsFigureLive() {
     return room && room->ShowsCharacters();
 }
 
+int32_t CharacterScript::SetTimer(int32_t ticks) {
+    if (m_nHandling == 0) return kivScript::SetTimer(ticks);
+    m_nTimer = GetEngineGameTime() + ticks;
+    return m_nTimer;
+}
+
 void CharacterScript::HandleState() {
     if (!IsFigureLive()) return;
     // Every state asks for the step of the next: the figure's frames ask for no step after them.
     stepwake::TimedDrawingScope timed;
+    // A timer set on the way and replaced (a figure put at rest, then its next frame) asks for no
+    // step of its own.
+    struct Handling {
+        CharacterScript& script;
+        explicit Handling(CharacterScript& s) : script(s) { ++script.m_nHandling; }
+        ~Handling() {
+            if (--script.m_nHandling == 0 && script.m_nTimer != 0) stepwake::RequestStepAt(script.m_nTimer);
+        }
+    } handling(*this);
     Character& c = *m_pCharacter;
     CharacterPart* portrait = c.GetPortraitPart();
     CharacterPart* expression = c.GetExpressionPart();

@@ -45,6 +45,8 @@ public:
     explicit CharacterScript(Character* character);
 
     void HandleState() override;
+    // While a state is handled, the timers it sets and sets again ask for one step: the last's.
+    int32_t SetTimer(int32_t ticks) override;
 
     Character* m_pCharacter;
     // Cued when the current speech, blink or animation ends; null when none.
@@ -61,6 +63,7 @@ public:
     uint8_t m_bCompressed = 1;
 
 private:
+    int m_nHandling = 0;
     void Next(int32_t state, int32_t ticks) { SetNextStateTicks(state, ticks); }
     // The figure is on a screen that shows characters.
     bool IsFigureLive();
