@@ -12,7 +12,6 @@
 #include "Card/gofish/gofishtable.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
-#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/helpdialogs.h"
@@ -171,8 +170,6 @@ void GoFishRoom::Init() {
 }
 
 void GoFishRoom::Doit() {
-    // The table's flow looks at its pieces each step.
-    stepwake::RequestPolling();
     if (GoFishRoomScript* script = GetRoomScript()) script->DeleteRetired();
     CardTableRoom::Doit();
 }
