@@ -179,8 +179,8 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).
     int64_t GetStepCount() const { return m_nStepCount; }
-    // Longest sleep of a loop with nothing due, in ticks (a quarter of a second unless set):
-    // timed work asks for its own step, the heartbeat only keeps clocks of the time of day going.
+    // Longest sleep, in ticks (a quarter of a second unless set), of a loop with nothing due
+    // while a step polls (stepwake::RequestPolling); timed work asks for its own steps.
     void SetIdleHeartbeatTicks(int32_t ticks) { m_nIdleHeartbeatTicks = ticks > 0 ? ticks : 1; }
 
 protected:
@@ -206,7 +206,7 @@ protected:
 private:
     void Step();
     // A step has work at the current tick: a request has come due, input has arrived, or the
-    // heartbeat has.
+    // heartbeat has while something polls.
     bool IsStepDue() const;
     void PumpAndIdle(bool waitForTick);
     // The room's frame-rate text once a second, its pointer texts every frame.

@@ -15,4 +15,9 @@ bool HasWindowManager(SDL_Window* window);
 // True when the window is on X (the answers above come from the server).
 bool IsOnX(SDL_Window* window);
 
+// Sends what was drawn and sleeps until the X connection has input or ms milliseconds have
+// passed (a signal ends it early), without a pass of SDL's event pump; false, without waiting,
+// when the window is not on X.
+bool WaitForInput(SDL_Window* window, int ms);
+
 }  // namespace plat::x11
