@@ -90,6 +90,9 @@ constexpr int32_t kStreamServiceTicks = 6;
 // Longest sleep of a loop with nothing due: a termination signal is seen at the latest this
 // long after it arrives.
 constexpr int64_t kLongestWaitMs = 1000;
+// The heartbeat while nothing polls: work that looks at a clock or counts steps without saying
+// so is at most this late.
+constexpr int32_t kUnpolledHeartbeatTicks = kTicksPerSecond;
 // Effects of this priority play even when the player has switched sounds off.
 constexpr int kAlwaysHeardPriority = 11;
 
@@ -227,9 +230,13 @@ bool kivShell::IsStepDue() const {
     // A disposed plane goes at the next step.
     for (int i = 0; i < planes.Size(); ++i)
         if (static_cast<kivPlane*>(planes.At(i))->IsDisposed()) return true;
-    return stepwake::GetDueTick() <= m_nCurTick ||
-           (stepwake::IsPolling() && m_nCurTick - m_nLastStepTick >= m_nIdleHeartbeatTicks) ||
+    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= HeartbeatTicks() ||
            m_nCurTick < m_nLastStepTick;
+}
+
+int32_t kivShell::HeartbeatTicks() const {
+    return stepwake::IsPolling() ? m_nIdleHeartbeatTicks
+                                 : std::max(m_nIdleHeartbeatTicks, kUnpolledHeartbeatTicks);
 }
 
 void kivShell::UpdateDebugTexts() {
@@ -424,10 +431,9 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     if (!IsStepDue()) {
         // A sleep by choice: the step that ends it has nothing to catch up on.
         m_bIdleSinceStep = true;
-        // Nothing is due before the earliest request, or the heartbeat while something polls.
-        int64_t due = stepwake::GetDueTick();
-        if (stepwake::IsPolling())
-            due = std::min<int64_t>(due, int64_t{m_nLastStepTick} + m_nIdleHeartbeatTicks);
+        // Nothing is due before the earliest request or the heartbeat.
+        const int64_t due =
+            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + HeartbeatTicks());
         wait = std::max<int64_t>(
             wait, std::min(Timer::MillisecondsToTick(now, static_cast<int32_t>(due)), kLongestWaitMs));
     }

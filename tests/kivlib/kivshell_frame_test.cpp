@@ -194,14 +194,16 @@ TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeatWhileSomethingPolls
     // The first frames draw the window; drawing asks for the step after.
     StepsOfFrameAt(1000);
     StepsOfFrameAt(1001);
-    // Nothing due and nothing polling: a new tick runs no step, and the loop sleeps its longest
-    // wait, a second, then sleeps again.
+    // Nothing due and nothing polling: a new tick runs no step, and the loop sleeps to the
+    // slow heartbeat a second after the last step, which steps once; then again a second on.
     EXPECT_EQ(IdleFrameAt(1002), 0);
-    EXPECT_EQ(m_shell->GetTicks(), 1062);
+    EXPECT_EQ(m_shell->GetTicks(), 1061);
     int64_t before = m_shell->GetStepCount();
-    for (int frame = 0; frame < 3; ++frame) m_shell->Doit();
-    EXPECT_EQ(m_shell->GetStepCount(), before);
-    EXPECT_EQ(m_shell->GetTicks(), 1242);
+    m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+    for (int frame = 0; frame < 2; ++frame) m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 2);
+    EXPECT_EQ(m_shell->GetTicks(), 1121);
 
     // A room that polls: the wait lasts to the heartbeat a quarter of a second after its step,
     // which then steps.
@@ -213,12 +215,13 @@ TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeatWhileSomethingPolls
     before = m_shell->GetStepCount();
     m_shell->Doit();
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
-    // It stops polling: the heartbeat stops with it.
+    // It stops polling: the quarter-second heartbeat stops with it.
     room->m_bPolls = false;
     StepsOfFrameAt(1400);
     const int steps = room->m_nSteps;
-    for (int frame = 0; frame < 5; ++frame) m_shell->Doit();
+    m_shell->Doit();
     EXPECT_EQ(room->m_nSteps, steps);
+    EXPECT_EQ(m_shell->GetTicks(), 1460);
 
     // A script's timer: the loop sleeps to its tick and steps there, not every tick between.
     int32_t ranAt = 0;
