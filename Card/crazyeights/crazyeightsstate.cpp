@@ -384,7 +384,7 @@ CardCode* CrazyState::GetHand(int seat) {
 
 int CrazyState::CountCardsInHand(int seat) const {
     if (!IsValidSeat(seat)) return 0;
-    return CountCardsOfSuit(m_live.m_aSeats[seat].m_aHand, CRAZY_PILE_SIZE, ANY_SUIT);
+    return CountPackedCards(m_live.m_aSeats[seat].m_aHand, CRAZY_PILE_SIZE);
 }
 
 // ---- Queries ----
@@ -398,8 +398,9 @@ bool CrazyState::IsGameOver() const {
 bool CrazyState::IsHandOver() const {
     if (GetDiscardCount() == 0) return false;
     if (m_live.m_nPasses >= CRAZY_PASSES_TO_BLOCK) return true;
+    // Hands are packed: an empty hand has no first card.
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
-        if (!IsSeatEmpty(seat) && CountCardsInHand(seat) == 0) return true;
+        if (m_live.m_aSeats[seat].m_aHand[0] == EMPTY_CARD && !IsSeatEmpty(seat)) return true;
     return false;
 }
 
@@ -442,7 +443,10 @@ int CrazyState::GetCardPoints(CardCode card) const {
 int CrazyState::GetHandPoints(int seat) const {
     if (IsSeatEmpty(seat)) return 0;
     int points = 0;
-    for (CardCode card : m_live.m_aSeats[seat].m_aHand) points += GetCardPoints(card);
+    for (CardCode card : m_live.m_aSeats[seat].m_aHand) {
+        if (card == EMPTY_CARD) break;
+        points += GetCardPoints(card);
+    }
     return points;
 }
 
