@@ -112,12 +112,16 @@ void CrazySelfPlay::CheckPack() {
     for (int i = 0; i <= b.m_nDrawTop; i++) take(b.m_aDrawPile[i]);
     for (int i = 0; i <= b.m_nDiscardTop; i++) take(b.m_aDiscardPile[i]);
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
-        const bool empty = IsPlayerEmpty(seat);
-        for (CardCode card : b.m_aSeats[seat].m_aHand) {
-            if (card == EMPTY_CARD) continue;
-            if (empty) Fail("an empty seat holds cards");
-            take(card);
-        }
+        const CardCode* hand = b.m_aSeats[seat].m_aHand;
+        const int packed = CountPackedCards(hand, CRAZY_PILE_SIZE);
+        // Cards past a gap are counted too, so a hand that is not packed still adds up.
+        bool past = false;
+        for (int i = packed; i < CRAZY_PILE_SIZE; i++) past |= hand[i] != EMPTY_CARD;
+        if ((packed > 0 || past) && IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
+        for (int i = 0; i < packed; i++) take(hand[i]);
+        if (past)
+            for (int i = packed; i < CRAZY_PILE_SIZE; i++)
+                if (hand[i] != EMPTY_CARD) take(hand[i]);
     }
     if (total != CRAZY_PILE_SIZE) Fail("the pack is not whole");
     if (doubled || seen != (uint64_t{1} << CRAZY_PILE_SIZE) - 1) Fail("a card is missing or doubled");
