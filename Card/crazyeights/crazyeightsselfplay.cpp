@@ -115,11 +115,11 @@ void CrazySelfPlay::CheckPack() {
         const CardCode* hand = b.m_aSeats[seat].m_aHand;
         const int packed = CountPackedCards(hand, CRAZY_PILE_SIZE);
         // Cards past a gap are counted too, so a hand that is not packed still adds up.
-        bool past = false;
-        for (int i = packed; i < CRAZY_PILE_SIZE; i++) past |= hand[i] != EMPTY_CARD;
-        if ((packed > 0 || past) && IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
+        CardCode past = EMPTY_CARD;
+        for (int i = packed; i < CRAZY_PILE_SIZE; i++) past |= hand[i];
+        if ((packed > 0 || past != EMPTY_CARD) && IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
         for (int i = 0; i < packed; i++) take(hand[i]);
-        if (past)
+        if (past != EMPTY_CARD)
             for (int i = packed; i < CRAZY_PILE_SIZE; i++)
                 if (hand[i] != EMPTY_CARD) take(hand[i]);
     }
