@@ -91,6 +91,8 @@ void CardDebugDeal::LogTitle() {
 
 void CardDebugDeal::LogCards(const std::string& key, const CardCode* cards, int count,
                              std::string (*cardText)(CardCode)) const {
+    // The card texts cost more than the rest of a deal; nothing is built for a log that is off.
+    if (!DebugLogIsOn()) return;
     std::string line = key + "=";
     for (int i = 0; i < count; i++)
         if (cards[i] != EMPTY_CARD) line += cardText(cards[i]) + " ";

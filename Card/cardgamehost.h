@@ -18,8 +18,10 @@ constexpr int kCardGameDefaultSeats = 4;
 // The host a rules state was given or, without one, a host that gives every default answer.
 template <class Host>
 Host& HostOrDefault(Host* host) {
+    // The given host first: the rules ask for it at every card, and the fallback's guard costs.
+    if (host) return *host;
     static Host fallback;
-    return host ? *host : fallback;
+    return fallback;
 }
 
 class CardGameHost {

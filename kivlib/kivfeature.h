@@ -62,6 +62,9 @@ public:
     virtual void SetPlane(kivPlane* plane);
     // Paints the part inside the dirty rectangle (plane coordinates); nothing here.
     virtual void Draw(const Rect& dirty) {}
+    // A rectangle (plane coordinates) whose every pixel Draw overwrites with an opaque colour,
+    // as it is now, so the plane draws nothing beneath it first; false when there is none.
+    virtual bool GetOpaqueCover(Rect& cover) { return false; }
     virtual bool IsPressed() { return m_bLeftPressed || m_bRightPressed; }
     virtual void Invalidate() { InvalidateRect(m_rect); }
 

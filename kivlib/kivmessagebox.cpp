@@ -6,7 +6,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/debuglogflush.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/window.h"
 

@@ -479,7 +479,7 @@ bool kivPlane::Draw(const Rect& rect, kivPlane* above) {
             auto* feature = static_cast<kivFeature*>(m_cast.At(i));
             Rect cover;
             if (feature && feature != m_poBackground && feature->IsVisible() &&
-                GetOpaqueCover(*feature, cover))
+                feature->GetOpaqueCover(cover))
                 covers.push_back(cover);
         }
         for (const Rect& part : SubtractRects(rect, covers)) m_poBackground->Draw(part);

@@ -19,7 +19,6 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/cursor.h"
 #include "kivlib/platform/debuglog.h"
-#include "kivlib/platform/debuglogflush.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"

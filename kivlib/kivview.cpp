@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,24 +25,6 @@ namespace {
 
 int32_t Clamp(int32_t value, int32_t last) {
     return std::max(0, std::min(value, last));
-}
-
-}  // namespace
-
-// Views that draw only their cel, each with the opaque rows of the cel it showed last.
-
-namespace {
-
-struct OnlyCelView {
-    const TSprite* sprite = nullptr;
-    int32_t loop = 0;
-    int32_t cel = 0;
-    Rect rows;
-};
-
-std::unordered_map<const kivFeature*, OnlyCelView>& OnlyCelViews() {
-    static std::unordered_map<const kivFeature*, OnlyCelView> views;
-    return views;
 }
 
 // Plain opaque records: drawn at full opacity and scale 1 as copies or fills of their colours.
@@ -155,37 +136,6 @@ Rect FindOpaqueRows(const uint8_t* data, size_t size, int loop, int cel) {
     return Rect();
 }
 
-void SetDrawsOnlyItsCel(kivView& view, bool only) {
-    if (only)
-        OnlyCelViews().try_emplace(&view);
-    else
-        OnlyCelViews().erase(&view);
-}
-
-bool GetOpaqueCover(const kivFeature& feature, Rect& cover) {
-    auto found = OnlyCelViews().find(&feature);
-    if (found == OnlyCelViews().end()) return false;
-    // Only views are listed. As their Draw draws: the cel at the rectangle's corner, copied
-    // plainly only at full opacity and scale 1 without the diagnostic colours.
-    const auto& view = static_cast<const kivView&>(feature);
-    TSprite* sprite = view.GetSprite();
-    if (!sprite || !view.GetPlane() || !view.IsVisible() || view.GetAlpha() != 255 || view.GetScale() > 1 ||
-        g_bShowColoredAlpha)
-        return false;
-    OnlyCelView& known = found->second;
-    if (known.sprite != sprite || known.loop != view.GetLoop() || known.cel != view.GetCel()) {
-        known.sprite = sprite;
-        known.loop = view.GetLoop();
-        known.cel = view.GetCel();
-        known.rows =
-            FindOpaqueRows(sprite->GetData(), size_t(std::max(sprite->GetSize(), 0)), known.loop, known.cel);
-    }
-    const Rect& rect = view.GetRect();
-    const Rect placed(rect.left + known.rows.left, rect.top + known.rows.top, rect.left + known.rows.right,
-                      rect.top + known.rows.bottom);
-    return !known.rows.IsEmpty() && IntersectRects(cover, placed, rect);
-}
-
 // kivView
 
 kivView::kivView() : m_poResourceManager(pApp ? pApp->m_poResourceManager : nullptr) {}
@@ -193,15 +143,37 @@ kivView::kivView() : m_poResourceManager(pApp ? pApp->m_poResourceManager : null
 kivView::~kivView() {
     Invalidate();
     ReleaseSprite();
-    OnlyCelViews().erase(this);
 }
 
 void kivView::ReleaseSprite() {
     if (m_poSprite && m_poResourceManager) m_poResourceManager->ReleaseResource(m_poSprite);
     m_poSprite = nullptr;
     // The next sprite may come at the same address with other pictures.
-    auto found = OnlyCelViews().find(this);
-    if (found != OnlyCelViews().end()) found->second.sprite = nullptr;
+    m_poCoverSprite = nullptr;
+}
+
+void kivView::SetDrawsOnlyItsCel(bool only) {
+    m_bDrawsOnlyItsCel = only;
+    if (!only) m_poCoverSprite = nullptr;
+}
+
+bool kivView::GetOpaqueCover(Rect& cover) {
+    // As Draw draws: the cel at the rectangle's corner, copied plainly only at full opacity and
+    // scale 1 without the diagnostic colours.
+    if (!m_bDrawsOnlyItsCel || !m_poSprite || !GetPlane() || !IsVisible() || m_nAlpha != 255 ||
+        GetScale() > 1 || g_bShowColoredAlpha)
+        return false;
+    if (m_poCoverSprite != m_poSprite || m_nCoverLoop != m_nLoop || m_nCoverCel != m_nCel) {
+        m_poCoverSprite = m_poSprite;
+        m_nCoverLoop = m_nLoop;
+        m_nCoverCel = m_nCel;
+        m_rCoverRows = FindOpaqueRows(m_poSprite->GetData(), size_t(std::max(m_poSprite->GetSize(), 0)),
+                                      m_nLoop, m_nCel);
+    }
+    const Rect& rect = GetRect();
+    const Rect placed(rect.left + m_rCoverRows.left, rect.top + m_rCoverRows.top,
+                      rect.left + m_rCoverRows.right, rect.top + m_rCoverRows.bottom);
+    return !m_rCoverRows.IsEmpty() && IntersectRects(cover, placed, rect);
 }
 
 void kivView::Init() {

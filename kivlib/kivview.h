@@ -57,6 +57,13 @@ public:
     void GetOpaqueRect(Rect& out);
     void GetTrimmedRect(Rect& out);
     void MeasureTransparentBorders(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
+    // Says that the view's drawing is its cel and nothing else, so that the rows its cel fills
+    // opaquely need nothing drawn beneath them first. A class that draws more or other than
+    // its cel must not say so.
+    void SetDrawsOnlyItsCel(bool only);
+    // For a view that has said so: the rows its cel fills opaquely, drawn at opacity 255 and
+    // scale 1 without the diagnostic colours.
+    bool GetOpaqueCover(Rect& cover) override;
 
 protected:
     ResourceManager* m_poResourceManager;
@@ -76,6 +83,13 @@ protected:
 private:
     bool IsCelOpaque(int32_t x, int32_t y, int32_t width, int32_t height) const;
     void ReleaseSprite();
+
+    bool m_bDrawsOnlyItsCel = false;
+    // The cel the opaque rows were found for last, and the rows (cel coordinates).
+    const TSprite* m_poCoverSprite = nullptr;
+    int32_t m_nCoverLoop = 0;
+    int32_t m_nCoverCel = 0;
+    Rect m_rCoverRows;
 };
 
 // Shrinks a rectangle enlarged by the scale back to whole source pixels (rounding up); with

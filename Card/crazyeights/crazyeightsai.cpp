@@ -109,79 +109,97 @@ int CrazyAI::ChooseWeighedSuit() {
 }
 
 void CrazyAI::SortByValue(CardCode* cards, int count) {
+    Weighing weighed[CRAZY_PILE_SIZE];
+    count = std::min(count, CRAZY_PILE_SIZE);
+    for (int i = 0; i < count; i++) Weigh(cards[i], weighed[i]);
     for (int i = 0; i < count; i++) {
         for (int j = i + 1; j < count; j++) {
-            if (GetCardValue(cards[j]) > GetCardValue(cards[i])) {
-                const CardCode t = cards[i];
-                cards[i] = cards[j];
-                cards[j] = t;
-            }
+            // The later card's beliefs are drawn first.
+            const int later = ValueOf(weighed[j]);
+            if (later > ValueOf(weighed[i])) std::swap(weighed[i], weighed[j]);
         }
     }
+    for (int i = 0; i < count; i++) cards[i] = weighed[i].card;
 }
 
-int CrazyAI::SpecialCardBelief(CardCode card, bool answer) const {
-    if (!IsVeryCrazy()) return -1;
+bool CrazyAI::IsSpecialCard(CardCode card, bool veryCrazy) const {
+    if (!veryCrazy) return false;
     // Nobody is counted as wanting the queen of spades or a two that makes the next player draw.
-    if (IsDrawFive(card)) return answer;
-    if (GetRank(card) == Rank(CRAZY_RANK_DRAWTWO) && m_pView->GetDrawPileCount() > 0) return answer;
-    return -1;
+    return IsDrawFive(card) || (GetRank(card) == Rank(CRAZY_RANK_DRAWTWO) && m_pView->GetDrawPileCount() > 0);
 }
 
-bool CrazyAI::SeatWantsSuit(int seat, CardCode card) {
-    const int special = SpecialCardBelief(card, false);
-    if (special != -1) return special != 0;
+bool CrazyAI::WantsSuit(int seat, CardCode card, bool special) {
+    if (special) return false;
     if (m_nSkill == CRAZY_SKILL_INTERMEDIATE) return RandomInt(5) == 0;
     return m_pView->HasNamedSuit(seat, GetSuit(card));
 }
 
-bool CrazyAI::SeatLacksSuit(int seat, CardCode card) {
-    const int special = SpecialCardBelief(card, true);
-    if (special != -1) return special != 0;
+bool CrazyAI::LacksSuit(int seat, CardCode card, bool special) {
+    if (special) return true;
     if (m_nSkill == CRAZY_SKILL_INTERMEDIATE) return RandomInt(5) == 0;
     return m_pView->CouldNotFollow(seat, GetSuit(card));
 }
 
-int CrazyAI::GetCardValue(CardCode card) {
+bool CrazyAI::SeatWantsSuit(int seat, CardCode card) {
+    return WantsSuit(seat, card, IsSpecialCard(card, IsVeryCrazy()));
+}
+
+bool CrazyAI::SeatLacksSuit(int seat, CardCode card) {
+    return LacksSuit(seat, card, IsSpecialCard(card, IsVeryCrazy()));
+}
+
+void CrazyAI::Weigh(CardCode card, Weighing& w) const {
     const CrazySeatView& v = *m_pView;
     const int rank = GetRank(card);
     const bool veryCrazy = IsVeryCrazy();
+    w = Weighing();
+    w.card = card;
+    w.special = IsSpecialCard(card, veryCrazy);
 
     // The opponents in the order they play after this card.
-    const int k = std::min(v.CountOccupiedSeats() - 1, 3);
+    w.count = std::clamp(v.CountOccupiedSeats() - 1, 0, 3);
     bool reversed = v.GetDirection() == CRAZY_REVERSED;
     if (veryCrazy && rank == Rank(CRAZY_RANK_REVERSE)) reversed = !reversed;
-    int order[3] = {-1, -1, -1};
     int next = v.GetNextSeat(m_nSeat, reversed);
     if (veryCrazy && rank == Rank(CRAZY_RANK_SKIP)) next = v.GetNextSeat(next, reversed);
-    for (int i = 0; i < k; i++) {
-        order[i] = next;
+    for (int i = 0; i < w.count; i++) {
+        w.order[i] = next;
         next = v.GetNextSeat(next, reversed);
-    }
-    auto weight = [&](int i) {
-        const int amount = v.CountCards(order[i]) == 1 ? kLastCardWeight[i] : kWeight[i];
+        const int amount = v.CountCards(w.order[i]) == 1 ? kLastCardWeight[i] : kWeight[i];
         // With a jack and four players the third in turn is the player itself.
-        return i == 2 && order[i] == m_nSeat ? -amount : amount;
-    };
+        w.weight[i] = i == 2 && w.order[i] == m_nSeat ? -amount : amount;
+    }
 
     int value = 0;
-    for (int i = 0; i < k; i++)
-        if (SeatWantsSuit(order[i], card)) value -= weight(i);
-    for (int i = 0; i < k; i++)
-        if (SeatLacksSuit(order[i], card)) value += weight(i);
     if (veryCrazy && GetRank(v.GetUpcard()) == Rank(CRAZY_RANK_DRAWTWO) && rank == Rank(CRAZY_RANK_DRAWTWO))
         value += 200 * std::abs(v.GetPenalty());
     if (veryCrazy && IsDrawFive(card)) value += 50;
-    if (IsWild(card) && k > 0 && v.CountCards(order[0]) > 1) value -= 100;
+    if (IsWild(card) && w.count > 0 && v.CountCards(w.order[0]) > 1) value -= 100;
     if (IsExpert() && v.GetScoreTarget() > 0) value += 2 * v.GetCardPoints(card);
+    // Mau-Mau also keeps a rank in hand to follow with.
+    const bool sameRank = CrazyState::IsMauMauRules();
     const CardCode* hand = v.GetHand();
-    for (int i = 0; hand && i < CRAZY_PILE_SIZE; i++)
-        if (hand[i] != EMPTY_CARD && hand[i] != card) {
+    for (int i = 0; hand && i < CRAZY_PILE_SIZE && hand[i] != EMPTY_CARD; i++)
+        if (hand[i] != card) {
             if (GetSuit(hand[i]) == GetSuit(card)) value += 3;
-            // Mau-Mau also keeps a rank in hand to follow with.
-            if (CrazyState::IsMauMauRules() && GetRank(hand[i]) == rank) value += 1;
+            if (sameRank && GetRank(hand[i]) == rank) value += 1;
         }
-    return value;
+    w.rest = value;
+}
+
+int CrazyAI::ValueOf(const Weighing& w) {
+    int value = 0;
+    for (int i = 0; i < w.count; i++)
+        if (WantsSuit(w.order[i], w.card, w.special)) value -= w.weight[i];
+    for (int i = 0; i < w.count; i++)
+        if (LacksSuit(w.order[i], w.card, w.special)) value += w.weight[i];
+    return value + w.rest;
+}
+
+int CrazyAI::GetCardValue(CardCode card) {
+    Weighing weighing;
+    Weigh(card, weighing);
+    return ValueOf(weighing);
 }
 
 bool CrazyAI::ChooseLine(const CrazySeatView& table, const CrazyRemarkFacts& facts, LineRequest* request) {

@@ -38,15 +38,31 @@ public:
     int GetCardValue(CardCode card);
 
 private:
+    // What a card's value is made of apart from the beliefs, which the intermediate player
+    // draws afresh each time: the opponents in the order they play after it, what a belief
+    // about each is worth, and the rest of the value.
+    struct Weighing {
+        CardCode card = EMPTY_CARD;
+        bool special = false;  // the beliefs are decided by the card itself
+        int count = 0;
+        int order[3] = {-1, -1, -1};
+        int weight[3] = {};
+        int rest = 0;
+    };
+
     bool IsExpert() const { return m_nSkill >= CRAZY_SKILL_EXPERT; }
     bool IsVeryCrazy() const { return m_pView->GetGameType() == CRAZY_GAMETYPE_VERYCRAZY; }
-    // Steps 1 and 2 of the two belief tests; -1 when they do not decide.
-    int SpecialCardBelief(CardCode card, bool answer) const;
+    // Steps 1 and 2 of the two belief tests: whether they decide, whatever the seat.
+    bool IsSpecialCard(CardCode card, bool veryCrazy) const;
+    bool WantsSuit(int seat, CardCode card, bool special);
+    bool LacksSuit(int seat, CardCode card, bool special);
+    void Weigh(CardCode card, Weighing& w) const;
+    int ValueOf(const Weighing& w);
     CardCode ChooseSimpleCard();
     CardCode ChooseWeighedCard();
     int ChooseSimpleSuit() const;
     int ChooseWeighedSuit();
-    // Highest value first; values are computed afresh at every comparison.
+    // Highest value first; the beliefs are drawn afresh at every comparison.
     void SortByValue(CardCode* cards, int count);
 
     const CrazySeatView* m_pView = nullptr;

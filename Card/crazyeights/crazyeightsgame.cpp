@@ -195,14 +195,14 @@ void CrazyGame::PlayCard(int seat, CardCode card) {
     CrazySeatRecord& record = Live().m_aSeats[seat];
     if (card == EMPTY_CARD) {
         const CardCode top = m_state.GetDrawPileCount() > 0 ? m_state.PeekDrawPile() : EMPTY_CARD;
-        DebugLog("DRAW: %s: %s\n", DirectionName(seat).c_str(), CardText(top).c_str());
+        if (DebugLogIsOn()) DebugLog("DRAW: %s: %s\n", DirectionName(seat).c_str(), CardText(top).c_str());
         record.m_nPlayedInARow = 0;
         Live().m_nTwosInARow = 0;
         record.m_bHasDrawn = 1;
         const int size = m_state.CountCardsInHand(seat) + 1;
         if (size > record.m_nLargestHand) record.m_nLargestHand = size;
     } else {
-        DebugLog("PLAY: %s: %s\n", DirectionName(seat).c_str(), CardText(card).c_str());
+        if (DebugLogIsOn()) DebugLog("PLAY: %s: %s\n", DirectionName(seat).c_str(), CardText(card).c_str());
         Increment(record.m_nPlayedInARow);
         if (m_state.GetGameType() == CRAZY_GAMETYPE_VERYCRAZY) {
             if (GetRank(card) == CrazyState::GetSpecialValue(CRAZY_RANK_DRAWTWO))
@@ -231,20 +231,21 @@ void CrazyGame::ChooseSuit(int seat, int suit) {
         GAME_ASSERT("seat == GetCurrentPlayer()");
         return;
     }
-    DebugLog("CHOOSE: %s: %s\n", DirectionName(seat).c_str(),
-             CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).c_str());
+    if (DebugLogIsOn())
+        DebugLog("CHOOSE: %s: %s\n", DirectionName(seat).c_str(),
+                 CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).c_str());
     m_state.SetChosenSuit(suit);
     m_hooks.StartChooseSuitAnimation(suit);
 }
 
 void CrazyGame::PassMauMau() {
-    DebugLog("PASSMAUMAU: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
+    if (DebugLogIsOn()) DebugLog("PASSMAUMAU: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
     m_state.PassMauMau();
     m_hooks.CueRoomScript(GetPace());
 }
 
 void CrazyGame::Pass() {
-    DebugLog("PASS: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
+    if (DebugLogIsOn()) DebugLog("PASS: %s\n", DirectionName(m_state.GetCurrentPlayer()).c_str());
     m_state.Pass();
     m_hooks.CueRoomScript(GetPace());
 }

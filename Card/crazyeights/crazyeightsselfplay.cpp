@@ -93,28 +93,38 @@ void CrazySelfPlay::CueRoomScript(int) {
 
 void CrazySelfPlay::CheckPack() {
     const CrazyStateBlock& b = m_pState->Live();
-    int seen[CRAZY_PILE_SIZE] = {};
+    // One bit a card, clubs ace first.
+    uint64_t seen = 0;
+    bool doubled = false;
     int total = 0;
     auto take = [&](CardCode card) {
-        if (GetSuit(card) < CLUBS || GetSuit(card) > SPADES || GetRank(card) < 1 || GetRank(card) > KING) {
+        const int suit = GetSuit(card);
+        const int rank = GetRank(card);
+        if (suit < CLUBS || suit > SPADES || rank < 1 || rank > KING) {
             Fail("a card outside the pack");
             return;
         }
-        seen[(GetSuit(card) - CLUBS) * 13 + GetRank(card) - 1]++;
+        const uint64_t bit = uint64_t{1} << ((suit - CLUBS) * 13 + rank - 1);
+        if (seen & bit) doubled = true;
+        seen |= bit;
         total++;
     };
     for (int i = 0; i <= b.m_nDrawTop; i++) take(b.m_aDrawPile[i]);
     for (int i = 0; i <= b.m_nDiscardTop; i++) take(b.m_aDiscardPile[i]);
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
-        for (CardCode card : b.m_aSeats[seat].m_aHand) {
-            if (card == EMPTY_CARD) continue;
-            if (IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
-            take(card);
-        }
+        const CardCode* hand = b.m_aSeats[seat].m_aHand;
+        const int packed = CountPackedCards(hand, CRAZY_PILE_SIZE);
+        // Cards past a gap are counted too, so a hand that is not packed still adds up.
+        CardCode past = EMPTY_CARD;
+        for (int i = packed; i < CRAZY_PILE_SIZE; i++) past |= hand[i];
+        if ((packed > 0 || past != EMPTY_CARD) && IsPlayerEmpty(seat)) Fail("an empty seat holds cards");
+        for (int i = 0; i < packed; i++) take(hand[i]);
+        if (past != EMPTY_CARD)
+            for (int i = packed; i < CRAZY_PILE_SIZE; i++)
+                if (hand[i] != EMPTY_CARD) take(hand[i]);
     }
     if (total != CRAZY_PILE_SIZE) Fail("the pack is not whole");
-    for (int count : seen)
-        if (count != 1) Fail("a card is missing or doubled");
+    if (doubled || seen != (uint64_t{1} << CRAZY_PILE_SIZE) - 1) Fail("a card is missing or doubled");
 }
 
 void CrazySelfPlay::StartDealAnimation() {

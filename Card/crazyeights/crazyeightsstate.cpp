@@ -384,7 +384,7 @@ CardCode* CrazyState::GetHand(int seat) {
 
 int CrazyState::CountCardsInHand(int seat) const {
     if (!IsValidSeat(seat)) return 0;
-    return CountCardsOfSuit(m_live.m_aSeats[seat].m_aHand, CRAZY_PILE_SIZE, ANY_SUIT);
+    return CountPackedCards(m_live.m_aSeats[seat].m_aHand, CRAZY_PILE_SIZE);
 }
 
 // ---- Queries ----
@@ -398,8 +398,9 @@ bool CrazyState::IsGameOver() const {
 bool CrazyState::IsHandOver() const {
     if (GetDiscardCount() == 0) return false;
     if (m_live.m_nPasses >= CRAZY_PASSES_TO_BLOCK) return true;
+    // Hands are packed: an empty hand has no first card.
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++)
-        if (!IsSeatEmpty(seat) && CountCardsInHand(seat) == 0) return true;
+        if (m_live.m_aSeats[seat].m_aHand[0] == EMPTY_CARD && !IsSeatEmpty(seat)) return true;
     return false;
 }
 
@@ -442,7 +443,10 @@ int CrazyState::GetCardPoints(CardCode card) const {
 int CrazyState::GetHandPoints(int seat) const {
     if (IsSeatEmpty(seat)) return 0;
     int points = 0;
-    for (CardCode card : m_live.m_aSeats[seat].m_aHand) points += GetCardPoints(card);
+    for (CardCode card : m_live.m_aSeats[seat].m_aHand) {
+        if (card == EMPTY_CARD) break;
+        points += GetCardPoints(card);
+    }
     return points;
 }
 
@@ -484,36 +488,60 @@ int CrazyState::GetSuitInForce() const {
     return m_live.m_nChosenSuit == -1 ? GetSuit(GetUpcard()) : m_live.m_nChosenSuit;
 }
 
+namespace {
+
+// The legality check with the rules it reads looked up once, for a whole hand.
+class CrazyLegalTest {
+public:
+    explicit CrazyLegalTest(const CrazyState& state)
+        : m_nChosenSuit(state.GetChosenSuit()),
+          m_nPenalty(state.GetPenalty()),
+          m_nDrawTwo(CrazyState::GetSpecialValue(CRAZY_RANK_DRAWTWO)),
+          m_nWild(CrazyState::GetSpecialValue(CRAZY_RANK_WILD)),
+          m_nUpRank(GetRank(state.GetUpcard())),
+          m_nSuit(state.GetSuitInForce()) {}
+
+    // Why the card is refused now; CRAZY_LEGAL when it may be played.
+    int Refusal(CardCode card) const {
+        // A seat that owes a suit names it before anything else.
+        if (m_nChosenSuit == ANY_SUIT) return CRAZY_ILLEGAL_CHOOSESUIT;
+        if (m_nPenalty > 0) return CRAZY_ILLEGAL_MUSTDRAWPENALTY;
+        if (m_nPenalty < 0 && GetRank(card) != m_nDrawTwo) return CRAZY_ILLEGAL_MUSTPLAY2;
+        if (!IsPackCard(card)) return CRAZY_ILLEGAL_MUSTMATCH;
+        if (GetRank(card) == m_nWild || GetRank(card) == m_nUpRank || GetSuit(card) == m_nSuit)
+            return CRAZY_LEGAL;
+        return CRAZY_ILLEGAL_MUSTMATCH;
+    }
+
+private:
+    int m_nChosenSuit;
+    int m_nPenalty;
+    int m_nDrawTwo;
+    int m_nWild;
+    int m_nUpRank;
+    int m_nSuit;
+};
+
+}  // namespace
+
 bool CrazyState::IsLegalPlay(CardCode card, int* reason) const {
-    auto refuse = [reason](int why) {
-        if (reason) *reason = why;
-        return false;
-    };
-    if (reason) *reason = CRAZY_LEGAL;
-    // A seat that owes a suit names it before anything else.
-    if (m_live.m_nChosenSuit == ANY_SUIT) return refuse(CRAZY_ILLEGAL_CHOOSESUIT);
-    if (m_live.m_nPenalty > 0) return refuse(CRAZY_ILLEGAL_MUSTDRAWPENALTY);
-    if (m_live.m_nPenalty < 0 && GetRank(card) != GetSpecialValue(CRAZY_RANK_DRAWTWO))
-        return refuse(CRAZY_ILLEGAL_MUSTPLAY2);
-    if (!IsPackCard(card)) return refuse(CRAZY_ILLEGAL_MUSTMATCH);
-    const CardCode upcard = GetUpcard();
-    if (GetRank(card) == GetSpecialValue(CRAZY_RANK_WILD) || GetRank(card) == GetRank(upcard) ||
-        GetSuit(card) == GetSuitInForce())
-        return true;
-    return refuse(CRAZY_ILLEGAL_MUSTMATCH);
+    const int why = CrazyLegalTest(*this).Refusal(card);
+    if (reason) *reason = why;
+    return why == CRAZY_LEGAL;
 }
 
 bool CrazyState::HasNoLegalPlay() const {
     if (m_live.m_nChosenSuit == ANY_SUIT) return false;
+    const CrazyLegalTest test(*this);
     for (CardCode card : Current().m_aHand) {
         if (card == EMPTY_CARD) break;
-        if (IsLegalPlay(card)) return false;
+        if (test.Refusal(card) == CRAZY_LEGAL) return false;
     }
     return true;
 }
 
 bool CrazyState::MustCurrentPlayerPass() const {
-    return HasNoLegalPlay() && GetDrawableCount() == 0;
+    return GetDrawableCount() == 0 && HasNoLegalPlay();
 }
 
 bool CrazyState::MayDraw() const {

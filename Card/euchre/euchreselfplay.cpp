@@ -1,8 +1,10 @@
 #include "Card/euchre/euchreselfplay.h"
 
+#include <algorithm>
 #include <bitset>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 
 namespace euchre_selfplay {
 
@@ -113,36 +115,29 @@ void EuchreSelfPlay::CheckPlay() {
 
 // Each of the 24 cards lies in exactly one place: a hand, the trick, the finished tricks, the
 // undealt pile, the turned-down up card, the discard or the flight to the trick. Run after every
-// step: a card's place in the deck is looked up in a table made once a check.
+// step: a card's place in the deck is looked up by its packed code.
 void EuchreSelfPlay::CheckDeck() {
     Euchre_Game& game = *m_pGame;
     Euchre_Deck& deck = game.GetDeck();
-    // The deck's cards by address, the first of the deck's slots holding each.
-    constexpr int kSlots = 64;
-    const kivObject* keys[kSlots] = {};
-    int8_t indexes[kSlots] = {};
-    const auto slotOf = [](const kivObject* card) {
-        return static_cast<int>((reinterpret_cast<uintptr_t>(card) >> 4) % kSlots);
-    };
+    // By packed code, the first of the deck's slots holding a card of that code; -1 for none.
+    int8_t slots[256];
+    std::fill(std::begin(slots), std::end(slots), int8_t{-1});
     bool plain = deck.Size() <= EUCHRE_DECK_SIZE;
     for (int i = 0; i < deck.Size() && plain; ++i) {
-        const kivObject* card = deck.At(i);
+        const EuchreCard* card = deck.GetCard(i);
         if (!card) {
             plain = false;
             break;
         }
-        int at = slotOf(card);
-        while (keys[at] && keys[at] != card) at = (at + 1) % kSlots;
-        if (!keys[at]) {
-            keys[at] = card;
-            indexes[at] = static_cast<int8_t>(i);
-        }
+        int8_t& slot = slots[card->GetPackedCard()];
+        if (slot < 0) slot = static_cast<int8_t>(i);
     }
+    // The first slot holding the card itself; one that shares its code with an earlier card
+    // (which the check below refuses) is looked for in the deck.
     const auto indexOf = [&](const kivObject* card) {
         if (!plain || !card) return deck.IndexOf(card);
-        for (int at = slotOf(card); keys[at]; at = (at + 1) % kSlots)
-            if (keys[at] == card) return static_cast<int>(indexes[at]);
-        return -1;
+        const int slot = slots[static_cast<const DravoCard*>(card)->GetPackedCard()];
+        return slot >= 0 && deck.At(slot) == card ? slot : deck.IndexOf(card);
     };
     int places[EUCHRE_DECK_SIZE] = {};
     const auto mark = [&](const kivObject* card) {
@@ -161,7 +156,8 @@ void EuchreSelfPlay::CheckDeck() {
     for (int i = 0; i < game.GetPlayedCards().Size(); ++i) mark(game.GetPlayedCards().At(i));
     for (int i = 0; i <= deck.GetDealIndex(); ++i) mark(deck.At(i));
     const bool discarded = game.dealer && game.dealer->discarded && game.discard;
-    if (game.upCard && places[indexOf(game.upCard)] == 0 && !(discarded && game.upCard == game.discard))
+    const int up = game.upCard ? indexOf(game.upCard) : -1;
+    if (game.upCard && (up < 0 || places[up] == 0) && !(discarded && game.upCard == game.discard))
         mark(game.upCard);
     if (discarded) mark(game.discard);
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)

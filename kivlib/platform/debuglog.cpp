@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/debuglogflush.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"

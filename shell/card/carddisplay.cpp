@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "kivlib/kivcover.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -60,7 +59,7 @@ void ClearCardDragging() {
 
 CardDisplay::CardDisplay(int owner, kivPlane* plane) : m_nOwner(owner) {
     SetDraggable(true);
-    SetDrawsOnlyItsCel(*this, true);
+    SetDrawsOnlyItsCel(true);
     if (!plane && KIVshell) plane = KIVshell->GetMainPlane();
     m_poPlane = plane;
     kivProp::Init();

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "kivlib/platform/debuglogflush.h"
+#include "kivlib/platform/debuglog.h"
 
 namespace dravo_test {
 namespace {

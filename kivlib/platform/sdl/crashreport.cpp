@@ -18,7 +18,7 @@
 #include <ctime>
 
 #include "kivlib/platform/crashreport.h"
-#include "kivlib/platform/debuglogflush.h"
+#include "kivlib/platform/debuglog.h"
 
 // Everything below the constructor runs inside a fault handler: no allocation, no stdio, no
 // locks of our own; memory that may be damaged is read through system calls or under a guard.

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "kivlib/platform/audio.h"
-#include "kivlib/platform/debuglogflush.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/sdl/sdlaudio.h"
 #include "kivlib/platform/sdl/sdldisplay.h"
 #include "kivlib/platform/sdl/sdlservices.h"

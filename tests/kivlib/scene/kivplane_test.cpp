@@ -290,7 +290,7 @@ TEST_F(PlaneTest, BackgroundIsLeftOutUnderOpaqueRowsOfViews) {
     window.FlushDirtyRects();
     const uint32_t drawnBefore = g_nDrawnArea;
     auto redraw = [&](bool onlyTheirCels, uint32_t& drawn) {
-        for (kivView* view : views) SetDrawsOnlyItsCel(*view, onlyTheirCels);
+        for (kivView* view : views) view->SetDrawsOnlyItsCel(onlyTheirCels);
         fb.FillRect(0, 0, 63, 47, 0xFF00FF00u, BLEND_OPAQUE);
         const uint32_t start = g_nDrawnArea;
         InvalidateWindowArea(window, Rect(0, 0, 64, 48));
