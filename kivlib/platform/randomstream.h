@@ -27,6 +27,17 @@ inline int UniformShift(uint32_t limit) {
     return 31 - (width < 1 ? 1 : width > 31 ? 31 : width);
 }
 
+// As uniform(limit) on a run's draws, for a limit above 0.
+template <class Draws>
+uint32_t UniformFrom(Draws& draws, uint32_t limit) {
+    const int shift = UniformShift(limit);
+    uint32_t v = 0;
+    do {
+        v = static_cast<uint32_t>(draws.Next()) >> shift;
+    } while (v >= limit);
+    return v;
+}
+
 class Run {
 public:
     Run();
@@ -40,14 +51,7 @@ public:
         return AdditiveStep(m_pState, m_pEnd, m_pFront, m_pRear);
     }
     // As uniform(limit), for a limit above 0.
-    uint32_t Uniform(uint32_t limit) {
-        const int shift = UniformShift(limit);
-        uint32_t v = 0;
-        do {
-            v = static_cast<uint32_t>(Next()) >> shift;
-        } while (v >= limit);
-        return v;
-    }
+    uint32_t Uniform(uint32_t limit) { return UniformFrom(*this, limit); }
 
 private:
     // An unseeded or linear generator: each draw is a call.
@@ -76,14 +80,7 @@ public:
         return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
     }
     // As uniform(limit), for a limit above 0.
-    uint32_t Uniform(uint32_t limit) {
-        const int shift = UniformShift(limit);
-        uint32_t v = 0;
-        do {
-            v = static_cast<uint32_t>(Next()) >> shift;
-        } while (v >= limit);
-        return v;
-    }
+    uint32_t Uniform(uint32_t limit) { return UniformFrom(*this, limit); }
 
 private:
     static constexpr int kMaxDegree = 63;
