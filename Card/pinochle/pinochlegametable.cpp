@@ -22,6 +22,15 @@ constexpr int kMeldShownPriority = 500;
 const char* const kInvalidPlayKeys[] = {"SID_PINOCHLE_MUSTFOLLOWSUIT", "SID_PINOCHLE_MUSTBEAT",
                                         "SID_PINOCHLE_MUSTPLAYTRUMP", "SID_PINOCHLE_MUSTBEATTRUMP"};
 
+// The forward flag of a hand card's priority. In a face-up row each card lies over the one before
+// it (left to right, top to bottom), so every card's corner index stays in sight; face-down rows
+// keep the stacking they are given.
+bool PriorityRunsForward(int side, bool faceUp, bool reversed) {
+    if (!faceUp) return reversed;
+    const bool fromEnd = side == kEast || side == kNorth;
+    return reversed == fromEnd;
+}
+
 }  // namespace pinochle_table
 
 void PinochleGame::SeatPlayers(bool keepCards) {
@@ -229,7 +238,9 @@ void PinochleHand::LayOut(bool turnCards) {
     for (int i = 0; i < n; ++i) {
         PinochleCard* card = GetDisplayCard(i, ascending);
         pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, n, faces, reversed),
-                                  PinochleGame::GetHandCardPriority(i, n, reversed) + 10);
+                                  PinochleGame::GetHandCardPriority(
+                                      i, n, pinochle_table::PriorityRunsForward(side, faces, reversed)) +
+                                      10);
         if (turnCards)
             game.ShowCardFace(card, faces);
         else
@@ -255,9 +266,10 @@ void PinochleHand::LayOutMeld() {
     for (int i = 0; i < count; ++i) {
         PinochleCard* card = melded[ascending ? i : count - 1 - i];
         // Over the figures: West's and East's meld lies where their plaques are.
-        pinochle_table::PlaceCard(
-            card, game.GetHandCardPosition(side, i, count, true, side == 2),
-            PinochleGame::GetHandCardPriority(i, count, side == 2) + pinochle_table::kMeldShownPriority);
+        pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, count, true, side == 2),
+                                  PinochleGame::GetHandCardPriority(
+                                      i, count, pinochle_table::PriorityRunsForward(side, true, side == 2)) +
+                                      pinochle_table::kMeldShownPriority);
         game.ShowCardFace(card, true);
     }
     for (int i = 0; i < Size(); ++i)
@@ -293,8 +305,11 @@ void PinochleHand::LayOutWithMeld() {
     for (int i = 0; i < Size(); ++i) {
         PinochleCard* card = GetDisplayCard(i, ascending);
         if (card->meldGroup != 0) continue;
-        pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, j, unmelded, faces, reversed),
-                                  PinochleGame::GetHandCardPriority(j, unmelded, reversed) + 10);
+        pinochle_table::PlaceCard(
+            card, game.GetHandCardPosition(side, j, unmelded, faces, reversed),
+            PinochleGame::GetHandCardPriority(j, unmelded,
+                                              pinochle_table::PriorityRunsForward(side, faces, reversed)) +
+                10);
         game.ShowCardFace(card, faces);
         ++j;
     }

@@ -125,13 +125,13 @@ int SkatBuildSettingsPage(SettingsDialog* dialog, const SkatState* state) {
 
     static const char* const kRamsch[] = {"SID_SKAT_NONE_CAP", "SID_SKAT_RAMSCH", "SID_SKAT_SCHIEBERAMSCH"};
     dialog->AddRadioGroupByKeys(SKAT_OPTION_RAMSCH, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 3,
-                                kRamsch, -1);
+                                kRamsch, 380);
     static const char* const kTakenBy[] = {"SID_SKAT_GETSKATHIGHPLAYER", "SID_SKAT_GETSKATLASTTRICKWINNER"};
-    // Each frame below the one before it, the help at the foot of the page.
-    dialog->AddRadioGroupByKeys(SKAT_OPTION_SKAT_TAKEN_BY, GetString("SID_SKAT_SKATTAKENBY_COLON"), 285, 164,
+    // Each frame, title included, below the one before it, the help at the foot of the page.
+    dialog->AddRadioGroupByKeys(SKAT_OPTION_SKAT_TAKEN_BY, GetString("SID_SKAT_SKATTAKENBY_COLON"), 285, 150,
                                 226, 2, kTakenBy, -1);
-    dialog->AddCheckBox(SKAT_OPTION_SHOOT_THE_MOON, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 235);
-    dialog->AddHelpBox(SKAT_OPTION_HELP, 285, 253, 226, 6, new SkatSettingsHelpText);
+    dialog->AddCheckBox(SKAT_OPTION_SHOOT_THE_MOON, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 220);
+    dialog->AddHelpBox(SKAT_OPTION_HELP, 285, 248, 226, 6, new SkatSettingsHelpText);
 
     const bool checks[] = {
         state->GetFinishEarly(),         state->GetAllowSchenken(), state->GetAllowKontra(),

@@ -179,7 +179,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                     for (int i = 0; picks[0] && i < Game().GetDeckSize(); ++i) {
                         PinochleCardView* card = OpenTable()->GetDisplay().GetCardView(i);
                         if (!card || (card->GetCard() != picks[0] && card->GetCard() != picks[1])) continue;
-                        ClickAt(card->GetX() + card->GetWidth() - 5, card->GetY() + 40, 1);
+                        ClickAt(card->GetX() + 5, card->GetY() + 40, 1);
                         ASSERT_TRUE(Run([&] { return card->GetCard()->selected; }));
                     }
                     if (picks[0]) {
@@ -230,7 +230,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
             PinochleState before;
             Game().GetCurrentState(before);
             PinochleCard* led = Game().GetPlayer(Game().leader)->cardPlayed;
-            ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+            ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
             ASSERT_TRUE(Run([&] { return Game().trickNumber != trick || Asks(); }, 30000));
             ASSERT_TRUE(Room().AcceptsSavedState(block.data(), static_cast<int>(block.size())));
             Room().RestoreState(block.data());
@@ -247,9 +247,9 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         }
         PinochleCard* card = view->GetCard();
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
-        // South's hand lies each card over the next: a card shows its right edge. His second
-        // card is dragged into the middle of the table, the others clicked.
-        const int grabX = view->GetX() + view->GetWidth() - 5, grabY = view->GetY() + 40;
+        // South's hand lies each card over the one before it: a card shows its left edge. His
+        // second card is dragged into the middle of the table, the others clicked.
+        const int grabX = view->GetX() + 5, grabY = view->GetY() + 40;
         if (plays == 1)
             DragTo(view, grabX, grabY, 430, 260);
         else
@@ -297,7 +297,7 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
         ASSERT_NE(view, nullptr);
         const int trick = game.trickNumber;
         PinochleCard* card = view->GetCard();
-        ClickAt(view->GetX() + view->GetWidth() - 5, view->GetY() + 40, 1);
+        ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
         ASSERT_TRUE(
             Run([&] { return game.GetPlayer(0)->cardPlayed == card || game.trickNumber != trick || Asks(); },
                 30000))

@@ -11,6 +11,8 @@
 #include "Card/pinochle/pinochleroom.h"
 #include "Card/pinochle/pinochlesettingspage.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -255,6 +257,14 @@ void CheckSettingsPage(int type) {
     EXPECT_TRUE(IsPinochleCardOrderAscending(block));
     EXPECT_EQ(GetPinochleSkillLevel(block), 3);
     EXPECT_EQ(GetPinochleGameType(block), type);
+    // The options frame holds the whole label of its check box.
+    kivCheckBox* finish = dialog->GetCheckBox(SettingsDialog::GetControlId(8, -1));
+    kivGroupBox* options = dialog->GetGroupBox(SettingsDialog::GetControlId(7, -1));
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(options, nullptr);
+    EXPECT_LE(finish->GetLabel()->GetX() + finish->GetLabel()->GetTextWidth(),
+              options->GetX() + options->GetWidth())
+        << finish->GetLabel()->GetText();
     room.CloseSettingsDialog();
 }
 

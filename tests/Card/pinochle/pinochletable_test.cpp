@@ -3,8 +3,10 @@
 // the diagnostics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Card/pinochle/pinochlegame.h"
 #include "tests/Card/pinochle/pinochletesthooks.h"
@@ -175,6 +177,43 @@ TEST_F(PinochleTableTest, TheCardOrderReversesOnlyWhereTheHandIsShown) {
     game.GetPlayer(1)->hand->LayOut(true);
     EXPECT_FALSE(CardIn(1, "KH")->faceUp);
     EXPECT_EQ(CardIn(1, "KH")->place.orientation, 3);
+}
+
+// In every shown row a card lies over the one before it, left to right or top to bottom, so no
+// card hides the corner of the next: a meld on the table, the human's hand and every hand shown.
+TEST_F(PinochleTableTest, AShownRowStacksEachCardOverTheOneBeforeIt) {
+    const auto expectRising = [&](int player, const char* what) {
+        PinochleHand& hand = *game.GetPlayer(player)->hand;
+        std::vector<const PinochleCard*> row;
+        for (int i = 0; i < hand.Size(); ++i)
+            if (hand.CardAt(i)->place.shown) row.push_back(hand.CardAt(i));
+        ASSERT_GE(row.size(), 2u) << what;
+        std::sort(row.begin(), row.end(), [](const PinochleCard* a, const PinochleCard* b) {
+            return a->place.x + a->place.y < b->place.x + b->place.y;
+        });
+        for (size_t k = 1; k < row.size(); ++k)
+            EXPECT_GT(row[k]->place.priority, row[k - 1]->place.priority) << what << ", card " << k;
+    };
+    Table(PGT_TEAMAUCTION, SPADES);
+    GiveHand(game, 1, "KH QH 9C 9D");
+    PinochlePlayer& west = *game.GetPlayer(1);
+    west.SelectAllCards(true);
+    ASSERT_TRUE(west.TakeMeld(mtMarriage, HEARTS));
+    west.SelectAllCards(false);
+    west.hand->LayOutMeld();
+    expectRising(1, "West's meld");
+
+    hooks.m_bHumanSouth = true;
+    Table(PGT_TEAMAUCTION, SPADES);
+    const char* const hands[4] = {"9D AD 9C AS KS", "10H JH QC KC AC", "9H AH 10S JS QS", "10D JD QD KD 10C"};
+    for (int player = 0; player < 4; ++player) GiveHand(game, player, hands[player]);
+    game.GetPlayer(0)->hand->LayOut(true);
+    expectRising(0, "the human's hand");
+    game.showAllHands = true;
+    for (int player = 1; player < 4; ++player) {
+        game.GetPlayer(player)->hand->LayOut(true);
+        expectRising(player, "a shown hand");
+    }
 }
 
 TEST_F(PinochleTableTest, MeldIsLaidOutFaceUpAndTheRestHidden) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -686,7 +688,7 @@ TEST_F(SkatRoomTest, TheDeclarerAndTheAuctionHaveNoPartnerADefenderTheOther) {
 }
 
 // The page's right column: the Ramsch choice, where the Ramsch skat goes, the Durchmarsch box
-// and the help, each clear of the others.
+// and the help, each clear of the others, a frame's title on its top edge included.
 TEST_F(SkatRoomTest, TheSettingsPagesRightColumnFramesDoNotOverlap) {
     StartSkat(0, false);
     ASSERT_TRUE(RunUntil(Dealt));
@@ -697,11 +699,20 @@ TEST_F(SkatRoomTest, TheSettingsPagesRightColumnFramesDoNotOverlap) {
                            dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_SKAT_TAKEN_BY, -1)),
                            dialog->GetCheckBox(SettingsDialog::GetControlId(SKAT_OPTION_SHOOT_THE_MOON, -1)),
                            dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_HELP, -1))};
+    const auto top = [](kivFeature* part) {
+        auto* frame = dynamic_cast<kivGroupBox*>(part);
+        kivText* title = frame ? frame->GetTitleText() : nullptr;
+        return title && frame->HasTitle() ? std::min(part->GetY(), title->GetY()) : part->GetY();
+    };
     for (size_t i = 0; i < std::size(parts); i++) {
         ASSERT_NE(parts[i], nullptr) << i;
         for (size_t j = 0; j < i; j++)
-            EXPECT_LE(parts[j]->GetY() + parts[j]->GetHeight(), parts[i]->GetY()) << j << " over " << i;
+            EXPECT_LE(parts[j]->GetY() + parts[j]->GetHeight(), top(parts[i])) << j << " over " << i;
     }
+    // The help ends with the options frame beside it.
+    kivGroupBox* options = dialog->GetGroupBox(SettingsDialog::GetControlId(SKAT_OPTION_GAME_GROUP, -1));
+    ASSERT_NE(options, nullptr);
+    EXPECT_LE(parts[3]->GetY() + parts[3]->GetHeight(), options->GetY() + options->GetHeight());
 }
 
 TEST_F(SkatRoomTest, DisplayOptionsNeedNoRestartTheRulesAndTheGameLengthDo) {
