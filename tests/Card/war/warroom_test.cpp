@@ -1,15 +1,23 @@
 // The War room headless: the battle animation (the fight skipped, a miss, a hit at explosion cel
 // 6, the helicopter and the new unit), the pace, the ways a human plays a card, saving and
-// restoring mid-war, and what needs a restart.
+// restoring mid-war, what needs a restart, and a new player's first battles after Getting Started.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Card/war/warpictures.h"
 #include "Card/war/warsettingspage.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
 #include "shell/card/cardpictures.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "shell/helpdialogs.h"
 #include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
 #include "tests/Card/war/warroomfixture.h"
 
 namespace warroom_tests {
@@ -254,6 +262,86 @@ TEST_F(WarPlainBattleTest, TheTableShowsTheCamouflageBackWhateverThePlayerChose)
     EXPECT_FALSE(m_shell->HasCardChoices());
     EXPECT_EQ(m_room->GetCardFrontPicture(), kPlainCardFrontPicture);
     EXPECT_EQ(GetCardViewNumber(FACE_DOWN_CARD, true, 0), kFirstCardBack + 3);
+}
+
+// A new player's first game as the program starts it: the profile's own pace, Getting Started
+// closed by Play. North opens each battle; south's click answers it, south's card lies in its own
+// row until the battle is collected, and north has opened the next battle when the table waits.
+class WarFreshPlayerTest : public WarRoomTest {
+protected:
+    WarFreshPlayerTest() { m_preset = "WarSouthHand=2S KS\nWarNorthHand=5D 3C 9H\n"; }
+
+    void StartAsNewPlayer() {
+        Player* human = m_shell->GetPlayer(0);
+        human->Initialize(0, PLAYER_HUMAN);
+        std::snprintf(human->m_settings.m_szName, sizeof(human->m_settings.m_szName), "Tester");
+        std::snprintf(human->m_szFileName, sizeof(human->m_szFileName), "user0.log");
+        ASSERT_TRUE(human->Save());
+        ASSERT_TRUE(human->GetGameFlag(WAR_GAME_NUMBER)) << "a new player is shown Getting Started";
+        ASSERT_TRUE(m_shell->GoToGame(WAR_GAME_NUMBER, -1, false));
+        ASSERT_TRUE(RunUntil([] { return GettingStarted() != nullptr && GettingStarted()->IsShown(); }));
+        m_room = &FindOpenWarTable()->GetRoom();
+        kivButton* play = GettingStarted()->GetButton(0);
+        ASSERT_NE(play, nullptr);
+        Click(GettingStarted()->GetLeft() + play->GetX() + play->GetWidth() / 2,
+              GettingStarted()->GetTop() + play->GetY() + play->GetHeight() / 2);
+        ASSERT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));
+        ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    }
+    static GettingStartedDialog* GettingStarted() {
+        return dynamic_cast<GettingStartedDialog*>(GetShellDialog(SHELL_DIALOG_GETTING_STARTED));
+    }
+    // The cards lying at rest in a seat's row, left to right.
+    std::vector<CardCode> Row(int seat) {
+        std::vector<CardCode> cards;
+        const int y = WarPlayerDisplay::GetGeometry(seat).tableY;
+        for (int slot = 0; slot < WAR_PILE_SIZE; slot++) {
+            WarCardDisplay* card = Display().GetPlayer(seat)->GetTableCard(slot);
+            if (card->IsVisible() && card->GetX() == WarPlayerDisplay::GetTableSlotX(slot) &&
+                card->GetY() == y)
+                cards.push_back(card->m_nCard);
+        }
+        return cards;
+    }
+    std::string PlaqueNumber(int seat) {
+        Character* figure = m_shell->GetPlayerCharacter(seat);
+        Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+        return plaque && plaque->GetNumberText() ? plaque->GetNumberText()->GetText() : "";
+    }
+    // South's click on its pile, played out; whether south's card was seen in south's row.
+    bool AnswerByClick() {
+        WarStockDisplay* stock = Stock(WAR_SOUTH);
+        const CardCode answer = State().GetPlayerCard(WAR_SOUTH, WAR_PILE_HAND, 0);
+        bool shown = false;
+        Click(stock->GetTopCardX() + 30, stock->GetTopCardY() + 40);
+        EXPECT_TRUE(PlayOut([&] { shown = shown || Row(WAR_SOUTH) == std::vector<CardCode>{answer}; }));
+        return shown;
+    }
+};
+
+TEST_F(WarFreshPlayerTest, NorthOpensAndSouthsClickAnswersInItsOwnRow) {
+    StartAsNewPlayer();
+    EXPECT_GT(m_shell->GetPaceSetting(WAR_PACE_MOVE), 0) << "a new player's cards fly";
+    ASSERT_TRUE(m_shell->IsPlayerAI(WAR_NORTH));
+    EXPECT_EQ(Row(WAR_NORTH), std::vector<CardCode>{MakeCard(5, DIAMONDS)}) << "north opens";
+    EXPECT_TRUE(Row(WAR_SOUTH).empty());
+    // Each answer: south's card in its row, the battle collected, north's next opener out, and
+    // each plaque showing its seat's hand. North takes the first battle, south the second.
+    struct Battle {
+        CardCode nextOpener;
+        int southHand, northHand;
+    };
+    const Battle battles[] = {{MakeCard(3, CLUBS), 25, 26}, {MakeCard(9, HEARTS), 26, 25}};
+    for (const Battle& battle : battles) {
+        EXPECT_TRUE(AnswerByClick()) << "south's card lies in south's row";
+        ASSERT_TRUE(SouthWaits());
+        EXPECT_EQ(Row(WAR_NORTH), std::vector<CardCode>{battle.nextOpener});
+        EXPECT_TRUE(Row(WAR_SOUTH).empty());
+        EXPECT_EQ(State().GetCardCount(WAR_SOUTH, WAR_PILE_HAND), battle.southHand);
+        EXPECT_EQ(State().GetCardCount(WAR_NORTH, WAR_PILE_HAND), battle.northHand);
+        EXPECT_EQ(PlaqueNumber(WAR_SOUTH), std::to_string(battle.southHand));
+        EXPECT_EQ(PlaqueNumber(WAR_NORTH), std::to_string(battle.northHand));
+    }
 }
 
 }  // namespace warroom_tests
