@@ -14,7 +14,6 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
-#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"
@@ -33,10 +32,7 @@ bool MemoryRoomHooks::AreAnimationsOn() {
 MemoryTimer::MemoryTimer() = default;
 
 void MemoryTimer::Doit() {
-    if (!m_bRunning) return;
-    // Counts steps.
-    stepwake::RequestPolling();
-    ++m_nTicks;
+    if (m_bRunning) ++m_nTicks;
 }
 
 // ---- MemoryPlayerStart

@@ -15,7 +15,6 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
-#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterscript.h"
 #include "shell/character/plaque.h"
@@ -165,11 +164,8 @@ void CharacterPart::OnRightUp(kivEvent& event) {
 }
 
 void CharacterPart::Doit() {
-    if (m_nDecorationSlot >= 0 && m_pCharacter && m_pCharacter->GetPlayer() && IsVisible()) {
-        // Decorations count steps and read the time of day.
-        stepwake::RequestPolling();
+    if (m_nDecorationSlot >= 0 && m_pCharacter && m_pCharacter->GetPlayer() && IsVisible())
         AnimateDecoration(m_pCharacter->GetPlayer(), m_nDecorationSlot, m_nClockIndex);
-    }
     kivProp::Doit();
 }
 

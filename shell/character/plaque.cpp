@@ -10,7 +10,6 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/timeddrawing.h"
-#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -367,8 +366,8 @@ void Plaque::Doit() {
             if (GetView() != view) NoteFlashDrawing(*this);
         }
         if (GetView() != kLargePlaquePicture)
-            stepwake::RequestStepAtClockMs(m_nLastFlash +
-                                           static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()));
+            RequestStepAfterMs(static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()) -
+                               (now - m_nLastFlash));
         return;
     }
     // The overlay stays on the cel it had when the turn passed.
