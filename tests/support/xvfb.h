@@ -25,6 +25,9 @@ bool OnPath(const std::string& name);
 // killed, -1 when it could not run). Without env the current environment is passed.
 int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
 
+// What a shell command line prints on its standard output.
+std::string CommandOutput(const std::string& command);
+
 // Runs an xdotool command line; a failure fails the test. Pointer and key commands go through
 // the XTest extension on a connection of this process, as xdotool would send them, without
 // starting it for each.

@@ -49,18 +49,6 @@ const char* kTitle = "Fit probe";
         if (where == XvfbWhere::Parent) return;                                                            \
     } while (0)
 
-// The output of a command (its first lines are enough here).
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out;
-}
-
 bool WaitFor(const std::function<bool()>& done, plat::Display* display = nullptr, int ms = 8000) {
     auto end = SteadyClock::now() + std::chrono::milliseconds(ms);
     while (SteadyClock::now() < end) {
@@ -83,8 +71,8 @@ public:
         std::vector<char*> argv = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
         if (posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv.data(), environ) != 0) m_pid = -1;
         m_bUp = m_pid > 0 && WaitFor([] {
-                    return Output(std::string("xprop -root ") + dravo_test::kWindowManagerUpProperty +
-                                  " 2>/dev/null")
+                    return CommandOutput(std::string("xprop -root ") + dravo_test::kWindowManagerUpProperty +
+                                         " 2>/dev/null")
                                .find("window id") != std::string::npos;
                 });
     }
@@ -316,12 +304,12 @@ TEST_F(FullScreenFit, TheWindowHasItsIconAndOwnsItsMessageBoxes) {
     std::string gameId;
     ASSERT_TRUE(WaitFor(
         [&] {
-            gameId = Output(std::string("xdotool search --name '^") + kTitle + "$' 2>/dev/null");
+            gameId = CommandOutput(std::string("xdotool search --name '^") + kTitle + "$' 2>/dev/null");
             return !gameId.empty();
         },
         &scope.Display()));
     gameId = std::to_string(std::stoul(gameId));
-    const std::string icon = Output("xprop -id " + gameId + " _NET_WM_ICON");
+    const std::string icon = CommandOutput("xprop -id " + gameId + " _NET_WM_ICON");
     EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos)
         << "no 64 x 64 icon on the window: " << icon.substr(0, 200);
 
@@ -332,13 +320,13 @@ TEST_F(FullScreenFit, TheWindowHasItsIconAndOwnsItsMessageBoxes) {
         std::string boxId;
         WaitFor(
             [&] {
-                boxId = Output("xwininfo -root -tree | awk '/\"Box probe\"/ {print $1; exit}'");
+                boxId = CommandOutput("xwininfo -root -tree | awk '/\"Box probe\"/ {print $1; exit}'");
                 while (!boxId.empty() && (boxId.back() == '\n' || boxId.back() == ' ')) boxId.pop_back();
                 return !boxId.empty() || done;
             },
             nullptr, 120000);
         if (boxId.empty()) return;
-        owner = Output("xprop -id " + boxId + " WM_TRANSIENT_FOR");
+        owner = CommandOutput("xprop -id " + boxId + " WM_TRANSIENT_FOR");
         RunProgram({"xdotool", "key", "--window", boxId, "Return"});
         // Should the key not reach it, the box is ended the way a termination ends it.
         if (!WaitFor([&] { return done.load(); }, nullptr, 5000)) kill(getpid(), SIGTERM);

@@ -77,15 +77,8 @@ private:
 };
 
 bool WindowShows() {
-    std::string out;
     const std::string command = std::string("xwininfo -name '") + kTitle + "' 2>/dev/null";
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-        pclose(pipe);
-    }
-    return out.find("IsViewable") != std::string::npos;
+    return dravo_test::CommandOutput(command).find("IsViewable") != std::string::npos;
 }
 
 bool WaitForViewable(plat::Display& display) {

@@ -38,6 +38,17 @@ protected:
         game.waitingForHuman = true;
     }
 
+    // West melds the marriage of hearts from KH QH 9C 9D, laid out on the table.
+    void LayOutWestsMarriage() {
+        Table(PGT_TEAMAUCTION, SPADES);
+        GiveHand(game, 1, "KH QH 9C 9D");
+        PinochlePlayer& west = *game.GetPlayer(1);
+        west.SelectAllCards(true);
+        ASSERT_TRUE(west.TakeMeld(mtMarriage, HEARTS));
+        west.SelectAllCards(false);
+        west.hand->LayOutMeld();
+    }
+
     DriverHooks hooks{PGT_TEAMAUCTION};
     PinochleGame game{&hooks};
 };
@@ -194,13 +205,7 @@ TEST_F(PinochleTableTest, AShownRowStacksEachCardOverTheOneBeforeIt) {
         for (size_t k = 1; k < row.size(); ++k)
             EXPECT_GT(row[k]->place.priority, row[k - 1]->place.priority) << what << ", card " << k;
     };
-    Table(PGT_TEAMAUCTION, SPADES);
-    GiveHand(game, 1, "KH QH 9C 9D");
-    PinochlePlayer& west = *game.GetPlayer(1);
-    west.SelectAllCards(true);
-    ASSERT_TRUE(west.TakeMeld(mtMarriage, HEARTS));
-    west.SelectAllCards(false);
-    west.hand->LayOutMeld();
+    ASSERT_NO_FATAL_FAILURE(LayOutWestsMarriage());
     expectRising(1, "West's meld");
 
     hooks.m_bHumanSouth = true;
@@ -217,13 +222,7 @@ TEST_F(PinochleTableTest, AShownRowStacksEachCardOverTheOneBeforeIt) {
 }
 
 TEST_F(PinochleTableTest, MeldIsLaidOutFaceUpAndTheRestHidden) {
-    Table(PGT_TEAMAUCTION, SPADES);
-    GiveHand(game, 1, "KH QH 9C 9D");
-    PinochlePlayer& west = *game.GetPlayer(1);
-    west.SelectAllCards(true);
-    ASSERT_TRUE(west.TakeMeld(mtMarriage, HEARTS));
-    west.SelectAllCards(false);
-    west.hand->LayOutMeld();
+    ASSERT_NO_FATAL_FAILURE(LayOutWestsMarriage());
     EXPECT_TRUE(CardIn(1, "KH")->place.shown && CardIn(1, "KH")->faceUp);
     EXPECT_TRUE(CardIn(1, "QH")->place.shown);
     EXPECT_FALSE(CardIn(1, "9C")->place.shown);
