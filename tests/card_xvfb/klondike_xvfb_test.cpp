@@ -122,6 +122,28 @@ protected:
             0);
     }
 
+    // Whether the model's moves pass a position where the claim comes up: every column card
+    // face up, the stock and the waste spent, and cards still out of the foundations.
+    static bool PassesClaim(const KlondikePosition& found) {
+        auto replay = std::make_unique<KlondikeSearchState>(&Game());
+        replay->state.numDraw = found.numDraw;
+        replay->state.maxResets = found.maxResets;
+        replay->DealRecorded(found.deal);
+        for (int i = 0; i < found.numMoves; ++i) {
+            replay->ApplyMove(found.moves[i]);
+            const KlondikePosition& now = replay->state;
+            if (!now.stock.IsEmpty() || !now.waste.IsEmpty()) continue;
+            bool faceUp = true;
+            int out = 0;
+            for (const SolStack& column : now.hands) {
+                for (int c = 0; c < column.Size(); ++c) faceUp = faceUp && column.IsFaceUp(c);
+                out += column.Size();
+            }
+            if (faceUp && out > 0) return true;
+        }
+        return false;
+    }
+
     // The model's moves made on the table: stock clicks, the reset button, cards home by right
     // clicks and cards onto columns by drags, until the game is over or offers its claim.
     void PlayAlong(const KlondikePosition& found, const char* resetShot, const char* halfShot) {
@@ -274,8 +296,10 @@ TEST_F(KlondikeXvfb, AWinnableMoneyGameWonAlongItsModelsMoves) {
     SolSearchCoins coins(5);
     KlondikeSearchState model(&Game());
     model.SetCoins(&coins);
+    // The deal is the room's own shuffle; one whose moves send the last waste card home after
+    // the columns never offers the claim, so the search goes on to one that does.
     bool won = false;
-    for (int tries = 0; tries < 20000 && !won; ++tries) won = model.Run();
+    for (int tries = 0; tries < 20000 && !won; ++tries) won = model.Run() && PassesClaim(model.state);
     ASSERT_TRUE(won);
     Game().ApplySearchDeal(&model);
     std::vector<uint8_t> order;
