@@ -102,8 +102,8 @@ TEST_F(SquaresXvfb, SlidePlayedToItsEndByItsRowButtonsAndDrops) {
     Start(kSlide, 0);
     auto& game = static_cast<Slide&>(Game());
     Screenshot("squares_slide_start_xvfb.tga");
-    int presses = 0, drops = 0;
-    for (int guard = 0; guard < 80 && game.HasMovesLeft(); ++guard) {
+    int presses = 0, drops = 0, guard = 0;
+    for (; guard < 80 && game.HasMovesLeft(); ++guard) {
         SolCard* card = game.GetHand(24)->GetTopCard();
         ASSERT_NE(card, nullptr);
         int cell = 0;
@@ -118,7 +118,9 @@ TEST_F(SquaresXvfb, SlidePlayedToItsEndByItsRowButtonsAndDrops) {
         }
         if (guard == 10) Screenshot("squares_slide_play_xvfb.tga");
     }
-    EXPECT_TRUE(game.m_bGameOver);
+    ASSERT_FALSE(game.HasMovesLeft()) << "after " << guard << " moves";
+    // The game ends once the last card's move has finished.
+    EXPECT_TRUE(Run([&] { return game.m_bGameOver && IsSettled(); }));
     EXPECT_GT(presses, 0);
     EXPECT_EQ(game.m_nScore, game.GetScore());
     Screenshot("squares_slide_end_xvfb.tga");
