@@ -47,8 +47,10 @@ protected:
         SolHand* turnUp = square.GetHand(square.GetTurnUpIndex());
         int placed = 0;
         for (int guard = 0; guard < 40 && !square.m_bGameOver; ++guard) {
+            // The next card is turned, or the game ends, once the last move has finished.
+            ASSERT_TRUE(Run([&] { return square.m_bGameOver || turnUp->GetTopCard(); }));
+            if (square.m_bGameOver) break;
             SolCard* card = turnUp->GetTopCard();
-            ASSERT_NE(card, nullptr);
             if (guard == 0) {
                 DoubleClick(card);
                 ASSERT_EQ(card->GetPile(), square.GetHand(square.GetDiscardIndex()));
