@@ -204,6 +204,7 @@ void RunDemoDriver(CardRoomShell& cards) {
         shell->SetDemoRunning(true);
     }
     g_demo.nextStepTime = AdvanceDemo(cards) + shell->GetGameTime();
+    stepwake::RequestStepAt(g_demo.nextStepTime + 1);
 }
 
 // DemoRoom

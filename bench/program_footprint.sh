@@ -3,7 +3,8 @@
 # server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
 # waking 60 times a second with nothing to draw), then starts the program with a fresh data folder and
 # SDL left to its own choices and measures the processor time it takes while idling for a few
-# seconds, in all and per busy thread (the sound mixer's among them), at the sign-in of a new
+# seconds, in all and per busy thread (the sound mixer's among them), with how often the main
+# thread went to sleep (its wake-ups and the X server's round trips), at the sign-in of a new
 # player, the main menu and the Hearts table waiting for the player to pass, then the peak
 # resident size (VmHWM) and thread count; last, in two more runs, at the Bridge table waiting for
 # South's call and at a Klondike table waiting for the first move. Without a sound device (no /dev/snd
@@ -59,18 +60,23 @@ thread_ticks() {
             "$(sed 's/^.*) //' "$task/stat" 2>/dev/null | awk '{print $12 + $13}')"
     done
 }
-# Idle processor time over $seconds, with the busy threads.
+# Times the main thread has gone to sleep (its voluntary context switches): each wake-up of an
+# idle loop ends in one, as does each round trip to the X server.
+main_sleeps() { awk '/^voluntary_ctxt_switches:/ {print $2}' "/proc/$pid/task/$pid/status"; }
+# Idle processor time over $seconds, with the busy threads and the main thread's sleeps.
 measure() {
-    local what=$1 before after
+    local what=$1 before after sleeps
     kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
     before=$(cpu_ticks)
+    sleeps=$(main_sleeps)
     thread_ticks >"$data/threads.before"
     sleep "$seconds"
     kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
     after=$(cpu_ticks)
+    sleeps=$(($(main_sleeps) - sleeps))
     thread_ticks >"$data/threads.after"
-    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" \
-        'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core)\n", w, t / hz, s, 100 * t / hz / s }'
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" -v z="$sleeps" \
+        'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core), the main thread asleep %.1f times a second\n", w, t / hz, s, 100 * t / hz / s, z / s }'
     awk -v hz="$(getconf CLK_TCK)" -v s="$seconds" '
         NR == FNR { before[$1 " " FNR] = $2; next }
         { t = $2 - before[$1 " " FNR]; if (t > 0) printf "    thread %-16s %.2f%% of one core\n", $1, 100 * t / hz / s }

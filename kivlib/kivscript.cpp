@@ -5,7 +5,9 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/VSoundManager.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 
 namespace {
 
@@ -29,10 +31,9 @@ int32_t GetEngineGameTime() {
 }
 
 void RequestStepAfterMs(uint32_t ms) {
-    // Rounded up to whole ticks of 50/3 milliseconds.
-    const int64_t ticks = (int64_t{ms} * 3 + 49) / 50;
-    stepwake::RequestStepAt(
-        static_cast<int32_t>(std::min<int64_t>(GetEngineGameTime() + ticks, stepwake::kNever)));
+    plat::Platform* platform = GetAppPlatform();
+    if (platform)
+        stepwake::RequestStepAtClockMs(static_cast<uint32_t>(platform->GetClock().Milliseconds()) + ms);
 }
 
 kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {

@@ -29,6 +29,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 
 kivShell* pShell = nullptr;
@@ -85,6 +86,12 @@ constexpr int kMaxStepsPerFrame = 2;
 constexpr int kTicksPerSecond = 60;
 // How often music alone is serviced.
 constexpr int32_t kStreamServiceTicks = 6;
+// Longest sleep of a loop with nothing due: a termination signal is seen at the latest this
+// long after it arrives.
+constexpr int64_t kLongestWaitMs = 1000;
+// The heartbeat while nothing polls: work that looks at a clock or counts steps without saying
+// so is at most this late.
+constexpr int32_t kUnpolledHeartbeatTicks = kTicksPerSecond;
 // Effects of this priority play even when the player has switched sounds off.
 constexpr int kAlwaysHeardPriority = 11;
 
@@ -222,8 +229,13 @@ bool kivShell::IsStepDue() const {
     // A disposed plane goes at the next step.
     for (int i = 0; i < planes.Size(); ++i)
         if (static_cast<kivPlane*>(planes.At(i))->IsDisposed()) return true;
-    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= m_nIdleHeartbeatTicks ||
+    return stepwake::GetDueTick() <= m_nCurTick || m_nCurTick - m_nLastStepTick >= HeartbeatTicks() ||
            m_nCurTick < m_nLastStepTick;
+}
+
+int32_t kivShell::HeartbeatTicks() const {
+    return stepwake::IsPolling() ? m_nIdleHeartbeatTicks
+                                 : std::max(m_nIdleHeartbeatTicks, kUnpolledHeartbeatTicks);
 }
 
 void kivShell::UpdateDebugTexts() {
@@ -416,11 +428,13 @@ void kivShell::PumpAndIdle(bool waitForTick) {
     // What this step logged reaches the file before the program waits.
     FlushDebugLog();
     if (!IsStepDue()) {
-        // Nothing is due before the earliest request, or the heartbeat that keeps clocks of the
-        // time of day going.
+        // A sleep by choice: the step that ends it has nothing to catch up on.
+        m_bIdleSinceStep = true;
+        // Nothing is due before the earliest request or the heartbeat.
         const int64_t due =
-            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + m_nIdleHeartbeatTicks);
-        wait = std::max(wait, Timer::MillisecondsToTick(now, static_cast<int32_t>(due)));
+            std::min<int64_t>(stepwake::GetDueTick(), int64_t{m_nLastStepTick} + HeartbeatTicks());
+        wait = std::max<int64_t>(
+            wait, std::min(Timer::MillisecondsToTick(now, static_cast<int32_t>(due)), kLongestWaitMs));
     }
     platform->GetDisplay().WaitForEvent(static_cast<int>(wait));
 }

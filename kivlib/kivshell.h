@@ -179,8 +179,9 @@ public:
     int GetHeight() const { return m_nHeight; }
     // Steps run since the start (the frame-rate counter's source).
     int64_t GetStepCount() const { return m_nStepCount; }
-    // Longest sleep of a loop with nothing due, in ticks (a quarter of a second unless set):
-    // timed work asks for its own step, the heartbeat only keeps clocks of the time of day going.
+    // Longest sleep, in ticks (a quarter of a second unless set), of a loop with nothing due
+    // while a step polls (stepwake::RequestPolling); timed work asks for its own steps, and
+    // with nothing polling the loop steps at least once a second.
     void SetIdleHeartbeatTicks(int32_t ticks) { m_nIdleHeartbeatTicks = ticks > 0 ? ticks : 1; }
 
 protected:
@@ -208,6 +209,8 @@ private:
     // A step has work at the current tick: a request has come due, input has arrived, or the
     // heartbeat has.
     bool IsStepDue() const;
+    // The heartbeat's period: short while something polls, a second otherwise.
+    int32_t HeartbeatTicks() const;
     void PumpAndIdle(bool waitForTick);
     // The room's frame-rate text once a second, its pointer texts every frame.
     void UpdateDebugTexts();

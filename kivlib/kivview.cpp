@@ -16,6 +16,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/resman.h"
 #include "kivlib/platform/texture.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/tsprite.h"
 #include "kivlib/platform/window.h"
@@ -511,7 +512,11 @@ void kivProp::SetCel(int32_t cel) {
 void kivProp::Doit() {
     if (m_bSuspended) return;
     if (m_poScript) m_poScript->Doit();
-    if (m_poCycle) m_poCycle->Doit();
+    if (m_poCycle) {
+        // A cycle asks for the step of its next cel: its drawing asks for none.
+        stepwake::TimedDrawingScope timed;
+        m_poCycle->Doit();
+    }
     if (m_poCycle) stepwake::RequestStepAt(m_poCycle->GetDueTick());
 }
 

@@ -14,6 +14,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/wakesources.h"
 #include "shell/character/character.h"
 #include "shell/shell.h"
 
@@ -308,6 +309,8 @@ void GoFishCrab::Reset() {
 
 void GoFishCrab::Doit() {
     kivActor::Doit();
+    // The crab's walk and pauses count steps.
+    stepwake::RequestPolling();
     const int stage = m_state.GetGoFishGameStage();
     if (stage < GOFISH_GS_CHECKING_BOOKS || stage > GOFISH_GS_REFILLED) return;
     const bool pointing = GetView() == GOFISH_CRAB_POINTING_VIEW;
@@ -379,6 +382,8 @@ void GoFishBottle::Doit() {
         kivProp::Doit();
         return;
     }
+    // The blink counts steps.
+    stepwake::RequestPolling();
     m_nBlinkCount++;
     const int last = GetLastCel();
     SetCel(m_nBlinkCount % 30 > 14 ? last : std::max(0, last - 1));

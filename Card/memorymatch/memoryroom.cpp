@@ -14,6 +14,7 @@
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"
@@ -32,7 +33,10 @@ bool MemoryRoomHooks::AreAnimationsOn() {
 MemoryTimer::MemoryTimer() = default;
 
 void MemoryTimer::Doit() {
-    if (m_bRunning) ++m_nTicks;
+    if (!m_bRunning) return;
+    // Counts steps.
+    stepwake::RequestPolling();
+    ++m_nTicks;
 }
 
 // ---- MemoryPlayerStart

@@ -13,6 +13,7 @@
 #include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterlines.h"
 #include "shell/helpdialogs.h"
@@ -78,7 +79,11 @@ void OldMaidRoom::Init() {
 void OldMaidRoom::Doit() {
     CardRoom::Doit();
     OldMaidTable* table = GetTable();
-    if (table && !table->GetGame().IsTurnEnded()) table->GetGame().ShowPairHint();
+    if (table && !table->GetGame().IsTurnEnded()) {
+        // The hint's lights count steps.
+        stepwake::RequestPolling();
+        table->GetGame().ShowPairHint();
+    }
 }
 
 void OldMaidRoom::UpdateGameMenuItems() {

@@ -25,6 +25,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
 #include "shell/roominterface.h"
@@ -364,7 +365,11 @@ void RoomSol::Doit() {
     // A dialog goes once its button has been handled.
     DropDialogs(true);
     Solitaire_Game* game = GetGame();
-    if (game && game->GetType() == 5) game->HandleTimedClick();
+    if (game && game->GetType() == 5) {
+        // The bowler's marker blinks by the clock.
+        stepwake::RequestPolling();
+        game->HandleTimedClick();
+    }
 }
 
 void RoomSol::ModalDoit() {

@@ -10,4 +10,15 @@ namespace stepwake {
 void NoteTimedDrawing(uint32_t area);
 // The area noted since the last take, which forgets it (as stepwake::ClearDueTick does).
 uint32_t TakeTimedDrawing();
+
+// While one lives, the rectangles a window is asked to redraw are work that asks for its own
+// next step (a figure's script, a cycle's step): when presented they count as noted.
+class TimedDrawingScope {
+public:
+    TimedDrawingScope();
+    ~TimedDrawingScope();
+    TimedDrawingScope(const TimedDrawingScope&) = delete;
+    TimedDrawingScope& operator=(const TimedDrawingScope&) = delete;
+};
+bool InTimedDrawing();
 }  // namespace stepwake

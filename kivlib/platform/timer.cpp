@@ -1,7 +1,9 @@
 #include "kivlib/platform/timer.h"
 
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/wakesources.h"
 
 int32_t Timer::TicksFromMilliseconds(uint64_t ms) {
     return static_cast<int32_t>(ms * 3 / 50);
@@ -32,6 +34,8 @@ namespace stepwake {
 namespace {
 int32_t g_nDueTick = kNever;
 uint32_t g_nTimedDrawing = 0;
+int g_nTimedScopes = 0;
+bool g_bPolling = false;
 }  // namespace
 
 void RequestStepAt(int32_t tick) {
@@ -49,10 +53,48 @@ int32_t GetDueTick() {
 void ClearDueTick() {
     g_nDueTick = kNever;
     g_nTimedDrawing = 0;
+    g_bPolling = false;
+}
+
+int32_t FirstTickFrom(uint64_t ms) {
+    // The smallest t with ceil(t * 50 / 3) >= ms, that is t * 50 / 3 > ms - 1.
+    const uint64_t tick = ms == 0 ? 0 : (ms - 1) * 3 / 50 + 1;
+    return tick >= uint64_t{INT32_MAX} ? INT32_MAX : static_cast<int32_t>(tick);
+}
+
+void RequestStepAtClockMs(uint32_t ms) {
+    plat::Platform* platform = GetAppPlatform();
+    if (!platform) return;
+    const uint64_t now = platform->GetClock().Milliseconds();
+    // Unsigned difference: right across the low 32 bits' wrap. A time already past is due now.
+    const uint32_t ahead = ms - static_cast<uint32_t>(now);
+    const uint64_t at = now + (ahead > uint32_t{INT32_MAX} ? 0 : ahead);
+    // The first tick at or after that millisecond, so that its step finds the time come.
+    RequestStepAt(FirstTickFrom(at));
+}
+
+void RequestPolling() {
+    g_bPolling = true;
+}
+
+bool IsPolling() {
+    return g_bPolling;
 }
 
 void NoteTimedDrawing(uint32_t area) {
     g_nTimedDrawing += area;
+}
+
+TimedDrawingScope::TimedDrawingScope() {
+    ++g_nTimedScopes;
+}
+
+TimedDrawingScope::~TimedDrawingScope() {
+    --g_nTimedScopes;
+}
+
+bool InTimedDrawing() {
+    return g_nTimedScopes > 0;
 }
 
 uint32_t TakeTimedDrawing() {

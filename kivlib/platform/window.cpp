@@ -12,6 +12,7 @@
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/paths.h"
+#include "kivlib/platform/timeddrawing.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ constexpr int kNodesPerBlock = 32;
 
 WindowRedrawFunction g_pfnRedraw = nullptr;
 int g_nOutlineStep = 0;
+
+// A rectangle asked for by work that asks for its own next step (stepwake::TimedDrawingScope);
+// the same size as any other, so it comes from the same free list.
+class TimedDirtyRect : public VWindowRECT {
+public:
+    explicit TimedDirtyRect(const Rect& rect) : VWindowRECT(rect) {}
+};
+static_assert(sizeof(TimedDirtyRect) == sizeof(VWindowRECT));
+
+bool IsTimedDirtyRect(const Object* node) {
+    return dynamic_cast<const TimedDirtyRect*>(node) != nullptr;
+}
 
 }  // namespace
 
@@ -93,7 +106,10 @@ void VWindow::AddDirtyRect(const Rect& rect) {
     // Only the frame is redrawn and presented: a rectangle reaching past it is cut to it.
     Rect cut = rect;
     if (m_pFrameBuffer && !IntersectRects(cut, rect, m_rcClientArea)) return;
-    m_dirtyRects.Add(new VWindowRECT(cut));
+    if (stepwake::InTimedDrawing())
+        m_dirtyRects.Add(new TimedDirtyRect(cut));
+    else
+        m_dirtyRects.Add(new VWindowRECT(cut));
     // A pair merges when its union wastes less than an eighth of their area. No queued pair
     // merges before the add, so every merge takes in the rectangle that changed last: its first
     // partner by index merges into the earlier of the two, which is then tried again.
@@ -112,8 +128,16 @@ void VWindow::AddDirtyRect(const Rect& rect) {
         }
         if (partner < 0) break;
         const int kept = std::min(partner, changed), dropped = std::max(partner, changed);
-        static_cast<VWindowRECT*>(m_dirtyRects.At(kept))->SetRect(u);
+        auto* merged = static_cast<VWindowRECT*>(m_dirtyRects.At(kept));
         auto* gone = static_cast<VWindowRECT*>(m_dirtyRects.At(dropped));
+        if (IsTimedDirtyRect(merged) && !IsTimedDirtyRect(gone)) {
+            // The union holds drawing of no timed work: a plain rectangle takes its place.
+            m_dirtyRects.RemoveAt(kept);
+            delete merged;
+            merged = new VWindowRECT(u);
+            m_dirtyRects.InsertAt(merged, kept);
+        }
+        merged->SetRect(u);
         m_dirtyRects.RemoveAt(dropped);
         delete gone;
         changed = kept;
@@ -142,8 +166,10 @@ void VWindow::FlushDirtyRects() {
     while (m_dirtyRects.GetCount() > 0) {
         auto* node = static_cast<VWindowRECT*>(m_dirtyRects.At(0));
         Rect rect = node->GetRect();
+        const bool timed = IsTimedDirtyRect(node);
         m_dirtyRects.RemoveAt(0);
         delete node;
+        if (timed) stepwake::NoteTimedDrawing(static_cast<uint32_t>(rect.Width() * rect.Height()));
         DrawDirtyRectOutline(rect);
         if (m_bPresent) PresentRect(rect);
     }

@@ -15,6 +15,7 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterscript.h"
 #include "shell/character/plaque.h"
@@ -164,8 +165,11 @@ void CharacterPart::OnRightUp(kivEvent& event) {
 }
 
 void CharacterPart::Doit() {
-    if (m_nDecorationSlot >= 0 && m_pCharacter && m_pCharacter->GetPlayer() && IsVisible())
+    if (m_nDecorationSlot >= 0 && m_pCharacter && m_pCharacter->GetPlayer() && IsVisible()) {
+        // Decorations count steps and read the time of day.
+        stepwake::RequestPolling();
         AnimateDecoration(m_pCharacter->GetPlayer(), m_nDecorationSlot, m_nClockIndex);
+    }
     kivProp::Doit();
 }
 

@@ -6,6 +6,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
 #include "shell/character/character.h"
 #include "shell/characterfigures.h"
@@ -137,8 +138,25 @@ bool CharacterScript::IsFigureLive() {
     return room && room->ShowsCharacters();
 }
 
+int32_t CharacterScript::SetTimer(int32_t ticks) {
+    if (m_nHandling == 0) return kivScript::SetTimer(ticks);
+    m_nTimer = GetEngineGameTime() + ticks;
+    return m_nTimer;
+}
+
 void CharacterScript::HandleState() {
     if (!IsFigureLive()) return;
+    // Every state asks for the step of the next: the figure's frames ask for no step after them.
+    stepwake::TimedDrawingScope timed;
+    // A timer set on the way and replaced (a figure put at rest, then its next frame) asks for no
+    // step of its own.
+    struct Handling {
+        CharacterScript& script;
+        explicit Handling(CharacterScript& s) : script(s) { ++script.m_nHandling; }
+        ~Handling() {
+            if (--script.m_nHandling == 0 && script.m_nTimer != 0) stepwake::RequestStepAt(script.m_nTimer);
+        }
+    } handling(*this);
     Character& c = *m_pCharacter;
     CharacterPart* portrait = c.GetPortraitPart();
     CharacterPart* expression = c.GetExpressionPart();
@@ -152,12 +170,16 @@ void CharacterScript::HandleState() {
             Idle();
             return;
         case CS_BLINK:
+        case CS_BLINK_AT_ONCE:
             if (type == PLAYER_HUMAN_CUSTOM_FACE)
                 c.PlayFaceBlink(NAOMI, ChooseBlinkVariant(NAOMI), nullptr);
             else if (type == PLAYER_HUMAN)
                 Next(CS_STOCK_BLINK, 180 + RandomInt(180));
             else
                 c.Blink(ChooseBlinkVariant(id), nullptr);
+            // The frames a tick after the blink's choice, without a step between: chosen a tick
+            // later, they start now.
+            if (GetState() == CS_BLINK_AT_ONCE && GetNextState() == CS_BLINK_FRAMES) Cue();
             return;
         case CS_BLINK_FRAMES:
             BlinkFrames();
@@ -249,26 +271,34 @@ void CharacterScript::HandleState() {
                 return;
             }
             ShowFigureAtRest(c);
-            Next(CS_IDLE, 0);
+            // What the idle state would choose at the next tick, chosen now.
+            SetState(CS_IDLE);
+            Idle(1);
             return;
         default:
             return;
     }
 }
 
-void CharacterScript::Idle() {
+// Chooses what the figure does next, its delay counted from `after` ticks on: the idle state as
+// it would run that much later, without a step of its own.
+void CharacterScript::Idle(int32_t after) {
     Character& c = *m_pCharacter;
     Shell* shell = GetShell();
     if ((shell && shell->GetCurrentRoomNum() == SHELL_ROOM_SYNC_VIEWER) || c.IsHidden()) {
-        Next(CS_IDLE, 500);
+        Next(CS_IDLE, after + 500);
         return;
     }
     if (c.GetPlayerType() == PLAYER_COMPUTER && RandomInt(30) == 0 && shell && !shell->IsLowMemory() &&
         shell->GetAttitudeLevel() > 0) {
-        Next(CS_IDLE_PICK, 0);
+        // A timer of 0 runs at the next step, as one of 1 does.
+        Next(CS_IDLE_PICK, after > 0 ? after + 1 : 0);
         return;
     }
-    Next(CS_BLINK, 180 + RandomInt(180));
+    if (c.GetPlayerType() == PLAYER_HUMAN)
+        Next(CS_BLINK, after + 180 + RandomInt(180));
+    else
+        Next(CS_BLINK_AT_ONCE, after + 181 + RandomInt(180));
 }
 
 void CharacterScript::BlinkFrames() {
@@ -297,7 +327,9 @@ void CharacterScript::BlinkFrames() {
         return;
     }
     ShowFigureAtRest(c);
-    Next(CS_IDLE, 0);
+    // What the idle state would choose at the next tick, chosen now.
+    SetState(CS_IDLE);
+    Idle(1);
 }
 
 void CharacterScript::AnimationFrames() {

@@ -28,6 +28,8 @@ enum CharacterScriptState : int32_t {
     CS_END_OF_SPEECH = 13,
     CS_STOCK_BLINK = 14,
     CS_STOCK_FRAMES = 15,
+    // A blink chosen and its first frame shown in one step.
+    CS_BLINK_AT_ONCE = 16,
 };
 
 // The speech channel: it plays even when sound effects are off.
@@ -43,6 +45,8 @@ public:
     explicit CharacterScript(Character* character);
 
     void HandleState() override;
+    // While a state is handled, the timers it sets and sets again ask for one step: the last's.
+    int32_t SetTimer(int32_t ticks) override;
 
     Character* m_pCharacter;
     // Cued when the current speech, blink or animation ends; null when none.
@@ -59,10 +63,11 @@ public:
     uint8_t m_bCompressed = 1;
 
 private:
+    int m_nHandling = 0;
     void Next(int32_t state, int32_t ticks) { SetNextStateTicks(state, ticks); }
     // The figure is on a screen that shows characters.
     bool IsFigureLive();
-    void Idle();
+    void Idle(int32_t after = 0);
     void BlinkFrames();
     void AnimationFrames();
     void LeadIn();

@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -366,8 +367,8 @@ void Plaque::Doit() {
             if (GetView() != view) NoteFlashDrawing(*this);
         }
         if (GetView() != kLargePlaquePicture)
-            RequestStepAfterMs(static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()) -
-                               (now - m_nLastFlash));
+            stepwake::RequestStepAtClockMs(m_nLastFlash +
+                                           static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()));
         return;
     }
     // The overlay stays on the cel it had when the turn passed.

@@ -15,8 +15,11 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/platform/timeddrawing.h"
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "tests/support/apptestfixture.h"
 
@@ -34,16 +37,25 @@ private:
 };
 
 // A room whose every step draws a rectangle of the main plane, noting as much of it as asked
-// for as drawing that asks for its own next step.
+// for as drawing that asks for its own next step, or drawing it as timed work does; and another
+// rectangle plainly.
 class DrawingRoom : public kivRoom {
 public:
     void Doit() override {
+        if (!m_plain.IsEmpty()) KIVshell->GetMainPlane()->AddDirtyRect(m_plain);
         if (m_area.IsEmpty()) return;
-        KIVshell->GetMainPlane()->AddDirtyRect(m_area);
+        if (m_bScoped) {
+            stepwake::TimedDrawingScope timed;
+            KIVshell->GetMainPlane()->AddDirtyRect(m_area);
+        } else {
+            KIVshell->GetMainPlane()->AddDirtyRect(m_area);
+        }
         if (m_nTimed) stepwake::NoteTimedDrawing(m_nTimed);
     }
     Rect m_area;
+    Rect m_plain;
     uint32_t m_nTimed = 0;
+    bool m_bScoped = false;
 };
 
 // A shell whose confirmed quit passes through a leaving room.
@@ -165,28 +177,61 @@ private:
     int32_t* m_pRanAt;
 };
 
-TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeat) {
+// Counts its steps and, when asked, looks at something each step without asking for a step.
+class PollingRoom : public kivRoom {
+public:
+    void Doit() override {
+        ++m_nSteps;
+        if (m_bPolls) stepwake::RequestPolling();
+    }
+    int m_nSteps = 0;
+    bool m_bPolls = false;
+};
+
+TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeatWhileSomethingPolls) {
     m_shell->SetIdleHeartbeatTicks(15);
+    auto* room = new PollingRoom;
     // The first frames draw the window; drawing asks for the step after.
     StepsOfFrameAt(1000);
     StepsOfFrameAt(1001);
-    // Nothing due: a new tick runs no step, and the wait lasts to the heartbeat a quarter of a
-    // second after the last step, which then steps.
+    // Nothing due and nothing polling: a new tick runs no step, and the loop sleeps to the
+    // slow heartbeat a second after the last step, which steps once; then again a second on.
     EXPECT_EQ(IdleFrameAt(1002), 0);
-    EXPECT_EQ(m_shell->GetTicks(), 1016);
+    EXPECT_EQ(m_shell->GetTicks(), 1061);
     int64_t before = m_shell->GetStepCount();
     m_shell->Doit();
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+    for (int frame = 0; frame < 2; ++frame) m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 2);
+    EXPECT_EQ(m_shell->GetTicks(), 1121);
+
+    // A room that polls: the wait lasts to the heartbeat a quarter of a second after its step,
+    // which then steps.
+    room->m_bPolls = true;
+    const int64_t polled = StepsOfFrameAt(1300);
+    EXPECT_EQ(polled, 1);
+    EXPECT_EQ(IdleFrameAt(1301), 0);
+    EXPECT_EQ(m_shell->GetTicks(), 1315);
+    before = m_shell->GetStepCount();
+    m_shell->Doit();
+    EXPECT_EQ(m_shell->GetStepCount() - before, 1);
+    // It stops polling: the quarter-second heartbeat stops with it.
+    room->m_bPolls = false;
+    StepsOfFrameAt(1400);
+    const int steps = room->m_nSteps;
+    m_shell->Doit();
+    EXPECT_EQ(room->m_nSteps, steps);
+    EXPECT_EQ(m_shell->GetTicks(), 1460);
 
     // A script's timer: the loop sleeps to its tick and steps there, not every tick between.
     int32_t ranAt = 0;
+    const int32_t start = m_shell->GetTicks() + 100;
+    SetTick(start);
     m_shell->SetScript(new TimedScript(&ranAt));
-    stepwake::RequestStepSoon();
     before = m_shell->GetStepCount();
-    const int32_t start = m_shell->GetTicks() + 1;
     for (int frame = 0; frame < 100 && ranAt == 0; ++frame) m_shell->Doit();
     EXPECT_EQ(ranAt, start + 40);
-    EXPECT_LE(m_shell->GetStepCount() - before, 8);
+    EXPECT_LE(m_shell->GetStepCount() - before, 3);
 
     // Input ends a long sleep at once and steps at the next tick.
     for (int frame = 0; frame < 3; ++frame) m_shell->Doit();
@@ -202,6 +247,50 @@ TEST_F(FrameTest, IdleFramesSleepUntilWorkIsDueOrTheHeartbeat) {
     EXPECT_EQ(m_shell->GetStepCount() - before, 1);
 }
 
+// Flips every 500 ms of the application clock, as a flash on the wall clock does, asking for the
+// step of its next flip.
+class ClockTimedRoom : public kivRoom {
+public:
+    void Doit() override {
+        const uint32_t now = static_cast<uint32_t>(GetAppPlatform()->GetClock().Milliseconds());
+        ++m_nSteps;
+        if (m_flips.empty() || now - m_nLast >= 500) {
+            m_nLast = now;
+            m_flips.push_back(now);
+        }
+        stepwake::RequestStepAtClockMs(m_nLast + 500);
+    }
+    uint32_t m_nLast = 0;
+    int m_nSteps = 0;
+    std::vector<uint32_t> m_flips;
+};
+
+// Work timed by the clock wakes the loop at the first tick that finds its time come: one step
+// each, whatever millisecond of its tick it started at.
+TEST_F(FrameTest, ClockTimedWorkStepsOnceOnTheFirstWakeAtItsTime) {
+    auto* room = new ClockTimedRoom;
+    StepsOfFrameAt(1000);
+    StepsOfFrameAt(1001);
+    for (uint64_t into : {0u, 1u, 9u, 16u}) {
+        // A step that starts `into` milliseconds after its tick began.
+        Headless().m_clock.SetMilliseconds(Headless().m_clock.Milliseconds() + 1000);
+        SetTick(m_shell->GetTicks() + 1);
+        Headless().m_clock.Advance(into);
+        stepwake::RequestStepSoon();
+        room->m_flips.clear();
+        m_shell->Doit();
+        ASSERT_EQ(room->m_flips.size(), 1u) << into;
+        const int steps = room->m_nSteps;
+        for (int frame = 0; frame < 40 && room->m_flips.size() < 4; ++frame) m_shell->Doit();
+        ASSERT_EQ(room->m_flips.size(), 4u) << into;
+        EXPECT_EQ(room->m_nSteps - steps, 3) << into << " ms into its tick: a wake that found nothing due";
+        for (size_t i = 1; i < room->m_flips.size(); ++i) {
+            EXPECT_GE(room->m_flips[i] - room->m_flips[i - 1], 500u) << into;
+            EXPECT_LT(room->m_flips[i] - room->m_flips[i - 1], 517u) << into;
+        }
+    }
+}
+
 // A step that drew asks for the next one, unless all it drew was noted as drawing that asks for
 // its own next step.
 TEST_F(FrameTest, DrawingAsksForTheNextStepUnlessItTimesItself) {
@@ -213,22 +302,33 @@ TEST_F(FrameTest, DrawingAsksForTheNextStepUnlessItTimesItself) {
         const char* what;
         Rect area;
         uint32_t timed;
+        bool scoped;
+        Rect plain;
         bool next;
     } cases[] = {
-        {"nothing drawn", Rect(), 0, false},
-        {"drawing on no timer", Rect(10, 10, 20, 20), 0, true},
-        {"drawing on its timer", Rect(10, 10, 20, 20), 100, false},
-        {"more drawn than timed", Rect(10, 10, 20, 20), 99, true},
-        {"timed drawing cut by the window", Rect(790, 10, 810, 20), 100, false},
+        {"nothing drawn", Rect(), 0, false, Rect(), false},
+        {"drawing on no timer", Rect(10, 10, 20, 20), 0, false, Rect(), true},
+        {"drawing on its timer", Rect(10, 10, 20, 20), 100, false, Rect(), false},
+        {"more drawn than timed", Rect(10, 10, 20, 20), 99, false, Rect(), true},
+        {"timed drawing cut by the window", Rect(790, 10, 810, 20), 100, false, Rect(), false},
+        {"drawing as timed work", Rect(10, 10, 20, 20), 0, true, Rect(), false},
+        {"timed work's drawing cut by the window", Rect(790, 10, 810, 20), 0, true, Rect(), false},
+        {"timed work's drawing merged with plain drawing", Rect(10, 10, 20, 20), 0, true,
+         Rect(12, 12, 22, 22), true},
+        {"timed work's drawing beside plain drawing", Rect(10, 10, 20, 20), 0, true, Rect(400, 400, 410, 410),
+         true},
     };
     int64_t tick = 1010;
     for (const auto& c : cases) {
         room->m_area = c.area;
         room->m_nTimed = c.timed;
+        room->m_bScoped = c.scoped;
+        room->m_plain = c.plain;
         ASSERT_GE(StepsOfFrameAt(tick), 1) << c.what;
-        room->m_area = Rect();
+        room->m_area = room->m_plain = Rect();
         EXPECT_EQ(IdleFrameAt(tick + 1), c.next ? 1 : 0) << c.what;
-        tick += 40;
+        // Past the longest sleep of the idle frame.
+        tick += 100;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timer.h"
 #include "shell/gameregistry.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
@@ -110,8 +111,10 @@ protected:
         Headless().m_display.Reset();
         AppSandboxTest::TearDown();
     }
+    // A frame that steps ms after the last, whether or not anything asked for the step.
     void StepOnce(uint64_t ms = 17) {
         Headless().m_clock.Advance(ms);
+        stepwake::RequestStepSoon();
         m_shell->Doit();
     }
     // Slot types in order: 'h' human, 'c' computer, '-' empty.

@@ -63,6 +63,17 @@ std::string TempDir::Read(const std::string& relative) const {
     return ss.str();
 }
 
+void TempDir::Empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        std::filesystem::remove_all(entry.path());
+}
+
+void SandboxTest::StartAgain() {
+    TearDown();
+    m_root.Empty();
+    SetUp();
+}
+
 void SandboxTest::SetUp() {
     m_oldCwd = std::filesystem::current_path();
     m_user = (m_root.Path() / "user").string() + "/";

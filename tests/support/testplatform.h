@@ -32,6 +32,8 @@ public:
     // Writes bytes to a file below the folder (creating folders) and returns its path.
     std::string Write(const std::string& relative, const std::string& bytes) const;
     std::string Read(const std::string& relative) const;
+    // Removes everything below the folder, which stays.
+    void Empty() const;
 
 private:
     std::filesystem::path m_path;
@@ -46,6 +48,9 @@ protected:
     void TearDown() override;
     std::string UserDir() const { return m_user; }
     std::string ProgramDir() const { return m_program; }
+    // Tears the fixture down and sets it up again on empty folders: nothing the run before
+    // saved (a profile, the settings, the log) changes how the next one starts.
+    void StartAgain();
     TempDir m_root;
 
 private:

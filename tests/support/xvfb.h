@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 
 class FrameBuffer;
 class VWindow;
@@ -33,11 +34,14 @@ std::string CommandOutput(const std::string& command);
 // starting it for each.
 void Xdotool(const std::vector<std::string>& args);
 
-// Steps the shell's frames until the condition holds or the time is up.
+// Steps the shell's frames until the condition holds or the time is up. The condition is polled
+// (what the X server shows changes without waking the program): the loop keeps its idle
+// heartbeat meanwhile.
 template <class FrameLoop>
 bool RunUntil(FrameLoop& shell, const std::function<bool()>& done, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
+        stepwake::RequestPolling();
         shell.Doit();
         if (done()) return true;
     }

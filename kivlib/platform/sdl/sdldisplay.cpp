@@ -413,6 +413,9 @@ public:
             return;
         }
         Flip();
+        // The pump before the wait took every event; SDL's own wait would pump twice more before
+        // it sleeps. On X the connection is watched alone.
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11::WaitForInput(m_window, ms)) return;
         SDL_WaitEventTimeout(nullptr, ms);
     }
 

@@ -4,6 +4,8 @@
 #include <SDL_syswm.h>
 
 #if defined(DRAVO_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <poll.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #define DRAVO_X11_WINDOW 1
@@ -86,9 +88,26 @@ bool MapWindow(SDL_Window* window, int timeoutMs) {
     }
 }
 
+bool WaitForInput(SDL_Window* window, int ms) {
+    ::Display* display = nullptr;
+    ::Window handle = 0;
+    if (!GetX11(window, display, handle)) return false;
+    // Events already read from the connection wait in Xlib's queue.
+    if (XEventsQueued(display, QueuedAfterFlush) > 0) return true;
+    pollfd connection{};
+    connection.fd = ConnectionNumber(display);
+    connection.events = POLLIN;
+    poll(&connection, 1, ms);
+    return true;
+}
+
 #else
 
 bool IsOnX(SDL_Window*) {
+    return false;
+}
+
+bool WaitForInput(SDL_Window*, int) {
     return false;
 }
 

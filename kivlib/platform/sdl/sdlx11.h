@@ -19,4 +19,9 @@ bool IsOnX(SDL_Window* window);
 // a window manager that is starting can miss a request. True once the window shows.
 bool MapWindow(SDL_Window* window, int timeoutMs);
 
+// Sends what was drawn and sleeps until the X connection has input or ms milliseconds have
+// passed (a signal ends it early), without a pass of SDL's event pump; false, without waiting,
+// when the window is not on X.
+bool WaitForInput(SDL_Window* window, int ms);
+
 }  // namespace plat::x11

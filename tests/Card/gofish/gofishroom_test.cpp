@@ -216,7 +216,13 @@ TEST_F(GoFishRoomTest, StageSixWaitsForTheBottleAndAFishClickedDuringGoFishIsCau
     ASSERT_TRUE(RunUntil([&] { return state.GetPlayerHandSize(1) == 3; }, 6000)) << Where();
 
     // South asks West for fours; West has none and its bottle bobs; a fish clicked cuts it short.
-    ASSERT_TRUE(RunUntil([&] { return HumanMustChoose(); }, 60000));
+    // On the way round South says "Go Fish" whenever a seat asks it for a rank it lacks.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (HumanMustSayGoFish()) ClickCenter(OpenGoFishDisplay()->GetPlayer(0)->GetBottle());
+            return HumanMustChoose();
+        },
+        60000));
     LayOut(
         {{MakeCard(FOUR, CLUBS)}, {MakeCard(NINE, CLUBS)}, {MakeCard(SIX, CLUBS)}, {MakeCard(SEVEN, CLUBS)}},
         {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS), MakeCard(ACEHIGH, HEARTS)});

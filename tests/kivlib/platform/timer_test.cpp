@@ -1,4 +1,5 @@
 #include "kivlib/platform/timer.h"
+#include "kivlib/platform/wakesources.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,22 @@ TEST(TimerTest, MillisecondsToNextTickLandsOnTheNextTick) {
         EXPECT_EQ(Timer::TicksFromMilliseconds(ms + wait), Timer::TicksFromMilliseconds(ms) + 1) << ms;
         EXPECT_EQ(Timer::TicksFromMilliseconds(ms + wait - 1), Timer::TicksFromMilliseconds(ms)) << ms;
     }
+}
+
+// A wake at the start of the tick finds the clock at the millisecond, and the tick before starts
+// earlier: waking there would find the time not yet come.
+TEST(TimerTest, FirstTickFromIsTheEarliestTickStartingAtOrAfterTheMillisecond) {
+    EXPECT_EQ(stepwake::FirstTickFrom(0), 0);
+    for (uint64_t ms = 1; ms <= 2000; ++ms) {
+        const int32_t tick = stepwake::FirstTickFrom(ms);
+        ASSERT_GE(tick, 1) << ms;
+        EXPECT_GE(uint64_t(Timer::MillisecondsToTick(0, tick)), ms) << ms;
+        if (tick > 1) {
+            EXPECT_LT(uint64_t(Timer::MillisecondsToTick(0, tick - 1)), ms) << ms;
+        }
+        EXPECT_EQ(Timer::TicksFromMilliseconds(uint64_t(Timer::MillisecondsToTick(0, tick))), tick) << ms;
+    }
+    EXPECT_EQ(stepwake::FirstTickFrom(uint64_t{1} << 62), INT32_MAX) << "beyond the tick count";
 }
 
 TEST(TimerTest, ReadsThePlatformClock) {

@@ -421,9 +421,18 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
     Step(5);
     const FrameBuffer& frame = *window->GetFrameBuffer();
     int quietWakeUps = 0, blinkFrames = 0, flashFrames = 0;
+    // Each wake-up has work: a picture changes or a figure's script moves on. A blink's frames and
+    // a flash ask for their own next steps, with no step after them, no heartbeat and no wake a
+    // tick before a flash's time.
+    int idleWakeUps = 0;
     for (int step = 0; step < 400; ++step) {
         FigureLook before[4];
-        for (int slot = 0; slot < 4; ++slot) before[slot] = LookOf(Figure(slot));
+        int32_t scriptBefore[4][2];
+        for (int slot = 0; slot < 4; ++slot) {
+            before[slot] = LookOf(Figure(slot));
+            scriptBefore[slot][0] = Script(slot)->GetState();
+            scriptBefore[slot][1] = Script(slot)->GetTimer();
+        }
         const uint32_t drawnBefore = g_nPresentedArea;
         Step();
         const int64_t drawn = int64_t(g_nPresentedArea - drawnBefore);
@@ -444,6 +453,11 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
         if (changedArea == 0) {
             EXPECT_EQ(drawn, 0) << "step " << step << ": nothing changed, yet pixels were drawn";
             ++quietWakeUps;
+            bool scriptMoved = false;
+            for (int slot = 0; slot < 4; ++slot)
+                scriptMoved = scriptMoved || Script(slot)->GetState() != scriptBefore[slot][0] ||
+                              Script(slot)->GetTimer() != scriptBefore[slot][1];
+            if (!scriptMoved) ++idleWakeUps;
             continue;
         }
         if (onlyFaces) ++blinkFrames;
@@ -458,6 +472,7 @@ TEST_F(CharacterTest, IdleWakeUpsDrawOnlyThePicturesThatChange) {
         }
     }
     EXPECT_GE(quietWakeUps, 20) << "the figures' scripts wake between blinks";
+    EXPECT_EQ(idleWakeUps, 0) << "wake-ups that found nothing to do";
     EXPECT_GE(blinkFrames, 10) << "the faces blink";
     EXPECT_GE(flashFrames, 4) << "the active seat's plaque flashes";
 }
@@ -494,7 +509,7 @@ TEST_F(CharacterTest, StockFacesBlinkFromTheirOwnListsAndSomeNever) {
     int blinkRounds = 0;
     for (int i = 0; i < 2000; ++i) {
         Step();
-        if (State(0) == CS_STOCK_FRAMES) {
+        if (State(0) == CS_STOCK_BLINK) {
             ++blinkRounds;
             EXPECT_EQ(Script(0)->m_cues.PairCount(), 0);
         }

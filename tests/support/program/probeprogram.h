@@ -20,6 +20,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sdl/sdlplatform.h"
 #include "kivlib/platform/userfolder.h"
+#include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "shell/appmain.h"
 #include "shell/gameregistry.h"
@@ -59,14 +60,19 @@ inline int ShootProbeWindow(const char* title, const char* name) {
     return wrong;
 }
 
-// The test's room: Tick runs once a frame, also while a modal dialog runs its own loop.
+// The test's room: Tick runs once a frame, also while a modal dialog runs its own loop. It counts
+// steps, so the loop keeps its idle heartbeat.
 class ProbeRoom : public Room {
 public:
     void Doit() override {
         Room::Doit();
+        stepwake::RequestPolling();
         Tick(++m_nFrame);
     }
-    void ModalDoit() override { Tick(++m_nFrame); }
+    void ModalDoit() override {
+        stepwake::RequestPolling();
+        Tick(++m_nFrame);
+    }
 
 protected:
     virtual void Tick(int frame) = 0;

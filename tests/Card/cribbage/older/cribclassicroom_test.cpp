@@ -172,8 +172,7 @@ TEST_F(CribClassicRoomTest, SlowSeededGamesEndAtTheStandings) {
         SCOPED_TRACE(testing::Message() << "muggins " << c.muggins << " quick " << c.quick);
         std::vector<int> finals;
         for (int run = 0; run < 2; run++) {
-            TearDown();
-            SetUp();
+            StartAgain();
             m_app.GetRandom()->SetSeed(c.seed);
             Start({.muggins = c.muggins, .quick = c.quick});
             const CribbageGameData before = Data();
@@ -192,6 +191,17 @@ TEST_F(CribClassicRoomTest, SlowSeededGamesEndAtTheStandings) {
         EXPECT_EQ(finals[0], finals[2]) << "same seed, same game";
         EXPECT_EQ(finals[1], finals[3]);
     }
+}
+
+// A run started again starts as the first did, though the first saved the player's profile: the
+// menu that the next game is started from waits as long, so a seed plays the same game.
+TEST_F(CribClassicRoomTest, ARunStartedAgainStartsAsTheFirst) {
+    const uint64_t first = dravo_test::Headless().m_clock.Milliseconds();
+    Start({});
+    // As the end of a game does.
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
+    StartAgain();
+    EXPECT_EQ(dravo_test::Headless().m_clock.Milliseconds(), first);
 }
 
 // What the table shows of the pegging: the count, its series, the played cards in order and how
