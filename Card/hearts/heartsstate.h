@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
@@ -324,19 +325,25 @@ private:
         return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
-    // A block copied a word at a time: the turn flow copies one at every step, and the string
-    // instruction the compiler picks for a plain copy of this size is slower.
+    // A block copied sixteen bytes at a time with every move written out: the turn flow copies
+    // one at every step, and both the string instruction the compiler picks for a plain copy of
+    // this size and a loop over the chunks cost more.
     static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from) {
         static_assert(std::is_trivially_copyable_v<HeartsStateBlock>);
-        constexpr size_t kWords = sizeof(HeartsStateBlock) / 8, kTail = sizeof(HeartsStateBlock) % 8;
+        constexpr size_t kChunks = sizeof(HeartsStateBlock) / 16, kTail = sizeof(HeartsStateBlock) % 16;
         auto* d = reinterpret_cast<unsigned char*>(&to);
         const auto* s = reinterpret_cast<const unsigned char*>(&from);
-        for (size_t i = 0; i < kWords * 8; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            std::memcpy(d + i, &word, 8);
-        }
-        std::memcpy(d + kWords * 8, s + kWords * 8, kTail);
+        CopyChunks(d, s, std::make_index_sequence<kChunks>());
+        std::memcpy(d + kChunks * 16, s + kChunks * 16, kTail);
+    }
+    template <size_t... I>
+    static void CopyChunks(unsigned char* d, const unsigned char* s, std::index_sequence<I...>) {
+        const auto one = [&](size_t at) {
+            unsigned char chunk[16];
+            std::memcpy(chunk, s + at, 16);
+            std::memcpy(d + at, chunk, 16);
+        };
+        (one(I * 16), ...);
     }
     // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
     int FirstFromLeader(unsigned seats) const;
