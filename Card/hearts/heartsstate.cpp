@@ -615,19 +615,34 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     unsigned match = 0;
     for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
     const int at = std::countr_zero(match);
-    // Whole-hand copies at a moving offset, through a buffer with free slots behind the hand.
-    CardCode from[2 * HEARTS_HAND_SIZE] = {}, to[2 * HEARTS_HAND_SIZE];
-    std::memcpy(from, p.m_aHand, sizeof p.m_aHand);
-    std::memcpy(to, from, sizeof p.m_aHand);
-    std::memcpy(to + at, from + at + 1, sizeof p.m_aHand);
-    std::memcpy(p.m_aHand, to, sizeof p.m_aHand);
+    // Each slot takes its own card or the next one's, four slots a word: the hand read as words
+    // from its first slot and from its second, and a mask keeping the slots before the card. Wide
+    // copies at a moving offset through a buffer would read back bytes still on their way to
+    // memory, which stalls. The hand as learnt is written alongside.
+    static_assert(std::endian::native == std::endian::little);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(p.m_aHand);
+    uint64_t own[3], next[3];
+    std::memcpy(own, bytes, 24);
+    std::memcpy(&next[0], bytes + 2, 8);
+    std::memcpy(&next[1], bytes + 10, 8);
+    std::memcpy(&next[2], bytes + 18, 8);
+    CardCode* seen = m_aHandSeen[seat];
+    for (int k = 0; k < 3; k++) {
+        const int kept = at - 4 * k;
+        const uint64_t keep = kept >= 4 ? ~uint64_t{0} : kept <= 0 ? 0 : (uint64_t{1} << (16 * kept)) - 1;
+        const uint64_t word = (own[k] & keep) | (next[k] & ~keep);
+        std::memcpy(p.m_aHand + 4 * k, &word, 8);
+        std::memcpy(seen + 4 * k, &word, 8);
+    }
+    // The last slot is always free once a card has left.
+    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    seen[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
     // The legality check learnt the hand before the card left it.
     HeartsHandCards& held = m_aHandCards[seat];
     held.set.Remove(card);
     held.count[GetSuit(card)]--;
     held.slots--;
-    std::memcpy(m_aHandSeen[seat], p.m_aHand, sizeof m_aHandSeen[seat]);
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
     unsigned watchers = 0;
