@@ -71,6 +71,14 @@ void HeartsGame::AbandonHand() {
 bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
+    // Within a step the options are read once.
+    m_state.HoldOptions();
+    const bool stepped = TakeStep();
+    m_state.ReleaseOptions();
+    return stepped;
+}
+
+bool HeartsGame::TakeStep() {
     if (m_state.GetTrickNumber() == 0) {
         StartDeal();
         return true;

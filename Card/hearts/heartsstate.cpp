@@ -248,6 +248,7 @@ void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned wat
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
 
 void HeartsState::SetHost(HeartsStateHost* host) {
+    ForgetHeldOptions();
     m_pHost = host;
 }
 
@@ -1149,20 +1150,25 @@ const HeartsRules kTutorialRules;
 
 const HeartsGameData& HeartsState::ReadOptions() const {
     const uint8_t* block = Host().GetGameData();
-    if (!block) return kDefaultOptions;
-    // The block is decoded again only when its bytes changed.
-    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) {
-        m_options = HeartsGameData();
-        m_options.Read(block, HEARTS_GAME_DATA_SIZE);
-        m_rules = RulesOf(m_options);
-        std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
-        m_bOptionsRead = true;
+    const HeartsGameData* options = &kDefaultOptions;
+    if (block) {
+        // The block is decoded again only when its bytes changed.
+        if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) {
+            m_options = HeartsGameData();
+            m_options.Read(block, HEARTS_GAME_DATA_SIZE);
+            m_rules = RulesOf(m_options);
+            std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
+            m_bOptionsRead = true;
+        }
+        options = &m_options;
     }
-    return m_options;
+    if (m_bHoldOptions) m_pHeldOptions = options;
+    return *options;
 }
 
 template <class Change>
 void HeartsState::WriteOptions(Change change) {
+    ForgetHeldOptions();
     uint8_t* block = Host().GetGameData();
     if (!block) {
         HEARTS_ASSERT("false");
@@ -1174,15 +1180,19 @@ void HeartsState::WriteOptions(Change change) {
     data.Write(block, HEARTS_GAME_DATA_SIZE);
 }
 
-const HeartsRules& HeartsState::GetRules() const {
+const HeartsRules& HeartsState::ReadRules() const {
     HeartsStateHost& host = Host();
+    const HeartsRules* rules = &m_rules;
+    const uint8_t* block = nullptr;
     // The tutorial plays by fixed rules, whatever the player chose.
-    if (host.IsTutorialRunning()) return kTutorialRules;
-    const uint8_t* block = host.GetGameData();
-    if (!block) return kDefaultOptionRules;
-    // The rules of the bytes last read, as long as they have not changed.
-    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) ReadOptions();
-    return m_rules;
+    if (host.IsTutorialRunning())
+        rules = &kTutorialRules;
+    else if (!(block = host.GetGameData()))
+        rules = &kDefaultOptionRules;
+    else if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes))
+        ReadOptions();  // the rules of the bytes last read, as long as they have not changed
+    if (m_bHoldOptions) m_pHeldRules = rules;
+    return *rules;
 }
 bool HeartsState::GetQueenBreaksHearts() const {
     return GetRules().queenBreaksHearts;
@@ -1204,9 +1214,6 @@ bool HeartsState::GetAllowFinishEarly() const {
 }
 bool HeartsState::GetSortAscending() const {
     return ReadOptions().m_bSortAscending != 0;
-}
-int HeartsState::GetSkillLevel() const {
-    return ReadOptions().m_nSkillLevel;
 }
 
 void HeartsState::SetQueenBreaksHearts(bool on) {

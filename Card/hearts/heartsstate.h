@@ -280,7 +280,19 @@ public:
 
     // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
     // options read as the tutorial's fixed values.
-    const HeartsRules& GetRules() const;
+    const HeartsRules& GetRules() const { return m_pHeldRules ? *m_pHeldRules : ReadRules(); }
+    // From HoldOptions to ReleaseOptions the options are read at the first question and kept:
+    // the turn flow holds them for a step, in which nothing but the setters below changes them
+    // (a setter has them read again at the next question). A hold taken while one is held starts
+    // afresh; releasing ends whichever is held.
+    void HoldOptions() {
+        ReleaseOptions();
+        m_bHoldOptions = true;
+    }
+    void ReleaseOptions() {
+        m_bHoldOptions = false;
+        ForgetHeldOptions();
+    }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
     bool GetTwoOfClubsLeads() const;
@@ -288,7 +300,7 @@ public:
     bool GetJackDiamondsIsBonus() const;
     bool GetAllowFinishEarly() const;
     bool GetSortAscending() const;
-    int GetSkillLevel() const;
+    int GetSkillLevel() const { return (m_pHeldOptions ? *m_pHeldOptions : ReadOptions()).m_nSkillLevel; }
     void SetQueenBreaksHearts(bool on);
     void SetPointsOnFirstTrick(bool on);
     void SetTwoOfClubsLeads(bool on);
@@ -304,8 +316,9 @@ public:
 
 private:
     HeartsStateHost& Host() const;
-    // The options decoded, again only when the block's bytes changed.
+    // The options decoded, again only when the block's bytes changed, and their rules.
     const HeartsGameData& ReadOptions() const;
+    const HeartsRules& ReadRules() const;
     template <class Change>
     void WriteOptions(Change change);
     bool IsValidSeat(int seat) const { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
@@ -365,6 +378,14 @@ private:
     mutable HeartsRules m_rules;
     mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
     mutable bool m_bOptionsRead = false;
+    // While the options are held: the rules and options as read at the first question.
+    void ForgetHeldOptions() {
+        m_pHeldRules = nullptr;
+        m_pHeldOptions = nullptr;
+    }
+    bool m_bHoldOptions = false;
+    mutable const HeartsRules* m_pHeldRules = nullptr;
+    mutable const HeartsGameData* m_pHeldOptions = nullptr;
 };
 
 static_assert(HEARTS_NUM_PLAYERS == 4);
