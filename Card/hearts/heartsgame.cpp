@@ -71,10 +71,10 @@ void HeartsGame::AbandonHand() {
 bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
-    // Within a step the options are read once.
-    m_state.HoldOptions();
+    // Within a step the options and the finished tricks are read once.
+    m_state.BeginStep();
     const bool stepped = TakeStep();
-    m_state.ReleaseOptions();
+    m_state.EndStep();
     return stepped;
 }
 

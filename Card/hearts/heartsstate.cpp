@@ -261,6 +261,7 @@ bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
+    m_bHistoryHeld = false;
     if (!ReadStateBlockPair(m_live, m_handStart, data, size)) return false;
     m_snapshot = m_live;
     return true;
@@ -294,6 +295,7 @@ void HeartsState::NewGame() {
 }
 
 void HeartsState::NewHand() {
+    m_bHistoryHeld = false;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         p.m_bPassed = 0;
@@ -338,6 +340,11 @@ void HeartsState::SetPassDirection() {
 void HeartsState::StartFirstDeal() {
     SetPassDirection();
     m_live.m_bNewGame = 0;
+}
+
+void HeartsState::EndDeal() {
+    m_bHistoryHeld = false;
+    m_live.m_nTrickNumber = 1;
 }
 
 int HeartsState::GetNextPassDirection() const {
@@ -675,6 +682,7 @@ bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
 }
 
 void HeartsState::RecordTrick() {
+    m_bHistoryHeld = false;
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
@@ -707,6 +715,7 @@ bool HeartsState::FinishTrick() {
     ClearCardsPlayed();
     m_live.m_nTrickNumber++;
     m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
+    m_bHistoryHeld = false;
     return true;
 }
 
@@ -790,6 +799,7 @@ int HeartsState::GetTrickOfCard(CardCode card) const {
 }
 
 void HeartsState::ClaimRemainingTricks(int seat) {
+    m_bHistoryHeld = false;
     if (!IsValidSeat(seat)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
         return;
@@ -1093,15 +1103,17 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 }
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
+    if (m_bHistoryHeld) return m_played;
     const int finished = GetFinishedTrickCount();
-    if (m_played.MatchesWhole(m_live.m_aTricks, finished) || m_played.Matches(m_live.m_aTricks, finished))
-        return m_played;
-    m_played.Clear();
-    for (int t = 1; t <= finished; t++) {
-        const HeartsTrick& entry = m_live.m_aTricks[t - 1];
-        const bool led = IsValidSeat(entry.m_nLeader) && entry.m_aCards[entry.m_nLeader] != EMPTY_CARD;
-        m_played.AddTrick(t, entry, led ? GetTrickWinner(entry.m_nLeader, entry.m_aCards) : -1);
+    if (!m_played.MatchesWhole(m_live.m_aTricks, finished) && !m_played.Matches(m_live.m_aTricks, finished)) {
+        m_played.Clear();
+        for (int t = 1; t <= finished; t++) {
+            const HeartsTrick& entry = m_live.m_aTricks[t - 1];
+            const bool led = IsValidSeat(entry.m_nLeader) && entry.m_aCards[entry.m_nLeader] != EMPTY_CARD;
+            m_played.AddTrick(t, entry, led ? GetTrickWinner(entry.m_nLeader, entry.m_aCards) : -1);
+        }
     }
+    m_bHistoryHeld = m_bStep;
     return m_played;
 }
 
@@ -1162,7 +1174,7 @@ const HeartsGameData& HeartsState::ReadOptions() const {
         }
         options = &m_options;
     }
-    if (m_bHoldOptions) m_pHeldOptions = options;
+    if (m_bStep) m_pHeldOptions = options;
     return *options;
 }
 
@@ -1191,7 +1203,7 @@ const HeartsRules& HeartsState::ReadRules() const {
         rules = &kDefaultOptionRules;
     else if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes))
         ReadOptions();  // the rules of the bytes last read, as long as they have not changed
-    if (m_bHoldOptions) m_pHeldRules = rules;
+    if (m_bStep) m_pHeldRules = rules;
     return *rules;
 }
 bool HeartsState::GetQueenBreaksHearts() const {
@@ -1248,6 +1260,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
         HEARTS_ASSERT("false");
         return;
     }
+    m_bHistoryHeld = false;
     m_reviewSave = m_live;
     m_live = m_handStart;
     // The hand starts before any card is chosen to pass; a human leader may have chosen some
@@ -1289,6 +1302,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
 }
 
 void HeartsState::EndTrickReview() {
+    m_bHistoryHeld = false;
     m_live = m_reviewSave;
 }
 

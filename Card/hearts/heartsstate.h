@@ -170,6 +170,8 @@ public:
     void NewHand();
     void SetPassDirection();
     void StartFirstDeal();
+    // The cards are dealt: the hand's first trick (and the pass before it) is next.
+    void EndDeal();
     int GetNextPassDirection() const;
     int GetPassTarget(int seat) const;
     static int GetNextPlayer(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
@@ -281,17 +283,18 @@ public:
     // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
     // options read as the tutorial's fixed values.
     const HeartsRules& GetRules() const { return m_pHeldRules ? *m_pHeldRules : ReadRules(); }
-    // From HoldOptions to ReleaseOptions the options are read at the first question and kept:
-    // the turn flow holds them for a step, in which nothing but the setters below changes them
-    // (a setter has them read again at the next question). A hold taken while one is held starts
-    // afresh; releasing ends whichever is held.
-    void HoldOptions() {
-        ReleaseOptions();
-        m_bHoldOptions = true;
+    // From BeginStep to EndStep (a step of the turn flow) the options and what the finished
+    // tricks show are read at the first question and kept: within a step nothing but the state's
+    // own calls changes them, and those have them read again at the next question. A step begun
+    // within one starts afresh; ending ends whichever is under way.
+    void BeginStep() {
+        EndStep();
+        m_bStep = true;
     }
-    void ReleaseOptions() {
-        m_bHoldOptions = false;
+    void EndStep() {
+        m_bStep = false;
         ForgetHeldOptions();
+        m_bHistoryHeld = false;
     }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
@@ -369,6 +372,8 @@ private:
     // Learnt from the live block's finished tricks as they end; the live block is public, so a
     // question first checks it still matches the history and rebuilds it when not.
     mutable HeartsPlayedCards m_played;
+    // Within a step: m_played was found to match the history, which only the state changes.
+    mutable bool m_bHistoryHeld = false;
     // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
     // too, so a question first checks the hand is unchanged.
     mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];
@@ -383,7 +388,7 @@ private:
         m_pHeldRules = nullptr;
         m_pHeldOptions = nullptr;
     }
-    bool m_bHoldOptions = false;
+    bool m_bStep = false;
     mutable const HeartsRules* m_pHeldRules = nullptr;
     mutable const HeartsGameData* m_pHeldOptions = nullptr;
 };
