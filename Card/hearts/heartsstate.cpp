@@ -534,11 +534,6 @@ int HeartsState::CountPassCardsChosen(int seat) const {
 
 // ---- Turn and trick ----
 
-int HeartsState::GetCurrentPlayer() const {
-    int seat = GetPlayerToPass();
-    return seat != -1 ? seat : GetPlayerToPlay();
-}
-
 bool HeartsState::IsCurrentPlayerHuman() const {
     int seat = GetCurrentPlayer();
     if (seat == -1) {

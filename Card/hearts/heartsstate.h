@@ -213,6 +213,7 @@ public:
 
     // Turn and trick.
     int GetPlayerToPlay() const;
+    // The seat to pass, or when every seat has passed the seat to play; -1 for none.
     int GetCurrentPlayer() const;
     bool IsCurrentPlayerHuman() const;
     bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
@@ -329,16 +330,20 @@ private:
     int GetFinishedTrickCount() const;
     int GetFinishedTrickWinner(int trick) const;
     int GetFinishedTrickPoints(int trick, bool withBonus) const;
-    // The 26 bytes of two hands compared as words.
+    // The 26 bytes of two hands compared as words, each loaded on its own (a copy of the whole
+    // into an array goes through the stack).
     static bool SameHand(const CardCode* a, const CardCode* b) {
         static_assert(sizeof(CardCode) * HEARTS_HAND_SIZE == 26);
-        uint64_t x[3], y[3];
+        const auto word = [](const CardCode* hand, int at) {
+            uint64_t w;
+            std::memcpy(&w, hand + at, 8);
+            return w;
+        };
         uint16_t u, v;
-        std::memcpy(x, a, 24);
-        std::memcpy(y, b, 24);
         std::memcpy(&u, a + 12, 2);
         std::memcpy(&v, b + 12, 2);
-        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
+        return ((word(a, 0) ^ word(b, 0)) | (word(a, 4) ^ word(b, 4)) | (word(a, 8) ^ word(b, 8)) |
+                static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
@@ -411,6 +416,17 @@ inline int HeartsState::GetPlayerToPlay() const {
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
     return FirstFromLeader(waiting);
+}
+
+// Both masks in one pass over the seats.
+inline int HeartsState::GetCurrentPlayer() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    unsigned passing = 0, playing = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    }
+    return FirstFromLeader(passing != 0 ? passing : playing);
 }
 
 inline int HeartsState::FirstFromLeader(unsigned seats) const {
