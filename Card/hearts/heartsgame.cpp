@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "Card/carddebugdeal.h"
 #include "Card/hearts/heartsai.h"
@@ -192,7 +193,8 @@ bool HeartsGame::PlayTurn(int seat) {
 }
 
 bool HeartsGame::PlayCard(int seat, CardCode card) {
-    const CardCode* hand = m_state.GetHand(seat);
+    // Read only: taking the hand to write would have the commit check the card afresh.
+    const CardCode* hand = std::as_const(m_state).GetHand(seat);
     if (!hand) return false;
     const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
                                  !m_state.AreHeartsBroken(false) &&

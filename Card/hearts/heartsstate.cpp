@@ -248,6 +248,7 @@ void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned wat
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
 
 void HeartsState::SetHost(HeartsStateHost* host) {
+    ForgetLegalPlay();
     ForgetHeldOptions();
     m_pHost = host;
 }
@@ -261,6 +262,7 @@ bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     if (!ReadStateBlockPair(m_live, m_handStart, data, size)) return false;
     m_snapshot = m_live;
@@ -277,6 +279,7 @@ void HeartsState::Init() {
 }
 
 void HeartsState::NewGame() {
+    ForgetLegalPlay();
     m_live.m_nGamesStarted++;
     m_live.m_nHandNumber = 1;
     m_live.m_bNewGame = 1;
@@ -295,6 +298,7 @@ void HeartsState::NewGame() {
 }
 
 void HeartsState::NewHand() {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
@@ -322,6 +326,7 @@ void HeartsState::NewHand() {
 }
 
 void HeartsState::SetPassDirection() {
+    ForgetLegalPlay();
     switch (GetPassingOption()) {
         case HEARTS_PASSING_NEVER:
             m_live.m_nPassDirection = HEARTS_PASS_NONE;
@@ -343,6 +348,7 @@ void HeartsState::StartFirstDeal() {
 }
 
 void HeartsState::EndDeal() {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     m_live.m_nTrickNumber = 1;
 }
@@ -421,6 +427,7 @@ const CardCode* HeartsState::GetHand(int seat) const {
 }
 
 CardCode* HeartsState::GetHand(int seat) {
+    ForgetLegalPlay();
     return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
 }
 
@@ -472,6 +479,7 @@ bool HeartsState::IsPassCardSelected(int seat, CardCode card) const {
 }
 
 void HeartsState::SelectPassCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || !IsRealCard(card) || IsPassCardSelected(seat, card)) {
         HEARTS_ASSERT("false");
         return;
@@ -493,6 +501,7 @@ void HeartsState::SelectPassCard(int seat, CardCode card) {
 }
 
 void HeartsState::UnselectPassCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || !IsRealCard(card)) {
         HEARTS_ASSERT("false");
         return;
@@ -509,6 +518,7 @@ void HeartsState::UnselectPassCard(int seat, CardCode card) {
 }
 
 void HeartsState::ExchangePassedCards() {
+    ForgetLegalPlay();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         int target = GetPassTarget(seat);
@@ -551,6 +561,19 @@ int HeartsState::GetLastPlayerToPlay() const {
 }
 
 bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
+    if (seat == m_nLegalSeat && card == m_nLegalCard) {
+        if (reason) *reason = HEARTS_LEGAL;
+        return true;
+    }
+    const bool legal = CheckLegalPlay(seat, card, reason);
+    if (legal && m_bStep) {
+        m_nLegalSeat = seat;
+        m_nLegalCard = card;
+    }
+    return legal;
+}
+
+bool HeartsState::CheckLegalPlay(int seat, CardCode card, int* reason) const {
     if (reason) *reason = HEARTS_LEGAL;
     if (seat != GetCurrentPlayer() || !IsValidSeat(seat)) {
         HEARTS_ASSERT("p == GetCurrentPlayer()");
@@ -612,6 +635,10 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         HEARTS_ASSERT("false");
         return false;
     }
+    ForgetLegalPlay();
+    // Learnt already unless the hand changed since (a legal card asked again within a step is
+    // not checked afresh): the card leaves the hand as learnt.
+    GetHandCards(seat);
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     // The legality check found the card in the hand: the cards after it move up one slot,
     // every slot weighed alike rather than a loop stopping where the card happens to lie.
@@ -662,6 +689,7 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
 }
 
 bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || seat != GetPlayerToPlay() || !IsRealCard(card)) {
         HEARTS_ASSERT("false");
         return false;
@@ -677,6 +705,7 @@ bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
 }
 
 void HeartsState::RecordTrick() {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS) {
@@ -690,10 +719,12 @@ void HeartsState::RecordTrick() {
 }
 
 void HeartsState::ClearCardsPlayed() {
+    ForgetLegalPlay();
     for (auto& p : m_live.m_aPlayers) p.m_nCardPlayed = EMPTY_CARD;
 }
 
 bool HeartsState::FinishTrick() {
+    ForgetLegalPlay();
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS || !IsTrickComplete()) {
         HEARTS_ASSERT("false");
@@ -794,6 +825,7 @@ int HeartsState::GetTrickOfCard(CardCode card) const {
 }
 
 void HeartsState::ClaimRemainingTricks(int seat) {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     if (!IsValidSeat(seat)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
@@ -1175,6 +1207,7 @@ const HeartsGameData& HeartsState::ReadOptions() const {
 
 template <class Change>
 void HeartsState::WriteOptions(Change change) {
+    ForgetLegalPlay();
     ForgetHeldOptions();
     uint8_t* block = Host().GetGameData();
     if (!block) {
@@ -1251,6 +1284,7 @@ void HeartsState::SetSkillLevel(int level) {
 // ---- Hand replay ----
 
 void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
+    ForgetLegalPlay();
     if (trick < 1 || trick > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
         return;
@@ -1297,6 +1331,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
 }
 
 void HeartsState::EndTrickReview() {
+    ForgetLegalPlay();
     m_bHistoryHeld = false;
     m_live = m_reviewSave;
 }

@@ -145,7 +145,12 @@ public:
     HeartsStateHost* GetHost() const { return m_pHost; }
 
     // The four copies of the position.
-    HeartsStateBlock& Live() { return m_live; }
+    // Whoever takes the live block or a hand to write may change any position a question was
+    // answered for.
+    HeartsStateBlock& Live() {
+        ForgetLegalPlay();
+        return m_live;
+    }
     const HeartsStateBlock& Live() const { return m_live; }
     HeartsStateBlock& Snapshot() { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
@@ -219,6 +224,8 @@ public:
     bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
     bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
     int GetLastPlayerToPlay() const;
+    // Within a step a card found legal is legal until the position changes: asked again (as the
+    // commit asks after the computer player), the answer is not worked out afresh.
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
     // Commits a card to the table; an illegal card (IsLegalPlay) is refused and changes nothing.
     bool PlayCard(int seat, CardCode card);
@@ -296,6 +303,7 @@ public:
         m_bStep = false;
         ForgetHeldOptions();
         m_bHistoryHeld = false;
+        ForgetLegalPlay();
     }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
@@ -346,6 +354,8 @@ private:
                 static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
+    bool CheckLegalPlay(int seat, CardCode card, int* reason) const;
+    void ForgetLegalPlay() const { m_nLegalSeat = -1; }
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
     // one at every step, and both the string instruction the compiler picks for a plain copy of
     // this size and a loop over the chunks cost more.
@@ -379,6 +389,9 @@ private:
     mutable HeartsPlayedCards m_played;
     // Within a step: m_played was found to match the history, which only the state changes.
     mutable bool m_bHistoryHeld = false;
+    // Within a step: the seat and card last found legal, -1 for none.
+    mutable int m_nLegalSeat = -1;
+    mutable CardCode m_nLegalCard = EMPTY_CARD;
     // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
     // too, so a question first checks the hand is unchanged.
     mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];

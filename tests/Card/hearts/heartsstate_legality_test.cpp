@@ -282,4 +282,27 @@ TEST(HeartsTricks, AStepSeesTheStatesOwnChangesAndAfterItDirectWrites) {
     EXPECT_TRUE(t.state.AreHeartsBroken(false)) << "the queen of trick 1";
 }
 
+// Within a step a card found legal is not checked afresh when asked again, until the position is
+// taken to be written.
+TEST(HeartsTricks, AStepChecksALegalCardAgainOnceThePositionIsWritten) {
+    Table t;
+    t.SetHand(HEARTS_SOUTH, "2C 5D 9D");
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_EAST);
+    t.SetPlayed(HEARTS_EAST, "4D");
+    t.state.BeginStep();
+    int reason = -1;
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    t.SetPlayed(HEARTS_EAST, "4C");
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    EXPECT_EQ(reason, HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason));
+    t.state.GetHand(HEARTS_SOUTH)[0] = CardOf("3D");
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason)) << "no longer held";
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9D"), &reason)) << "void in clubs now";
+    ASSERT_TRUE(t.state.PlayCard(HEARTS_SOUTH, CardOf("9D")));
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9D"), &reason)) << "played";
+    t.state.EndStep();
+}
+
 }  // namespace heartsstate_legality_tests
