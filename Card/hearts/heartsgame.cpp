@@ -25,6 +25,18 @@ namespace {
 
 const int kClaimPauseTicks = 300;
 
+// A step of the turn flow, from its start to its end whichever way it returns.
+class HeartsStepScope {
+public:
+    explicit HeartsStepScope(HeartsState& state) : m_state(state) { m_state.BeginStep(); }
+    ~HeartsStepScope() { m_state.EndStep(); }
+    HeartsStepScope(const HeartsStepScope&) = delete;
+    HeartsStepScope& operator=(const HeartsStepScope&) = delete;
+
+private:
+    HeartsState& m_state;
+};
+
 const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_HEARTS_TUTORIAL_SUMMARY", 600, -1},
     {"SID_TUTORIAL_HOWTOPLAY", "SID_HEARTS_TUTORIAL_HOWTOPLAY", 600, -1},
@@ -73,13 +85,7 @@ bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
     // Within a step the options and the finished tricks are read once.
-    m_state.BeginStep();
-    const bool stepped = TakeStep();
-    m_state.EndStep();
-    return stepped;
-}
-
-bool HeartsGame::TakeStep() {
+    const HeartsStepScope scope(m_state);
     if (m_state.GetTrickNumber() == 0) {
         StartDeal();
         return true;
@@ -88,16 +94,15 @@ bool HeartsGame::TakeStep() {
         EndHand();
         return true;
     }
-    int passed = 1;
-    for (const auto& player : Live().m_aPlayers) passed &= player.m_bPassed != 0;
-    if (passed && !Live().m_bPassStarted) {
+    // In play every seat has passed when none is left to pass.
+    const int toPass = m_state.GetPlayerToPass();
+    if (toPass == -1 && !Live().m_bPassStarted) {
         StartPass();
         return true;
     }
     // The trick is complete when no seat is left to play.
     const int toPlay = m_state.GetPlayerToPlay();
     if (toPlay == -1) return EndTrick();
-    const int toPass = m_state.GetPlayerToPass();
     if (toPass >= 0) {
         PlayPassTurn(toPass);
         return true;

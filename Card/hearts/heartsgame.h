@@ -61,7 +61,6 @@ public:
 private:
     // One step; false for an impossible position.
     bool Step();
-    bool TakeStep();
     HeartsStateBlock& Live() { return m_state.Live(); }
     int GetPace() { return m_hooks.GetPaceSetting(2); }
     void Claim(int seat);
