@@ -714,8 +714,14 @@ void HeartsState::RecordTrick() {
     }
     HeartsTrick& trick = m_live.m_aTricks[t - 1];
     trick.m_nLeader = m_live.m_nLeader;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        trick.m_aCards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+    // The four cards gathered and stored at once: the learning of the trick reads them back as
+    // one word at once, which four separate stores would stall.
+    CardCode cards[HEARTS_NUM_PLAYERS];
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) cards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+    uint64_t word;
+    static_assert(sizeof cards == sizeof word && sizeof trick.m_aCards == sizeof word);
+    std::memcpy(&word, cards, sizeof word);
+    std::memcpy(trick.m_aCards, &word, sizeof word);
 }
 
 void HeartsState::ClearCardsPlayed() {
