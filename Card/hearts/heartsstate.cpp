@@ -650,20 +650,25 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     // copies at a moving offset through a buffer would read back bytes still on their way to
     // memory, which stalls. The hand as learnt is written alongside.
     static_assert(std::endian::native == std::endian::little);
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(p.m_aHand);
-    uint64_t own[3], next[3];
-    std::memcpy(own, bytes, 24);
-    std::memcpy(&next[0], bytes + 2, 8);
-    std::memcpy(&next[1], bytes + 10, 8);
-    std::memcpy(&next[2], bytes + 18, 8);
+    // Each word loaded on its own, in registers (an array of them goes through the stack).
+    const auto load = [&p](int byte) {
+        uint64_t word;
+        std::memcpy(&word, reinterpret_cast<const unsigned char*>(p.m_aHand) + byte, 8);
+        return word;
+    };
+    const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
+    const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
     CardCode* seen = m_aHandSeen[seat];
-    for (int k = 0; k < 3; k++) {
+    const auto store = [&](int k, uint64_t own, uint64_t next) {
         const int kept = at - 4 * k;
         const uint64_t keep = kept >= 4 ? ~uint64_t{0} : kept <= 0 ? 0 : (uint64_t{1} << (16 * kept)) - 1;
-        const uint64_t word = (own[k] & keep) | (next[k] & ~keep);
+        const uint64_t word = (own & keep) | (next & ~keep);
         std::memcpy(p.m_aHand + 4 * k, &word, 8);
         std::memcpy(seen + 4 * k, &word, 8);
-    }
+    };
+    store(0, own0, next0);
+    store(1, own1, next1);
+    store(2, own2, next2);
     // The last slot is always free once a card has left.
     p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     seen[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
