@@ -104,7 +104,7 @@ void HeartsDealScript::HandleState() {
             if (faceUp || m_pFlying->GetStepInterval() != 0) display.Refresh();
             SetNextStateTicks(2, kDealStepTicks);
             if (m_nSeat == state.GetDealer() && ++m_nCount > HEARTS_HAND_SIZE) {
-                state.Live().m_nTrickNumber = 1;
+                state.EndDeal();
                 for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
                     SortCardsWithTrump(state.GetHand(seat), HEARTS_HAND_SIZE, HEARTS);
                 display.Refresh();

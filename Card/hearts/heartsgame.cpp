@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "Card/carddebugdeal.h"
 #include "Card/hearts/heartsai.h"
@@ -23,6 +24,18 @@
 namespace {
 
 const int kClaimPauseTicks = 300;
+
+// A step of the turn flow, from its start to its end whichever way it returns.
+class HeartsStepScope {
+public:
+    explicit HeartsStepScope(HeartsState& state) : m_state(state) { m_state.BeginStep(); }
+    ~HeartsStepScope() { m_state.EndStep(); }
+    HeartsStepScope(const HeartsStepScope&) = delete;
+    HeartsStepScope& operator=(const HeartsStepScope&) = delete;
+
+private:
+    HeartsState& m_state;
+};
 
 const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_HEARTS_TUTORIAL_SUMMARY", 600, -1},
@@ -71,6 +84,8 @@ void HeartsGame::AbandonHand() {
 bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
+    // Within a step the options and the finished tricks are read once.
+    const HeartsStepScope scope(m_state);
     if (m_state.GetTrickNumber() == 0) {
         StartDeal();
         return true;
@@ -79,16 +94,15 @@ bool HeartsGame::Step() {
         EndHand();
         return true;
     }
-    int passed = 1;
-    for (const auto& player : Live().m_aPlayers) passed &= player.m_bPassed != 0;
-    if (passed && !Live().m_bPassStarted) {
+    // In play every seat has passed when none is left to pass.
+    const int toPass = m_state.GetPlayerToPass();
+    if (toPass == -1 && !Live().m_bPassStarted) {
         StartPass();
         return true;
     }
     // The trick is complete when no seat is left to play.
     const int toPlay = m_state.GetPlayerToPlay();
     if (toPlay == -1) return EndTrick();
-    const int toPass = m_state.GetPlayerToPass();
     if (toPass >= 0) {
         PlayPassTurn(toPass);
         return true;
@@ -184,7 +198,8 @@ bool HeartsGame::PlayTurn(int seat) {
 }
 
 bool HeartsGame::PlayCard(int seat, CardCode card) {
-    const CardCode* hand = m_state.GetHand(seat);
+    // Read only: taking the hand to write would have the commit check the card afresh.
+    const CardCode* hand = std::as_const(m_state).GetHand(seat);
     if (!hand) return false;
     const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
                                  !m_state.AreHeartsBroken(false) &&

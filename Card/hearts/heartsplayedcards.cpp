@@ -55,6 +55,10 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
         if (GetPointsTaken(seat, false) != 0) m_nPointSeats |= 1u << seat;
         if (GetPointsTaken(seat, true) != 0) m_nPointSeatsWithJack |= 1u << seat;
     }
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        m_aShowedOut[0][seat] = static_cast<uint8_t>(WorkOutShowedOutSuits(seat, false));
+        m_aShowedOut[1][seat] = static_cast<uint8_t>(WorkOutShowedOutSuits(seat, true));
+    }
 }
 
 int HeartsPlayedCards::GetWinner(int trick) const {

@@ -81,6 +81,8 @@ private:
     static constexpr unsigned kAllButHearts = 1u << CLUBS | 1u << DIAMONDS | 1u << SPADES;
     // The seats that have taken points, one bit a seat: points count, or with the jack bonus,
     // either the points or the points less the jack's ten.
+    // GetShowedOutSuits from the tricks learnt; kept in m_aShowedOut as each trick is learnt.
+    unsigned WorkOutShowedOutSuits(int seat, bool queenBreaks) const;
     unsigned PointSeats(bool jackBonus) const {
         return jackBonus ? m_nPointSeats | m_nPointSeatsWithJack : m_nPointSeats;
     }
@@ -99,6 +101,8 @@ private:
     int8_t m_aJacks[HEARTS_NUM_PLAYERS] = {};
     uint8_t m_nPointSeats = 0;          // by seat: points taken without the jack bonus
     uint8_t m_nPointSeatsWithJack = 0;  // by seat: points taken with it
+    // By whether the queen breaks hearts, then by seat: the suits it showed out of.
+    uint8_t m_aShowedOut[2][HEARTS_NUM_PLAYERS] = {};
 };
 
 // The questions asked many times a play, inline.
@@ -127,7 +131,10 @@ inline bool HeartsPlayedCards::HasTakenPoints(int seat, bool jackBonus) const {
 }
 
 inline unsigned HeartsPlayedCards::GetShowedOutSuits(int seat, bool queenBreaks) const {
-    if (!IsSeat(seat)) return 0;
+    return IsSeat(seat) ? m_aShowedOut[queenBreaks ? 1 : 0][seat] : 0;
+}
+
+inline unsigned HeartsPlayedCards::WorkOutShowedOutSuits(int seat, bool queenBreaks) const {
     // Hearts broken before a later heart lead were broken before the first one too, so the
     // first heart lead is the one that tells.
     const int lead = m_aHeartLead[seat];

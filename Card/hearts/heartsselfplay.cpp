@@ -72,7 +72,7 @@ void HeartsSelfPlay::StartDealAnimation() {
         seat = HeartsState::GetNextPlayer(seat);
     }
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) HeartsState::SortHand(state.GetHand(s));
-    state.Live().m_nTrickNumber = 1;
+    state.EndDeal();
     CueRoomScript(0);
 }
 

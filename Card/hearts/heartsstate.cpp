@@ -248,6 +248,8 @@ void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned wat
 HeartsState::HeartsState(HeartsStateHost* host) : m_pHost(host) {}
 
 void HeartsState::SetHost(HeartsStateHost* host) {
+    ForgetLegalPlay();
+    ForgetHeldOptions();
     m_pHost = host;
 }
 
@@ -260,6 +262,8 @@ bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
     if (!ReadStateBlockPair(m_live, m_handStart, data, size)) return false;
     m_snapshot = m_live;
     return true;
@@ -275,6 +279,7 @@ void HeartsState::Init() {
 }
 
 void HeartsState::NewGame() {
+    ForgetLegalPlay();
     m_live.m_nGamesStarted++;
     m_live.m_nHandNumber = 1;
     m_live.m_bNewGame = 1;
@@ -293,6 +298,8 @@ void HeartsState::NewGame() {
 }
 
 void HeartsState::NewHand() {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         p.m_bPassed = 0;
@@ -319,6 +326,7 @@ void HeartsState::NewHand() {
 }
 
 void HeartsState::SetPassDirection() {
+    ForgetLegalPlay();
     switch (GetPassingOption()) {
         case HEARTS_PASSING_NEVER:
             m_live.m_nPassDirection = HEARTS_PASS_NONE;
@@ -337,6 +345,12 @@ void HeartsState::SetPassDirection() {
 void HeartsState::StartFirstDeal() {
     SetPassDirection();
     m_live.m_bNewGame = 0;
+}
+
+void HeartsState::EndDeal() {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
+    m_live.m_nTrickNumber = 1;
 }
 
 int HeartsState::GetNextPassDirection() const {
@@ -413,6 +427,7 @@ const CardCode* HeartsState::GetHand(int seat) const {
 }
 
 CardCode* HeartsState::GetHand(int seat) {
+    ForgetLegalPlay();
     return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
 }
 
@@ -464,6 +479,7 @@ bool HeartsState::IsPassCardSelected(int seat, CardCode card) const {
 }
 
 void HeartsState::SelectPassCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || !IsRealCard(card) || IsPassCardSelected(seat, card)) {
         HEARTS_ASSERT("false");
         return;
@@ -485,6 +501,7 @@ void HeartsState::SelectPassCard(int seat, CardCode card) {
 }
 
 void HeartsState::UnselectPassCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || !IsRealCard(card)) {
         HEARTS_ASSERT("false");
         return;
@@ -501,6 +518,7 @@ void HeartsState::UnselectPassCard(int seat, CardCode card) {
 }
 
 void HeartsState::ExchangePassedCards() {
+    ForgetLegalPlay();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         int target = GetPassTarget(seat);
@@ -526,11 +544,6 @@ int HeartsState::CountPassCardsChosen(int seat) const {
 
 // ---- Turn and trick ----
 
-int HeartsState::GetCurrentPlayer() const {
-    int seat = GetPlayerToPass();
-    return seat != -1 ? seat : GetPlayerToPlay();
-}
-
 bool HeartsState::IsCurrentPlayerHuman() const {
     int seat = GetCurrentPlayer();
     if (seat == -1) {
@@ -548,6 +561,19 @@ int HeartsState::GetLastPlayerToPlay() const {
 }
 
 bool HeartsState::IsLegalPlay(int seat, CardCode card, int* reason) const {
+    if (seat == m_nLegalSeat && card == m_nLegalCard) {
+        if (reason) *reason = HEARTS_LEGAL;
+        return true;
+    }
+    const bool legal = CheckLegalPlay(seat, card, reason);
+    if (legal && m_bStep) {
+        m_nLegalSeat = seat;
+        m_nLegalCard = card;
+    }
+    return legal;
+}
+
+bool HeartsState::CheckLegalPlay(int seat, CardCode card, int* reason) const {
     if (reason) *reason = HEARTS_LEGAL;
     if (seat != GetCurrentPlayer() || !IsValidSeat(seat)) {
         HEARTS_ASSERT("p == GetCurrentPlayer()");
@@ -609,25 +635,49 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         HEARTS_ASSERT("false");
         return false;
     }
+    ForgetLegalPlay();
+    // Learnt already unless the hand changed since (a legal card asked again within a step is
+    // not checked afresh): the card leaves the hand as learnt.
+    GetHandCards(seat);
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     // The legality check found the card in the hand: the cards after it move up one slot,
     // every slot weighed alike rather than a loop stopping where the card happens to lie.
     unsigned match = 0;
     for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
     const int at = std::countr_zero(match);
-    // Whole-hand copies at a moving offset, through a buffer with free slots behind the hand.
-    CardCode from[2 * HEARTS_HAND_SIZE] = {}, to[2 * HEARTS_HAND_SIZE];
-    std::memcpy(from, p.m_aHand, sizeof p.m_aHand);
-    std::memcpy(to, from, sizeof p.m_aHand);
-    std::memcpy(to + at, from + at + 1, sizeof p.m_aHand);
-    std::memcpy(p.m_aHand, to, sizeof p.m_aHand);
+    // Each slot takes its own card or the next one's, four slots a word: the hand read as words
+    // from its first slot and from its second, and a mask keeping the slots before the card. Wide
+    // copies at a moving offset through a buffer would read back bytes still on their way to
+    // memory, which stalls. The hand as learnt is written alongside.
+    static_assert(std::endian::native == std::endian::little);
+    // Each word loaded on its own, in registers (an array of them goes through the stack).
+    const auto load = [&p](int byte) {
+        uint64_t word;
+        std::memcpy(&word, reinterpret_cast<const unsigned char*>(p.m_aHand) + byte, 8);
+        return word;
+    };
+    const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
+    const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
+    CardCode* seen = m_aHandSeen[seat];
+    const auto store = [&](int k, uint64_t own, uint64_t next) {
+        const int kept = at - 4 * k;
+        const uint64_t keep = kept >= 4 ? ~uint64_t{0} : kept <= 0 ? 0 : (uint64_t{1} << (16 * kept)) - 1;
+        const uint64_t word = (own & keep) | (next & ~keep);
+        std::memcpy(p.m_aHand + 4 * k, &word, 8);
+        std::memcpy(seen + 4 * k, &word, 8);
+    };
+    store(0, own0, next0);
+    store(1, own1, next1);
+    store(2, own2, next2);
+    // The last slot is always free once a card has left.
+    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    seen[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
     p.m_nCardPlayed = card;
     // The legality check learnt the hand before the card left it.
     HeartsHandCards& held = m_aHandCards[seat];
     held.set.Remove(card);
     held.count[GetSuit(card)]--;
     held.slots--;
-    std::memcpy(m_aHandSeen[seat], p.m_aHand, sizeof m_aHandSeen[seat]);
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
     unsigned watchers = 0;
@@ -644,6 +694,7 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
 }
 
 bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
+    ForgetLegalPlay();
     if (!IsValidSeat(seat) || seat != GetPlayerToPlay() || !IsRealCard(card)) {
         HEARTS_ASSERT("false");
         return false;
@@ -659,6 +710,8 @@ bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
 }
 
 void HeartsState::RecordTrick() {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
@@ -666,15 +719,23 @@ void HeartsState::RecordTrick() {
     }
     HeartsTrick& trick = m_live.m_aTricks[t - 1];
     trick.m_nLeader = m_live.m_nLeader;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        trick.m_aCards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+    // The four cards gathered and stored at once: the learning of the trick reads them back as
+    // one word at once, which four separate stores would stall.
+    CardCode cards[HEARTS_NUM_PLAYERS];
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) cards[seat] = m_live.m_aPlayers[seat].m_nCardPlayed;
+    uint64_t word;
+    static_assert(sizeof cards == sizeof word && sizeof trick.m_aCards == sizeof word);
+    std::memcpy(&word, cards, sizeof word);
+    std::memcpy(trick.m_aCards, &word, sizeof word);
 }
 
 void HeartsState::ClearCardsPlayed() {
+    ForgetLegalPlay();
     for (auto& p : m_live.m_aPlayers) p.m_nCardPlayed = EMPTY_CARD;
 }
 
 bool HeartsState::FinishTrick() {
+    ForgetLegalPlay();
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS || !IsTrickComplete()) {
         HEARTS_ASSERT("false");
@@ -691,6 +752,7 @@ bool HeartsState::FinishTrick() {
     ClearCardsPlayed();
     m_live.m_nTrickNumber++;
     m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
+    m_bHistoryHeld = false;
     return true;
 }
 
@@ -774,6 +836,8 @@ int HeartsState::GetTrickOfCard(CardCode card) const {
 }
 
 void HeartsState::ClaimRemainingTricks(int seat) {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
     if (!IsValidSeat(seat)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
         return;
@@ -1077,15 +1141,17 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 }
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
+    if (m_bHistoryHeld) return m_played;
     const int finished = GetFinishedTrickCount();
-    if (m_played.MatchesWhole(m_live.m_aTricks, finished) || m_played.Matches(m_live.m_aTricks, finished))
-        return m_played;
-    m_played.Clear();
-    for (int t = 1; t <= finished; t++) {
-        const HeartsTrick& entry = m_live.m_aTricks[t - 1];
-        const bool led = IsValidSeat(entry.m_nLeader) && entry.m_aCards[entry.m_nLeader] != EMPTY_CARD;
-        m_played.AddTrick(t, entry, led ? GetTrickWinner(entry.m_nLeader, entry.m_aCards) : -1);
+    if (!m_played.MatchesWhole(m_live.m_aTricks, finished) && !m_played.Matches(m_live.m_aTricks, finished)) {
+        m_played.Clear();
+        for (int t = 1; t <= finished; t++) {
+            const HeartsTrick& entry = m_live.m_aTricks[t - 1];
+            const bool led = IsValidSeat(entry.m_nLeader) && entry.m_aCards[entry.m_nLeader] != EMPTY_CARD;
+            m_played.AddTrick(t, entry, led ? GetTrickWinner(entry.m_nLeader, entry.m_aCards) : -1);
+        }
     }
+    m_bHistoryHeld = m_bStep;
     return m_played;
 }
 
@@ -1134,20 +1200,26 @@ const HeartsRules kTutorialRules;
 
 const HeartsGameData& HeartsState::ReadOptions() const {
     const uint8_t* block = Host().GetGameData();
-    if (!block) return kDefaultOptions;
-    // The block is decoded again only when its bytes changed.
-    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) {
-        m_options = HeartsGameData();
-        m_options.Read(block, HEARTS_GAME_DATA_SIZE);
-        m_rules = RulesOf(m_options);
-        std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
-        m_bOptionsRead = true;
+    const HeartsGameData* options = &kDefaultOptions;
+    if (block) {
+        // The block is decoded again only when its bytes changed.
+        if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) {
+            m_options = HeartsGameData();
+            m_options.Read(block, HEARTS_GAME_DATA_SIZE);
+            m_rules = RulesOf(m_options);
+            std::memcpy(m_aOptionBytes, block, HEARTS_GAME_DATA_SIZE);
+            m_bOptionsRead = true;
+        }
+        options = &m_options;
     }
-    return m_options;
+    if (m_bStep) m_pHeldOptions = options;
+    return *options;
 }
 
 template <class Change>
 void HeartsState::WriteOptions(Change change) {
+    ForgetLegalPlay();
+    ForgetHeldOptions();
     uint8_t* block = Host().GetGameData();
     if (!block) {
         HEARTS_ASSERT("false");
@@ -1159,15 +1231,19 @@ void HeartsState::WriteOptions(Change change) {
     data.Write(block, HEARTS_GAME_DATA_SIZE);
 }
 
-const HeartsRules& HeartsState::GetRules() const {
+const HeartsRules& HeartsState::ReadRules() const {
     HeartsStateHost& host = Host();
+    const HeartsRules* rules = &m_rules;
+    const uint8_t* block = nullptr;
     // The tutorial plays by fixed rules, whatever the player chose.
-    if (host.IsTutorialRunning()) return kTutorialRules;
-    const uint8_t* block = host.GetGameData();
-    if (!block) return kDefaultOptionRules;
-    // The rules of the bytes last read, as long as they have not changed.
-    if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes)) ReadOptions();
-    return m_rules;
+    if (host.IsTutorialRunning())
+        rules = &kTutorialRules;
+    else if (!(block = host.GetGameData()))
+        rules = &kDefaultOptionRules;
+    else if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes))
+        ReadOptions();  // the rules of the bytes last read, as long as they have not changed
+    if (m_bStep) m_pHeldRules = rules;
+    return *rules;
 }
 bool HeartsState::GetQueenBreaksHearts() const {
     return GetRules().queenBreaksHearts;
@@ -1189,9 +1265,6 @@ bool HeartsState::GetAllowFinishEarly() const {
 }
 bool HeartsState::GetSortAscending() const {
     return ReadOptions().m_bSortAscending != 0;
-}
-int HeartsState::GetSkillLevel() const {
-    return ReadOptions().m_nSkillLevel;
 }
 
 void HeartsState::SetQueenBreaksHearts(bool on) {
@@ -1222,10 +1295,12 @@ void HeartsState::SetSkillLevel(int level) {
 // ---- Hand replay ----
 
 void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
+    ForgetLegalPlay();
     if (trick < 1 || trick > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
         return;
     }
+    m_bHistoryHeld = false;
     m_reviewSave = m_live;
     m_live = m_handStart;
     // The hand starts before any card is chosen to pass; a human leader may have chosen some
@@ -1267,6 +1342,8 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
 }
 
 void HeartsState::EndTrickReview() {
+    ForgetLegalPlay();
+    m_bHistoryHeld = false;
     m_live = m_reviewSave;
 }
 

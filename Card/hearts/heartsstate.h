@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "Card/cardblock.h"
 #include "Card/cardgamehost.h"
@@ -144,7 +145,12 @@ public:
     HeartsStateHost* GetHost() const { return m_pHost; }
 
     // The four copies of the position.
-    HeartsStateBlock& Live() { return m_live; }
+    // Whoever takes the live block or a hand to write may change any position a question was
+    // answered for.
+    HeartsStateBlock& Live() {
+        ForgetLegalPlay();
+        return m_live;
+    }
     const HeartsStateBlock& Live() const { return m_live; }
     HeartsStateBlock& Snapshot() { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
@@ -169,6 +175,8 @@ public:
     void NewHand();
     void SetPassDirection();
     void StartFirstDeal();
+    // The cards are dealt: the hand's first trick (and the pass before it) is next.
+    void EndDeal();
     int GetNextPassDirection() const;
     int GetPassTarget(int seat) const;
     static int GetNextPlayer(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
@@ -210,11 +218,14 @@ public:
 
     // Turn and trick.
     int GetPlayerToPlay() const;
+    // The seat to pass, or when every seat has passed the seat to play; -1 for none.
     int GetCurrentPlayer() const;
     bool IsCurrentPlayerHuman() const;
     bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
     bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
     int GetLastPlayerToPlay() const;
+    // Within a step a card found legal is legal until the position changes: asked again (as the
+    // commit asks after the computer player), the answer is not worked out afresh.
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
     // Commits a card to the table; an illegal card (IsLegalPlay) is refused and changes nothing.
     bool PlayCard(int seat, CardCode card);
@@ -279,7 +290,21 @@ public:
 
     // Options, in the signed-in player's block of game 0. While the tutorial runs the rule
     // options read as the tutorial's fixed values.
-    const HeartsRules& GetRules() const;
+    const HeartsRules& GetRules() const { return m_pHeldRules ? *m_pHeldRules : ReadRules(); }
+    // From BeginStep to EndStep (a step of the turn flow) the options and what the finished
+    // tricks show are read at the first question and kept: within a step nothing but the state's
+    // own calls changes them, and those have them read again at the next question. A step begun
+    // within one starts afresh; ending ends whichever is under way.
+    void BeginStep() {
+        EndStep();
+        m_bStep = true;
+    }
+    void EndStep() {
+        m_bStep = false;
+        ForgetHeldOptions();
+        m_bHistoryHeld = false;
+        ForgetLegalPlay();
+    }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
     bool GetTwoOfClubsLeads() const;
@@ -287,7 +312,7 @@ public:
     bool GetJackDiamondsIsBonus() const;
     bool GetAllowFinishEarly() const;
     bool GetSortAscending() const;
-    int GetSkillLevel() const;
+    int GetSkillLevel() const { return (m_pHeldOptions ? *m_pHeldOptions : ReadOptions()).m_nSkillLevel; }
     void SetQueenBreaksHearts(bool on);
     void SetPointsOnFirstTrick(bool on);
     void SetTwoOfClubsLeads(bool on);
@@ -303,8 +328,9 @@ public:
 
 private:
     HeartsStateHost& Host() const;
-    // The options decoded, again only when the block's bytes changed.
+    // The options decoded, again only when the block's bytes changed, and their rules.
     const HeartsGameData& ReadOptions() const;
+    const HeartsRules& ReadRules() const;
     template <class Change>
     void WriteOptions(Change change);
     bool IsValidSeat(int seat) const { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
@@ -312,31 +338,43 @@ private:
     int GetFinishedTrickCount() const;
     int GetFinishedTrickWinner(int trick) const;
     int GetFinishedTrickPoints(int trick, bool withBonus) const;
-    // The 26 bytes of two hands compared as words.
+    // The 26 bytes of two hands compared as words, each loaded on its own (a copy of the whole
+    // into an array goes through the stack).
     static bool SameHand(const CardCode* a, const CardCode* b) {
         static_assert(sizeof(CardCode) * HEARTS_HAND_SIZE == 26);
-        uint64_t x[3], y[3];
+        const auto word = [](const CardCode* hand, int at) {
+            uint64_t w;
+            std::memcpy(&w, hand + at, 8);
+            return w;
+        };
         uint16_t u, v;
-        std::memcpy(x, a, 24);
-        std::memcpy(y, b, 24);
         std::memcpy(&u, a + 12, 2);
         std::memcpy(&v, b + 12, 2);
-        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | static_cast<uint64_t>(u ^ v)) == 0;
+        return ((word(a, 0) ^ word(b, 0)) | (word(a, 4) ^ word(b, 4)) | (word(a, 8) ^ word(b, 8)) |
+                static_cast<uint64_t>(u ^ v)) == 0;
     }
     void LearnHand(int seat) const;
-    // A block copied a word at a time: the turn flow copies one at every step, and the string
-    // instruction the compiler picks for a plain copy of this size is slower.
+    bool CheckLegalPlay(int seat, CardCode card, int* reason) const;
+    void ForgetLegalPlay() const { m_nLegalSeat = -1; }
+    // A block copied sixteen bytes at a time with every move written out: the turn flow copies
+    // one at every step, and both the string instruction the compiler picks for a plain copy of
+    // this size and a loop over the chunks cost more.
     static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from) {
         static_assert(std::is_trivially_copyable_v<HeartsStateBlock>);
-        constexpr size_t kWords = sizeof(HeartsStateBlock) / 8, kTail = sizeof(HeartsStateBlock) % 8;
+        constexpr size_t kChunks = sizeof(HeartsStateBlock) / 16, kTail = sizeof(HeartsStateBlock) % 16;
         auto* d = reinterpret_cast<unsigned char*>(&to);
         const auto* s = reinterpret_cast<const unsigned char*>(&from);
-        for (size_t i = 0; i < kWords * 8; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            std::memcpy(d + i, &word, 8);
-        }
-        std::memcpy(d + kWords * 8, s + kWords * 8, kTail);
+        CopyChunks(d, s, std::make_index_sequence<kChunks>());
+        std::memcpy(d + kChunks * 16, s + kChunks * 16, kTail);
+    }
+    template <size_t... I>
+    static void CopyChunks(unsigned char* d, const unsigned char* s, std::index_sequence<I...>) {
+        const auto one = [&](size_t at) {
+            unsigned char chunk[16];
+            std::memcpy(chunk, s + at, 16);
+            std::memcpy(d + at, chunk, 16);
+        };
+        (one(I * 16), ...);
     }
     // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
     int FirstFromLeader(unsigned seats) const;
@@ -349,6 +387,11 @@ private:
     // Learnt from the live block's finished tricks as they end; the live block is public, so a
     // question first checks it still matches the history and rebuilds it when not.
     mutable HeartsPlayedCards m_played;
+    // Within a step: m_played was found to match the history, which only the state changes.
+    mutable bool m_bHistoryHeld = false;
+    // Within a step: the seat and card last found legal, -1 for none.
+    mutable int m_nLegalSeat = -1;
+    mutable CardCode m_nLegalCard = EMPTY_CARD;
     // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
     // too, so a question first checks the hand is unchanged.
     mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];
@@ -358,6 +401,14 @@ private:
     mutable HeartsRules m_rules;
     mutable uint8_t m_aOptionBytes[HEARTS_GAME_DATA_SIZE] = {};
     mutable bool m_bOptionsRead = false;
+    // While the options are held: the rules and options as read at the first question.
+    void ForgetHeldOptions() {
+        m_pHeldRules = nullptr;
+        m_pHeldOptions = nullptr;
+    }
+    bool m_bStep = false;
+    mutable const HeartsRules* m_pHeldRules = nullptr;
+    mutable const HeartsGameData* m_pHeldOptions = nullptr;
 };
 
 static_assert(HEARTS_NUM_PLAYERS == 4);
@@ -378,6 +429,17 @@ inline int HeartsState::GetPlayerToPlay() const {
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
         waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
     return FirstFromLeader(waiting);
+}
+
+// Both masks in one pass over the seats.
+inline int HeartsState::GetCurrentPlayer() const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
+    unsigned passing = 0, playing = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    }
+    return FirstFromLeader(passing != 0 ? passing : playing);
 }
 
 inline int HeartsState::FirstFromLeader(unsigned seats) const {

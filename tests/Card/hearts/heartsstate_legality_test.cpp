@@ -249,4 +249,60 @@ TEST(HeartsTricks, KnownVoids) {
     EXPECT_FALSE(t.state.IsCardPlayed(KING, DIAMONDS)) << "cards on the table are not yet played";
 }
 
+// Within a step the options and the finished tricks are read once; what the state itself changes
+// is seen at once, and once the step is over a direct write is seen again.
+TEST(HeartsTricks, AStepSeesTheStatesOwnChangesAndAfterItDirectWrites) {
+    Table t;
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_SOUTH);
+    t.SetTrick(1, 0, "2C 4C 5C QS");
+    t.state.BeginStep();
+    EXPECT_TRUE(t.state.AreHeartsBroken(false));
+    t.state.SetQueenBreaksHearts(false);
+    EXPECT_FALSE(t.state.GetQueenBreaksHearts());
+    EXPECT_FALSE(t.state.AreHeartsBroken(false));
+    t.SetPlayed(HEARTS_SOUTH, "3D");
+    t.SetPlayed(HEARTS_WEST, "2H");
+    t.SetPlayed(HEARTS_NORTH, "4D");
+    t.SetPlayed(HEARTS_EAST, "5D");
+    ASSERT_TRUE(t.state.FinishTrick());
+    EXPECT_EQ(t.state.CountSuitPlayed(DIAMONDS), 3);
+    EXPECT_TRUE(t.state.AreHeartsBroken(false)) << "the heart of trick 2";
+    EXPECT_EQ(t.state.GetPointsTaken(HEARTS_EAST, false), 1);
+    t.state.EndStep();
+
+    t.SetTrick(2, 0, "3D 6D 4D 5D");
+    EXPECT_FALSE(t.state.AreHeartsBroken(false)) << "trick 2 rewritten without its heart";
+    EXPECT_EQ(t.state.GetPointsTaken(HEARTS_EAST, false), 0);
+    HeartsGameData options;
+    options.Read(t.host.m_block, sizeof t.host.m_block);
+    options.m_bQueenBreaksHearts = 1;
+    options.Write(t.host.m_block, sizeof t.host.m_block);
+    EXPECT_TRUE(t.state.GetQueenBreaksHearts());
+    EXPECT_TRUE(t.state.AreHeartsBroken(false)) << "the queen of trick 1";
+}
+
+// Within a step a card found legal is not checked afresh when asked again, until the position is
+// taken to be written.
+TEST(HeartsTricks, AStepChecksALegalCardAgainOnceThePositionIsWritten) {
+    Table t;
+    t.SetHand(HEARTS_SOUTH, "2C 5D 9D");
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_EAST);
+    t.SetPlayed(HEARTS_EAST, "4D");
+    t.state.BeginStep();
+    int reason = -1;
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    t.SetPlayed(HEARTS_EAST, "4C");
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5D"), &reason));
+    EXPECT_EQ(reason, HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason));
+    t.state.GetHand(HEARTS_SOUTH)[0] = CardOf("3D");
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason)) << "no longer held";
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9D"), &reason)) << "void in clubs now";
+    ASSERT_TRUE(t.state.PlayCard(HEARTS_SOUTH, CardOf("9D")));
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9D"), &reason)) << "played";
+    t.state.EndStep();
+}
+
 }  // namespace heartsstate_legality_tests
