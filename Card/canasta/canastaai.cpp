@@ -582,9 +582,10 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place.
+// search could place. The last wild card's variant is made in the plan itself, which is not read
+// after it.
 template <int Skill>
-[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
+[[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     const auto searchOn = [this](SearchPlan& variant, int from) {
         if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
     };
@@ -593,12 +594,16 @@ template <int Skill>
         ranks ^= 1u << held;
         TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
     }
-    for (int wildRank : {JOKER, TWO}) {
-        const int level = wildRank == JOKER ? THREE : TWO;
-        if (rank < level || plan.held[wildRank] == 0) continue;
+    const bool twos = rank >= TWO && plan.held[TWO] > 0;
+    if (rank >= THREE && plan.held[JOKER] > 0) {
+        if (!twos) {
+            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE);
+            return;
+        }
         SearchPlan copy = plan;
-        if (AddWildForGoOut<Skill>(copy, wildRank, false)) searchOn(copy, level);
+        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE);
     }
+    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO);
 }
 
 template <int Skill>

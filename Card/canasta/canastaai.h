@@ -180,7 +180,7 @@ private:
     template <int Skill>
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
-    void SearchMelds(const SearchPlan& plan, int rank);
+    void SearchMelds(SearchPlan& plan, int rank);
     template <int Skill>
     bool RecordMelds(SearchPlan& plan);
     // The rank rows from 4 to `rank` that the plan holds cards of.
