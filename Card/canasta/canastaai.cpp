@@ -1022,10 +1022,27 @@ template <int Skill>
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
             ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
             : 0u;
+    // Unchanged ranks whose term is one draw: a beginner's single card as above, and a beginner's
+    // pair on a row of 3 to 6 cards while the pile is unfrozen and under 10 cards and the partner
+    // has not melded two of the rank (as ScoreRank: -10 on a draw of 0 to 2, else 50).
+    unsigned pairs = 0;
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen && m_facts.pile < 10) {
+        const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
+        pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
+    }
+    const unsigned quick = (pairs | drawSingles) & ~rescore;
+    plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
     const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
     for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
+        if (quick >> rank & 1u) {
+            const int draw = Draw(10);
+            const int term = pairs >> rank & 1u ? (draw <= 2 ? -10 : 50) : (draw <= 3 ? -10 : 0);
+            plan.termSum += term - plan.term[rank];
+            plan.term[rank] = static_cast<int16_t>(term);
+            continue;
+        }
         const bool fresh = (rescore >> rank & 1u) != 0;
         const int held = plan.held[rank];
         const auto bit = static_cast<uint16_t>(1u << rank);
