@@ -827,66 +827,19 @@ template <int Skill>
     ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
     int score = plan.termSum + SinglesTerm(plan);
-    // Canastas.
-    if (expert) {
-        const bool teamCanasta = t.ourCanasta;
+    // Canastas, and wild cards kept, by the decision's weights.
+    score += t.perNatural * nat + t.perMixed * mixed +
+             (nat > 0     ? t.firstNatural
+              : mixed > 0 ? t.firstMixed
+                          : 0);
+    if (expert && t.perKept != 0) {
         const int w = f.keptWildCanastas;
-        const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
-        if (m_nDanger == 2) {
-            if (!teamCanasta && nat + mixed > 0) score += 200;
-            score += 500 * nat + 300 * mixed;
-        } else if (m_nDanger == 1) {
-            score += 500 * nat + 150 * mixed +
-                     (teamCanasta ? 0
-                      : nat > 0   ? 200
-                      : mixed > 0 ? 150
-                                  : 0) +
-                     150 * wPrime;
-        } else {
-            score += 500 * nat + 40 * mixed +
-                     (teamCanasta ? 0
-                      : nat > 0   ? 200
-                      : mixed > 0 ? 260
-                                  : 0) +
-                     260 * wPrime;
-        }
-    } else {
-        score += 500 * nat + 300 * mixed;
+        score += t.perKept * (!t.ourCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w);
     }
-    if (!beginner && t.stock <= 3) score += 2000 * (nat + mixed);
-    // Wild cards kept.
     const int twos = plan.held[TWO];
     const int jokers = plan.held[JOKER];
-    int perTwo = 0;
-    int perJoker = 0;
-    if (expert) {
-        if (twos + jokers >= 5) {
-            perTwo = -300;
-            perJoker = -310;
-        } else if (m_nDanger == 0) {
-            perTwo = 320;
-            perJoker = 301;
-        } else if (m_nDanger == 1) {
-            perTwo = 210;
-            perJoker = 201;
-        } else {
-            perTwo = 35;
-            perJoker = 30;
-        }
-    } else if (!t.theirMelded) {
-        perTwo = 320;
-        perJoker = 301;
-    } else if (twos + jokers >= 5) {
-        perTwo = -30;
-        perJoker = -35;
-    } else if (t.theirCanasta || t.theirRowOfSix) {
-        perTwo = 35;
-        perJoker = 30;
-    } else {
-        perTwo = 160;
-        perJoker = 151;
-    }
-    score += twos * perTwo + jokers * perJoker;
+    const int many = twos + jokers >= 5 ? 1 : 0;
+    score += twos * t.perTwo[many] + jokers * t.perJoker[many];
     // Safe discards.
     const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
     const bool blackThree = plan.blackThrees > 0;
