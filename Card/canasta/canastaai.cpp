@@ -582,9 +582,10 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place.
+// search could place. The last wild card's variant is made in the plan itself, which is not read
+// after it.
 template <int Skill>
-[[gnu::flatten]] void CanastaAI::SearchMelds(const SearchPlan& plan, int rank) {
+[[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     const auto searchOn = [this](SearchPlan& variant, int from) {
         if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
     };
@@ -593,12 +594,16 @@ template <int Skill>
         ranks ^= 1u << held;
         TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
     }
-    for (int wildRank : {JOKER, TWO}) {
-        const int level = wildRank == JOKER ? THREE : TWO;
-        if (rank < level || plan.held[wildRank] == 0) continue;
+    const bool twos = rank >= TWO && plan.held[TWO] > 0;
+    if (rank >= THREE && plan.held[JOKER] > 0) {
+        if (!twos) {
+            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE);
+            return;
+        }
         SearchPlan copy = plan;
-        if (AddWildForGoOut<Skill>(copy, wildRank, false)) searchOn(copy, level);
+        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE);
     }
+    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO);
 }
 
 template <int Skill>
@@ -822,66 +827,19 @@ template <int Skill>
     ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
     int score = plan.termSum + SinglesTerm(plan);
-    // Canastas.
-    if (expert) {
-        const bool teamCanasta = t.ourCanasta;
+    // Canastas, and wild cards kept, by the decision's weights.
+    score += t.perNatural * nat + t.perMixed * mixed +
+             (nat > 0     ? t.firstNatural
+              : mixed > 0 ? t.firstMixed
+                          : 0);
+    if (expert && t.perKept != 0) {
         const int w = f.keptWildCanastas;
-        const int wPrime = !teamCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w;
-        if (m_nDanger == 2) {
-            if (!teamCanasta && nat + mixed > 0) score += 200;
-            score += 500 * nat + 300 * mixed;
-        } else if (m_nDanger == 1) {
-            score += 500 * nat + 150 * mixed +
-                     (teamCanasta ? 0
-                      : nat > 0   ? 200
-                      : mixed > 0 ? 150
-                                  : 0) +
-                     150 * wPrime;
-        } else {
-            score += 500 * nat + 40 * mixed +
-                     (teamCanasta ? 0
-                      : nat > 0   ? 200
-                      : mixed > 0 ? 260
-                                  : 0) +
-                     260 * wPrime;
-        }
-    } else {
-        score += 500 * nat + 300 * mixed;
+        score += t.perKept * (!t.ourCanasta && nat == 0 && mixed > 0 && w > 0 ? w - 1 : w);
     }
-    if (!beginner && t.stock <= 3) score += 2000 * (nat + mixed);
-    // Wild cards kept.
     const int twos = plan.held[TWO];
     const int jokers = plan.held[JOKER];
-    int perTwo = 0;
-    int perJoker = 0;
-    if (expert) {
-        if (twos + jokers >= 5) {
-            perTwo = -300;
-            perJoker = -310;
-        } else if (m_nDanger == 0) {
-            perTwo = 320;
-            perJoker = 301;
-        } else if (m_nDanger == 1) {
-            perTwo = 210;
-            perJoker = 201;
-        } else {
-            perTwo = 35;
-            perJoker = 30;
-        }
-    } else if (!t.theirMelded) {
-        perTwo = 320;
-        perJoker = 301;
-    } else if (twos + jokers >= 5) {
-        perTwo = -30;
-        perJoker = -35;
-    } else if (t.theirCanasta || t.theirRowOfSix) {
-        perTwo = 35;
-        perJoker = 30;
-    } else {
-        perTwo = 160;
-        perJoker = 151;
-    }
-    score += twos * perTwo + jokers * perJoker;
+    const int many = twos + jokers >= 5 ? 1 : 0;
+    score += twos * t.perTwo[many] + jokers * t.perJoker[many];
     // Safe discards.
     const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
     const bool blackThree = plan.blackThrees > 0;
@@ -1017,10 +975,27 @@ template <int Skill>
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
             ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
             : 0u;
+    // Unchanged ranks whose term is one draw: a beginner's single card as above, and a beginner's
+    // pair on a row of 3 to 6 cards while the pile is unfrozen and under 10 cards and the partner
+    // has not melded two of the rank (as ScoreRank: -10 on a draw of 0 to 2, else 50).
+    unsigned pairs = 0;
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen && m_facts.pile < 10) {
+        const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
+        pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
+    }
+    const unsigned quick = (pairs | drawSingles) & ~rescore;
+    plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
     const bool drawing = m_facts.ratingDraws && f.canasta;
     // The ranks in order: a term may draw random numbers.
     for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
         const int rank = std::countr_zero(redo);
+        if (quick >> rank & 1u) {
+            const int draw = Draw(10);
+            const int term = pairs >> rank & 1u ? (draw <= 2 ? -10 : 50) : (draw <= 3 ? -10 : 0);
+            plan.termSum += term - plan.term[rank];
+            plan.term[rank] = static_cast<int16_t>(term);
+            continue;
+        }
         const bool fresh = (rescore >> rank & 1u) != 0;
         const int held = plan.held[rank];
         const auto bit = static_cast<uint16_t>(1u << rank);

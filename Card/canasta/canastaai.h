@@ -180,7 +180,7 @@ private:
     template <int Skill>
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
-    void SearchMelds(const SearchPlan& plan, int rank);
+    void SearchMelds(SearchPlan& plan, int rank);
     template <int Skill>
     bool RecordMelds(SearchPlan& plan);
     // The rank rows from 4 to `rank` that the plan holds cards of.
@@ -231,7 +231,19 @@ private:
         uint16_t partnerPairs = 0;  // ranks the partner melded two or more of
         int rowPoints[16] = {};     // a natural's points by rank row
         int pileRank[16] = {};
+        // The plan score's weights: per natural and mixed canasta, for the first canasta by its
+        // kind (natural first), per expert canasta whose wild cards were all on the table, and
+        // per two and joker kept with fewer than five wild cards and with five or more.
+        int perNatural = 0;
+        int perMixed = 0;
+        int firstNatural = 0;
+        int firstMixed = 0;
+        int perKept = 0;
+        int perTwo[2] = {};
+        int perJoker[2] = {};
     };
+    // The weights for the decision's skill and danger.
+    void ReadScoreWeights();
     // What one plan shows beyond its rows and counts, read once for its score and ratings.
     struct PlanFacts {
         bool melded = false;

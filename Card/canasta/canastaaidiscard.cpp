@@ -87,9 +87,57 @@ void CanastaAI::ReadTableFacts() {
             t.ratingDraws = t.ratingDraws || t.ratingDraw[row];
         }
     }
+    ReadScoreWeights();
     if (++m_nGeneration >= 1u << 12) {
         for (RankMemo& memo : m_aMemo) memo = RankMemo();
         m_nGeneration = 1;
+    }
+}
+
+void CanastaAI::ReadScoreWeights() {
+    TableFacts& t = m_facts;
+    const bool team = t.ourCanasta;
+    const auto wilds = [&t](int twos, int jokers, int manyTwos, int manyJokers) {
+        t.perTwo[0] = twos;
+        t.perJoker[0] = jokers;
+        t.perTwo[1] = manyTwos;
+        t.perJoker[1] = manyJokers;
+    };
+    if (IsExpert()) {
+        if (m_nDanger == 2) {
+            t.perNatural = 500;
+            t.perMixed = 300;
+            t.firstNatural = team ? 0 : 200;
+            t.firstMixed = team ? 0 : 200;
+            wilds(35, 30, -300, -310);
+        } else if (m_nDanger == 1) {
+            t.perNatural = 500;
+            t.perMixed = 150;
+            t.firstNatural = team ? 0 : 200;
+            t.firstMixed = team ? 0 : 150;
+            t.perKept = 150;
+            wilds(210, 201, -300, -310);
+        } else {
+            t.perNatural = 500;
+            t.perMixed = 40;
+            t.firstNatural = team ? 0 : 200;
+            t.firstMixed = team ? 0 : 260;
+            t.perKept = 260;
+            wilds(320, 301, -300, -310);
+        }
+    } else {
+        t.perNatural = 500;
+        t.perMixed = 300;
+        if (!t.theirMelded)
+            wilds(320, 301, 320, 301);
+        else if (t.theirCanasta || t.theirRowOfSix)
+            wilds(35, 30, -30, -35);
+        else
+            wilds(160, 151, -30, -35);
+    }
+    if (!IsBeginner() && t.stock <= 3) {
+        t.perNatural += 2000;
+        t.perMixed += 2000;
     }
 }
 
