@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "Card/cardshell.h"
 #include "Shared/mainnavigation.h"
@@ -112,12 +113,23 @@ protected:
     }
     // Held where it was grabbed, the card follows the pointer in two steps and is let go.
     void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
+        // A card takes a press only once the table lets it (a flight or a remark may still be
+        // under way when the table looks quiet) and no card on its way lies over the point.
+        ASSERT_TRUE(Run(
+            [&] {
+                return card->IsSelectable() && AboveAt(card, grabX, grabY, card->GetDragPriority()).empty();
+            },
+            20000))
+            << "above the card: " << AboveAt(card, grabX, grabY, card->GetPriority());
         const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
         AwaitNoDoubleClick(grabX, grabY);
         const int releases = BeforeClick();
         Xdotool(
             {"mousemove", std::to_string(m_nLeft + grabX), std::to_string(m_nTop + grabY), "mousedown", "1"});
-        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 20000));
+        ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 20000))
+            << "card at " << card->GetX() << "," << card->GetY() << " priority " << card->GetPriority()
+            << " selectable " << card->IsSelectable() << " visible " << card->IsVisible()
+            << "; above it there: " << AboveAt(card, grabX, grabY, card->GetPriority());
         LeftPressed(grabX, grabY);
         for (int step = 1; step <= 2; step++) {
             const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
@@ -127,6 +139,11 @@ protected:
         }
         Xdotool({"mouseup", "1"});
         AfterClick(releases + 1);
+        // A release the window lost leaves the card held: it is let go again.
+        for (int again = 0; again < 2 && !Run([&] { return !card->IsPressed(); }, 3000); ++again) {
+            Xdotool({"mousedown", "1", "mouseup", "1"});
+            AfterClick(releases + 2 + again);
+        }
     }
 
     CardShellWindow m_run;
@@ -137,6 +154,20 @@ protected:
 private:
     // The releases the window has handled so far (the counter goes back in front of a window
     // made anew).
+    // The features of the card's plane from that priority up that lie over the point, by type.
+    std::string AboveAt(kivFeature* card, int x, int y, int priority) {
+        std::string out;
+        kivList& cast = card->GetPlane()->GetCast();
+        for (int i = 0; i < cast.Size(); ++i) {
+            auto* feature = static_cast<kivFeature*>(cast.At(i));
+            if (feature != card && dynamic_cast<CardDisplay*>(feature) && feature->IsVisible() &&
+                feature->GetPriority() >= priority && feature->ContainsPoint(x, y))
+                out += std::string(typeid(*feature).name()) + "@" + std::to_string(feature->GetPriority()) +
+                       " at " + std::to_string(feature->GetX()) + "," + std::to_string(feature->GetY()) +
+                       " pressed " + std::to_string(feature->IsPressed()) + " ";
+        }
+        return out;
+    }
     int BeforeClick() {
         m_clicks.Install(*m_shell);
         return m_clicks.GetReleases();
