@@ -103,37 +103,30 @@ void CanastaAI::ReadScoreWeights() {
         t.perTwo[1] = manyTwos;
         t.perJoker[1] = manyJokers;
     };
+    t.perNatural = 500;
+    t.perMixed = 300;
     if (IsExpert()) {
-        if (m_nDanger == 2) {
-            t.perNatural = 500;
-            t.perMixed = 300;
+        // By danger: per mixed canasta, the first canasta when it is mixed, per canasta whose wild
+        // cards were all on the table, and per two and joker kept with fewer than five.
+        const auto expert = [&](int mixed, int firstMixed, int kept, int twos, int jokers) {
+            t.perMixed = mixed;
             t.firstNatural = team ? 0 : 200;
-            t.firstMixed = team ? 0 : 200;
-            wilds(35, 30, -300, -310);
-        } else if (m_nDanger == 1) {
-            t.perNatural = 500;
-            t.perMixed = 150;
-            t.firstNatural = team ? 0 : 200;
-            t.firstMixed = team ? 0 : 150;
-            t.perKept = 150;
-            wilds(210, 201, -300, -310);
-        } else {
-            t.perNatural = 500;
-            t.perMixed = 40;
-            t.firstNatural = team ? 0 : 200;
-            t.firstMixed = team ? 0 : 260;
-            t.perKept = 260;
-            wilds(320, 301, -300, -310);
-        }
-    } else {
-        t.perNatural = 500;
-        t.perMixed = 300;
-        if (!t.theirMelded)
-            wilds(320, 301, 320, 301);
-        else if (t.theirCanasta || t.theirRowOfSix)
-            wilds(35, 30, -30, -35);
+            t.firstMixed = team ? 0 : firstMixed;
+            t.perKept = kept;
+            wilds(twos, jokers, -300, -310);
+        };
+        if (m_nDanger == 2)
+            expert(300, 200, 0, 35, 30);
+        else if (m_nDanger == 1)
+            expert(150, 150, 150, 210, 201);
         else
-            wilds(160, 151, -30, -35);
+            expert(40, 260, 260, 320, 301);
+    } else if (!t.theirMelded) {
+        wilds(320, 301, 320, 301);
+    } else if (t.theirCanasta || t.theirRowOfSix) {
+        wilds(35, 30, -30, -35);
+    } else {
+        wilds(160, 151, -30, -35);
     }
     if (!IsBeginner() && t.stock <= 3) {
         t.perNatural += 2000;

@@ -118,15 +118,8 @@ void HeartsAIDecision::CountOut(int suit) const {
     m_nOutCounted |= 1u << suit;
 }
 
-bool HeartsAIDecision::CanDumpPointsNow(int seat) const {
-    if (!CannotHold(seat, HEARTS) && !OthersHoldNone(HEARTS)) return true;
-    return !MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !CannotHold(seat, SPADES) &&
-           !OthersHoldNone(SPADES);
-}
-
 unsigned HeartsAIDecision::Dumpers() const {
     if (!m_bDumpersKnown) {
-        // CanDumpPointsNow for every seat at once.
         unsigned seats = OthersHoldNone(HEARTS) ? 0 : ~m_view.SeatsWithout(HEARTS);
         if (!MyHandHasCard(QUEEN, SPADES) && !QueenPlayed() && !OthersHoldNone(SPADES))
             seats |= ~m_view.SeatsWithout(SPADES);

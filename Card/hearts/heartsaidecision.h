@@ -208,12 +208,6 @@ private:
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
     int CountOutBelow(int suit, int rank) const { return CountOutUpTo(suit, rank - 1); }
-    // Worked out once for each seat asked.
-    bool CanDumpPoints(int seat) const {
-        if (seat < 0 || seat >= HEARTS_NUM_PLAYERS) return CanDumpPointsNow(seat);
-        return (Dumpers() >> seat & 1) != 0;
-    }
-    bool CanDumpPointsNow(int seat) const;
     // The seats still to play other than mine, a bit a seat.
     unsigned OthersToPlay() const {
         return HeartsSeatView::kAllSeats & ~m_view.SeatsOnTable() & ~(1u << m_nSeat);
@@ -222,9 +216,11 @@ private:
     unsigned SeatsVoidIn(int suit) const {
         return OthersHoldNone(suit) ? HeartsSeatView::kAllSeats : m_view.SeatsWithout(suit);
     }
-    // The seats CanDumpPoints holds for, a bit a seat, worked out once for all four.
+    // The seats that may still drop points on a trick, a bit a seat, worked out once for all
+    // four: a seat that may hold a heart while others hold hearts, or one that may hold the
+    // queen of spades while it is out and not mine.
     unsigned Dumpers() const;
-    static int CountSeats(unsigned seats) { return (0x4332322132212110ull >> (4 * (seats & 15))) & 15; }
+    static int CountSeats(unsigned seats) { return std::popcount(seats & HeartsSeatView::kAllSeats); }
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;

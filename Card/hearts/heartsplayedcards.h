@@ -79,10 +79,10 @@ private:
     static unsigned SuitBit(int suit) { return suit >= 0 && suit < 8 ? 1u << suit : 0; }
     // Holding nothing but hearts.
     static constexpr unsigned kAllButHearts = 1u << CLUBS | 1u << DIAMONDS | 1u << SPADES;
-    // The seats that have taken points, one bit a seat: points count, or with the jack bonus,
-    // either the points or the points less the jack's ten.
     // GetShowedOutSuits from the tricks learnt; kept in m_aShowedOut as each trick is learnt.
     unsigned WorkOutShowedOutSuits(int seat, bool queenBreaks) const;
+    // The seats that have taken points, one bit a seat: points count, or with the jack bonus,
+    // either the points or the points less the jack's ten.
     unsigned PointSeats(bool jackBonus) const {
         return jackBonus ? m_nPointSeats | m_nPointSeatsWithJack : m_nPointSeats;
     }
@@ -145,13 +145,10 @@ inline unsigned HeartsPlayedCards::WorkOutShowedOutSuits(int seat, bool queenBre
 inline unsigned HeartsPlayedCards::SuitsShownOutInTrick(int seat, int leader,
                                                         const CardCode cards[HEARTS_NUM_PLAYERS],
                                                         bool brokenBefore) {
-    if (!IsSeat(seat) || !IsSeat(leader)) return 0;
-    const CardCode mine = cards[seat];
-    if (mine == EMPTY_CARD) return 0;
-    // Leading a heart before hearts were broken means holding nothing but hearts.
-    if (seat == leader) return GetSuit(mine) == HEARTS && !brokenBefore ? kAllButHearts : 0;
-    const CardCode led = cards[leader];
-    return led != EMPTY_CARD && GetSuit(mine) != GetSuit(led) ? SuitBit(GetSuit(led)) : 0;
+    if (!IsSeat(seat)) return 0;
+    unsigned suits[HEARTS_NUM_PLAYERS];
+    SuitsShownOutAtTable(leader, cards, brokenBefore, suits);
+    return suits[seat];
 }
 
 inline bool HeartsPlayedCards::NoOtherSeatHasPoints(int seat, bool jackBonus, bool tableComplete) const {
@@ -173,7 +170,7 @@ inline void HeartsPlayedCards::SuitsShownOutAtTable(int leader, const CardCode c
         const bool follower = (mine != EMPTY_CARD) & (seat != leader) & (GetSuit(mine) != GetSuit(led));
         suits[seat] = follower ? notFollowed : 0;
     }
-    // The leader's card, as SuitsShownOutInTrick weighs it.
+    // Leading a heart before hearts were broken means holding nothing but hearts.
     const bool heartLead = led != EMPTY_CARD && GetSuit(led) == HEARTS && !brokenBefore;
     suits[leader] = heartLead ? kAllButHearts : 0;
 }

@@ -262,8 +262,7 @@ bool HeartsState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool HeartsState::ReadSavedGame(const uint8_t* data, size_t size) {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     if (!ReadStateBlockPair(m_live, m_handStart, data, size)) return false;
     m_snapshot = m_live;
     return true;
@@ -298,8 +297,7 @@ void HeartsState::NewGame() {
 }
 
 void HeartsState::NewHand() {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         p.m_bPassed = 0;
@@ -348,8 +346,7 @@ void HeartsState::StartFirstDeal() {
 }
 
 void HeartsState::EndDeal() {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     m_live.m_nTrickNumber = 1;
 }
 
@@ -710,8 +707,7 @@ bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
 }
 
 void HeartsState::RecordTrick() {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     const int t = m_live.m_nTrickNumber;
     if (t < 1 || t > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
@@ -836,8 +832,7 @@ int HeartsState::GetTrickOfCard(CardCode card) const {
 }
 
 void HeartsState::ClaimRemainingTricks(int seat) {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     if (!IsValidSeat(seat)) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
         return;
@@ -1295,12 +1290,11 @@ void HeartsState::SetSkillLevel(int level) {
 // ---- Hand replay ----
 
 void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
-    ForgetLegalPlay();
+    ForgetLearntPosition();
     if (trick < 1 || trick > HEARTS_NUM_TRICKS) {
         HEARTS_ASSERT("false");
         return;
     }
-    m_bHistoryHeld = false;
     m_reviewSave = m_live;
     m_live = m_handStart;
     // The hand starts before any card is chosen to pass; a human leader may have chosen some
@@ -1342,8 +1336,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
 }
 
 void HeartsState::EndTrickReview() {
-    ForgetLegalPlay();
-    m_bHistoryHeld = false;
+    ForgetLearntPosition();
     m_live = m_reviewSave;
 }
 

@@ -302,8 +302,7 @@ public:
     void EndStep() {
         m_bStep = false;
         ForgetHeldOptions();
-        m_bHistoryHeld = false;
-        ForgetLegalPlay();
+        ForgetLearntPosition();
     }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
@@ -356,6 +355,11 @@ private:
     void LearnHand(int seat) const;
     bool CheckLegalPlay(int seat, CardCode card, int* reason) const;
     void ForgetLegalPlay() const { m_nLegalSeat = -1; }
+    // The legal card and the history held within a step, for a change to the hands or tricks.
+    void ForgetLearntPosition() const {
+        ForgetLegalPlay();
+        m_bHistoryHeld = false;
+    }
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
     // one at every step, and both the string instruction the compiler picks for a plain copy of
     // this size and a loop over the chunks cost more.

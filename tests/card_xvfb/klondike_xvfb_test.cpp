@@ -122,13 +122,18 @@ protected:
             0);
     }
 
-    // Whether the model's moves pass a position where the claim comes up: every column card
-    // face up, the stock and the waste spent, and cards still out of the foundations.
-    static bool PassesClaim(const KlondikePosition& found) {
+    // A model dealt the found deal with its options, to replay its moves on.
+    static std::unique_ptr<KlondikeSearchState> Replay(const KlondikePosition& found) {
         auto replay = std::make_unique<KlondikeSearchState>(&Game());
         replay->state.numDraw = found.numDraw;
         replay->state.maxResets = found.maxResets;
         replay->DealRecorded(found.deal);
+        return replay;
+    }
+    // Whether the model's moves pass a position where the claim comes up: every column card
+    // face up, the stock and the waste spent, and cards still out of the foundations.
+    static bool PassesClaim(const KlondikePosition& found) {
+        const auto replay = Replay(found);
         for (int i = 0; i < found.numMoves; ++i) {
             replay->ApplyMove(found.moves[i]);
             const KlondikePosition& now = replay->state;
@@ -147,10 +152,7 @@ protected:
     // The model's moves made on the table: stock clicks, the reset button, cards home by right
     // clicks and cards onto columns by drags, until the game is over or offers its claim.
     void PlayAlong(const KlondikePosition& found, const char* resetShot, const char* halfShot) {
-        auto replay = std::make_unique<KlondikeSearchState>(&Game());
-        replay->state.numDraw = found.numDraw;
-        replay->state.maxResets = found.maxResets;
-        replay->DealRecorded(found.deal);
+        const auto replay = Replay(found);
         bool shotReset = false;
         const auto pile = [](int number) {
             if (number == KlondikeSearchState::kWaste) return 11;

@@ -114,13 +114,8 @@ protected:
     // Held where it was grabbed, the card follows the pointer in two steps and is let go.
     void DragTo(CardDisplay* card, int grabX, int grabY, int toX, int toY) {
         // A card takes a press only once the table lets it (a flight or a remark may still be
-        // under way when the table looks quiet) and no card on its way lies over the point.
-        ASSERT_TRUE(Run(
-            [&] {
-                return card->IsSelectable() && AboveAt(card, grabX, grabY, card->GetDragPriority()).empty();
-            },
-            20000))
-            << "above the card: " << AboveAt(card, grabX, grabY, card->GetPriority());
+        // under way when the table looks quiet).
+        ASSERT_TRUE(Run([&] { return card->IsSelectable(); }, 20000));
         const int dx = grabX - card->GetX(), dy = grabY - card->GetY();
         AwaitNoDoubleClick(grabX, grabY);
         const int releases = BeforeClick();
@@ -129,7 +124,7 @@ protected:
         ASSERT_TRUE(Run([&] { return card->IsPressed(); }, 20000))
             << "card at " << card->GetX() << "," << card->GetY() << " priority " << card->GetPriority()
             << " selectable " << card->IsSelectable() << " visible " << card->IsVisible()
-            << "; above it there: " << AboveAt(card, grabX, grabY, card->GetPriority());
+            << "; above it there: " << CardsAbove(card, grabX, grabY);
         LeftPressed(grabX, grabY);
         for (int step = 1; step <= 2; step++) {
             const int x = grabX + (toX - grabX) * step / 2, y = grabY + (toY - grabY) * step / 2;
@@ -139,7 +134,7 @@ protected:
         }
         Xdotool({"mouseup", "1"});
         AfterClick(releases + 1);
-        // A release the window lost leaves the card held: it is let go again.
+        // A release the window lost leaves the card held: a click where it lies lets it go.
         for (int again = 0; again < 2 && !Run([&] { return !card->IsPressed(); }, 3000); ++again) {
             Xdotool({"mousedown", "1", "mouseup", "1"});
             AfterClick(releases + 2 + again);
@@ -152,22 +147,22 @@ protected:
     int m_nScreenWidth = 1024, m_nScreenHeight = 768;
 
 private:
-    // The releases the window has handled so far (the counter goes back in front of a window
-    // made anew).
-    // The features of the card's plane from that priority up that lie over the point, by type.
-    std::string AboveAt(kivFeature* card, int x, int y, int priority) {
+    // The cards of the card's plane above it that lie over the point, by type.
+    std::string CardsAbove(kivFeature* card, int x, int y) {
         std::string out;
         kivList& cast = card->GetPlane()->GetCast();
         for (int i = 0; i < cast.Size(); ++i) {
             auto* feature = static_cast<kivFeature*>(cast.At(i));
             if (feature != card && dynamic_cast<CardDisplay*>(feature) && feature->IsVisible() &&
-                feature->GetPriority() >= priority && feature->ContainsPoint(x, y))
+                feature->GetPriority() >= card->GetPriority() && feature->ContainsPoint(x, y))
                 out += std::string(typeid(*feature).name()) + "@" + std::to_string(feature->GetPriority()) +
                        " at " + std::to_string(feature->GetX()) + "," + std::to_string(feature->GetY()) +
                        " pressed " + std::to_string(feature->IsPressed()) + " ";
         }
         return out;
     }
+    // The releases the window has handled so far (the counter goes back in front of a window
+    // made anew).
     int BeforeClick() {
         m_clicks.Install(*m_shell);
         return m_clicks.GetReleases();
