@@ -112,8 +112,24 @@ protected:
             }
             const int before = State().CountRow(0, rows[i]);
             DragTo(card, card->GetX() + 8, card->GetY() + 15, meld->GetX() + 20, meld->GetY() + 20);
-            if (!Run([&] { return State().CountRow(0, rows[i]) == before + 1 && Idle(); }, 30000)) {
-                ADD_FAILURE() << "play " << i << " to row " << rows[i];
+            // A play that melds the last card may end the hand.
+            const auto joined = [&] {
+                return State().CountRow(0, rows[i]) == before + 1 && (Idle() || Scored());
+            };
+            if (!Run(joined, 30000)) {
+                Screenshot("canasta_refused_xvfb.tga");
+                int reason = 0;
+                const bool legal = State().IsLegalMeld(CANASTA_SOUTH, cards[i], rows[i], reason);
+                kivPlane* plane = card->GetPlane();
+                ADD_FAILURE() << "play " << i << " of card " << int(cards[i]) << " to row " << rows[i]
+                              << ": row " << before << " -> " << State().CountRow(0, rows[i]) << ", legal "
+                              << legal << " reason " << reason << ", idle " << Idle() << ", card at "
+                              << card->GetX() << "," << card->GetY() << " pressed " << card->IsPressed()
+                              << ", meld at " << meld->GetX() << "," << meld->GetY() << " size "
+                              << meld->GetWidth() << "x" << meld->GetHeight() << " visible "
+                              << meld->IsVisible() << " free " << meld->IsFree() << ", mouse "
+                              << (plane ? plane->GetMouseX() : -1) << "," << (plane ? plane->GetMouseY() : -1)
+                              << ", box " << (KIVshell->GetModalPlane() != nullptr);
                 return i;
             }
         }
