@@ -36,6 +36,12 @@ void GoAllIn(PokerGame& game) {
     game.UpdatePotDisplay(dollars);
 }
 
+// The pot's answer to a payment, the pot text then showing what the pot holds with it.
+int Told(PokerGame& game, int answer) {
+    game.UpdatePotText();
+    return answer;
+}
+
 }  // namespace pokeractions
 
 int MakePlayDecision(PokerGame& game) {
@@ -72,22 +78,22 @@ int AnteAction(PokerGame& game) {
     const int ante = game.GetAnte() * game.flow.nAnteMultiplier;
     if (ante < SeatChips(game)) {
         Pay(game, ante, -1, 0);
-        return game.thePot.Ante();
+        return Told(game, game.thePot.Ante());
     }
     const int chips = game.flow.lSeatChips;
     GoAllIn(game);
-    return game.thePot.PartialAnte(chips);
+    return Told(game, game.thePot.PartialAnte(chips));
 }
 
 int BlindOpenAction(PokerGame& game, int c) {
     using namespace pokeractions;
     if (c < SeatChips(game)) {
         Pay(game, c, 6, c * game.GetChipValue());
-        return game.thePot.BlindOpen(c, true);
+        return Told(game, game.thePot.BlindOpen(c, true));
     }
     const int chips = game.flow.lSeatChips;
     GoAllIn(game);
-    return game.thePot.AllInBet(chips);
+    return Told(game, game.thePot.AllInBet(chips));
 }
 
 int BlindRaiseAction(PokerGame& game) {
@@ -97,11 +103,11 @@ int BlindRaiseAction(PokerGame& game) {
     const int seat = SeatChips(game);
     if (toCall < seat && r + toCall < seat) {
         Pay(game, r + toCall, 7, r * game.GetChipValue());
-        return game.thePot.BlindRaise(r, true);
+        return Told(game, game.thePot.BlindRaise(r, true));
     }
     GoAllIn(game);
-    if (toCall < seat) return game.thePot.AllInRaise(seat - toCall);
-    return game.thePot.AllInCall(seat);
+    if (toCall < seat) return Told(game, game.thePot.AllInRaise(seat - toCall));
+    return Told(game, game.thePot.AllInCall(seat));
 }
 
 int BetAction(PokerGame& game, bool dryRun, int b) {
@@ -113,11 +119,11 @@ int BetAction(PokerGame& game, bool dryRun, int b) {
         const int caption = game.GetVariationClass() == 0 && !game.flow.bAfterDraw ? 2 : 1;
         Pay(game, b, caption, b * game.GetChipValue());
         if (!game.flow.bAfterDraw && game.IsJackpots()) game.Current().bBettingFlag = 1;
-        return game.thePot.Bet(b);
+        return Told(game, game.thePot.Bet(b));
     }
     const int chips = game.flow.lSeatChips;
     GoAllIn(game);
-    return game.thePot.AllInBet(chips);
+    return Told(game, game.thePot.AllInBet(chips));
 }
 
 int CallAction(PokerGame& game, bool dryRun) {
@@ -127,11 +133,11 @@ int CallAction(PokerGame& game, bool dryRun) {
     const int toCall = game.thePot.GetChipsToCall();
     if (toCall < SeatChips(game)) {
         Pay(game, toCall, 3, 0);
-        return game.thePot.Call();
+        return Told(game, game.thePot.Call());
     }
     const int chips = game.flow.lSeatChips;
     GoAllIn(game);
-    return game.thePot.AllInCall(chips);
+    return Told(game, game.thePot.AllInCall(chips));
 }
 
 int RaiseAction(PokerGame& game, bool dryRun, int b) {
@@ -145,13 +151,13 @@ int RaiseAction(PokerGame& game, bool dryRun, int b) {
         game.flow.nLineCode = 6;
         if (dryRun) return kDryRun;
         Pay(game, b + toCall, 2, b * game.GetChipValue());
-        return game.thePot.Raise(b);
+        return Told(game, game.thePot.Raise(b));
     }
     if (given && seat - toCall < game.GetMinimumBet()) return CallAction(game, dryRun);
     game.flow.nLineCode = 6;
     if (dryRun) return kDryRun;
     GoAllIn(game);
-    return game.thePot.AllInRaise(seat - toCall);
+    return Told(game, game.thePot.AllInRaise(seat - toCall));
 }
 
 int FixedBetAmount(PokerGame& game) {

@@ -203,6 +203,7 @@ public:
     static PokerCardSuit SuitFromCardCode(int suit);
 
     // Pot display.
+    void UpdatePotText();
     void UpdatePotDisplay(int dollars);
     void ClearPotDisplay();
     void AddChipPicture(int dollars);

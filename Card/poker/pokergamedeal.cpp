@@ -128,8 +128,12 @@ void PokerGame::ApplyDebugDeal() {
     Room().WriteLog(line);
 }
 
-void PokerGame::UpdatePotDisplay(int dollars) {
+void PokerGame::UpdatePotText() {
     Room().ShowPot(thePot.GetTotalPot() * nChipValue);
+}
+
+void PokerGame::UpdatePotDisplay(int dollars) {
+    UpdatePotText();
     if (dollars > 0 && nChipPictures < kChipPictureLimit) AddChipPicture(dollars);
 }
 

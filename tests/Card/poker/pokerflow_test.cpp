@@ -37,6 +37,16 @@ TEST_F(PokerActionTest, AnExactBankrollGoesAllIn) {
     EXPECT_EQ(game.thePot.GetTotalPot(), 200);
 }
 
+TEST_F(PokerActionTest, ThePotTextHoldsEachPaymentOnceMade) {
+    FacingABet(5000);
+    EXPECT_EQ(room.potShown, 100 * game.GetChipValue());
+    RaiseAction(game, false, 100);
+    EXPECT_EQ(room.potShown, 300 * game.GetChipValue());
+    FacingABet(100);
+    CallAction(game, false);
+    EXPECT_EQ(room.potShown, 200 * game.GetChipValue()) << "all in";
+}
+
 TEST_F(PokerActionTest, ARaiseLeavingLessThanTheMinimumBecomesACall) {
     FacingABet(140);
     RaiseAction(game, false, 100);

@@ -60,6 +60,7 @@ public:
     bool AreRewardsEnabled() const override { return true; }
     void AwardReward(int id) override { rewards.push_back(id); }
     void ShowChipPicture(int index, int view) override { chipViews.push_back(view); }
+    void ShowPot(int dollars) override { potShown = dollars; }
 
     // Answers the open dialog: a make-play choice (1 check/call, 2 bet/raise, 3 fold), a bet
     // amount or a cancel, or discard marks. False when no dialog is open.
@@ -116,6 +117,7 @@ public:
     std::vector<int> sounds;
     std::vector<int> rewards;
     std::vector<int> chipViews;
+    int potShown = -1;
     int dialogsAnswered[11] = {};
     int pendingKind = 0;
     int lastToCall = 0;
