@@ -586,13 +586,16 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // after it.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
-    const auto searchOn = [this](SearchPlan& variant, int from) {
-        if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
+    const auto searchOn = [this](SearchPlan& variant, int from, bool natural = false) {
+        if (RecordMelds<Skill>(variant, natural) && HasMeldsLeft(variant, from))
+            SearchMelds<Skill>(variant, from);
     };
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = std::bit_width(ranks) - 1;
         ranks ^= 1u << held;
-        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
+        // A variant of one card more is one natural on from this plan.
+        TryRankVariants<Skill>(
+            plan, held, [&](SearchPlan& variant) { searchOn(variant, held, variant.hand == plan.hand - 1); });
     }
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
     if (rank >= THREE && plan.held[JOKER] > 0) {
@@ -607,8 +610,19 @@ template <int Skill>
 }
 
 template <int Skill>
-bool CanastaAI::RecordMelds(SearchPlan& plan) {
+bool CanastaAI::RecordMelds(SearchPlan& plan, bool natural) {
     if (plan.hand < 2) return false;
+    if constexpr (Skill == CANASTA_SKILL_INTERMEDIATE || Skill == CANASTA_SKILL_EXPERT) {
+        if (natural) {
+            int score = 0;
+            if (m_bCheckScores)
+                score = CheckNaturalVariant<Skill>(plan);
+            else if (!ScoreNaturalVariant<Skill>(plan, score))
+                score = ScoreSearchPlan<Skill>(plan);
+            RecordBest(plan, score);
+            return true;
+        }
+    }
     RecordBest(plan, ScoreSearchPlan<Skill>(plan));
     return true;
 }
@@ -816,17 +830,16 @@ template <int Skill>
 template <int Skill>
 [[gnu::flatten, gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
-    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
-    const int hand = plan.hand;
-    const int pile = t.pile;
     const int nat = plan.natural;
     const int mixed = plan.mixed;
     ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    int score = plan.termSum + SinglesTerm(plan);
+    const int termSum = plan.termSum;
+    const int singles = SinglesTerm(plan);
+    int score = termSum + singles;
     // Canastas, and wild cards kept, by the decision's weights.
     score += t.perNatural * nat + t.perMixed * mixed +
              (nat > 0     ? t.firstNatural
@@ -841,13 +854,159 @@ template <int Skill>
     const int many = twos + jokers >= 5 ? 1 : 0;
     score += twos * t.perTwo[many] + jokers * t.perJoker[many];
     // Safe discards.
-    const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
+    const int others = CountOtherSafeDiscards(plan, f);
+    // What a plan one natural on from this one may keep.
+    plan.otherSafeCount = static_cast<int8_t>(others);
+    plan.fixedTerms = score - termSum - singles;
+    plan.singlesTerm = singles;
+    return score + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline int CanastaAI::SafeAndHandTerms(const SearchPlan& plan, int safe) const {
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    const int hand = plan.hand;
     const bool blackThree = plan.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
-    score -= (blackThree ? perPile / 2 : perPile) * pile;
-    score += 10 * safe;
+    int score = 10 * safe - (blackThree ? perPile / 2 : perPile) * m_facts.pile;
     if (!beginner && hand < 7) score -= (expert ? 100 : 75) + (6 - hand) * (expert ? 50 : 40);
-    return score + f.rowTerms;
+    return score + plan.rowTerms;
+}
+
+// Out of the flattened search.
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreNaturalVariant(SearchPlan& plan, int& score) {
+    // One natural placed on its row of 2 to 5 cards since the plan was last scored, the plan's
+    // targets and common facts unchanged: only that rank's term, rating and masks' bits change,
+    // and the canastas, the wild cards and the other safe discards stay as they were.
+    const unsigned changed = plan.changed;
+    const uint32_t key = plan.key;
+    if (key == 0 || plan.drawn != 0) return false;
+    const int rank = std::countr_zero(changed);
+    const int total = plan.Total(rank);
+    const int held = plan.held[rank];
+    // The row's loose naturals and open count stay as they were.
+    if (total < 3 || total > 6 || total + held < 4) return false;
+    const TableFacts& t = m_facts;
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    // The targets stay where the row neither reaches nor is one.
+    const int target = static_cast<int>(key & 15u) - 1;
+    const int targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
+    if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
+    const int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    const int discardSize = static_cast<int>(key >> 12 & 15u);
+    const int naturals = plan.Naturals(rank);
+    if (expert) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7 &&
+            (rank == discardTarget || naturals > discardSize ||
+             (naturals == discardSize && rank > discardTarget)))
+            return false;
+    } else {
+        const int size = total + held;
+        if (size >= 3 && size <= 6 &&
+            (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
+            return false;
+    }
+    const int hand = plan.hand;
+    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
+    const bool canasta = plan.natural + plan.mixed > 0;
+    const bool melded = t.ourMelded || plan.points >= t.minimum;
+    const unsigned common = handSize | (canasta ? 4u : 0u) | (melded ? 8u : 0u);
+    if (common != (key >> 16 & 15u) || (t.ratingDraws && canasta)) return false;
+    // The rank's bits in the masks, as ScoreRanks sets them.
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    const bool single = held == 1;
+    const bool targetBit = single && total == targetTotal;
+    const bool smallBit = single && targetTotal <= 5 && total == 4 && !targetBit;
+    bool nearBit = false;
+    if (held > 0 && discardTarget >= 0 && (plan.nearable & bit)) {
+        if (expert)
+            nearBit = naturals == discardSize && (discardSize >= 5 || held >= 5 - discardSize);
+        else
+            nearBit = discardSize >= 5 && total == discardSize;
+    }
+    plan.targetBit = static_cast<uint16_t>(targetBit ? plan.targetBit | bit : plan.targetBit & ~bit);
+    plan.smallTargetBit =
+        static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
+    plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
+    plan.changed = 0;
+    int term = 0;
+    int safe = 0;
+    bool drew = false;
+    if (held > 0) {
+        const unsigned bits = MaskBits(rank, plan);
+        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        PlanFacts f;
+        bool read = false;
+        const auto facts = [&]() -> const PlanFacts& {
+            if (!read) ReadPlanFacts<Skill>(plan, f);
+            read = true;
+            return f;
+        };
+        if (held >= 2 && held <= 8) {
+            const unsigned termSlot = bits >> 4 & 3u;
+            if (memo && (memo->knownTerms >> termSlot & 1u)) {
+                term = memo->term[termSlot];
+            } else {
+                const int draws = m_nDraws;
+                term = ScoreRank<Skill>(rank, plan, facts());
+                drew = draws != m_nDraws;
+                if (memo && !drew) {
+                    memo->term[termSlot] = static_cast<int16_t>(term);
+                    memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
+                }
+            }
+        }
+        const unsigned ratingSlot = bits >> 6 & 1u;
+        int rating = 0;
+        if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+            rating = memo->rating[ratingSlot];
+        } else {
+            rating = RateRank(rank, plan, facts());
+            if (memo) {
+                memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+                memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
+            }
+        }
+        if (rating > 0) safe = held;
+    }
+    plan.termSum += term - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(term);
+    plan.safeSum += safe - plan.safe[rank];
+    plan.safe[rank] = static_cast<int8_t>(safe);
+    if (drew) plan.drawn = bit;
+    const int singles = SinglesTerm(plan);
+    plan.singlesTerm = singles;
+    score = plan.termSum + singles + plan.fixedTerms +
+            SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+    return true;
+}
+
+// Scores a plan both ways, the whole score on a copy, and compares what they find and keep.
+template <int Skill>
+[[gnu::noinline, gnu::cold]] int CanastaAI::CheckNaturalVariant(SearchPlan& plan) {
+    const SearchPlan last = plan;
+    const int draws = m_nDraws;
+    int score = 0;
+    if (!ScoreNaturalVariant<Skill>(plan, score)) return ScoreSearchPlan<Skill>(plan);
+    PlanFacts f;
+    ReadPlanFacts<Skill>(plan, f);
+    CheckScores(plan, f);
+    // Where the rank drew, the whole score would draw again.
+    if (draws == m_nDraws) {
+        SearchPlan whole = last;
+        const int expected = ScoreSearchPlan<Skill>(whole);
+        if (score != expected || f.key != plan.key || whole.key != plan.key ||
+            whole.termSum != plan.termSum || whole.safeSum != plan.safeSum ||
+            whole.targetBit != plan.targetBit || whole.smallTargetBit != plan.smallTargetBit ||
+            whole.nearBit != plan.nearBit || whole.drawn != plan.drawn ||
+            whole.otherSafeCount != plan.otherSafeCount || whole.fixedTerms != plan.fixedTerms ||
+            whole.singlesTerm != plan.singlesTerm)
+            CANASTA_AI_ASSERT("plan scored from the last");
+    }
+    return score;
 }
 
 // Out of the flattened plan score: only the tests turn it on.

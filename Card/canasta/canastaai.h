@@ -123,6 +123,11 @@ private:
         // The ratings of twos, threes and jokers (bits 0 to 2: safe) for `otherKey`.
         uint16_t otherKey;
         uint8_t otherSafe;
+        // As last scored: the safe twos, threes and jokers, the terms of canastas and wild cards
+        // kept, and the single cards' terms.
+        int8_t otherSafeCount;
+        int fixedTerms;
+        int singlesTerm;
         int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
         int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
         int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
@@ -181,8 +186,9 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
+    // natural: the plan is one natural on from the plan last scored into it.
     template <int Skill>
-    bool RecordMelds(SearchPlan& plan);
+    bool RecordMelds(SearchPlan& plan, bool natural);
     // The rank rows from 4 to `rank` that the plan holds cards of.
     static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
         return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
@@ -264,6 +270,17 @@ private:
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     template <int Skill = 0>
     int ScoreSearchPlan(SearchPlan& plan);
+    // A plan one natural on from the plan last scored into it (`changed` its row), where that
+    // leaves the targets and the common facts as they were, scored by that rank's change; false
+    // otherwise, untouched.
+    template <int Skill>
+    bool ScoreNaturalVariant(SearchPlan& plan, int& score);
+    // Tests: the same, with the whole score worked out on a copy and compared.
+    template <int Skill>
+    int CheckNaturalVariant(SearchPlan& plan);
+    // The safe discards' and the hand's terms, and the rows' terms.
+    template <int Skill>
+    int SafeAndHandTerms(const SearchPlan& plan, int safe) const;
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
