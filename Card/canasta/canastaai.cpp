@@ -712,7 +712,8 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     return ScoreSearchPlan(search);
 }
 
-CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint32_t key) {
+[[gnu::always_inline]] inline CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan,
+                                                                       uint32_t key) {
     const int held = plan.held[rank];
     const int total = plan.Total(rank);
     const int wilds = plan.Wilds(rank);
@@ -874,6 +875,40 @@ template <int Skill>
     return score + plan.rowTerms;
 }
 
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo,
+                                                  unsigned bits, int& term, int& rating) {
+    PlanFacts f;
+    ReadPlanFacts<Skill>(plan, f);
+    const int held = plan.held[rank];
+    bool drew = false;
+    if (held >= 2 && held <= 8) {
+        const unsigned termSlot = bits >> 4 & 3u;
+        if (memo && (memo->knownTerms >> termSlot & 1u)) {
+            term = memo->term[termSlot];
+        } else {
+            const int draws = m_nDraws;
+            term = ScoreRank<Skill>(rank, plan, f);
+            drew = draws != m_nDraws;
+            if (memo && !drew) {
+                memo->term[termSlot] = static_cast<int16_t>(term);
+                memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
+            }
+        }
+    }
+    const unsigned ratingSlot = bits >> 6 & 1u;
+    if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+        rating = memo->rating[ratingSlot];
+    } else {
+        rating = RateRank(rank, plan, f);
+        if (memo) {
+            memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+            memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
+        }
+    }
+    return drew;
+}
+
 // Out of the flattened search.
 template <int Skill>
 [[gnu::noinline]] bool CanastaAI::ScoreNaturalVariant(SearchPlan& plan, int& score) {
@@ -927,6 +962,18 @@ template <int Skill>
         else
             nearBit = discardSize >= 5 && total == discardSize;
     }
+    // The single cards' terms, as SinglesTerm counts them: the rank's share before and after.
+    const bool pair = (t.partnerPairs & bit) != 0;
+    int singles = plan.singlesTerm;
+    if (single) {
+        const bool five = total == 5 && !targetBit;
+        singles -= targetBit ? 150 : five ? 120 : smallBit || pair ? 10 : 0;
+    } else if (held == 0 && total >= 4) {
+        // A single card before, on a row of one card fewer.
+        const bool wasTarget = (plan.targetBit & bit) != 0;
+        const bool wasFive = total == 6 && !wasTarget;
+        singles += wasTarget ? 150 : wasFive ? 120 : (plan.smallTargetBit & bit) || pair ? 10 : 0;
+    }
     plan.targetBit = static_cast<uint16_t>(targetBit ? plan.targetBit | bit : plan.targetBit & ~bit);
     plan.smallTargetBit =
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
@@ -938,37 +985,16 @@ template <int Skill>
     if (held > 0) {
         const unsigned bits = MaskBits(rank, plan);
         RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
-        PlanFacts f;
-        bool read = false;
-        const auto facts = [&]() -> const PlanFacts& {
-            if (!read) ReadPlanFacts<Skill>(plan, f);
-            read = true;
-            return f;
-        };
-        if (held >= 2 && held <= 8) {
-            const unsigned termSlot = bits >> 4 & 3u;
-            if (memo && (memo->knownTerms >> termSlot & 1u)) {
-                term = memo->term[termSlot];
-            } else {
-                const int draws = m_nDraws;
-                term = ScoreRank<Skill>(rank, plan, facts());
-                drew = draws != m_nDraws;
-                if (memo && !drew) {
-                    memo->term[termSlot] = static_cast<int16_t>(term);
-                    memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
-                }
-            }
-        }
+        const unsigned termSlot = bits >> 4 & 3u;
         const unsigned ratingSlot = bits >> 6 & 1u;
+        const bool termed = held >= 2 && held <= 8;
         int rating = 0;
-        if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+        if (memo && (!termed || (memo->knownTerms >> termSlot & 1u)) &&
+            (memo->knownRatings >> ratingSlot & 1u)) {
+            if (termed) term = memo->term[termSlot];
             rating = memo->rating[ratingSlot];
         } else {
-            rating = RateRank(rank, plan, facts());
-            if (memo) {
-                memo->rating[ratingSlot] = static_cast<int8_t>(rating);
-                memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
-            }
+            drew = ScoreMissedRank<Skill>(rank, plan, memo, bits, term, rating);
         }
         if (rating > 0) safe = held;
     }
@@ -977,7 +1003,6 @@ template <int Skill>
     plan.safeSum += safe - plan.safe[rank];
     plan.safe[rank] = static_cast<int8_t>(safe);
     if (drew) plan.drawn = bit;
-    const int singles = SinglesTerm(plan);
     plan.singlesTerm = singles;
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);

@@ -314,6 +314,11 @@ private:
     static constexpr uint16_t kRankRowBits =
         ((1u << (CANASTA_LAST_RANK_ROW + 1)) - 1) & ~((1u << CANASTA_FIRST_RANK_ROW) - 1);
     RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
+    // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
+    // where the term drew.
+    template <int Skill>
+    bool ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo, unsigned bits, int& term,
+                         int& rating);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
