@@ -859,7 +859,7 @@ template <int Skill>
     // What a plan one natural on from this one may keep.
     plan.otherSafeCount = static_cast<int8_t>(others);
     plan.fixedTerms = score - termSum - singles;
-    plan.singlesTerm = singles;
+    plan.singlesTerm = static_cast<int16_t>(singles);
     return score + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
 }
 
@@ -1000,10 +1000,10 @@ template <int Skill>
     }
     plan.termSum += term - plan.term[rank];
     plan.term[rank] = static_cast<int16_t>(term);
-    plan.safeSum += safe - plan.safe[rank];
+    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
     plan.safe[rank] = static_cast<int8_t>(safe);
     if (drew) plan.drawn = bit;
-    plan.singlesTerm = singles;
+    plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
     return true;
@@ -1185,7 +1185,7 @@ template <int Skill>
         const auto bit = static_cast<uint16_t>(1u << rank);
         if (held == 0) {
             plan.termSum -= plan.term[rank];
-            plan.safeSum -= plan.safe[rank];
+            plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
             plan.term[rank] = 0;
             plan.safe[rank] = 0;
             plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
@@ -1244,7 +1244,7 @@ template <int Skill>
             }
             if (rating > 0) safe = held;
         }
-        plan.safeSum += safe - plan.safe[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
         plan.safe[rank] = static_cast<int8_t>(safe);
     }
 }

@@ -99,6 +99,12 @@ private:
         uint16_t nearable;
         uint16_t byNaturals[8];
         uint16_t heldAtLeast5;
+        // As last scored: the single cards' terms, the safe discards of ranks 4 to 14 (the sum of
+        // `safe`) and of twos, threes and jokers. Kept beside the sets, where they fill the
+        // space before the next word, so that a plan is copied in 256 bytes.
+        int16_t singlesTerm;
+        int16_t safeSum;
+        int8_t otherSafeCount;
         uint64_t heldAtLeast;
         int8_t loose;
         int8_t keptWildCanastas;
@@ -119,15 +125,11 @@ private:
         int16_t term[16];
         int8_t safe[16];
         int termSum;
-        int safeSum;
+        // The terms of canastas and wild cards kept, as last scored.
+        int fixedTerms;
         // The ratings of twos, threes and jokers (bits 0 to 2: safe) for `otherKey`.
         uint16_t otherKey;
         uint8_t otherSafe;
-        // As last scored: the safe twos, threes and jokers, the terms of canastas and wild cards
-        // kept, and the single cards' terms.
-        int8_t otherSafeCount;
-        int fixedTerms;
-        int singlesTerm;
         int Total(int row) const { return rows[row][CANASTA_PLAN_TOTAL]; }
         int Twos(int row) const { return rows[row][CANASTA_PLAN_TWOS]; }
         int Jokers(int row) const { return rows[row][CANASTA_PLAN_JOKERS]; }
@@ -138,6 +140,8 @@ private:
                               : static_cast<unsigned>(heldAtLeast >> 16 * (count - 1) & 0xFFFFu);
         }
     };
+    // Every variant the searches make is a copy: past 256 bytes the copy is a slower loop.
+    static_assert(sizeof(SearchPlan) <= 256);
 
     // The searches' plan making and scoring are compiled for each skill (Skill 1 to 3), where the
     // skill's tests are answered at compile time; Skill 0 reads the decision's skill.
