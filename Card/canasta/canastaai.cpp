@@ -586,38 +586,39 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // after it.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
-    const auto searchOn = [this](SearchPlan& variant, int from, bool natural = false) {
-        if (RecordMelds<Skill>(variant, natural) && HasMeldsLeft(variant, from))
+    const auto searchOn = [this](SearchPlan& variant, int from, PlanStep step) {
+        if (RecordMelds<Skill>(variant, step) && HasMeldsLeft(variant, from))
             SearchMelds<Skill>(variant, from);
     };
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = std::bit_width(ranks) - 1;
         ranks ^= 1u << held;
         // A variant of one card more is one natural on from this plan.
-        TryRankVariants<Skill>(
-            plan, held, [&](SearchPlan& variant) { searchOn(variant, held, variant.hand == plan.hand - 1); });
+        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) {
+            searchOn(variant, held, variant.hand == plan.hand - 1 ? kStepNatural : kStepAny);
+        });
     }
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
     if (rank >= THREE && plan.held[JOKER] > 0) {
         if (!twos) {
-            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE);
+            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE, kStepJoker);
             return;
         }
         SearchPlan copy = plan;
-        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE);
+        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE, kStepJoker);
     }
-    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO);
+    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO, kStepTwo);
 }
 
 template <int Skill>
-bool CanastaAI::RecordMelds(SearchPlan& plan, bool natural) {
+bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
     if constexpr (Skill == CANASTA_SKILL_INTERMEDIATE || Skill == CANASTA_SKILL_EXPERT) {
-        if (natural) {
+        if (step != kStepAny) {
             int score = 0;
             if (m_bCheckScores)
-                score = CheckNaturalVariant<Skill>(plan);
-            else if (!ScoreNaturalVariant<Skill>(plan, score))
+                score = CheckVariant<Skill>(plan, step);
+            else if (!ScoreVariant<Skill>(plan, step, score))
                 score = ScoreSearchPlan<Skill>(plan);
             RecordBest(plan, score);
             return true;
@@ -909,6 +910,123 @@ template <int Skill>
     return drew;
 }
 
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::RescoreRank(SearchPlan& plan, int rank) {
+    // As ScoreRanks for a rank scored again without a quick draw.
+    const int held = plan.held[rank];
+    int term = 0;
+    int safe = 0;
+    bool drew = false;
+    if (held > 0) {
+        const unsigned bits = MaskBits(rank, plan);
+        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        const unsigned termSlot = bits >> 4 & 3u;
+        const unsigned ratingSlot = bits >> 6 & 1u;
+        const bool termed = held >= 2 && held <= 8;
+        int rating = 0;
+        if (memo && (!termed || (memo->knownTerms >> termSlot & 1u)) &&
+            (memo->knownRatings >> ratingSlot & 1u)) {
+            if (termed) term = memo->term[termSlot];
+            rating = memo->rating[ratingSlot];
+        } else {
+            drew = ScoreMissedRank<Skill>(rank, plan, memo, bits, term, rating);
+        }
+        if (rating > 0) safe = held;
+    }
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    plan.termSum += term - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(term);
+    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
+    plan.safe[rank] = static_cast<int8_t>(safe);
+    plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::ScoreVariant(SearchPlan& plan, PlanStep step, int& score) {
+    if (step == kStepNatural) return ScoreNaturalVariant<Skill>(plan, score);
+    return ScoreWildVariant<Skill>(plan, step == kStepJoker ? JOKER : TWO, score);
+}
+
+// Out of the flattened search.
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreWildVariant(SearchPlan& plan, int wildRank, int& score) {
+    // A wild card placed on the plan's target row, of 3 to 5 cards, since the plan was last
+    // scored: the target stays and its total grows, the discard target moves only to that row,
+    // the common facts stay; the target masks change, the discard target's may, and the wild
+    // cards kept.
+    const uint32_t key = plan.key;
+    const unsigned changed = plan.changed;
+    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
+    const TableFacts& t = m_facts;
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    const int row = std::countr_zero(changed);
+    const int target = static_cast<int>(key & 15u) - 1;
+    const int total = plan.Total(row);
+    if (row != target || total > 6) return false;
+    int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    int discardSize = static_cast<int>(key >> 12 & 15u);
+    if (!expert) {
+        // The row's size grew by one: it may enter its discard-target set or leave it.
+        const int size = total + plan.held[row];
+        const bool in = size >= 3 && size <= 6;
+        if (discardTarget == row) {
+            if (!in) return false;
+            discardSize = total;
+        } else if (in && (total > discardSize || (total == discardSize && row > discardTarget))) {
+            discardTarget = row;
+            discardSize = total;
+        }
+    }
+    const int hand = plan.hand;
+    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
+    const bool canasta = plan.natural + plan.mixed > 0;
+    const bool melded = t.ourMelded || plan.points >= t.minimum;
+    const unsigned common = handSize | (canasta ? 4u : 0u) | (melded ? 8u : 0u);
+    if (common != (key >> 16 & 15u) || (t.ratingDraws && canasta)) return false;
+    plan.key = static_cast<uint32_t>(target + 1) | static_cast<uint32_t>(total + 1) << 4 |
+               static_cast<uint32_t>(discardTarget + 1) << 8 | static_cast<uint32_t>(discardSize & 15) << 12 |
+               (key & ~0xFFFFu);
+    // The masks as ScoreRanks sets them; the row and the ranks whose discard-target bit changed
+    // are scored again.
+    const unsigned singles = plan.singles;
+    const unsigned targets = (1u << target | plan.byTotal[total]) & singles;
+    const unsigned small = total <= 5 ? singles & plan.byTotal[4] & ~targets : 0u;
+    unsigned near = 0;
+    if (discardTarget >= 0) {
+        const unsigned at = 1u << discardTarget;
+        if (expert)
+            near = (at | plan.byNaturals[discardSize]) &
+                   (discardSize >= 5 ? 0xFFFFu : plan.HeldAtLeast(5 - discardSize));
+        else if (discardSize >= 5)
+            near = at | plan.byTotal[discardSize];
+        near &= plan.nearable & plan.HeldAtLeast(1);
+    }
+    unsigned rescore = changed | (near ^ plan.nearBit);
+    plan.targetBit = static_cast<uint16_t>(targets);
+    plan.smallTargetBit = static_cast<uint16_t>(small);
+    plan.nearBit = static_cast<uint16_t>(near);
+    plan.changed = 0;
+    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    const int singlesTerm = SinglesTerm(plan);
+    plan.singlesTerm = static_cast<int16_t>(singlesTerm);
+    // The wild cards kept, one fewer of the rank placed.
+    const int twos = plan.held[TWO];
+    const int jokers = plan.held[JOKER];
+    const int lastTwos = twos + (wildRank == TWO ? 1 : 0);
+    const int lastJokers = jokers + (wildRank == JOKER ? 1 : 0);
+    const int many = twos + jokers >= 5 ? 1 : 0;
+    const int lastMany = lastTwos + lastJokers >= 5 ? 1 : 0;
+    plan.fixedTerms += twos * t.perTwo[many] + jokers * t.perJoker[many] - lastTwos * t.perTwo[lastMany] -
+                       lastJokers * t.perJoker[lastMany];
+    const unsigned safeOthers = plan.otherSafe;
+    const int others = ((safeOthers & 1u) ? twos : 0) + ((safeOthers & 2u) ? plan.held[THREE] : 0) +
+                       ((safeOthers & 4u) ? jokers : 0);
+    plan.otherSafeCount = static_cast<int8_t>(others);
+    score =
+        plan.termSum + singlesTerm + plan.fixedTerms + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+    return true;
+}
+
 // Out of the flattened search.
 template <int Skill>
 [[gnu::noinline]] bool CanastaAI::ScoreNaturalVariant(SearchPlan& plan, int& score) {
@@ -917,7 +1035,7 @@ template <int Skill>
     // and the canastas, the wild cards and the other safe discards stay as they were.
     const unsigned changed = plan.changed;
     const uint32_t key = plan.key;
-    if (key == 0 || plan.drawn != 0) return false;
+    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
     const int rank = std::countr_zero(changed);
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
@@ -979,30 +1097,7 @@ template <int Skill>
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
     plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
     plan.changed = 0;
-    int term = 0;
-    int safe = 0;
-    bool drew = false;
-    if (held > 0) {
-        const unsigned bits = MaskBits(rank, plan);
-        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
-        const unsigned termSlot = bits >> 4 & 3u;
-        const unsigned ratingSlot = bits >> 6 & 1u;
-        const bool termed = held >= 2 && held <= 8;
-        int rating = 0;
-        if (memo && (!termed || (memo->knownTerms >> termSlot & 1u)) &&
-            (memo->knownRatings >> ratingSlot & 1u)) {
-            if (termed) term = memo->term[termSlot];
-            rating = memo->rating[ratingSlot];
-        } else {
-            drew = ScoreMissedRank<Skill>(rank, plan, memo, bits, term, rating);
-        }
-        if (rating > 0) safe = held;
-    }
-    plan.termSum += term - plan.term[rank];
-    plan.term[rank] = static_cast<int16_t>(term);
-    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
-    plan.safe[rank] = static_cast<int8_t>(safe);
-    if (drew) plan.drawn = bit;
+    RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1011,11 +1106,11 @@ template <int Skill>
 
 // Scores a plan both ways, the whole score on a copy, and compares what they find and keep.
 template <int Skill>
-[[gnu::noinline, gnu::cold]] int CanastaAI::CheckNaturalVariant(SearchPlan& plan) {
+[[gnu::noinline, gnu::cold]] int CanastaAI::CheckVariant(SearchPlan& plan, PlanStep step) {
     const SearchPlan last = plan;
     const int draws = m_nDraws;
     int score = 0;
-    if (!ScoreNaturalVariant<Skill>(plan, score)) return ScoreSearchPlan<Skill>(plan);
+    if (!ScoreVariant<Skill>(plan, step, score)) return ScoreSearchPlan<Skill>(plan);
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
     CheckScores(plan, f);

@@ -190,9 +190,11 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
-    // natural: the plan is one natural on from the plan last scored into it.
+    // How a plan the search records came from the plan last scored into it: any way, one
+    // natural on, or one wild card on.
+    enum PlanStep : uint8_t { kStepAny, kStepNatural, kStepJoker, kStepTwo };
     template <int Skill>
-    bool RecordMelds(SearchPlan& plan, bool natural);
+    bool RecordMelds(SearchPlan& plan, PlanStep step);
     // The rank rows from 4 to `rank` that the plan holds cards of.
     static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
         return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
@@ -279,9 +281,19 @@ private:
     // otherwise, untouched.
     template <int Skill>
     bool ScoreNaturalVariant(SearchPlan& plan, int& score);
+    // A plan one wild card on (`changed` its row) to its target row, where that leaves the
+    // common facts as they were, scored by what the card changes; false otherwise, untouched.
+    template <int Skill>
+    bool ScoreWildVariant(SearchPlan& plan, int wildRank, int& score);
+    // Either of the two for the step.
+    template <int Skill>
+    bool ScoreVariant(SearchPlan& plan, PlanStep step, int& score);
     // Tests: the same, with the whole score worked out on a copy and compared.
     template <int Skill>
-    int CheckNaturalVariant(SearchPlan& plan);
+    int CheckVariant(SearchPlan& plan, PlanStep step);
+    // A rank's term and safe discards worked out again, as ScoreRanks does.
+    template <int Skill>
+    void RescoreRank(SearchPlan& plan, int rank);
     // The safe discards' and the hand's terms, and the rows' terms.
     template <int Skill>
     int SafeAndHandTerms(const SearchPlan& plan, int safe) const;
