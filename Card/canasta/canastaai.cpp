@@ -332,6 +332,88 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     return true;
 }
 
+// Inlined into the searches, which place a natural for most plans they make.
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::AddNaturalToSearch(SearchPlan& p, int row) const {
+    const int held = p.held[row];
+    if (held == 0) return false;
+    const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    int8_t* r = p.rows[row];
+    const int total = r[CANASTA_PLAN_TOTAL];
+    const int twos = r[CANASTA_PLAN_TWOS];
+    const int jokers = r[CANASTA_PLAN_JOKERS];
+    const int wilds = twos + jokers;
+    const int naturals = total - wilds;
+    const int after = total + 1;
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // The row's sets as CountRowFacts keeps them, before and after, by total, naturals and held
+    // cards (one fewer); its size for the discard target, total and held together, stays.
+    if (total >= 3 && total <= 6) {
+        p.byTotal[total] ^= bit;
+        if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+        if (held == 1) p.singles ^= bit;
+    }
+    if (after >= 3 && after <= 6) {
+        p.byTotal[after] ^= bit;
+        if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
+        if (held == 2) p.singles ^= bit;
+    }
+    if (total < 7) p.byNaturals[naturals] ^= bit;
+    if (after < 7) p.byNaturals[naturals + 1] ^= bit;
+    if (!m_bFrozen && t.theirNaturals[row] == 0) {
+        const bool was = (total > 0 || (expert && held >= 3 && t.ourMelded)) && total < 7;
+        if (was != (after < 7)) p.nearable ^= bit;
+    }
+    if (expert) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7) {
+            p.byTarget[naturals] ^= bit;
+            p.byTarget[naturals + 1] ^= bit;
+        }
+    } else if (beginner) {
+        if (total >= 3 && total <= 6) p.byTarget[total] ^= bit;
+        if (after >= 3 && after <= 6) p.byTarget[after] ^= bit;
+    } else {
+        const int size = total + held;
+        if (size >= 3 && size <= 6) {
+            p.byTarget[total] ^= bit;
+            p.byTarget[after] ^= bit;
+        }
+    }
+    if (total + held < 4) p.loose--;
+    // The rows' terms and the expert's kept wild card canastas change only from 2 to 4 cards and
+    // from 6 on.
+    if (!beginner && after >= 8) {
+        const auto big = [&](int cards, int naturalsThen) {
+            return cards >= 8 && t.ourNaturals[row] < naturalsThen ? -100 * naturalsThen : 0;
+        };
+        p.rowTerms = static_cast<int16_t>(p.rowTerms + big(after, naturals + 1) - big(total, naturals));
+    }
+    if (expert) {
+        if (total == 2 && (twos == 1 || jokers == 1)) p.rowTerms = static_cast<int16_t>(p.rowTerms - 91);
+        if (total == 3 && wilds == 0) p.rowTerms = static_cast<int16_t>(p.rowTerms + 1);
+        if (total == 6 && wilds > 0 && twos == t.ourTwos[row] && jokers == t.ourJokers[row])
+            p.keptWildCanastas++;
+    }
+    // The natural leaves the held-at-least set of its old count.
+    p.held[row] = static_cast<int8_t>(held - 1);
+    if (held <= 4)
+        p.heldAtLeast ^= uint64_t{bit} << 16 * (held - 1);
+    else if (held == 5)
+        p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
+    p.hand--;
+    if (total >= 7) (wilds == 0 ? p.natural : p.mixed)--;
+    if (total == 0) p.open++;
+    r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(after);
+    if (after >= 7) (wilds == 0 ? p.natural : p.mixed)++;
+    p.cards++;
+    p.points = static_cast<int16_t>(p.points + t.rowPoints[row]);
+    p.changed = static_cast<uint16_t>(p.changed | bit);
+    return true;
+}
+
 void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
     m_nRootCards = 0;
     for (int8_t& held : m_aRootHeld) held = 0;
@@ -384,7 +466,7 @@ void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
     // A rank row, so that placing it skips the wild cards' cases.
     if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
-    if (!AddToSearch<Skill>(one, rank, rank)) return;
+    if (!AddNaturalToSearch<Skill>(one, rank)) return;
     if (one.Total(rank) >= 3) {
         offer(one);
         return;
