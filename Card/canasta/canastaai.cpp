@@ -414,6 +414,61 @@ template <int Skill>
     return true;
 }
 
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int row) const {
+    if (p.held[wildRank] == 0) return false;
+    const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    int8_t* r = p.rows[row];
+    const int total = r[CANASTA_PLAN_TOTAL];
+    const int twos = r[CANASTA_PLAN_TWOS];
+    const int jokers = r[CANASTA_PLAN_JOKERS];
+    const int wilds = twos + jokers;
+    const int naturals = total - wilds;
+    const int held = p.held[row];
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // The row's sets as CountRowFacts keeps them, before and after: its naturals and held
+    // cards stay, so only its leaving the rows under 7 cards changes those sets.
+    p.byTotal[total] ^= bit;
+    p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+    if (total < 6) {
+        p.byTotal[total + 1] ^= bit;
+        if (wilds < 2) p.wildRows[(naturals - 2) * 4 + total - 2] ^= bit;
+    } else {
+        if (held == 1) p.singles ^= bit;
+        p.byNaturals[naturals] ^= bit;
+        if (!m_bFrozen && t.theirNaturals[row] == 0) p.nearable ^= bit;
+    }
+    if (beginner) {
+        p.byTarget[total] ^= bit;
+        if (total < 6) p.byTarget[total + 1] ^= bit;
+    } else if (!expert) {
+        const int size = total + held;
+        if (size <= 6) p.byTarget[total] ^= bit;
+        if (size + 1 <= 6) p.byTarget[total + 1] ^= bit;
+    }
+    const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
+    const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
+    if (expert) {
+        const int before = (twos == 1 || jokers == 1 ? -91 : 0) + (total >= 4 && wilds == 0 ? 1 : 0);
+        const int now = nowTwos == 1 || nowJokers == 1 ? -91 : 0;
+        p.rowTerms = static_cast<int16_t>(p.rowTerms + now - before);
+        if (total == 6 && nowTwos == t.ourTwos[row] && nowJokers == t.ourJokers[row]) p.keptWildCanastas++;
+    }
+    p.held[wildRank]--;
+    p.hand--;
+    r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
+    r[CANASTA_PLAN_TWOS] = static_cast<int8_t>(nowTwos);
+    r[CANASTA_PLAN_JOKERS] = static_cast<int8_t>(nowJokers);
+    if (total == 6) p.mixed++;
+    p.cards++;
+    p.wilds++;
+    p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
+    p.changed = static_cast<uint16_t>(p.changed | bit);
+    return true;
+}
+
 void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
     m_nRootCards = 0;
     for (int8_t& held : m_aRootHeld) held = 0;
@@ -585,7 +640,7 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
         const int set = first + ((std::bit_width(four) - 1) >> 4);
-        return AddToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
+        return AddWildToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
