@@ -1114,12 +1114,13 @@ template <int Skill>
             discardSize = total;
         }
     }
+    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
+    // canastas stay (the row is under 7 cards), and the meld only grows.
     const int hand = plan.hand;
-    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
-    const bool canasta = plan.natural + plan.mixed > 0;
-    const bool melded = t.ourMelded || plan.points >= t.minimum;
-    const unsigned common = handSize | (canasta ? 4u : 0u) | (melded ? 8u : 0u);
-    if (common != (key >> 16 & 15u) || (t.ratingDraws && canasta)) return false;
+    const uint32_t melded = key >> 19 & 1u;
+    const uint32_t canasta = key >> 18 & 1u;
+    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
+        return false;
     plan.key = static_cast<uint32_t>(target + 1) | static_cast<uint32_t>(total + 1) << 4 |
                static_cast<uint32_t>(discardTarget + 1) << 8 | static_cast<uint32_t>(discardSize & 15) << 12 |
                (key & ~0xFFFFu);
@@ -1199,12 +1200,13 @@ template <int Skill>
             (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
             return false;
     }
+    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
+    // canastas stay (the row is under 7 cards), and the meld only grows.
     const int hand = plan.hand;
-    const unsigned handSize = hand <= 7 ? 0 : hand <= 9 ? 1 : 2;
-    const bool canasta = plan.natural + plan.mixed > 0;
-    const bool melded = t.ourMelded || plan.points >= t.minimum;
-    const unsigned common = handSize | (canasta ? 4u : 0u) | (melded ? 8u : 0u);
-    if (common != (key >> 16 & 15u) || (t.ratingDraws && canasta)) return false;
+    const uint32_t melded = key >> 19 & 1u;
+    const uint32_t canasta = key >> 18 & 1u;
+    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
+        return false;
     // The rank's bits in the masks, as ScoreRanks sets them.
     const auto bit = static_cast<uint16_t>(1u << rank);
     const bool single = held == 1;
