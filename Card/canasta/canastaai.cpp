@@ -428,8 +428,9 @@ template <int Skill>
     const int naturals = total - wilds;
     const int held = p.held[row];
     const auto bit = static_cast<uint16_t>(1u << row);
-    // The row's sets as CountRowFacts keeps them, before and after: its naturals and held
-    // cards stay, so only its leaving the rows under 7 cards changes those sets.
+    // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
+    // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
+    // single card it changes only where it leaves the rows under 7 cards.
     p.byTotal[total] ^= bit;
     p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
     if (total < 6) {

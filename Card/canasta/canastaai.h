@@ -140,7 +140,8 @@ private:
                               : static_cast<unsigned>(heldAtLeast >> 16 * (count - 1) & 0xFFFFu);
         }
     };
-    // Every variant the searches make is a copy: past 256 bytes the copy is a slower loop.
+    // Every variant the searches make is a copy, in sixteen-byte moves up to 256 bytes and a
+    // slower string move past them.
     static_assert(sizeof(SearchPlan) <= 256);
 
     // The searches' plan making and scoring are compiled for each skill (Skill 1 to 3), where the
