@@ -67,27 +67,6 @@ constexpr uint64_t kHeldSets[6] = {
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
-    if (DrawLog* log = m_pDrawLog) {
-        // A check's draws: kept as drawn, then given again in the same order.
-        if (log->replay) {
-            if (log->next >= log->count || log->limit[log->next] != limit) {
-                log->failed = true;
-                return 0;
-            }
-            return log->value[log->next++];
-        }
-        const int value = log->run && limit > 0
-                              ? static_cast<int>(log->run->Uniform(static_cast<uint32_t>(limit)))
-                          : m_pRandom ? static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)))
-                                      : RandomInt(limit);
-        if (log->count < DrawLog::kSize) {
-            log->limit[log->count] = limit;
-            log->value[log->count++] = value;
-        } else {
-            log->failed = true;
-        }
-        return value;
-    }
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
 }
@@ -772,9 +751,8 @@ template <int Skill>
 template <int Skill>
 bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
-    if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
-        // A beginner's wild card leaf is scored the whole way.
-        if (step == kStepNatural || (Skill != CANASTA_SKILL_BEGINNER && step != kStepAny)) {
+    if constexpr (Skill == CANASTA_SKILL_INTERMEDIATE || Skill == CANASTA_SKILL_EXPERT) {
+        if (step != kStepAny) {
             int score = 0;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
@@ -1037,23 +1015,6 @@ template <int Skill>
 }
 
 template <int Skill>
-void CanastaAI::DecodePlanFacts(const SearchPlan& plan, PlanFacts& f) const {
-    const uint32_t key = plan.key;
-    f.target = static_cast<int>(key & 15u) - 1;
-    f.targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
-    f.discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
-    f.discardSize = static_cast<int>(key >> 12 & 15u);
-    f.common = static_cast<uint8_t>(key >> 16 & 15u);
-    f.melded = (f.common & 8u) != 0;
-    f.canasta = (f.common & 4u) != 0;
-    f.loose = plan.loose;
-    f.keptWildCanastas = plan.keptWildCanastas;
-    f.rowTerms = plan.rowTerms;
-    f.expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
-    f.key = key;
-}
-
-template <int Skill>
 [[gnu::noinline]] bool CanastaAI::ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo,
                                                   unsigned bits, int& term, int& rating) {
     PlanFacts f;
@@ -1213,9 +1174,7 @@ template <int Skill>
     // and the canastas, the wild cards and the other safe discards stay as they were.
     const unsigned changed = plan.changed;
     const uint32_t key = plan.key;
-    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
-    // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
-    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
+    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
     const int rank = std::countr_zero(changed);
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
@@ -1237,7 +1196,7 @@ template <int Skill>
              (naturals == discardSize && rank > discardTarget)))
             return false;
     } else {
-        const int size = beginner ? total : total + held;
+        const int size = total + held;
         if (size >= 3 && size <= 6 &&
             (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
             return false;
@@ -1278,14 +1237,7 @@ template <int Skill>
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
     plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
     plan.changed = 0;
-    if (beginner) {
-        // The rank scored again among the ranks that drew and the quick draws, in rank order.
-        PlanFacts f;
-        DecodePlanFacts<Skill>(plan, f);
-        ScoreRankLoop<Skill>(plan, f, bit);
-    } else {
-        RescoreRank<Skill>(plan, rank);
-    }
+    RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1296,34 +1248,24 @@ template <int Skill>
 template <int Skill>
 [[gnu::noinline, gnu::cold]] int CanastaAI::CheckVariant(SearchPlan& plan, PlanStep step) {
     const SearchPlan last = plan;
-    // The variant's draws are kept and given again to the whole score.
-    DrawLog log;
-    log.run = m_pRun;
-    m_pRun = nullptr;
-    m_pDrawLog = &log;
-    int score = 0;
-    if (!ScoreVariant<Skill>(plan, step, score)) {
-        m_pDrawLog = nullptr;
-        m_pRun = log.run;
-        return ScoreSearchPlan<Skill>(plan);
-    }
     const int draws = m_nDraws;
-    log.replay = true;
-    SearchPlan whole = last;
-    const int expected = ScoreSearchPlan<Skill>(whole);
-    const bool sameDraws = !log.failed && log.next == log.count;
-    m_nDraws = draws;
-    m_pDrawLog = nullptr;
-    m_pRun = log.run;
+    int score = 0;
+    if (!ScoreVariant<Skill>(plan, step, score)) return ScoreSearchPlan<Skill>(plan);
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
     CheckScores(plan, f);
-    if (!sameDraws || score != expected || f.key != plan.key || whole.key != plan.key ||
-        whole.termSum != plan.termSum || whole.safeSum != plan.safeSum || whole.targetBit != plan.targetBit ||
-        whole.smallTargetBit != plan.smallTargetBit || whole.nearBit != plan.nearBit ||
-        whole.drawn != plan.drawn || whole.otherSafeCount != plan.otherSafeCount ||
-        whole.fixedTerms != plan.fixedTerms || whole.singlesTerm != plan.singlesTerm)
-        CANASTA_AI_ASSERT("plan scored from the last");
+    // Where the rank drew, the whole score would draw again.
+    if (draws == m_nDraws) {
+        SearchPlan whole = last;
+        const int expected = ScoreSearchPlan<Skill>(whole);
+        if (score != expected || f.key != plan.key || whole.key != plan.key ||
+            whole.termSum != plan.termSum || whole.safeSum != plan.safeSum ||
+            whole.targetBit != plan.targetBit || whole.smallTargetBit != plan.smallTargetBit ||
+            whole.nearBit != plan.nearBit || whole.drawn != plan.drawn ||
+            whole.otherSafeCount != plan.otherSafeCount || whole.fixedTerms != plan.fixedTerms ||
+            whole.singlesTerm != plan.singlesTerm)
+            CANASTA_AI_ASSERT("plan scored from the last");
+    }
     return score;
 }
 
@@ -1447,13 +1389,6 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
-    ScoreRankLoop<Skill>(plan, f, rescore);
-}
-
-// Inlined into the plan score and a beginner's natural variant's.
-template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts& f,
-                                                            unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)

@@ -283,9 +283,6 @@ private:
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     template <int Skill = 0>
     int ScoreSearchPlan(SearchPlan& plan);
-    // The plan facts from the plan's key and running facts, while the key holds.
-    template <int Skill>
-    void DecodePlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     // A plan one natural on from the plan last scored into it (`changed` its row), where that
     // leaves the targets and the common facts as they were, scored by that rank's change; false
     // otherwise, untouched.
@@ -310,10 +307,6 @@ private:
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
-    // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
-    // quick draws, in rank order.
-    template <int Skill>
-    void ScoreRankLoop(SearchPlan& plan, const PlanFacts& facts, unsigned rescore);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
@@ -354,18 +347,6 @@ private:
     Random* m_pRandom = nullptr;
     kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
-    // A check's draws, kept and given again.
-    struct DrawLog {
-        static constexpr int kSize = 256;
-        kivrandom::BlockRun* run = nullptr;  // the search's run, set aside meanwhile
-        int limit[kSize] = {};
-        int value[kSize] = {};
-        int count = 0;
-        int next = 0;
-        bool replay = false;
-        bool failed = false;
-    };
-    DrawLog* m_pDrawLog = nullptr;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
     int m_nSeat = 0;
