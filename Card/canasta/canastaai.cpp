@@ -67,6 +67,27 @@ constexpr uint64_t kHeldSets[6] = {
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
+    if (DrawLog* log = m_pDrawLog) {
+        // A check's draws: kept as drawn, then given again in the same order.
+        if (log->replay) {
+            if (log->next >= log->count || log->limit[log->next] != limit) {
+                log->failed = true;
+                return 0;
+            }
+            return log->value[log->next++];
+        }
+        const int value = log->run && limit > 0
+                              ? static_cast<int>(log->run->Uniform(static_cast<uint32_t>(limit)))
+                          : m_pRandom ? static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)))
+                                      : RandomInt(limit);
+        if (log->count < DrawLog::kSize) {
+            log->limit[log->count] = limit;
+            log->value[log->count++] = value;
+        } else {
+            log->failed = true;
+        }
+        return value;
+    }
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
 }
@@ -1248,24 +1269,34 @@ template <int Skill>
 template <int Skill>
 [[gnu::noinline, gnu::cold]] int CanastaAI::CheckVariant(SearchPlan& plan, PlanStep step) {
     const SearchPlan last = plan;
-    const int draws = m_nDraws;
+    // The variant's draws are kept and given again to the whole score.
+    DrawLog log;
+    log.run = m_pRun;
+    m_pRun = nullptr;
+    m_pDrawLog = &log;
     int score = 0;
-    if (!ScoreVariant<Skill>(plan, step, score)) return ScoreSearchPlan<Skill>(plan);
+    if (!ScoreVariant<Skill>(plan, step, score)) {
+        m_pDrawLog = nullptr;
+        m_pRun = log.run;
+        return ScoreSearchPlan<Skill>(plan);
+    }
+    const int draws = m_nDraws;
+    log.replay = true;
+    SearchPlan whole = last;
+    const int expected = ScoreSearchPlan<Skill>(whole);
+    const bool sameDraws = !log.failed && log.next == log.count;
+    m_nDraws = draws;
+    m_pDrawLog = nullptr;
+    m_pRun = log.run;
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
     CheckScores(plan, f);
-    // Where the rank drew, the whole score would draw again.
-    if (draws == m_nDraws) {
-        SearchPlan whole = last;
-        const int expected = ScoreSearchPlan<Skill>(whole);
-        if (score != expected || f.key != plan.key || whole.key != plan.key ||
-            whole.termSum != plan.termSum || whole.safeSum != plan.safeSum ||
-            whole.targetBit != plan.targetBit || whole.smallTargetBit != plan.smallTargetBit ||
-            whole.nearBit != plan.nearBit || whole.drawn != plan.drawn ||
-            whole.otherSafeCount != plan.otherSafeCount || whole.fixedTerms != plan.fixedTerms ||
-            whole.singlesTerm != plan.singlesTerm)
-            CANASTA_AI_ASSERT("plan scored from the last");
-    }
+    if (!sameDraws || score != expected || f.key != plan.key || whole.key != plan.key ||
+        whole.termSum != plan.termSum || whole.safeSum != plan.safeSum || whole.targetBit != plan.targetBit ||
+        whole.smallTargetBit != plan.smallTargetBit || whole.nearBit != plan.nearBit ||
+        whole.drawn != plan.drawn || whole.otherSafeCount != plan.otherSafeCount ||
+        whole.fixedTerms != plan.fixedTerms || whole.singlesTerm != plan.singlesTerm)
+        CANASTA_AI_ASSERT("plan scored from the last");
     return score;
 }
 

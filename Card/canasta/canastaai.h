@@ -347,6 +347,18 @@ private:
     Random* m_pRandom = nullptr;
     kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
+    // A check's draws, kept and given again.
+    struct DrawLog {
+        static constexpr int kSize = 256;
+        kivrandom::BlockRun* run = nullptr;  // the search's run, set aside meanwhile
+        int limit[kSize] = {};
+        int value[kSize] = {};
+        int count = 0;
+        int next = 0;
+        bool replay = false;
+        bool failed = false;
+    };
+    DrawLog* m_pDrawLog = nullptr;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
     int m_nSeat = 0;
