@@ -67,29 +67,34 @@ constexpr uint64_t kHeldSets[6] = {
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
-    if (DrawLog* log = m_pDrawLog) {
-        // A check's draws: kept as drawn, then given again in the same order.
-        if (log->replay) {
-            if (log->next >= log->count || log->limit[log->next] != limit) {
-                log->failed = true;
-                return 0;
-            }
-            return log->value[log->next++];
-        }
-        const int value = log->run && limit > 0
-                              ? static_cast<int>(log->run->Uniform(static_cast<uint32_t>(limit)))
-                          : m_pRandom ? static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)))
-                                      : RandomInt(limit);
-        if (log->count < DrawLog::kSize) {
-            log->limit[log->count] = limit;
-            log->value[log->count++] = value;
-        } else {
-            log->failed = true;
-        }
-        return value;
-    }
+    if (m_pDrawLog) return DrawLogged(limit);
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
+}
+
+// Out of line and cold: only the score check keeps its draws, and the plan score, flattened, would
+// take it in.
+[[gnu::noinline, gnu::cold]] int CanastaAI::DrawLogged(int limit) {
+    // A check's draws: kept as drawn, then given again in the same order.
+    DrawLog* log = m_pDrawLog;
+    if (log->replay) {
+        if (log->next >= log->count || log->limit[log->next] != limit) {
+            log->failed = true;
+            return 0;
+        }
+        return log->value[log->next++];
+    }
+    const int value = log->run && limit > 0
+                          ? static_cast<int>(log->run->Uniform(static_cast<uint32_t>(limit)))
+                      : m_pRandom ? static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)))
+                                  : RandomInt(limit);
+    if (log->count < DrawLog::kSize) {
+        log->limit[log->count] = limit;
+        log->value[log->count++] = value;
+    } else {
+        log->failed = true;
+    }
+    return value;
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {

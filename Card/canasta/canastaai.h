@@ -159,6 +159,7 @@ private:
         return DrawCall(limit);
     }
     int DrawCall(int limit);
+    int DrawLogged(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
