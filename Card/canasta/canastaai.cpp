@@ -777,8 +777,9 @@ template <int Skill>
 template <int Skill>
 bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
-    if constexpr (Skill == CANASTA_SKILL_INTERMEDIATE || Skill == CANASTA_SKILL_EXPERT) {
-        if (step != kStepAny) {
+    if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
+        // A beginner's wild card leaf is scored the whole way.
+        if (step == kStepNatural || (Skill != CANASTA_SKILL_BEGINNER && step != kStepAny)) {
             int score = 0;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
@@ -1041,6 +1042,23 @@ template <int Skill>
 }
 
 template <int Skill>
+void CanastaAI::DecodePlanFacts(const SearchPlan& plan, PlanFacts& f) const {
+    const uint32_t key = plan.key;
+    f.target = static_cast<int>(key & 15u) - 1;
+    f.targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
+    f.discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    f.discardSize = static_cast<int>(key >> 12 & 15u);
+    f.common = static_cast<uint8_t>(key >> 16 & 15u);
+    f.melded = (f.common & 8u) != 0;
+    f.canasta = (f.common & 4u) != 0;
+    f.loose = plan.loose;
+    f.keptWildCanastas = plan.keptWildCanastas;
+    f.rowTerms = plan.rowTerms;
+    f.expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    f.key = key;
+}
+
+template <int Skill>
 [[gnu::noinline]] bool CanastaAI::ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo,
                                                   unsigned bits, int& term, int& rating) {
     PlanFacts f;
@@ -1200,7 +1218,9 @@ template <int Skill>
     // and the canastas, the wild cards and the other safe discards stay as they were.
     const unsigned changed = plan.changed;
     const uint32_t key = plan.key;
-    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
     const int rank = std::countr_zero(changed);
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
@@ -1222,7 +1242,7 @@ template <int Skill>
              (naturals == discardSize && rank > discardTarget)))
             return false;
     } else {
-        const int size = total + held;
+        const int size = beginner ? total : total + held;
         if (size >= 3 && size <= 6 &&
             (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
             return false;
@@ -1263,7 +1283,14 @@ template <int Skill>
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
     plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
     plan.changed = 0;
-    RescoreRank<Skill>(plan, rank);
+    if (beginner) {
+        // The rank scored again among the ranks that drew and the quick draws, in rank order.
+        PlanFacts f;
+        DecodePlanFacts<Skill>(plan, f);
+        ScoreRankLoop<Skill>(plan, f, bit);
+    } else {
+        RescoreRank<Skill>(plan, rank);
+    }
     plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1425,6 +1452,13 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
+    ScoreRankLoop<Skill>(plan, f, rescore);
+}
+
+// Inlined into the plan score and a beginner's natural variant's.
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts& f,
+                                                            unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)

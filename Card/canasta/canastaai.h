@@ -284,6 +284,9 @@ private:
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     template <int Skill = 0>
     int ScoreSearchPlan(SearchPlan& plan);
+    // The plan facts from the plan's key and running facts, while the key holds.
+    template <int Skill>
+    void DecodePlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     // A plan one natural on from the plan last scored into it (`changed` its row), where that
     // leaves the targets and the common facts as they were, scored by that rank's change; false
     // otherwise, untouched.
@@ -308,6 +311,10 @@ private:
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
+    // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
+    // quick draws, in rank order.
+    template <int Skill>
+    void ScoreRankLoop(SearchPlan& plan, const PlanFacts& facts, unsigned rescore);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
