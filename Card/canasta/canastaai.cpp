@@ -67,8 +67,34 @@ constexpr uint64_t kHeldSets[6] = {
 }  // namespace canasta_ai
 
 int CanastaAI::DrawCall(int limit) {
+    if (m_pDrawLog) return DrawLogged(limit);
     if (m_pRandom) return static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)));
     return RandomInt(limit);
+}
+
+// Out of line and cold: only the score check keeps its draws, and the plan score, flattened, would
+// take it in.
+[[gnu::noinline, gnu::cold]] int CanastaAI::DrawLogged(int limit) {
+    // A check's draws: kept as drawn, then given again in the same order.
+    DrawLog* log = m_pDrawLog;
+    if (log->replay) {
+        if (log->next >= log->count || log->limit[log->next] != limit) {
+            log->failed = true;
+            return 0;
+        }
+        return log->value[log->next++];
+    }
+    const int value = log->run && limit > 0
+                          ? static_cast<int>(log->run->Uniform(static_cast<uint32_t>(limit)))
+                      : m_pRandom ? static_cast<int>(m_pRandom->GetRandom(static_cast<uint32_t>(limit)))
+                                  : RandomInt(limit);
+    if (log->count < DrawLog::kSize) {
+        log->limit[log->count] = limit;
+        log->value[log->count++] = value;
+    } else {
+        log->failed = true;
+    }
+    return value;
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
@@ -332,6 +358,144 @@ bool CanastaAI::AddToSearch(SearchPlan& p, int rank, int row) const {
     return true;
 }
 
+// Inlined into the searches, which place a natural for most plans they make.
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::AddNaturalToSearch(SearchPlan& p, int row) const {
+    const int held = p.held[row];
+    if (held == 0) return false;
+    const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    int8_t* r = p.rows[row];
+    const int total = r[CANASTA_PLAN_TOTAL];
+    const int twos = r[CANASTA_PLAN_TWOS];
+    const int jokers = r[CANASTA_PLAN_JOKERS];
+    const int wilds = twos + jokers;
+    const int naturals = total - wilds;
+    const int after = total + 1;
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // The row's sets as CountRowFacts keeps them, before and after, by total, naturals and held
+    // cards (one fewer); its size for the discard target, total and held together, stays.
+    if (total >= 3 && total <= 6) {
+        p.byTotal[total] ^= bit;
+        if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+        if (held == 1) p.singles ^= bit;
+    }
+    if (after >= 3 && after <= 6) {
+        p.byTotal[after] ^= bit;
+        if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
+        if (held == 2) p.singles ^= bit;
+    }
+    if (total < 7) p.byNaturals[naturals] ^= bit;
+    if (after < 7) p.byNaturals[naturals + 1] ^= bit;
+    if (!m_bFrozen && t.theirNaturals[row] == 0) {
+        const bool was = (total > 0 || (expert && held >= 3 && t.ourMelded)) && total < 7;
+        if (was != (after < 7)) p.nearable ^= bit;
+    }
+    if (expert) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7) {
+            p.byTarget[naturals] ^= bit;
+            p.byTarget[naturals + 1] ^= bit;
+        }
+    } else if (beginner) {
+        if (total >= 3 && total <= 6) p.byTarget[total] ^= bit;
+        if (after >= 3 && after <= 6) p.byTarget[after] ^= bit;
+    } else {
+        const int size = total + held;
+        if (size >= 3 && size <= 6) {
+            p.byTarget[total] ^= bit;
+            p.byTarget[after] ^= bit;
+        }
+    }
+    if (total + held < 4) p.loose--;
+    // The rows' terms and the expert's kept wild card canastas change only from 2 to 4 cards and
+    // from 6 on.
+    if (!beginner && after >= 8) {
+        const auto big = [&](int cards, int naturalsThen) {
+            return cards >= 8 && t.ourNaturals[row] < naturalsThen ? -100 * naturalsThen : 0;
+        };
+        p.rowTerms = static_cast<int16_t>(p.rowTerms + big(after, naturals + 1) - big(total, naturals));
+    }
+    if (expert) {
+        if (total == 2 && (twos == 1 || jokers == 1)) p.rowTerms = static_cast<int16_t>(p.rowTerms - 91);
+        if (total == 3 && wilds == 0) p.rowTerms = static_cast<int16_t>(p.rowTerms + 1);
+        if (total == 6 && wilds > 0 && twos == t.ourTwos[row] && jokers == t.ourJokers[row])
+            p.keptWildCanastas++;
+    }
+    // The natural leaves the held-at-least set of its old count.
+    p.held[row] = static_cast<int8_t>(held - 1);
+    if (held <= 4)
+        p.heldAtLeast ^= uint64_t{bit} << 16 * (held - 1);
+    else if (held == 5)
+        p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
+    p.hand--;
+    if (total >= 7) (wilds == 0 ? p.natural : p.mixed)--;
+    if (total == 0) p.open++;
+    r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(after);
+    if (after >= 7) (wilds == 0 ? p.natural : p.mixed)++;
+    p.cards++;
+    p.points = static_cast<int16_t>(p.points + t.rowPoints[row]);
+    p.changed = static_cast<uint16_t>(p.changed | bit);
+    return true;
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int row) const {
+    if (p.held[wildRank] == 0) return false;
+    const TableFacts& t = m_facts;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    int8_t* r = p.rows[row];
+    const int total = r[CANASTA_PLAN_TOTAL];
+    const int twos = r[CANASTA_PLAN_TWOS];
+    const int jokers = r[CANASTA_PLAN_JOKERS];
+    const int wilds = twos + jokers;
+    const int naturals = total - wilds;
+    const int held = p.held[row];
+    const auto bit = static_cast<uint16_t>(1u << row);
+    // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
+    // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
+    // single card it changes only where it leaves the rows under 7 cards.
+    p.byTotal[total] ^= bit;
+    p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+    if (total < 6) {
+        p.byTotal[total + 1] ^= bit;
+        if (wilds < 2) p.wildRows[(naturals - 2) * 4 + total - 2] ^= bit;
+    } else {
+        if (held == 1) p.singles ^= bit;
+        p.byNaturals[naturals] ^= bit;
+        if (!m_bFrozen && t.theirNaturals[row] == 0) p.nearable ^= bit;
+    }
+    if (beginner) {
+        p.byTarget[total] ^= bit;
+        if (total < 6) p.byTarget[total + 1] ^= bit;
+    } else if (!expert) {
+        const int size = total + held;
+        if (size <= 6) p.byTarget[total] ^= bit;
+        if (size + 1 <= 6) p.byTarget[total + 1] ^= bit;
+    }
+    const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
+    const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
+    if (expert) {
+        const int before = (twos == 1 || jokers == 1 ? -91 : 0) + (total >= 4 && wilds == 0 ? 1 : 0);
+        const int now = nowTwos == 1 || nowJokers == 1 ? -91 : 0;
+        p.rowTerms = static_cast<int16_t>(p.rowTerms + now - before);
+        if (total == 6 && nowTwos == t.ourTwos[row] && nowJokers == t.ourJokers[row]) p.keptWildCanastas++;
+    }
+    p.held[wildRank]--;
+    p.hand--;
+    r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
+    r[CANASTA_PLAN_TWOS] = static_cast<int8_t>(nowTwos);
+    r[CANASTA_PLAN_JOKERS] = static_cast<int8_t>(nowJokers);
+    if (total == 6) p.mixed++;
+    p.cards++;
+    p.wilds++;
+    p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
+    p.changed = static_cast<uint16_t>(p.changed | bit);
+    return true;
+}
+
 void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
     m_nRootCards = 0;
     for (int8_t& held : m_aRootHeld) held = 0;
@@ -384,7 +548,7 @@ void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
     // A rank row, so that placing it skips the wild cards' cases.
     if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
-    if (!AddToSearch<Skill>(one, rank, rank)) return;
+    if (!AddNaturalToSearch<Skill>(one, rank)) return;
     if (one.Total(rank) >= 3) {
         offer(one);
         return;
@@ -503,7 +667,7 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
         const int set = first + ((std::bit_width(four) - 1) >> 4);
-        return AddToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
+        return AddWildToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
@@ -586,29 +750,45 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // after it.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
-    const auto searchOn = [this](SearchPlan& variant, int from) {
-        if (RecordMelds<Skill>(variant) && HasMeldsLeft(variant, from)) SearchMelds<Skill>(variant, from);
+    const auto searchOn = [this](SearchPlan& variant, int from, PlanStep step) {
+        if (RecordMelds<Skill>(variant, step) && HasMeldsLeft(variant, from))
+            SearchMelds<Skill>(variant, from);
     };
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = std::bit_width(ranks) - 1;
         ranks ^= 1u << held;
-        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) { searchOn(variant, held); });
+        // A variant of one card more is one natural on from this plan.
+        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) {
+            searchOn(variant, held, variant.hand == plan.hand - 1 ? kStepNatural : kStepAny);
+        });
     }
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
     if (rank >= THREE && plan.held[JOKER] > 0) {
         if (!twos) {
-            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE);
+            if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE, kStepJoker);
             return;
         }
         SearchPlan copy = plan;
-        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE);
+        if (AddWildForGoOut<Skill>(copy, JOKER, false)) searchOn(copy, THREE, kStepJoker);
     }
-    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO);
+    if (twos && AddWildForGoOut<Skill>(plan, TWO, false)) searchOn(plan, TWO, kStepTwo);
 }
 
 template <int Skill>
-bool CanastaAI::RecordMelds(SearchPlan& plan) {
+bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
+    if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
+        // A beginner's wild card leaf is scored the whole way.
+        if (step == kStepNatural || (Skill != CANASTA_SKILL_BEGINNER && step != kStepAny)) {
+            int score = 0;
+            if (m_bCheckScores)
+                score = CheckVariant<Skill>(plan, step);
+            else if (!ScoreVariant<Skill>(plan, step, score))
+                score = ScoreSearchPlan<Skill>(plan);
+            RecordBest(plan, score);
+            return true;
+        }
+    }
     RecordBest(plan, ScoreSearchPlan<Skill>(plan));
     return true;
 }
@@ -698,7 +878,8 @@ int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
     return ScoreSearchPlan(search);
 }
 
-CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan, uint32_t key) {
+[[gnu::always_inline]] inline CanastaAI::RankMemo* CanastaAI::FindMemo(int rank, const SearchPlan& plan,
+                                                                       uint32_t key) {
     const int held = plan.held[rank];
     const int total = plan.Total(rank);
     const int wilds = plan.Wilds(rank);
@@ -816,17 +997,16 @@ template <int Skill>
 template <int Skill>
 [[gnu::flatten, gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
-    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
-    const int hand = plan.hand;
-    const int pile = t.pile;
     const int nat = plan.natural;
     const int mixed = plan.mixed;
     ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    int score = plan.termSum + SinglesTerm(plan);
+    const int termSum = plan.termSum;
+    const int singles = SinglesTerm(plan);
+    int score = termSum + singles;
     // Canastas, and wild cards kept, by the decision's weights.
     score += t.perNatural * nat + t.perMixed * mixed +
              (nat > 0     ? t.firstNatural
@@ -841,13 +1021,315 @@ template <int Skill>
     const int many = twos + jokers >= 5 ? 1 : 0;
     score += twos * t.perTwo[many] + jokers * t.perJoker[many];
     // Safe discards.
-    const int safe = plan.safeSum + CountOtherSafeDiscards(plan, f);
+    const int others = CountOtherSafeDiscards(plan, f);
+    // What a plan one natural on from this one may keep.
+    plan.otherSafeCount = static_cast<int8_t>(others);
+    plan.fixedTerms = score - termSum - singles;
+    plan.singlesTerm = static_cast<int16_t>(singles);
+    return score + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline int CanastaAI::SafeAndHandTerms(const SearchPlan& plan, int safe) const {
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    const int hand = plan.hand;
     const bool blackThree = plan.blackThrees > 0;
     const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
-    score -= (blackThree ? perPile / 2 : perPile) * pile;
-    score += 10 * safe;
+    int score = 10 * safe - (blackThree ? perPile / 2 : perPile) * m_facts.pile;
     if (!beginner && hand < 7) score -= (expert ? 100 : 75) + (6 - hand) * (expert ? 50 : 40);
-    return score + f.rowTerms;
+    return score + plan.rowTerms;
+}
+
+template <int Skill>
+void CanastaAI::DecodePlanFacts(const SearchPlan& plan, PlanFacts& f) const {
+    const uint32_t key = plan.key;
+    f.target = static_cast<int>(key & 15u) - 1;
+    f.targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
+    f.discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    f.discardSize = static_cast<int>(key >> 12 & 15u);
+    f.common = static_cast<uint8_t>(key >> 16 & 15u);
+    f.melded = (f.common & 8u) != 0;
+    f.canasta = (f.common & 4u) != 0;
+    f.loose = plan.loose;
+    f.keptWildCanastas = plan.keptWildCanastas;
+    f.rowTerms = plan.rowTerms;
+    f.expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    f.key = key;
+}
+
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo,
+                                                  unsigned bits, int& term, int& rating) {
+    PlanFacts f;
+    ReadPlanFacts<Skill>(plan, f);
+    const int held = plan.held[rank];
+    bool drew = false;
+    if (held >= 2 && held <= 8) {
+        const unsigned termSlot = bits >> 4 & 3u;
+        if (memo && (memo->knownTerms >> termSlot & 1u)) {
+            term = memo->term[termSlot];
+        } else {
+            const int draws = m_nDraws;
+            term = ScoreRank<Skill>(rank, plan, f);
+            drew = draws != m_nDraws;
+            if (memo && !drew) {
+                memo->term[termSlot] = static_cast<int16_t>(term);
+                memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
+            }
+        }
+    }
+    const unsigned ratingSlot = bits >> 6 & 1u;
+    if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+        rating = memo->rating[ratingSlot];
+    } else {
+        rating = RateRank(rank, plan, f);
+        if (memo) {
+            memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+            memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
+        }
+    }
+    return drew;
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::RescoreRank(SearchPlan& plan, int rank) {
+    // As ScoreRanks for a rank scored again without a quick draw.
+    const int held = plan.held[rank];
+    int term = 0;
+    int safe = 0;
+    bool drew = false;
+    if (held > 0) {
+        const unsigned bits = MaskBits(rank, plan);
+        RankMemo* memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+        const unsigned termSlot = bits >> 4 & 3u;
+        const unsigned ratingSlot = bits >> 6 & 1u;
+        const bool termed = held >= 2 && held <= 8;
+        int rating = 0;
+        if (memo && (!termed || (memo->knownTerms >> termSlot & 1u)) &&
+            (memo->knownRatings >> ratingSlot & 1u)) {
+            if (termed) term = memo->term[termSlot];
+            rating = memo->rating[ratingSlot];
+        } else {
+            drew = ScoreMissedRank<Skill>(rank, plan, memo, bits, term, rating);
+        }
+        if (rating > 0) safe = held;
+    }
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    plan.termSum += term - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(term);
+    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
+    plan.safe[rank] = static_cast<int8_t>(safe);
+    plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline bool CanastaAI::ScoreVariant(SearchPlan& plan, PlanStep step, int& score) {
+    if (step == kStepNatural) return ScoreNaturalVariant<Skill>(plan, score);
+    return ScoreWildVariant<Skill>(plan, step == kStepJoker ? JOKER : TWO, score);
+}
+
+// Out of the flattened search.
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreWildVariant(SearchPlan& plan, int wildRank, int& score) {
+    // A wild card placed on the plan's target row, of 3 to 5 cards, since the plan was last
+    // scored: the target stays and its total grows, the discard target moves only to that row,
+    // the common facts stay; the target masks change, the discard target's may, and the wild
+    // cards kept.
+    const uint32_t key = plan.key;
+    const unsigned changed = plan.changed;
+    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
+    const TableFacts& t = m_facts;
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    const int row = std::countr_zero(changed);
+    const int target = static_cast<int>(key & 15u) - 1;
+    const int total = plan.Total(row);
+    if (row != target || total > 6) return false;
+    int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    int discardSize = static_cast<int>(key >> 12 & 15u);
+    if (!expert) {
+        // The row's size grew by one: it may enter its discard-target set or leave it.
+        const int size = total + plan.held[row];
+        const bool in = size >= 3 && size <= 6;
+        if (discardTarget == row) {
+            if (!in) return false;
+            discardSize = total;
+        } else if (in && (total > discardSize || (total == discardSize && row > discardTarget))) {
+            discardTarget = row;
+            discardSize = total;
+        }
+    }
+    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
+    // canastas stay (the row is under 7 cards), and the meld only grows.
+    const int hand = plan.hand;
+    const uint32_t melded = key >> 19 & 1u;
+    const uint32_t canasta = key >> 18 & 1u;
+    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
+        return false;
+    plan.key = static_cast<uint32_t>(target + 1) | static_cast<uint32_t>(total + 1) << 4 |
+               static_cast<uint32_t>(discardTarget + 1) << 8 | static_cast<uint32_t>(discardSize & 15) << 12 |
+               (key & ~0xFFFFu);
+    // The masks as ScoreRanks sets them; the row and the ranks whose discard-target bit changed
+    // are scored again.
+    const unsigned singles = plan.singles;
+    const unsigned targets = (1u << target | plan.byTotal[total]) & singles;
+    const unsigned small = total <= 5 ? singles & plan.byTotal[4] & ~targets : 0u;
+    unsigned near = 0;
+    if (discardTarget >= 0) {
+        const unsigned at = 1u << discardTarget;
+        if (expert)
+            near = (at | plan.byNaturals[discardSize]) &
+                   (discardSize >= 5 ? 0xFFFFu : plan.HeldAtLeast(5 - discardSize));
+        else if (discardSize >= 5)
+            near = at | plan.byTotal[discardSize];
+        near &= plan.nearable & plan.HeldAtLeast(1);
+    }
+    unsigned rescore = changed | (near ^ plan.nearBit);
+    plan.targetBit = static_cast<uint16_t>(targets);
+    plan.smallTargetBit = static_cast<uint16_t>(small);
+    plan.nearBit = static_cast<uint16_t>(near);
+    plan.changed = 0;
+    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    const int singlesTerm = SinglesTerm(plan);
+    plan.singlesTerm = static_cast<int16_t>(singlesTerm);
+    // The wild cards kept, one fewer of the rank placed.
+    const int twos = plan.held[TWO];
+    const int jokers = plan.held[JOKER];
+    const int lastTwos = twos + (wildRank == TWO ? 1 : 0);
+    const int lastJokers = jokers + (wildRank == JOKER ? 1 : 0);
+    const int many = twos + jokers >= 5 ? 1 : 0;
+    const int lastMany = lastTwos + lastJokers >= 5 ? 1 : 0;
+    plan.fixedTerms += twos * t.perTwo[many] + jokers * t.perJoker[many] - lastTwos * t.perTwo[lastMany] -
+                       lastJokers * t.perJoker[lastMany];
+    const unsigned safeOthers = plan.otherSafe;
+    const int others = ((safeOthers & 1u) ? twos : 0) + ((safeOthers & 2u) ? plan.held[THREE] : 0) +
+                       ((safeOthers & 4u) ? jokers : 0);
+    plan.otherSafeCount = static_cast<int8_t>(others);
+    score =
+        plan.termSum + singlesTerm + plan.fixedTerms + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+    return true;
+}
+
+// Out of the flattened search.
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::ScoreNaturalVariant(SearchPlan& plan, int& score) {
+    // One natural placed on its row of 2 to 5 cards since the plan was last scored, the plan's
+    // targets and common facts unchanged: only that rank's term, rating and masks' bits change,
+    // and the canastas, the wild cards and the other safe discards stay as they were.
+    const unsigned changed = plan.changed;
+    const uint32_t key = plan.key;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
+    const int rank = std::countr_zero(changed);
+    const int total = plan.Total(rank);
+    const int held = plan.held[rank];
+    // The row's loose naturals and open count stay as they were.
+    if (total < 3 || total > 6 || total + held < 4) return false;
+    const TableFacts& t = m_facts;
+    const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    // The targets stay where the row neither reaches nor is one.
+    const int target = static_cast<int>(key & 15u) - 1;
+    const int targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
+    if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
+    const int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
+    const int discardSize = static_cast<int>(key >> 12 & 15u);
+    const int naturals = plan.Naturals(rank);
+    if (expert) {
+        const int reach = naturals + held;
+        if (reach >= 3 && reach <= 7 &&
+            (rank == discardTarget || naturals > discardSize ||
+             (naturals == discardSize && rank > discardTarget)))
+            return false;
+    } else {
+        const int size = beginner ? total : total + held;
+        if (size >= 3 && size <= 6 &&
+            (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
+            return false;
+    }
+    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
+    // canastas stay (the row is under 7 cards), and the meld only grows.
+    const int hand = plan.hand;
+    const uint32_t melded = key >> 19 & 1u;
+    const uint32_t canasta = key >> 18 & 1u;
+    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
+        return false;
+    // The rank's bits in the masks, as ScoreRanks sets them.
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    const bool single = held == 1;
+    const bool targetBit = single && total == targetTotal;
+    const bool smallBit = single && targetTotal <= 5 && total == 4 && !targetBit;
+    bool nearBit = false;
+    if (held > 0 && discardTarget >= 0 && (plan.nearable & bit)) {
+        if (expert)
+            nearBit = naturals == discardSize && (discardSize >= 5 || held >= 5 - discardSize);
+        else
+            nearBit = discardSize >= 5 && total == discardSize;
+    }
+    // The single cards' terms, as SinglesTerm counts them: the rank's share before and after.
+    const bool pair = (t.partnerPairs & bit) != 0;
+    int singles = plan.singlesTerm;
+    if (single) {
+        const bool five = total == 5 && !targetBit;
+        singles -= targetBit ? 150 : five ? 120 : smallBit || pair ? 10 : 0;
+    } else if (held == 0 && total >= 4) {
+        // A single card before, on a row of one card fewer.
+        const bool wasTarget = (plan.targetBit & bit) != 0;
+        const bool wasFive = total == 6 && !wasTarget;
+        singles += wasTarget ? 150 : wasFive ? 120 : (plan.smallTargetBit & bit) || pair ? 10 : 0;
+    }
+    plan.targetBit = static_cast<uint16_t>(targetBit ? plan.targetBit | bit : plan.targetBit & ~bit);
+    plan.smallTargetBit =
+        static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
+    plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
+    plan.changed = 0;
+    if (beginner) {
+        // The rank scored again among the ranks that drew and the quick draws, in rank order.
+        PlanFacts f;
+        DecodePlanFacts<Skill>(plan, f);
+        ScoreRankLoop<Skill>(plan, f, bit);
+    } else {
+        RescoreRank<Skill>(plan, rank);
+    }
+    plan.singlesTerm = static_cast<int16_t>(singles);
+    score = plan.termSum + singles + plan.fixedTerms +
+            SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+    return true;
+}
+
+// Scores a plan both ways, the whole score on a copy, and compares what they find and keep.
+template <int Skill>
+[[gnu::noinline, gnu::cold]] int CanastaAI::CheckVariant(SearchPlan& plan, PlanStep step) {
+    const SearchPlan last = plan;
+    // The variant's draws are kept and given again to the whole score.
+    DrawLog log;
+    log.run = m_pRun;
+    m_pRun = nullptr;
+    m_pDrawLog = &log;
+    int score = 0;
+    if (!ScoreVariant<Skill>(plan, step, score)) {
+        m_pDrawLog = nullptr;
+        m_pRun = log.run;
+        return ScoreSearchPlan<Skill>(plan);
+    }
+    const int draws = m_nDraws;
+    log.replay = true;
+    SearchPlan whole = last;
+    const int expected = ScoreSearchPlan<Skill>(whole);
+    const bool sameDraws = !log.failed && log.next == log.count;
+    m_nDraws = draws;
+    m_pDrawLog = nullptr;
+    m_pRun = log.run;
+    PlanFacts f;
+    ReadPlanFacts<Skill>(plan, f);
+    CheckScores(plan, f);
+    if (!sameDraws || score != expected || f.key != plan.key || whole.key != plan.key ||
+        whole.termSum != plan.termSum || whole.safeSum != plan.safeSum || whole.targetBit != plan.targetBit ||
+        whole.smallTargetBit != plan.smallTargetBit || whole.nearBit != plan.nearBit ||
+        whole.drawn != plan.drawn || whole.otherSafeCount != plan.otherSafeCount ||
+        whole.fixedTerms != plan.fixedTerms || whole.singlesTerm != plan.singlesTerm)
+        CANASTA_AI_ASSERT("plan scored from the last");
+    return score;
 }
 
 // Out of the flattened plan score: only the tests turn it on.
@@ -970,6 +1452,13 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
+    ScoreRankLoop<Skill>(plan, f, rescore);
+}
+
+// Inlined into the plan score and a beginner's natural variant's.
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts& f,
+                                                            unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
@@ -1001,7 +1490,7 @@ template <int Skill>
         const auto bit = static_cast<uint16_t>(1u << rank);
         if (held == 0) {
             plan.termSum -= plan.term[rank];
-            plan.safeSum -= plan.safe[rank];
+            plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
             plan.term[rank] = 0;
             plan.safe[rank] = 0;
             plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
@@ -1060,7 +1549,7 @@ template <int Skill>
             }
             if (rating > 0) safe = held;
         }
-        plan.safeSum += safe - plan.safe[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
         plan.safe[rank] = static_cast<int8_t>(safe);
     }
 }

@@ -99,6 +99,12 @@ private:
         uint16_t nearable;
         uint16_t byNaturals[8];
         uint16_t heldAtLeast5;
+        // As last scored: the single cards' terms, the safe discards of ranks 4 to 14 (the sum of
+        // `safe`) and of twos, threes and jokers. Kept beside the sets, where they fill the
+        // space before the next word, so that a plan is copied in 256 bytes.
+        int16_t singlesTerm;
+        int16_t safeSum;
+        int8_t otherSafeCount;
         uint64_t heldAtLeast;
         int8_t loose;
         int8_t keptWildCanastas;
@@ -119,7 +125,8 @@ private:
         int16_t term[16];
         int8_t safe[16];
         int termSum;
-        int safeSum;
+        // The terms of canastas and wild cards kept, as last scored.
+        int fixedTerms;
         // The ratings of twos, threes and jokers (bits 0 to 2: safe) for `otherKey`.
         uint16_t otherKey;
         uint8_t otherSafe;
@@ -133,6 +140,9 @@ private:
                               : static_cast<unsigned>(heldAtLeast >> 16 * (count - 1) & 0xFFFFu);
         }
     };
+    // Every variant the searches make is a copy, in sixteen-byte moves up to 256 bytes and a
+    // slower string move past them.
+    static_assert(sizeof(SearchPlan) <= 256);
 
     // The searches' plan making and scoring are compiled for each skill (Skill 1 to 3), where the
     // skill's tests are answered at compile time; Skill 0 reads the decision's skill.
@@ -149,12 +159,19 @@ private:
         return DrawCall(limit);
     }
     int DrawCall(int limit);
+    int DrawLogged(int limit);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
     SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
     template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
+    // The same for a natural on its own row, and for a wild card on a row of 3 to 6 cards with 2
+    // naturals or more and room for it.
+    template <int Skill>
+    bool AddNaturalToSearch(SearchPlan& plan, int row) const;
+    template <int Skill>
+    bool AddWildToSearch(SearchPlan& plan, int wildRank, int row) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
     // HeldSets: also its held-at-least sets, which a change of its own count updates otherwise.
     template <int Skill, bool HeldSets>
@@ -181,8 +198,11 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
+    // How a plan the search records came from the plan last scored into it: any way, one
+    // natural on, or one wild card on.
+    enum PlanStep : uint8_t { kStepAny, kStepNatural, kStepJoker, kStepTwo };
     template <int Skill>
-    bool RecordMelds(SearchPlan& plan);
+    bool RecordMelds(SearchPlan& plan, PlanStep step);
     // The rank rows from 4 to `rank` that the plan holds cards of.
     static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
         return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
@@ -264,9 +284,37 @@ private:
     void ReadPlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
     template <int Skill = 0>
     int ScoreSearchPlan(SearchPlan& plan);
+    // The plan facts from the plan's key and running facts, while the key holds.
+    template <int Skill>
+    void DecodePlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
+    // A plan one natural on from the plan last scored into it (`changed` its row), where that
+    // leaves the targets and the common facts as they were, scored by that rank's change; false
+    // otherwise, untouched.
+    template <int Skill>
+    bool ScoreNaturalVariant(SearchPlan& plan, int& score);
+    // A plan one wild card on (`changed` its row) to its target row, where that leaves the
+    // common facts as they were, scored by what the card changes; false otherwise, untouched.
+    template <int Skill>
+    bool ScoreWildVariant(SearchPlan& plan, int wildRank, int& score);
+    // Either of the two for the step.
+    template <int Skill>
+    bool ScoreVariant(SearchPlan& plan, PlanStep step, int& score);
+    // Tests: the same, with the whole score worked out on a copy and compared.
+    template <int Skill>
+    int CheckVariant(SearchPlan& plan, PlanStep step);
+    // A rank's term and safe discards worked out again, as ScoreRanks does.
+    template <int Skill>
+    void RescoreRank(SearchPlan& plan, int rank);
+    // The safe discards' and the hand's terms, and the rows' terms.
+    template <int Skill>
+    int SafeAndHandTerms(const SearchPlan& plan, int safe) const;
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
+    // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
+    // quick draws, in rank order.
+    template <int Skill>
+    void ScoreRankLoop(SearchPlan& plan, const PlanFacts& facts, unsigned rescore);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
@@ -297,11 +345,28 @@ private:
     static constexpr uint16_t kRankRowBits =
         ((1u << (CANASTA_LAST_RANK_ROW + 1)) - 1) & ~((1u << CANASTA_FIRST_RANK_ROW) - 1);
     RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
+    // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
+    // where the term drew.
+    template <int Skill>
+    bool ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo, unsigned bits, int& term,
+                         int& rating);
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
     kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
+    // A check's draws, kept and given again.
+    struct DrawLog {
+        static constexpr int kSize = 256;
+        kivrandom::BlockRun* run = nullptr;  // the search's run, set aside meanwhile
+        int limit[kSize] = {};
+        int value[kSize] = {};
+        int count = 0;
+        int next = 0;
+        bool replay = false;
+        bool failed = false;
+    };
+    DrawLog* m_pDrawLog = nullptr;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
     TableFacts m_facts;
     int m_nSeat = 0;
