@@ -36,6 +36,7 @@ void HeartsAIDecision::SortOutMyCards() const {
     }
     m_mine.set = set;
     m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
+    for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.outRanks[suit] = m_mine.out.RanksOf(suit);
     m_bMineKnown = true;
 }
 
@@ -56,10 +57,6 @@ void HeartsAIDecision::LogPlay(CardCode card, int type) const {
 }
 
 // ---- Measures ----
-
-int HeartsAIDecision::CountMyCardsInRange(int suit, int low, int high) const {
-    return (Mine().set & CardSet::Range(suit, low, high)).Count();
-}
 
 CardCode HeartsAIDecision::GetMyLowestOutside(int s1, int s2, int s3) const {
     CardCode best = EMPTY_CARD;
@@ -106,16 +103,6 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
 
 int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
     return CountSeats(~m_view.SeatsOnTable() & SeatsVoidIn(suit));
-}
-
-void HeartsAIDecision::CountOut(int suit) const {
-    const unsigned ranks = Mine().out.RanksOf(suit);
-    int n = 0;
-    for (int r = 0; r <= ACEHIGH; r++) {
-        n += ranks >> r & 1;
-        m_aOutUpTo[suit][r] = static_cast<int8_t>(n);
-    }
-    m_nOutCounted |= 1u << suit;
 }
 
 unsigned HeartsAIDecision::Dumpers() const {

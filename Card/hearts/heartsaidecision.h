@@ -138,7 +138,8 @@ private:
         int count[5] = {};       // by suit 1 to 4
         unsigned ranks[5] = {};  // by suit: bit r for rank r
         CardSet set;
-        CardSet out;  // cards neither mine, nor played, nor on the table
+        CardSet out;                // cards neither mine, nor played, nor on the table
+        unsigned outRanks[5] = {};  // the same by suit: bit r for rank r
     };
     const MyCards& Mine() const {
         if (!m_bMineKnown) SortOutMyCards();
@@ -151,7 +152,20 @@ private:
         if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
         return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
     }
-    int CountMyCardsInRange(int suit, int low, int high) const;
+    int CountMyCardsInRange(int suit, int low, int high) const {
+        if (suit < CLUBS || suit > SPADES) return 0;
+        if (low < TWO) low = TWO;
+        if (high > ACEHIGH) high = ACEHIGH;
+        if (low > high) return 0;
+        return CountRanks(Mine().ranks[suit] & ((2u << high) - (1u << low)));
+    }
+    // The bits of a suit's ranks (sixteen bits at most) counted in registers, not by a library call.
+    static int CountRanks(unsigned ranks) {
+        ranks = ranks - ((ranks >> 1) & 0x5555u);
+        ranks = (ranks & 0x3333u) + ((ranks >> 2) & 0x3333u);
+        ranks = (ranks + (ranks >> 4)) & 0x0F0Fu;
+        return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
+    }
     // The n-th lowest (highest) card I hold of the suit.
     CardCode GetMyLowest(int suit, int n) const {
         const MyCards& mine = Mine();
@@ -197,13 +211,11 @@ private:
         return m_aVoidToPlay[suit];
     }
     int CountVoidToPlayNow(int suit) const;
-    // Out cards of the suit up to a rank, counted once per decision at the suit's first question.
+    // Out cards of the suit up to a rank.
     int CountOutUpTo(int suit, int rank) const {
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-        if (!(m_nOutCounted >> suit & 1)) CountOut(suit);
-        return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
+        return CountRanks(Mine().outRanks[suit] & ((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1));
     }
-    void CountOut(int suit) const;
     int CountOutAbove(int suit, int rank) const {
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
@@ -220,7 +232,10 @@ private:
     // four: a seat that may hold a heart while others hold hearts, or one that may hold the
     // queen of spades while it is out and not mine.
     unsigned Dumpers() const;
-    static int CountSeats(unsigned seats) { return std::popcount(seats & HeartsSeatView::kAllSeats); }
+    // One nibble a set of four seats holds its count.
+    static int CountSeats(unsigned seats) {
+        return static_cast<int>(0x4332322132212110ull >> (4 * (seats & HeartsSeatView::kAllSeats)) & 15);
+    }
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;
@@ -349,8 +364,6 @@ private:
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
     mutable int m_nSafeOpponents = -1;          // CountSafeOpponents, once asked
-    mutable unsigned m_nOutCounted = 0;         // one bit a suit
-    mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
     mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
     mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
     mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
