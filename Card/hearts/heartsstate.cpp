@@ -639,9 +639,6 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     // The legality check found the card in the hand: the cards after it move up one slot,
     // every slot weighed alike rather than a loop stopping where the card happens to lie.
-    unsigned match = 0;
-    for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
-    const int at = std::countr_zero(match);
     // Each slot takes its own card or the next one's, four slots a word: the hand read as words
     // from its first slot and from its second, and a mask keeping the slots before the card. Wide
     // copies at a moving offset through a buffer would read back bytes still on their way to
@@ -654,6 +651,19 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         return word;
     };
     const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
+    // The card's slot: in each word the slots that hold it, one bit a slot.
+    const uint64_t pattern = card * 0x0001000100010001ull;
+    const auto slotsHolding = [pattern](uint64_t word) {
+        constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+        const uint64_t x = word ^ pattern;
+        // The top bit of each sixteen-bit slot that is zero, exactly (no borrow across slots).
+        const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+        // The four top bits gathered into bits 48 to 51 by one multiply.
+        return static_cast<unsigned>(((zero >> 15) * 0x0001000200040008ull) >> 48 & 15);
+    };
+    const unsigned match = slotsHolding(own0) | slotsHolding(own1) << 4 | slotsHolding(own2) << 8 |
+                           static_cast<unsigned>(p.m_aHand[HEARTS_HAND_SIZE - 1] == card) << 12;
+    const int at = std::countr_zero(match);
     const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
     CardCode* seen = m_aHandSeen[seat];
     const auto store = [&](int k, uint64_t own, uint64_t next) {
@@ -837,6 +847,9 @@ void HeartsState::ClaimRemainingTricks(int seat) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
         return;
     }
+    // The claimed tricks are learnt as they are written, after the tricks before them.
+    GetPlayedCards();
+    m_bHistoryHeld = false;
     CardCode hands[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
         CopyCards(hands[s], m_live.m_aPlayers[s].m_aHand, HEARTS_HAND_SIZE);
@@ -866,6 +879,7 @@ void HeartsState::ClaimRemainingTricks(int seat) {
                 trick.m_aCards[other] = hands[other][i];
                 RemoveCard(hands[other], HEARTS_HAND_SIZE, trick.m_aCards[other]);
             }
+            m_played.AddTrick(t, trick, GetTrickWinner(seat, trick.m_aCards));
             t++;
         }
     }
