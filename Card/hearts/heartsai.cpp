@@ -148,7 +148,8 @@ HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
 
 HeartsAIPlay HeartsAI::ChooseCard(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) decision.WatchMoon(seat);
+    if (WatchesMoon(skill))
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) decision.WatchMoon(seat);
     HeartsAIPlay play;
     play.card = decision.ChooseCard();
     play.moonSuspect = decision.GetMoonSuspect();

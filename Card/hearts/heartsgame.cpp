@@ -95,13 +95,13 @@ bool HeartsGame::Step() {
         return true;
     }
     // In play every seat has passed when none is left to pass.
-    const int toPass = m_state.GetPlayerToPass();
+    int toPass, toPlay;
+    m_state.GetSeatsToMove(&toPass, &toPlay);
     if (toPass == -1 && !Live().m_bPassStarted) {
         StartPass();
         return true;
     }
     // The trick is complete when no seat is left to play.
-    const int toPlay = m_state.GetPlayerToPlay();
     if (toPlay == -1) return EndTrick();
     if (toPass >= 0) {
         PlayPassTurn(toPass);

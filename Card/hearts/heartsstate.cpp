@@ -231,6 +231,13 @@ int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
+unsigned HeartsStateHost::GetComputerSeats() {
+    unsigned seats = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        if (IsPlayerAI(seat)) seats |= 1u << seat;
+    return seats;
+}
+
 void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                                 int suspects[HEARTS_NUM_PLAYERS]) {
     std::optional<HeartsSeatView> first;
@@ -687,9 +694,7 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     held.slots--;
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
-    unsigned watchers = 0;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && host.IsPlayerAI(other)) watchers |= 1u << other;
+    const unsigned watchers = host.GetComputerSeats() & 15u & ~(1u << seat);
     if (watchers == 0) return true;
     int suspects[HEARTS_NUM_PLAYERS];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
@@ -1208,7 +1213,8 @@ const HeartsRules kTutorialRules;
 }  // namespace
 
 const HeartsGameData& HeartsState::ReadOptions() const {
-    const uint8_t* block = Host().GetGameData();
+    HeartsStateHost& host = Host();
+    const uint8_t* block = host.GetGameData();
     const HeartsGameData* options = &kDefaultOptions;
     if (block) {
         // The block is decoded again only when its bytes changed.
@@ -1220,6 +1226,8 @@ const HeartsGameData& HeartsState::ReadOptions() const {
             m_bOptionsRead = true;
         }
         options = &m_options;
+        // The rules of the same bytes are held with them, as ReadRules would find them.
+        if (m_bStep) m_pHeldRules = host.IsTutorialRunning() ? &kTutorialRules : &m_rules;
     }
     if (m_bStep) m_pHeldOptions = options;
     return *options;
@@ -1251,6 +1259,8 @@ const HeartsRules& HeartsState::ReadRules() const {
         rules = &kDefaultOptionRules;
     else if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes))
         ReadOptions();  // the rules of the bytes last read, as long as they have not changed
+    // The options of the same bytes are held with them, as ReadOptions would find them.
+    if (m_bStep && block) m_pHeldOptions = &m_options;
     if (m_bStep) m_pHeldRules = rules;
     return *rules;
 }

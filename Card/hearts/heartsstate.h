@@ -134,6 +134,8 @@ public:
     // position taken over by each further watcher.
     virtual void WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                            int suspects[HEARTS_NUM_PLAYERS]);
+    // The computer seats, a bit a seat; by default each seat is asked through IsPlayerAI.
+    virtual unsigned GetComputerSeats();
 };
 
 class HeartsState : public kivObject {
@@ -220,6 +222,8 @@ public:
     int GetPlayerToPlay() const;
     // The seat to pass, or when every seat has passed the seat to play; -1 for none.
     int GetCurrentPlayer() const;
+    // GetPlayerToPass and GetPlayerToPlay at once.
+    void GetSeatsToMove(int* toPass, int* toPlay) const;
     bool IsCurrentPlayerHuman() const;
     bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
     bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
@@ -444,6 +448,20 @@ inline int HeartsState::GetCurrentPlayer() const {
         playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
     }
     return FirstFromLeader(passing != 0 ? passing : playing);
+}
+
+inline void HeartsState::GetSeatsToMove(int* toPass, int* toPlay) const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) {
+        *toPass = *toPlay = -1;
+        return;
+    }
+    unsigned passing = 0, playing = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    }
+    *toPass = FirstFromLeader(passing);
+    *toPlay = FirstFromLeader(playing);
 }
 
 inline int HeartsState::FirstFromLeader(unsigned seats) const {
