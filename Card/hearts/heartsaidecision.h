@@ -122,8 +122,15 @@ private:
         bool jackPlan = false;
     };
 
-    using LeadRule = Proposal (HeartsAIDecision::*)(const LeadAnalysis&);
-    using FollowRule = Proposal (HeartsAIDecision::*)(const FollowAnalysis&);
+    // The first of the rules that proposes a card, in order; none when none does. The rules are
+    // template arguments, so each is a direct call rather than one through a table, whose target
+    // the processor would have to guess.
+    template <auto... Rules, class Analysis>
+    Proposal FirstProposal(const Analysis& a) {
+        Proposal card;
+        static_cast<void>((... || (card = (this->*Rules)(a)).has_value()));
+        return card;
+    }
 
     // Measures over my hand and the visible cards.
     bool Bonus() const { return m_view.GetRules().jackDiamondsIsBonus; }
@@ -348,8 +355,6 @@ private:
     Proposal DiscardBeforeShooter(const FollowAnalysis& a);
     Proposal DiscardUnderShooter(const FollowAnalysis& a);
     Proposal DiscardWhileShooterWatches(const FollowAnalysis& a);
-    // The first of the rules that proposes a card, in order; none when none does.
-    Proposal TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
 
     // Passing.
     void AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) const;
@@ -363,10 +368,10 @@ private:
     int m_nMoonSuspect;
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
-    mutable int m_nSafeOpponents = -1;          // CountSafeOpponents, once asked
-    mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
-    mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
-    mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
+    mutable int m_nSafeOpponents = -1;        // CountSafeOpponents, once asked
+    mutable unsigned m_nStrengthsKnown = 0;   // Strength, one bit a suit once asked
+    mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
+    mutable unsigned m_nDuckValuesKnown = 0;  // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
     mutable bool m_bDumpersKnown = false;  // Dumpers, once asked
     mutable unsigned m_nDumpers = 0;
