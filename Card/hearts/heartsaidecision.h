@@ -54,6 +54,9 @@ public:
     // Logs the watcher's suspect after a watch, when it has one.
     static void LogSuspect(int watcher, int suspect);
 
+    // Sorts out my cards at once, for a decision that reads them anyway: every later question
+    // then finds them ready, where the first question's place would vary.
+    void SortOutMyCardsNow() const { Mine(); }
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
     // The three cards to pass, in the order chosen. `priority` is the computer player's pass

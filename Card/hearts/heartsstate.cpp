@@ -790,15 +790,18 @@ int HeartsState::GetCurrentTrickWinner() const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    // GetTrickWinner, reading the table in place; each card is weighed by selects, not branches.
-    const int ledSuit = GetSuit(led);
-    int best = leader, bestRank = GetRank(led);
+    // GetTrickWinner, reading the table in place; each card is weighed by masks, not branches
+    // (the compiler turns a select here into a branch the cards decide).
+    const unsigned ledSuit = static_cast<unsigned>(GetSuit(led));
+    int best = leader;
+    unsigned bestRank = static_cast<unsigned>(GetRank(led));
     for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
-        const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
-        const int rank = GetRank(card);
-        const bool beats = (card != EMPTY_CARD) & (GetSuit(card) == ledSuit) & (rank > bestRank);
-        best = beats ? seat : best;
-        bestRank = beats ? rank : bestRank;
+        // The rank for a card of the led suit, 256 or more for any other card or an empty slot;
+        // it beats the best when it lies between the best rank and 256.
+        const unsigned key = m_live.m_aPlayers[seat].m_nCardPlayed ^ (ledSuit << 8);
+        const unsigned take = 0u - static_cast<unsigned>(key - bestRank - 1 < 255u - bestRank);
+        best ^= (best ^ seat) & static_cast<int>(take);
+        bestRank ^= (bestRank ^ key) & take;
     }
     return best;
 }
