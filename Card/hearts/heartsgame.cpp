@@ -375,7 +375,7 @@ void HeartsGame::CheckRewardTriggers(int stage) {
 void HeartsGame::TakeBackTrick() {
     m_hooks.RefreshDisplay();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        HeartsPlayerRecord& player = Live().m_aPlayers[seat];
+        HeartsPlayerRecord& player = m_state.Live().m_aPlayers[seat];
         if (player.m_nCardPlayed == EMPTY_CARD) continue;
         AddCard(player.m_aHand, HEARTS_HAND_SIZE, player.m_nCardPlayed);
         SortCardsWithTrump(player.m_aHand, HEARTS_HAND_SIZE, HEARTS);

@@ -764,6 +764,7 @@ bool HeartsState::FinishTrick() {
     m_live.m_nTrickNumber++;
     m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
     m_bHistoryHeld = false;
+    m_bHistoryKept = true;
     return true;
 }
 
@@ -891,6 +892,7 @@ void HeartsState::ClaimRemainingTricks(int seat) {
             t++;
         }
     }
+    m_bHistoryKept = true;
 }
 
 bool HeartsState::CanClaimRemainingTricks(int seat) const {
@@ -1158,7 +1160,7 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 }
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
-    if (m_bHistoryHeld) return m_played;
+    if (m_bHistoryHeld | m_bHistoryKept) return m_played;
     const int finished = GetFinishedTrickCount();
     if (!m_played.MatchesWhole(m_live.m_aTricks, finished) && !m_played.Matches(m_live.m_aTricks, finished)) {
         m_played.Clear();

@@ -151,6 +151,14 @@ public:
     // answered for.
     HeartsStateBlock& Live() {
         ForgetLegalPlay();
+        m_bHistoryKept = false;
+        return m_live;
+    }
+    // The live block for the turn flow's own fields: its step flags, the leader, the dealer, the
+    // hand number and the seats' pass flags, never the tricks or the trick number, so that what
+    // the state learnt of the finished tricks stands.
+    HeartsStateBlock& FlowBlock() {
+        ForgetLegalPlay();
         return m_live;
     }
     const HeartsStateBlock& Live() const { return m_live; }
@@ -303,10 +311,12 @@ public:
         EndStep();
         m_bStep = true;
     }
+    // What the state's own end of a trick or claim learnt is kept beyond the step.
     void EndStep() {
         m_bStep = false;
         ForgetHeldOptions();
-        ForgetLearntPosition();
+        ForgetLegalPlay();
+        m_bHistoryHeld = false;
     }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
@@ -359,10 +369,12 @@ private:
     void LearnHand(int seat) const;
     bool CheckLegalPlay(int seat, CardCode card, int* reason) const;
     void ForgetLegalPlay() const { m_nLegalSeat = -1; }
-    // The legal card and the history held within a step, for a change to the hands or tricks.
+    // The legal card and the history held within a step or kept across steps, for a change to
+    // the hands or tricks.
     void ForgetLearntPosition() const {
         ForgetLegalPlay();
         m_bHistoryHeld = false;
+        m_bHistoryKept = false;
     }
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
     // one at every step, and both the string instruction the compiler picks for a plain copy of
@@ -392,11 +404,15 @@ private:
     HeartsStateBlock m_snapshot;
     HeartsStateBlock m_handStart;
     HeartsStateBlock m_reviewSave;
-    // Learnt from the live block's finished tricks as they end; the live block is public, so a
-    // question first checks it still matches the history and rebuilds it when not.
+    // Learnt from the live block's finished tricks as they end; the live block is public, so
+    // unless it is held or kept (below) a question first checks it still matches the history and
+    // rebuilds it when not.
     mutable HeartsPlayedCards m_played;
     // Within a step: m_played was found to match the history, which only the state changes.
     mutable bool m_bHistoryHeld = false;
+    // Across steps: the state's own end of a trick or claim learnt what it wrote, and nobody
+    // has taken the live block to write since.
+    mutable bool m_bHistoryKept = false;
     // Within a step: the seat and card last found legal, -1 for none.
     mutable int m_nLegalSeat = -1;
     mutable CardCode m_nLegalCard = EMPTY_CARD;
