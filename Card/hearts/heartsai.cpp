@@ -150,8 +150,7 @@ HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
 HeartsAIPlay HeartsAI::ChooseCard(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
     decision.SortOutMyCardsNow();
-    if (WatchesMoon(skill))
-        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) decision.WatchMoon(seat);
+    decision.WatchMoonOfEverySeat();
     HeartsAIPlay play;
     play.card = decision.ChooseCard();
     play.moonSuspect = decision.GetMoonSuspect();

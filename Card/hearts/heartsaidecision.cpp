@@ -231,6 +231,19 @@ void HeartsAIDecision::WatchMoon(int seat) {
     LogSuspect(watcher, m_nMoonSuspect);
 }
 
+void HeartsAIDecision::WatchMoonOfEverySeat() {
+    if (m_nSkill == HEARTS_SKILL_BEGINNER) return;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        // WatchWithoutMeasures, the common ways out, without a call each.
+        if (seat != m_nSeat && m_nMoonSuspect != m_nSeat && !m_view.NoOtherPlayerHasPoints(seat)) {
+            if (m_nMoonSuspect == seat) m_nMoonSuspect = DropSuspect(m_nSeat, seat);
+            continue;
+        }
+        if (seat != m_nSeat && m_nMoonSuspect == m_nSeat) continue;
+        WatchMoon(seat);
+    }
+}
+
 void HeartsAIDecision::LogSuspect(int watcher, int suspect) {
     if (suspect >= 0 && DebugLogIsOn())
         DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),

@@ -19,6 +19,8 @@ public:
 
     // The seat's moon watch after `seat` played, or (seat = this seat) its own hopes.
     void WatchMoon(int seat);
+    // WatchMoon of every seat in turn, the others' settled here when they read no measures.
+    void WatchMoonOfEverySeat();
     // The seat it suspects of shooting the moon after the watches so far, -1 for none.
     int GetMoonSuspect() const { return m_nMoonSuspect; }
     // The watch of another seat's card (`seat`, not the watcher's) when it reads none of the
