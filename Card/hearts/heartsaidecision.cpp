@@ -158,22 +158,25 @@ int HeartsAIDecision::GetSuitStrength(int suit) const {
     const int f = std::min(d - CountVoidToPlay(suit) - 1, e);
     const int per = f != 0 ? e / f : 3;
     const int limit = std::min(a, per);
-    int top = 0, under = 0, seen = 0;
-    bool othersMet = false;
-    // One bit a rank: the table's cards, and the cards held by me or played.
+    if (limit <= 0) return 0;
+    // From the ace down, the table's cards passed over, until `limit` cards held by me or played
+    // are seen: those seen above every other seat's card count for the suit, and the others'
+    // cards seen against it. Worked out on rank masks, one bit a rank.
+    constexpr unsigned kRanks = 0x7FFCu;  // two to ace
     const unsigned onTable = m_view.GetTableCards().RanksOf(suit);
-    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit);
-    for (int rank = ACEHIGH; rank >= 2 && seen < limit; rank--) {
-        if (onTable >> rank & 1) continue;
-        if (known >> rank & 1) {
-            if (!othersMet) top++;
-            seen++;
-        } else {
-            under++;
-            othersMet = true;
-        }
+    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit) & ~onTable;
+    const unsigned unknown = kRanks & ~onTable & ~known;
+    // The lowest rank seen: the limit-th highest known one, or the two when there are fewer.
+    int lowest = 1, left = limit;
+    for (unsigned rest = known; rest != 0; rest &= ~(1u << lowest)) {
+        lowest = 31 - std::countl_zero(rest);
+        if (--left == 0) break;
     }
-    return top - under;
+    if (left > 0) lowest = 1;
+    const unsigned walked = ~((1u << lowest) - 1);
+    const unsigned othersSeen = unknown & walked;
+    const unsigned aboveOthers = othersSeen ? ~((2u << (31 - std::countl_zero(othersSeen))) - 1) : ~0u;
+    return CountRanks(known & walked & aboveOthers) - CountRanks(othersSeen);
 }
 
 HeartsAIDecision::Holding HeartsAIDecision::AnalyseHand() const {
