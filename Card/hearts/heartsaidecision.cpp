@@ -265,11 +265,10 @@ bool HeartsAIDecision::ShouldShootMoon() const {
     const int h = CountOutAbove(HEARTS, GetMyLowestRank(HEARTS));
     bool control = true;
     if (h != 0) {
-        int c = 0;
-        for (int rank = ACEHIGH; rank >= 2; rank--) {
-            if (!MyHandHasCard(rank, HEARTS) && !m_view.IsCardPlayed(rank, HEARTS)) break;
-            c++;
-        }
+        // The hearts from the ace down that are mine or played, one after another: the leading
+        // ones of their rank mask with the ace at the top bit (the ranks below two are never set).
+        const unsigned held = Mine().ranks[HEARTS] | m_view.GetPlayedCards().RanksOf(HEARTS);
+        const int c = std::countl_one(held << (31 - ACEHIGH));
         control = h / 2 < c;
     }
     return Strength(HEARTS) >= 0 && control && IsMoonHand();
