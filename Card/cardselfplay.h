@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,7 +72,8 @@ protected:
     // human's move, which says whether it had one. A flow past `maxSteps` loops; one with
     // neither a cue nor a move waits for a cue that never comes. False once the game is over
     // or an error is recorded.
-    bool StepFlow(int maxSteps, const std::function<void()>& advance, const std::function<bool()>& idle) {
+    template <class Advance, class Idle>
+    bool StepFlow(int maxSteps, Advance&& advance, Idle&& idle) {
         if (m_bDone || !m_result.error.empty()) return false;
         if (++m_nSteps > maxSteps) {
             Fail("the flow did not end");
@@ -89,7 +89,8 @@ protected:
         return !m_bDone && m_result.error.empty();
     }
     // Steps until the game is over or an error is recorded.
-    void RunFlow(int maxSteps, const std::function<void()>& advance, const std::function<bool()>& idle) {
+    template <class Advance, class Idle>
+    void RunFlow(int maxSteps, Advance&& advance, Idle&& idle) {
         while (StepFlow(maxSteps, advance, idle)) {
         }
         m_result.finished = m_bDone && m_result.error.empty();

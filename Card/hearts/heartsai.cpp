@@ -137,6 +137,7 @@ void HeartsAI::WeighPlay(const HeartsState& state, int seat, unsigned watchers, 
 
 HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
+    decision.SortOutMyCardsNow();
     decision.WatchMoon(view.GetSeat());
     HeartsAIPass pass;
     // Each decision starts from clear priorities, so one seat's pass never colours another's.
@@ -148,7 +149,8 @@ HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
 
 HeartsAIPlay HeartsAI::ChooseCard(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) decision.WatchMoon(seat);
+    decision.SortOutMyCardsNow();
+    decision.WatchMoonOfEverySeat();
     HeartsAIPlay play;
     play.card = decision.ChooseCard();
     play.moonSuspect = decision.GetMoonSuspect();

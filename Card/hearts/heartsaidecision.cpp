@@ -36,6 +36,7 @@ void HeartsAIDecision::SortOutMyCards() const {
     }
     m_mine.set = set;
     m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
+    for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.outRanks[suit] = m_mine.out.RanksOf(suit);
     m_bMineKnown = true;
 }
 
@@ -56,10 +57,6 @@ void HeartsAIDecision::LogPlay(CardCode card, int type) const {
 }
 
 // ---- Measures ----
-
-int HeartsAIDecision::CountMyCardsInRange(int suit, int low, int high) const {
-    return (Mine().set & CardSet::Range(suit, low, high)).Count();
-}
 
 CardCode HeartsAIDecision::GetMyLowestOutside(int s1, int s2, int s3) const {
     CardCode best = EMPTY_CARD;
@@ -106,16 +103,6 @@ bool HeartsAIDecision::OthersHoldNone(int suit) const {
 
 int HeartsAIDecision::CountVoidToPlayNow(int suit) const {
     return CountSeats(~m_view.SeatsOnTable() & SeatsVoidIn(suit));
-}
-
-void HeartsAIDecision::CountOut(int suit) const {
-    const unsigned ranks = Mine().out.RanksOf(suit);
-    int n = 0;
-    for (int r = 0; r <= ACEHIGH; r++) {
-        n += ranks >> r & 1;
-        m_aOutUpTo[suit][r] = static_cast<int8_t>(n);
-    }
-    m_nOutCounted |= 1u << suit;
 }
 
 unsigned HeartsAIDecision::Dumpers() const {
@@ -171,22 +158,25 @@ int HeartsAIDecision::GetSuitStrength(int suit) const {
     const int f = std::min(d - CountVoidToPlay(suit) - 1, e);
     const int per = f != 0 ? e / f : 3;
     const int limit = std::min(a, per);
-    int top = 0, under = 0, seen = 0;
-    bool othersMet = false;
-    // One bit a rank: the table's cards, and the cards held by me or played.
+    if (limit <= 0) return 0;
+    // From the ace down, the table's cards passed over, until `limit` cards held by me or played
+    // are seen: those seen above every other seat's card count for the suit, and the others'
+    // cards seen against it. Worked out on rank masks, one bit a rank.
+    constexpr unsigned kRanks = 0x7FFCu;  // two to ace
     const unsigned onTable = m_view.GetTableCards().RanksOf(suit);
-    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit);
-    for (int rank = ACEHIGH; rank >= 2 && seen < limit; rank--) {
-        if (onTable >> rank & 1) continue;
-        if (known >> rank & 1) {
-            if (!othersMet) top++;
-            seen++;
-        } else {
-            under++;
-            othersMet = true;
-        }
+    const unsigned known = (Mine().set | m_view.GetPlayedCards()).RanksOf(suit) & ~onTable;
+    const unsigned unknown = kRanks & ~onTable & ~known;
+    // The lowest rank seen: the limit-th highest known one, or the two when there are fewer.
+    int lowest = 1, left = limit;
+    for (unsigned rest = known; rest != 0; rest &= ~(1u << lowest)) {
+        lowest = 31 - std::countl_zero(rest);
+        if (--left == 0) break;
     }
-    return top - under;
+    if (left > 0) lowest = 1;
+    const unsigned walked = ~((1u << lowest) - 1);
+    const unsigned othersSeen = unknown & walked;
+    const unsigned aboveOthers = othersSeen ? ~((2u << (31 - std::countl_zero(othersSeen))) - 1) : ~0u;
+    return CountRanks(known & walked & aboveOthers) - CountRanks(othersSeen);
 }
 
 HeartsAIDecision::Holding HeartsAIDecision::AnalyseHand() const {
@@ -244,6 +234,19 @@ void HeartsAIDecision::WatchMoon(int seat) {
     LogSuspect(watcher, m_nMoonSuspect);
 }
 
+void HeartsAIDecision::WatchMoonOfEverySeat() {
+    if (m_nSkill == HEARTS_SKILL_BEGINNER) return;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        // WatchWithoutMeasures, the common ways out, without a call each.
+        if (seat != m_nSeat && m_nMoonSuspect != m_nSeat && !m_view.NoOtherPlayerHasPoints(seat)) {
+            if (m_nMoonSuspect == seat) m_nMoonSuspect = DropSuspect(m_nSeat, seat);
+            continue;
+        }
+        if (seat != m_nSeat && m_nMoonSuspect == m_nSeat) continue;
+        WatchMoon(seat);
+    }
+}
+
 void HeartsAIDecision::LogSuspect(int watcher, int suspect) {
     if (suspect >= 0 && DebugLogIsOn())
         DebugLog("HEARTS: %s thinks %s will try to shoot the moon\n", DecisionDirectionName(watcher),
@@ -262,11 +265,10 @@ bool HeartsAIDecision::ShouldShootMoon() const {
     const int h = CountOutAbove(HEARTS, GetMyLowestRank(HEARTS));
     bool control = true;
     if (h != 0) {
-        int c = 0;
-        for (int rank = ACEHIGH; rank >= 2; rank--) {
-            if (!MyHandHasCard(rank, HEARTS) && !m_view.IsCardPlayed(rank, HEARTS)) break;
-            c++;
-        }
+        // The hearts from the ace down that are mine or played, one after another: the leading
+        // ones of their rank mask with the ace at the top bit (the ranks below two are never set).
+        const unsigned held = Mine().ranks[HEARTS] | m_view.GetPlayedCards().RanksOf(HEARTS);
+        const int c = std::countl_one(held << (31 - ACEHIGH));
         control = h / 2 < c;
     }
     return Strength(HEARTS) >= 0 && control && IsMoonHand();

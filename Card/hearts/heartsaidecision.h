@@ -19,6 +19,8 @@ public:
 
     // The seat's moon watch after `seat` played, or (seat = this seat) its own hopes.
     void WatchMoon(int seat);
+    // WatchMoon of every seat in turn, the others' settled here when they read no measures.
+    void WatchMoonOfEverySeat();
     // The seat it suspects of shooting the moon after the watches so far, -1 for none.
     int GetMoonSuspect() const { return m_nMoonSuspect; }
     // The watch of another seat's card (`seat`, not the watcher's) when it reads none of the
@@ -54,6 +56,9 @@ public:
     // Logs the watcher's suspect after a watch, when it has one.
     static void LogSuspect(int watcher, int suspect);
 
+    // Sorts out my cards at once, for a decision that reads them anyway: every later question
+    // then finds them ready, where the first question's place would vary.
+    void SortOutMyCardsNow() const { Mine(); }
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
     // The three cards to pass, in the order chosen. `priority` is the computer player's pass
@@ -122,8 +127,15 @@ private:
         bool jackPlan = false;
     };
 
-    using LeadRule = Proposal (HeartsAIDecision::*)(const LeadAnalysis&);
-    using FollowRule = Proposal (HeartsAIDecision::*)(const FollowAnalysis&);
+    // The first of the rules that proposes a card, in order; none when none does. The rules are
+    // template arguments, so each is a direct call rather than one through a table, whose target
+    // the processor would have to guess.
+    template <auto... Rules, class Analysis>
+    Proposal FirstProposal(const Analysis& a) {
+        Proposal card;
+        static_cast<void>((... || (card = (this->*Rules)(a)).has_value()));
+        return card;
+    }
 
     // Measures over my hand and the visible cards.
     bool Bonus() const { return m_view.GetRules().jackDiamondsIsBonus; }
@@ -138,7 +150,8 @@ private:
         int count[5] = {};       // by suit 1 to 4
         unsigned ranks[5] = {};  // by suit: bit r for rank r
         CardSet set;
-        CardSet out;  // cards neither mine, nor played, nor on the table
+        CardSet out;                // cards neither mine, nor played, nor on the table
+        unsigned outRanks[5] = {};  // the same by suit: bit r for rank r
     };
     const MyCards& Mine() const {
         if (!m_bMineKnown) SortOutMyCards();
@@ -151,7 +164,20 @@ private:
         if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
         return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
     }
-    int CountMyCardsInRange(int suit, int low, int high) const;
+    int CountMyCardsInRange(int suit, int low, int high) const {
+        if (suit < CLUBS || suit > SPADES) return 0;
+        if (low < TWO) low = TWO;
+        if (high > ACEHIGH) high = ACEHIGH;
+        if (low > high) return 0;
+        return CountRanks(Mine().ranks[suit] & ((2u << high) - (1u << low)));
+    }
+    // The bits of a suit's ranks (sixteen bits at most) counted in registers, not by a library call.
+    static int CountRanks(unsigned ranks) {
+        ranks = ranks - ((ranks >> 1) & 0x5555u);
+        ranks = (ranks & 0x3333u) + ((ranks >> 2) & 0x3333u);
+        ranks = (ranks + (ranks >> 4)) & 0x0F0Fu;
+        return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
+    }
     // The n-th lowest (highest) card I hold of the suit.
     CardCode GetMyLowest(int suit, int n) const {
         const MyCards& mine = Mine();
@@ -197,13 +223,11 @@ private:
         return m_aVoidToPlay[suit];
     }
     int CountVoidToPlayNow(int suit) const;
-    // Out cards of the suit up to a rank, counted once per decision at the suit's first question.
+    // Out cards of the suit up to a rank.
     int CountOutUpTo(int suit, int rank) const {
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-        if (!(m_nOutCounted >> suit & 1)) CountOut(suit);
-        return m_aOutUpTo[suit][rank > ACEHIGH ? ACEHIGH : rank];
+        return CountRanks(Mine().outRanks[suit] & ((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1));
     }
-    void CountOut(int suit) const;
     int CountOutAbove(int suit, int rank) const {
         return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
     }
@@ -220,7 +244,10 @@ private:
     // four: a seat that may hold a heart while others hold hearts, or one that may hold the
     // queen of spades while it is out and not mine.
     unsigned Dumpers() const;
-    static int CountSeats(unsigned seats) { return std::popcount(seats & HeartsSeatView::kAllSeats); }
+    // One nibble a set of four seats holds its count.
+    static int CountSeats(unsigned seats) {
+        return static_cast<int>(0x4332322132212110ull >> (4 * (seats & HeartsSeatView::kAllSeats)) & 15);
+    }
     int CountSafeOpponents() const;
     int CountSafeVoidOpponents(int suit) const;
     bool NoDumpRisk(int suit) const;
@@ -333,8 +360,6 @@ private:
     Proposal DiscardBeforeShooter(const FollowAnalysis& a);
     Proposal DiscardUnderShooter(const FollowAnalysis& a);
     Proposal DiscardWhileShooterWatches(const FollowAnalysis& a);
-    // The first of the rules that proposes a card, in order; none when none does.
-    Proposal TryRules(const FollowRule* rules, int count, const FollowAnalysis& a);
 
     // Passing.
     void AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) const;
@@ -348,12 +373,10 @@ private:
     int m_nMoonSuspect;
     mutable bool m_bMineKnown = false;
     mutable MyCards m_mine;
-    mutable int m_nSafeOpponents = -1;          // CountSafeOpponents, once asked
-    mutable unsigned m_nOutCounted = 0;         // one bit a suit
-    mutable int8_t m_aOutUpTo[5][ACEHIGH + 1];  // by suit and rank
-    mutable unsigned m_nStrengthsKnown = 0;     // Strength, one bit a suit once asked
-    mutable int m_aSuitStrength[5] = {};        // by suit 1 to 4
-    mutable unsigned m_nDuckValuesKnown = 0;    // GetDuckValue, one bit a suit once asked
+    mutable int m_nSafeOpponents = -1;        // CountSafeOpponents, once asked
+    mutable unsigned m_nStrengthsKnown = 0;   // Strength, one bit a suit once asked
+    mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
+    mutable unsigned m_nDuckValuesKnown = 0;  // GetDuckValue, one bit a suit once asked
     mutable int m_aDuckValue[5] = {};
     mutable bool m_bDumpersKnown = false;  // Dumpers, once asked
     mutable unsigned m_nDumpers = 0;

@@ -1,6 +1,5 @@
 // The computer player following suit and discarding: the follow analysis and the rules, in order.
 #include <bit>
-#include <iterator>
 
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsaidecision.h"
@@ -227,104 +226,80 @@ bool HeartsAIDecision::KeepCardCondition(const FollowAnalysis& a) const {
            !a.noOneCanFollow;
 }
 
-HeartsAIDecision::Proposal HeartsAIDecision::TryRules(const FollowRule* rules, int count,
-                                                      const FollowAnalysis& a) {
-    for (int i = 0; i < count; i++)
-        if (const Proposal card = (this->*rules[i])(a)) return card;
-    return {};
-}
-
 CardCode HeartsAIDecision::ChooseFollowOrDiscard() {
-    // The follow policy in order: its first two rules, then the rules of where my cards of the
-    // led suit stand, as each of the others proposes nothing elsewhere.
-    // clang-format off
-    static const FollowRule kFollowFirst[] = {
-        &HeartsAIDecision::FollowWithOnlyCard,
-        &HeartsAIDecision::DropQueenUnderHighSpade,
-    };
-    // Every card I hold of the led suit is below the table.
-    static const FollowRule kFollowBelow[] = {
-        &HeartsAIDecision::BelowShooterDucks,
-        &HeartsAIDecision::BelowCleanTrickAgainstShooter,
-        &HeartsAIDecision::BelowLeaveTrickToShooter,
-        &HeartsAIDecision::BelowShedHighest,
-    };
-    // Some are above the table and some below.
-    static const FollowRule kFollowMixed[] = {
-        &HeartsAIDecision::MixedShooter,
-        &HeartsAIDecision::MixedJack,
-        &HeartsAIDecision::MixedDuckPoints,
-        &HeartsAIDecision::MixedTakeBonus,
-        &HeartsAIDecision::MixedJackAgainstShooter,
-        &HeartsAIDecision::MixedKeepPlan,
-        &HeartsAIDecision::MixedTakeCheaplyWhenLast,
-        &HeartsAIDecision::MixedTakeCheaplyInSpades,
-        &HeartsAIDecision::MixedTakeCheaply,
-        &HeartsAIDecision::MixedDuck,
-        &HeartsAIDecision::MixedBeforeShooter,
-        &HeartsAIDecision::MixedAfterShooter,
-    };
-    // Every one is above the table.
-    static const FollowRule kFollowAbove[] = {
-        &HeartsAIDecision::AboveShooter,
-        &HeartsAIDecision::AboveJack,
-        &HeartsAIDecision::AboveJackAgainstShooter,
-        &HeartsAIDecision::AboveKeepPlan,
-        &HeartsAIDecision::AboveDuckPoints,
-        &HeartsAIDecision::AboveDuckCleanTrick,
-        &HeartsAIDecision::AboveTake,
-        &HeartsAIDecision::AboveAfterShooter,
-        &HeartsAIDecision::AbovePointsBeforeShooter,
-        &HeartsAIDecision::AboveCleanBeforeShooter,
-        &HeartsAIDecision::AboveSecondHighest,
-    };
-    // The discard policy in order: its first rule, then the rules of suspecting nobody or of
-    // watching a shooter, as each of those proposes nothing in the other case.
-    static const FollowRule kDiscardFirst[] = {
-        &HeartsAIDecision::DiscardForTheMoon,
-    };
-    static const FollowRule kDiscardUnsuspecting[] = {
-        &HeartsAIDecision::DiscardOnFirstTrick,
-        &HeartsAIDecision::DiscardQueen,
-        &HeartsAIDecision::DiscardEndangeredSpade,
-        &HeartsAIDecision::DiscardDuckingHeart,
-        &HeartsAIDecision::DiscardHeartAgainstMoonThreat,
-        &HeartsAIDecision::DiscardHeartOnLoneTaker,
-        &HeartsAIDecision::DiscardFromDiscardSuit,
-    };
-    static const FollowRule kDiscardWatching[] = {
-        &HeartsAIDecision::DiscardBeforeShooter,
-        &HeartsAIDecision::DiscardUnderShooter,
-        &HeartsAIDecision::DiscardWhileShooterWatches,
-    };
-    // clang-format on
+    using D = HeartsAIDecision;
     const FollowAnalysis a = AnalyseFollow();
     m_plan = a.plan;
     m_nKeepCard = a.keepCard;
+    // clang-format off
     if (a.ledCount > 0) {
-        if (const Proposal card = TryRules(kFollowFirst, static_cast<int>(std::size(kFollowFirst)), a))
+        // The follow policy in order: its first two rules, then the rules of where my cards of
+        // the led suit stand, as each of the others proposes nothing elsewhere.
+        if (const Proposal card = FirstProposal<&D::FollowWithOnlyCard, &D::DropQueenUnderHighSpade>(a))
             return *card;
         Proposal card;
         switch (a.reach) {
             case Reach::AllBelow:
-                card = TryRules(kFollowBelow, static_cast<int>(std::size(kFollowBelow)), a);
+                // Every card I hold of the led suit is below the table.
+                card = FirstProposal<
+                    &D::BelowShooterDucks,
+                    &D::BelowCleanTrickAgainstShooter,
+                    &D::BelowLeaveTrickToShooter,
+                    &D::BelowShedHighest>(a);
                 break;
             case Reach::Mixed:
-                card = TryRules(kFollowMixed, static_cast<int>(std::size(kFollowMixed)), a);
+                // Some are above the table and some below.
+                card = FirstProposal<
+                    &D::MixedShooter,
+                    &D::MixedJack,
+                    &D::MixedDuckPoints,
+                    &D::MixedTakeBonus,
+                    &D::MixedJackAgainstShooter,
+                    &D::MixedKeepPlan,
+                    &D::MixedTakeCheaplyWhenLast,
+                    &D::MixedTakeCheaplyInSpades,
+                    &D::MixedTakeCheaply,
+                    &D::MixedDuck,
+                    &D::MixedBeforeShooter,
+                    &D::MixedAfterShooter>(a);
                 break;
             case Reach::AllAbove:
-                card = TryRules(kFollowAbove, static_cast<int>(std::size(kFollowAbove)), a);
+                // Every one is above the table.
+                card = FirstProposal<
+                    &D::AboveShooter,
+                    &D::AboveJack,
+                    &D::AboveJackAgainstShooter,
+                    &D::AboveKeepPlan,
+                    &D::AboveDuckPoints,
+                    &D::AboveDuckCleanTrick,
+                    &D::AboveTake,
+                    &D::AboveAfterShooter,
+                    &D::AbovePointsBeforeShooter,
+                    &D::AboveCleanBeforeShooter,
+                    &D::AboveSecondHighest>(a);
                 break;
         }
         if (card) return *card;
         AI_ASSERT("false");
         return EMPTY_CARD;
     }
-    if (const Proposal card = TryRules(kDiscardFirst, static_cast<int>(std::size(kDiscardFirst)), a))
-        return *card;
-    const Proposal card =
-        a.suspect == -1 ? TryRules(kDiscardUnsuspecting, static_cast<int>(std::size(kDiscardUnsuspecting)), a)
-                        : TryRules(kDiscardWatching, static_cast<int>(std::size(kDiscardWatching)), a);
+    // The discard policy in order: its first rule, then the rules of suspecting nobody or of
+    // watching a shooter, as each of those proposes nothing in the other case.
+    if (const Proposal card = FirstProposal<&D::DiscardForTheMoon>(a)) return *card;
+    const Proposal card = a.suspect == -1
+        ? FirstProposal<
+            &D::DiscardOnFirstTrick,
+            &D::DiscardQueen,
+            &D::DiscardEndangeredSpade,
+            &D::DiscardDuckingHeart,
+            &D::DiscardHeartAgainstMoonThreat,
+            &D::DiscardHeartOnLoneTaker,
+            &D::DiscardFromDiscardSuit>(a)
+        : FirstProposal<
+            &D::DiscardBeforeShooter,
+            &D::DiscardUnderShooter,
+            &D::DiscardWhileShooterWatches>(a);
+    // clang-format on
     if (card) return *card;
     AI_ASSERT("false");
     return EMPTY_CARD;

@@ -1,6 +1,5 @@
 // The computer player leading a trick: the lead analysis and the lead rules, in order.
 #include <algorithm>
-#include <iterator>
 
 #include "Card/hearts/heartsai.h"
 #include "kivlib/platform/debuglog.h"
@@ -297,54 +296,40 @@ HeartsAIDecision::Proposal HeartsAIDecision::LeadPreferredAgainstShooter(const L
 }
 
 CardCode HeartsAIDecision::ChooseLead() {
-    // The lead policy in order, split by the moon watch: each rule left out of a list proposes
-    // nothing while the seat shoots the moon, suspects nobody, or suspects another seat.
-    // clang-format off
-    static const LeadRule kShooting[] = {
-        &HeartsAIDecision::LeadSafeJack,
-        &HeartsAIDecision::MoonRunHearts,
-        &HeartsAIDecision::MoonLoseLeadWhenSuspected,
-        &HeartsAIDecision::MoonLeadSafestSuit,
-    };
-    static const LeadRule kUnsuspecting[] = {
-        &HeartsAIDecision::LeadSafeJack,
-        &HeartsAIDecision::LeadJackPlan,
-        &HeartsAIDecision::LeadToExit,
-        &HeartsAIDecision::LeadHearts,
-        &HeartsAIDecision::LeadSpadeUnderQueen,
-        &HeartsAIDecision::RunPreferredSuit,
-        &HeartsAIDecision::DrawOutTheQueen,
-    };
-    static const LeadRule kWatching[] = {
-        &HeartsAIDecision::LeadSafeJack,
-        &HeartsAIDecision::LeadMasterAgainstShooter,
-        &HeartsAIDecision::LeadJackPlan,
-        &HeartsAIDecision::LeadExitAgainstShooter,
-        &HeartsAIDecision::LeadHearts,
-        &HeartsAIDecision::LeadSpadeUnderOwnQueen,
-        &HeartsAIDecision::LeadPreferredAgainstShooter,
-    };
-    // clang-format on
+    using D = HeartsAIDecision;
     const LeadAnalysis a = AnalyseLead();
     m_plan = a.plan;
     m_nKeepCard = a.keepCard;
-    const LeadRule* rules = kWatching;
-    int count = static_cast<int>(std::size(kWatching));
-    if (m_nMoonSuspect == m_nSeat) {
-        rules = kShooting;
-        count = static_cast<int>(std::size(kShooting));
-    } else if (m_nMoonSuspect == -1) {
-        rules = kUnsuspecting;
-        count = static_cast<int>(std::size(kUnsuspecting));
-    }
-    for (int i = 0; i < count; i++) {
-        const Proposal card = (this->*rules[i])(a);
-        if (!card) continue;
-        if (IsRealCard(*card) && m_view.MayPlay(*card)) return *card;
-        // The first rule that applies decides; when it has no card that may be led, the lead
-        // is given away, which always finds one.
-        break;
-    }
+    // The lead policy in order, split by the moon watch: each rule left out of a list proposes
+    // nothing while the seat shoots the moon, suspects nobody, or suspects another seat.
+    // clang-format off
+    const Proposal card = m_nMoonSuspect == m_nSeat
+        ? FirstProposal<
+            &D::LeadSafeJack,
+            &D::MoonRunHearts,
+            &D::MoonLoseLeadWhenSuspected,
+            &D::MoonLeadSafestSuit>(a)
+        : m_nMoonSuspect == -1
+        ? FirstProposal<
+            &D::LeadSafeJack,
+            &D::LeadJackPlan,
+            &D::LeadToExit,
+            &D::LeadHearts,
+            &D::LeadSpadeUnderQueen,
+            &D::RunPreferredSuit,
+            &D::DrawOutTheQueen>(a)
+        : FirstProposal<
+            &D::LeadSafeJack,
+            &D::LeadMasterAgainstShooter,
+            &D::LeadJackPlan,
+            &D::LeadExitAgainstShooter,
+            &D::LeadHearts,
+            &D::LeadSpadeUnderOwnQueen,
+            &D::LeadPreferredAgainstShooter>(a);
+    // clang-format on
+    // The first rule that applies decides; when it has no card that may be led, the lead is
+    // given away, which always finds one.
+    if (card && IsRealCard(*card) && m_view.MayPlay(*card)) return *card;
     return PlayLeadType(a.preferredSuit, HEARTS_AI_GETRIDOFLEAD, -1, -1);
 }
 

@@ -95,13 +95,13 @@ bool HeartsGame::Step() {
         return true;
     }
     // In play every seat has passed when none is left to pass.
-    const int toPass = m_state.GetPlayerToPass();
+    int toPass, toPlay;
+    m_state.GetSeatsToMove(&toPass, &toPlay);
     if (toPass == -1 && !Live().m_bPassStarted) {
         StartPass();
         return true;
     }
     // The trick is complete when no seat is left to play.
-    const int toPlay = m_state.GetPlayerToPlay();
     if (toPlay == -1) return EndTrick();
     if (toPass >= 0) {
         PlayPassTurn(toPass);
@@ -375,7 +375,7 @@ void HeartsGame::CheckRewardTriggers(int stage) {
 void HeartsGame::TakeBackTrick() {
     m_hooks.RefreshDisplay();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        HeartsPlayerRecord& player = Live().m_aPlayers[seat];
+        HeartsPlayerRecord& player = m_state.Live().m_aPlayers[seat];
         if (player.m_nCardPlayed == EMPTY_CARD) continue;
         AddCard(player.m_aHand, HEARTS_HAND_SIZE, player.m_nCardPlayed);
         SortCardsWithTrump(player.m_aHand, HEARTS_HAND_SIZE, HEARTS);

@@ -61,7 +61,8 @@ public:
 private:
     // One step; false for an impossible position.
     bool Step();
-    HeartsStateBlock& Live() { return m_state.Live(); }
+    // The flow's own fields of the live block; the hands and the table go through the state.
+    HeartsStateBlock& Live() { return m_state.FlowBlock(); }
     int GetPace() { return m_hooks.GetPaceSetting(2); }
     void Claim(int seat);
     bool OnlyQueenOfSpadesPlayed(int seat) const;

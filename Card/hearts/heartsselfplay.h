@@ -39,6 +39,7 @@ public:
     uint8_t* GetGameData() override { return m_block; }
     bool IsPlayerHuman(int) override { return false; }
     bool IsPlayerAI(int) override { return true; }
+    unsigned GetComputerSeats() override { return 15u; }
     bool IsSaveBlocked() override { return false; }
     void CueRoomScript(int ticks) override;
     void StartDealAnimation() override;

@@ -231,6 +231,13 @@ int HeartsStateHost::UpdateMoonTracking(const HeartsSeatView& watcher, int seat,
     return watcher.GetMoonSuspect(watcher.GetSeat());
 }
 
+unsigned HeartsStateHost::GetComputerSeats() {
+    unsigned seats = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        if (IsPlayerAI(seat)) seats |= 1u << seat;
+    return seats;
+}
+
 void HeartsStateHost::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                                 int suspects[HEARTS_NUM_PLAYERS]) {
     std::optional<HeartsSeatView> first;
@@ -639,9 +646,6 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
     // The legality check found the card in the hand: the cards after it move up one slot,
     // every slot weighed alike rather than a loop stopping where the card happens to lie.
-    unsigned match = 0;
-    for (int i = 0; i < HEARTS_HAND_SIZE; i++) match |= static_cast<unsigned>(p.m_aHand[i] == card) << i;
-    const int at = std::countr_zero(match);
     // Each slot takes its own card or the next one's, four slots a word: the hand read as words
     // from its first slot and from its second, and a mask keeping the slots before the card. Wide
     // copies at a moving offset through a buffer would read back bytes still on their way to
@@ -654,6 +658,19 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
         return word;
     };
     const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
+    // The card's slot: in each word the slots that hold it, one bit a slot.
+    const uint64_t pattern = card * 0x0001000100010001ull;
+    const auto slotsHolding = [pattern](uint64_t word) {
+        constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+        const uint64_t x = word ^ pattern;
+        // The top bit of each sixteen-bit slot that is zero, exactly (no borrow across slots).
+        const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+        // The four top bits gathered into bits 48 to 51 by one multiply.
+        return static_cast<unsigned>(((zero >> 15) * 0x0001000200040008ull) >> 48 & 15);
+    };
+    const unsigned match = slotsHolding(own0) | slotsHolding(own1) << 4 | slotsHolding(own2) << 8 |
+                           static_cast<unsigned>(p.m_aHand[HEARTS_HAND_SIZE - 1] == card) << 12;
+    const int at = std::countr_zero(match);
     const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
     CardCode* seen = m_aHandSeen[seat];
     const auto store = [&](int k, uint64_t own, uint64_t next) {
@@ -677,9 +694,7 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     held.slots--;
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
-    unsigned watchers = 0;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != seat && host.IsPlayerAI(other)) watchers |= 1u << other;
+    const unsigned watchers = host.GetComputerSeats() & 15u & ~(1u << seat);
     if (watchers == 0) return true;
     int suspects[HEARTS_NUM_PLAYERS];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
@@ -749,6 +764,7 @@ bool HeartsState::FinishTrick() {
     m_live.m_nTrickNumber++;
     m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
     m_bHistoryHeld = false;
+    m_bHistoryKept = true;
     return true;
 }
 
@@ -775,15 +791,18 @@ int HeartsState::GetCurrentTrickWinner() const {
         HEARTS_ASSERT("GetPlayerCardPlayed(p) != EMPTY_CARD");
         return leader;
     }
-    // GetTrickWinner, reading the table in place; each card is weighed by selects, not branches.
-    const int ledSuit = GetSuit(led);
-    int best = leader, bestRank = GetRank(led);
+    // GetTrickWinner, reading the table in place; each card is weighed by masks, not branches
+    // (the compiler turns a select here into a branch the cards decide).
+    const unsigned ledSuit = static_cast<unsigned>(GetSuit(led));
+    int best = leader;
+    unsigned bestRank = static_cast<unsigned>(GetRank(led));
     for (int i = 1, seat = (leader + 1) & 3; i < HEARTS_NUM_PLAYERS; i++, seat = (seat + 1) & 3) {
-        const CardCode card = m_live.m_aPlayers[seat].m_nCardPlayed;
-        const int rank = GetRank(card);
-        const bool beats = (card != EMPTY_CARD) & (GetSuit(card) == ledSuit) & (rank > bestRank);
-        best = beats ? seat : best;
-        bestRank = beats ? rank : bestRank;
+        // The rank for a card of the led suit, 256 or more for any other card or an empty slot;
+        // it beats the best when it lies between the best rank and 256.
+        const unsigned key = m_live.m_aPlayers[seat].m_nCardPlayed ^ (ledSuit << 8);
+        const unsigned take = 0u - static_cast<unsigned>(key - bestRank - 1 < 255u - bestRank);
+        best ^= (best ^ seat) & static_cast<int>(take);
+        bestRank ^= (bestRank ^ key) & take;
     }
     return best;
 }
@@ -837,6 +856,9 @@ void HeartsState::ClaimRemainingTricks(int seat) {
         HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
         return;
     }
+    // The claimed tricks are learnt as they are written, after the tricks before them.
+    GetPlayedCards();
+    m_bHistoryHeld = false;
     CardCode hands[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
         CopyCards(hands[s], m_live.m_aPlayers[s].m_aHand, HEARTS_HAND_SIZE);
@@ -866,9 +888,11 @@ void HeartsState::ClaimRemainingTricks(int seat) {
                 trick.m_aCards[other] = hands[other][i];
                 RemoveCard(hands[other], HEARTS_HAND_SIZE, trick.m_aCards[other]);
             }
+            m_played.AddTrick(t, trick, GetTrickWinner(seat, trick.m_aCards));
             t++;
         }
     }
+    m_bHistoryKept = true;
 }
 
 bool HeartsState::CanClaimRemainingTricks(int seat) const {
@@ -1136,7 +1160,7 @@ bool HeartsState::CannotHoldSuit(int seat, int suit) const {
 }
 
 const HeartsPlayedCards& HeartsState::GetPlayedCards() const {
-    if (m_bHistoryHeld) return m_played;
+    if (m_bHistoryHeld | m_bHistoryKept) return m_played;
     const int finished = GetFinishedTrickCount();
     if (!m_played.MatchesWhole(m_live.m_aTricks, finished) && !m_played.Matches(m_live.m_aTricks, finished)) {
         m_played.Clear();
@@ -1194,7 +1218,8 @@ const HeartsRules kTutorialRules;
 }  // namespace
 
 const HeartsGameData& HeartsState::ReadOptions() const {
-    const uint8_t* block = Host().GetGameData();
+    HeartsStateHost& host = Host();
+    const uint8_t* block = host.GetGameData();
     const HeartsGameData* options = &kDefaultOptions;
     if (block) {
         // The block is decoded again only when its bytes changed.
@@ -1206,6 +1231,8 @@ const HeartsGameData& HeartsState::ReadOptions() const {
             m_bOptionsRead = true;
         }
         options = &m_options;
+        // The rules of the same bytes are held with them, as ReadRules would find them.
+        if (m_bStep) m_pHeldRules = host.IsTutorialRunning() ? &kTutorialRules : &m_rules;
     }
     if (m_bStep) m_pHeldOptions = options;
     return *options;
@@ -1237,6 +1264,8 @@ const HeartsRules& HeartsState::ReadRules() const {
         rules = &kDefaultOptionRules;
     else if (!m_bOptionsRead || !SameOptionBytes(block, m_aOptionBytes))
         ReadOptions();  // the rules of the bytes last read, as long as they have not changed
+    // The options of the same bytes are held with them, as ReadOptions would find them.
+    if (m_bStep && block) m_pHeldOptions = &m_options;
     if (m_bStep) m_pHeldRules = rules;
     return *rules;
 }

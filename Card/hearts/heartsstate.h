@@ -134,6 +134,8 @@ public:
     // position taken over by each further watcher.
     virtual void WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                            int suspects[HEARTS_NUM_PLAYERS]);
+    // The computer seats, a bit a seat; by default each seat is asked through IsPlayerAI.
+    virtual unsigned GetComputerSeats();
 };
 
 class HeartsState : public kivObject {
@@ -148,6 +150,14 @@ public:
     // Whoever takes the live block or a hand to write may change any position a question was
     // answered for.
     HeartsStateBlock& Live() {
+        ForgetLegalPlay();
+        m_bHistoryKept = false;
+        return m_live;
+    }
+    // The live block for the turn flow's own fields: its step flags, the leader, the dealer, the
+    // hand number and the seats' pass flags, never the tricks or the trick number, so that what
+    // the state learnt of the finished tricks stands.
+    HeartsStateBlock& FlowBlock() {
         ForgetLegalPlay();
         return m_live;
     }
@@ -220,6 +230,8 @@ public:
     int GetPlayerToPlay() const;
     // The seat to pass, or when every seat has passed the seat to play; -1 for none.
     int GetCurrentPlayer() const;
+    // GetPlayerToPass and GetPlayerToPlay at once.
+    void GetSeatsToMove(int* toPass, int* toPlay) const;
     bool IsCurrentPlayerHuman() const;
     bool IsTrickComplete() const { return GetPlayerToPlay() == -1; }
     bool IsTrickFinished(int n) const { return n < m_live.m_nTrickNumber; }
@@ -299,10 +311,12 @@ public:
         EndStep();
         m_bStep = true;
     }
+    // What the state's own end of a trick or claim learnt is kept beyond the step.
     void EndStep() {
         m_bStep = false;
         ForgetHeldOptions();
-        ForgetLearntPosition();
+        ForgetLegalPlay();
+        m_bHistoryHeld = false;
     }
     bool GetQueenBreaksHearts() const;
     bool GetPointsOnFirstTrick() const;
@@ -355,10 +369,12 @@ private:
     void LearnHand(int seat) const;
     bool CheckLegalPlay(int seat, CardCode card, int* reason) const;
     void ForgetLegalPlay() const { m_nLegalSeat = -1; }
-    // The legal card and the history held within a step, for a change to the hands or tricks.
+    // The legal card and the history held within a step or kept across steps, for a change to
+    // the hands or tricks.
     void ForgetLearntPosition() const {
         ForgetLegalPlay();
         m_bHistoryHeld = false;
+        m_bHistoryKept = false;
     }
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
     // one at every step, and both the string instruction the compiler picks for a plain copy of
@@ -388,11 +404,15 @@ private:
     HeartsStateBlock m_snapshot;
     HeartsStateBlock m_handStart;
     HeartsStateBlock m_reviewSave;
-    // Learnt from the live block's finished tricks as they end; the live block is public, so a
-    // question first checks it still matches the history and rebuilds it when not.
+    // Learnt from the live block's finished tricks as they end; the live block is public, so
+    // unless it is held or kept (below) a question first checks it still matches the history and
+    // rebuilds it when not.
     mutable HeartsPlayedCards m_played;
     // Within a step: m_played was found to match the history, which only the state changes.
     mutable bool m_bHistoryHeld = false;
+    // Across steps: the state's own end of a trick or claim learnt what it wrote, and nobody
+    // has taken the live block to write since.
+    mutable bool m_bHistoryKept = false;
     // Within a step: the seat and card last found legal, -1 for none.
     mutable int m_nLegalSeat = -1;
     mutable CardCode m_nLegalCard = EMPTY_CARD;
@@ -444,6 +464,20 @@ inline int HeartsState::GetCurrentPlayer() const {
         playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
     }
     return FirstFromLeader(passing != 0 ? passing : playing);
+}
+
+inline void HeartsState::GetSeatsToMove(int* toPass, int* toPlay) const {
+    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) {
+        *toPass = *toPlay = -1;
+        return;
+    }
+    unsigned passing = 0, playing = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    }
+    *toPass = FirstFromLeader(passing);
+    *toPlay = FirstFromLeader(playing);
 }
 
 inline int HeartsState::FirstFromLeader(unsigned seats) const {
