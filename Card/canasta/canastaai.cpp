@@ -1059,26 +1059,28 @@ void CanastaAI::DecodePlanFacts(const SearchPlan& plan, PlanFacts& f) const {
 }
 
 template <int Skill>
+[[gnu::always_inline]] inline int CanastaAI::MemoTerm(int rank, const SearchPlan& plan, const PlanFacts& f,
+                                                      RankMemo* memo, unsigned bits, bool& drew) {
+    const unsigned termSlot = bits >> 4 & 3u;
+    if (memo && (memo->knownTerms >> termSlot & 1u)) return memo->term[termSlot];
+    const int draws = m_nDraws;
+    const int term = ScoreRank<Skill>(rank, plan, f);
+    drew = draws != m_nDraws;
+    if (memo && !drew) {
+        memo->term[termSlot] = static_cast<int16_t>(term);
+        memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
+    }
+    return term;
+}
+
+template <int Skill>
 [[gnu::noinline]] bool CanastaAI::ScoreMissedRank(int rank, const SearchPlan& plan, RankMemo* memo,
                                                   unsigned bits, int& term, int& rating) {
     PlanFacts f;
     ReadPlanFacts<Skill>(plan, f);
     const int held = plan.held[rank];
     bool drew = false;
-    if (held >= 2 && held <= 8) {
-        const unsigned termSlot = bits >> 4 & 3u;
-        if (memo && (memo->knownTerms >> termSlot & 1u)) {
-            term = memo->term[termSlot];
-        } else {
-            const int draws = m_nDraws;
-            term = ScoreRank<Skill>(rank, plan, f);
-            drew = draws != m_nDraws;
-            if (memo && !drew) {
-                memo->term[termSlot] = static_cast<int16_t>(term);
-                memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
-            }
-        }
-    }
+    if (held >= 2 && held <= 8) term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
     const unsigned ratingSlot = bits >> 6 & 1u;
     if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
         rating = memo->rating[ratingSlot];
@@ -1514,18 +1516,7 @@ template <int Skill>
             term = ScoreRank<Skill>(rank, plan, f);
             drew = draws != m_nDraws;
         } else if (held <= 8) {
-            const unsigned termSlot = bits >> 4 & 3u;
-            if (memo && (memo->knownTerms >> termSlot & 1u)) {
-                term = memo->term[termSlot];
-            } else {
-                const int draws = m_nDraws;
-                term = ScoreRank<Skill>(rank, plan, f);
-                drew = draws != m_nDraws;
-                if (memo && !drew) {
-                    memo->term[termSlot] = static_cast<int16_t>(term);
-                    memo->knownTerms = static_cast<uint8_t>(memo->knownTerms | 1u << termSlot);
-                }
-            }
+            term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
         }
         plan.termSum += term - plan.term[rank];
         plan.term[rank] = static_cast<int16_t>(term);

@@ -345,6 +345,11 @@ private:
     static constexpr uint16_t kRankRowBits =
         ((1u << (CANASTA_LAST_RANK_ROW + 1)) - 1) & ~((1u << CANASTA_FIRST_RANK_ROW) - 1);
     RankMemo* FindMemo(int rank, const SearchPlan& plan, uint32_t key);
+    // A rank's term from its memo entry (the entry given, or none), worked out and kept there where
+    // it lacks it and draws nothing; drew set where it drew.
+    template <int Skill>
+    int MemoTerm(int rank, const SearchPlan& plan, const PlanFacts& f, RankMemo* memo, unsigned bits,
+                 bool& drew);
     // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
     // where the term drew.
     template <int Skill>
