@@ -153,11 +153,15 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
             if (hand[i] != EMPTY_CARD && priority[i] == level) choice.Choose(i);
     };
     // Lowers cards of one suit and level to `to`, from the back of the hand, until the level fits.
+    // The level's count is kept as cards leave it rather than counted again at each slot.
     auto lower = [&](int level, int suit, int to) {
+        int atLevel = countPriority(level);
         for (int i = HEARTS_HAND_SIZE - 1; i >= 0; i--) {
-            if (countPriority(level) + choice.count <= HEARTS_PASS_COUNT) return;
-            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && priority[i] == level && !choice.Has(i))
+            if (atLevel + choice.count <= HEARTS_PASS_COUNT) return;
+            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && priority[i] == level && !choice.Has(i)) {
                 priority[i] = to;
+                atLevel--;
+            }
         }
     };
     // Passes a whole short suit when it fits.
@@ -200,9 +204,13 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
         chooseLevel(2);
     }
     if (searching()) {
-        for (int draws = 0; countPriority(1) + choice.count > HEARTS_PASS_COUNT && draws < 100000; draws++) {
+        int atOne = countPriority(1);
+        for (int draws = 0; atOne + choice.count > HEARTS_PASS_COUNT && draws < 100000; draws++) {
             const int slot = RandomInt(HEARTS_HAND_SIZE);
-            if (hand[slot] != EMPTY_CARD && priority[slot] == 1 && !choice.Has(slot)) priority[slot] = 11;
+            if (hand[slot] != EMPTY_CARD && priority[slot] == 1 && !choice.Has(slot)) {
+                priority[slot] = 11;
+                atOne--;
+            }
         }
         chooseLevel(1);
     }
