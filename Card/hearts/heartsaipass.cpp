@@ -40,9 +40,16 @@ void HeartsAIDecision::AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) 
     }
     const int highestDiamond = GetMyHighestRank(DIAMONDS);
     const int clubs = CountMyCards(CLUBS), diamonds = CountMyCards(DIAMONDS);
-    // Average rank held.
-    const int clubAverage = clubs ? SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, CLUBS) / clubs : 0;
-    const int diamondAverage = diamonds ? SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, DIAMONDS) / diamonds : 0;
+    // Average rank held: the ranks summed from the suit's rank bits, each bit of a rank's number
+    // weighing its count; a card held twice (a damaged hand) is summed from the hand.
+    const auto sumRanks = [this](int suit, int count) {
+        const unsigned ranks = Mine().ranks[suit];
+        if (CountRanks(ranks) != count) return SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, suit);
+        return CountRanks(ranks & 0xAAAAu) + 2 * CountRanks(ranks & 0xCCCCu) +
+               4 * CountRanks(ranks & 0xF0F0u) + 8 * CountRanks(ranks & 0xFF00u);
+    };
+    const int clubAverage = clubs ? sumRanks(CLUBS, clubs) / clubs : 0;
+    const int diamondAverage = diamonds ? sumRanks(DIAMONDS, diamonds) / diamonds : 0;
     const int clubValue = clubs > 4 && clubAverage > 8 ? 1 : 0;
     const int diamondValue = diamonds > 4 && diamondAverage > 8 ? 1 : 0;
     const int spadeThreshold = 8 - highSpades - CountPlayersToPlay();
