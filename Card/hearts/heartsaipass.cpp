@@ -40,9 +40,16 @@ void HeartsAIDecision::AssignPassPriorities(int32_t priority[HEARTS_HAND_SIZE]) 
     }
     const int highestDiamond = GetMyHighestRank(DIAMONDS);
     const int clubs = CountMyCards(CLUBS), diamonds = CountMyCards(DIAMONDS);
-    // Average rank held.
-    const int clubAverage = clubs ? SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, CLUBS) / clubs : 0;
-    const int diamondAverage = diamonds ? SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, DIAMONDS) / diamonds : 0;
+    // Average rank held: the ranks summed from the suit's rank bits, each bit of a rank's number
+    // weighing its count; a card held twice (a damaged hand) is summed from the hand.
+    const auto sumRanks = [this](int suit, int count) {
+        const unsigned ranks = Mine().ranks[suit];
+        if (CountRanks(ranks) != count) return SumRanksOfSuit(m_pHand, HEARTS_HAND_SIZE, suit);
+        return CountRanks(ranks & 0xAAAAu) + 2 * CountRanks(ranks & 0xCCCCu) +
+               4 * CountRanks(ranks & 0xF0F0u) + 8 * CountRanks(ranks & 0xFF00u);
+    };
+    const int clubAverage = clubs ? sumRanks(CLUBS, clubs) / clubs : 0;
+    const int diamondAverage = diamonds ? sumRanks(DIAMONDS, diamonds) / diamonds : 0;
     const int clubValue = clubs > 4 && clubAverage > 8 ? 1 : 0;
     const int diamondValue = diamonds > 4 && diamondAverage > 8 ? 1 : 0;
     const int spadeThreshold = 8 - highSpades - CountPlayersToPlay();
@@ -153,11 +160,15 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
             if (hand[i] != EMPTY_CARD && priority[i] == level) choice.Choose(i);
     };
     // Lowers cards of one suit and level to `to`, from the back of the hand, until the level fits.
+    // The level's count is kept as cards leave it rather than counted again at each slot.
     auto lower = [&](int level, int suit, int to) {
+        int atLevel = countPriority(level);
         for (int i = HEARTS_HAND_SIZE - 1; i >= 0; i--) {
-            if (countPriority(level) + choice.count <= HEARTS_PASS_COUNT) return;
-            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && priority[i] == level && !choice.Has(i))
+            if (atLevel + choice.count <= HEARTS_PASS_COUNT) return;
+            if (hand[i] != EMPTY_CARD && GetSuit(hand[i]) == suit && priority[i] == level && !choice.Has(i)) {
                 priority[i] = to;
+                atLevel--;
+            }
         }
     };
     // Passes a whole short suit when it fits.
@@ -200,9 +211,13 @@ void HeartsAIDecision::ChoosePassCards(int32_t priority[HEARTS_HAND_SIZE],
         chooseLevel(2);
     }
     if (searching()) {
-        for (int draws = 0; countPriority(1) + choice.count > HEARTS_PASS_COUNT && draws < 100000; draws++) {
+        int atOne = countPriority(1);
+        for (int draws = 0; atOne + choice.count > HEARTS_PASS_COUNT && draws < 100000; draws++) {
             const int slot = RandomInt(HEARTS_HAND_SIZE);
-            if (hand[slot] != EMPTY_CARD && priority[slot] == 1 && !choice.Has(slot)) priority[slot] = 11;
+            if (hand[slot] != EMPTY_CARD && priority[slot] == 1 && !choice.Has(slot)) {
+                priority[slot] = 11;
+                atOne--;
+            }
         }
         chooseLevel(1);
     }
