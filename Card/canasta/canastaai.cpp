@@ -1125,6 +1125,18 @@ template <int Skill>
     plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
 }
 
+// The common facts after one card more on a row of under 7 cards since the plan was scored with
+// `key`: they stay unless the hand's size class changed (from 8 to 7 cards, from 10 to 9), the
+// meld reached the minimum, or a canasta makes the ratings draw. The canastas stay and the meld
+// only grows.
+[[gnu::always_inline]] inline bool CanastaAI::CommonFactsStay(const SearchPlan& plan, uint32_t key) const {
+    const int hand = plan.hand;
+    const uint32_t melded = key >> 19 & 1u;
+    const uint32_t canasta = key >> 18 & 1u;
+    return !(hand == 7 || hand == 9 || (!melded && plan.points >= m_facts.minimum) ||
+             (m_facts.ratingDraws && canasta));
+}
+
 template <int Skill>
 [[gnu::always_inline]] inline bool CanastaAI::ScoreVariant(SearchPlan& plan, PlanStep step, int& score) {
     if (step == kStepNatural) return ScoreNaturalVariant<Skill>(plan, score);
@@ -1161,13 +1173,7 @@ template <int Skill>
             discardSize = total;
         }
     }
-    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
-    // canastas stay (the row is under 7 cards), and the meld only grows.
-    const int hand = plan.hand;
-    const uint32_t melded = key >> 19 & 1u;
-    const uint32_t canasta = key >> 18 & 1u;
-    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
-        return false;
+    if (!CommonFactsStay(plan, key)) return false;
     plan.key = static_cast<uint32_t>(target + 1) | static_cast<uint32_t>(total + 1) << 4 |
                static_cast<uint32_t>(discardTarget + 1) << 8 | static_cast<uint32_t>(discardSize & 15) << 12 |
                (key & ~0xFFFFu);
@@ -1249,13 +1255,7 @@ template <int Skill>
             (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
             return false;
     }
-    // The common facts: the hand's size class changes from 8 to 7 cards and from 10 to 9, the
-    // canastas stay (the row is under 7 cards), and the meld only grows.
-    const int hand = plan.hand;
-    const uint32_t melded = key >> 19 & 1u;
-    const uint32_t canasta = key >> 18 & 1u;
-    if (hand == 7 || hand == 9 || (!melded && plan.points >= t.minimum) || (t.ratingDraws && canasta))
-        return false;
+    if (!CommonFactsStay(plan, key)) return false;
     // The rank's bits in the masks, as ScoreRanks sets them.
     const auto bit = static_cast<uint16_t>(1u << rank);
     const bool single = held == 1;

@@ -296,6 +296,8 @@ private:
     // common facts as they were, scored by what the card changes; false otherwise, untouched.
     template <int Skill>
     bool ScoreWildVariant(SearchPlan& plan, int wildRank, int& score);
+    // Whether the common facts stay after one card more on a row since the plan was scored.
+    bool CommonFactsStay(const SearchPlan& plan, uint32_t key) const;
     // Either of the two for the step.
     template <int Skill>
     bool ScoreVariant(SearchPlan& plan, PlanStep step, int& score);
