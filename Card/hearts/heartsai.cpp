@@ -137,7 +137,6 @@ void HeartsAI::WeighPlay(const HeartsState& state, int seat, unsigned watchers, 
 
 HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
-    decision.SortOutMyCardsNow();
     decision.WatchMoon(view.GetSeat());
     HeartsAIPass pass;
     // Each decision starts from clear priorities, so one seat's pass never colours another's.
@@ -149,7 +148,6 @@ HeartsAIPass HeartsAI::ChoosePassCards(const HeartsSeatView& view, int skill) {
 
 HeartsAIPlay HeartsAI::ChooseCard(const HeartsSeatView& view, int skill) {
     HeartsAIDecision decision(view, skill);
-    decision.SortOutMyCardsNow();
     decision.WatchMoonOfEverySeat();
     HeartsAIPlay play;
     play.card = decision.ChooseCard();

@@ -25,9 +25,11 @@ HeartsAIDecision::HeartsAIDecision(const HeartsSeatView& view, int skill)
       m_nSeat(view.GetSeat()),
       m_nSkill(skill),
       m_pHand(view.GetHand()),
-      m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {}
+      m_nMoonSuspect(view.GetMoonSuspect(view.GetSeat())) {
+    SortOutMyCards();
+}
 
-void HeartsAIDecision::SortOutMyCards() const {
+void HeartsAIDecision::SortOutMyCards() {
     const HeartsHandCards& held = m_view.GetHandCounts();
     const CardSet set = held.set;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -37,7 +39,6 @@ void HeartsAIDecision::SortOutMyCards() const {
     m_mine.set = set;
     m_mine.out = ~(set | m_view.GetPlayedCards() | m_view.GetTableCards());
     for (int suit = CLUBS; suit <= SPADES; suit++) m_mine.outRanks[suit] = m_mine.out.RanksOf(suit);
-    m_bMineKnown = true;
 }
 
 int HeartsAIDecision::Strength(int suit) const {
@@ -271,7 +272,8 @@ bool HeartsAIDecision::ShouldShootMoon() const {
         const int c = std::countl_one(held << (31 - ACEHIGH));
         control = h / 2 < c;
     }
-    return Strength(HEARTS) >= 0 && control && IsMoonHand();
+    // Without control the suits' strengths need not be weighed.
+    return control && Strength(HEARTS) >= 0 && IsMoonHand();
 }
 
 bool HeartsAIDecision::IsMoonHand() const {

@@ -13,6 +13,16 @@
 #include "Card/hearts/heartsseatview.h"
 #include "shell/card/cardset.h"
 
+// The bits set in each byte value.
+struct HeartsByteBits {
+    uint8_t count[256];
+};
+inline constexpr HeartsByteBits kHeartsByteBits = [] {
+    HeartsByteBits bits{};
+    for (int b = 1; b < 256; b++) bits.count[b] = static_cast<uint8_t>(bits.count[b >> 1] + (b & 1));
+    return bits;
+}();
+
 class HeartsAIDecision {
 public:
     HeartsAIDecision(const HeartsSeatView& view, int skill);
@@ -56,9 +66,6 @@ public:
     // Logs the watcher's suspect after a watch, when it has one.
     static void LogSuspect(int watcher, int suspect);
 
-    // Sorts out my cards at once, for a decision that reads them anyway: every later question
-    // then finds them ready, where the first question's place would vary.
-    void SortOutMyCardsNow() const { Mine(); }
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
     // The three cards to pass, in the order chosen. `priority` is the computer player's pass
@@ -145,7 +152,8 @@ private:
     int GetMoonSuspect(int seat) const {
         return seat == m_nSeat ? m_nMoonSuspect : m_view.GetMoonSuspect(seat);
     }
-    // My cards, sorted out at the first question.
+    // My cards, sorted out as the decision starts: every decision reads them, and a question
+    // then needs no check that they are ready.
     struct MyCards {
         int count[5] = {};       // by suit 1 to 4
         unsigned ranks[5] = {};  // by suit: bit r for rank r
@@ -153,11 +161,8 @@ private:
         CardSet out;                // cards neither mine, nor played, nor on the table
         unsigned outRanks[5] = {};  // the same by suit: bit r for rank r
     };
-    const MyCards& Mine() const {
-        if (!m_bMineKnown) SortOutMyCards();
-        return m_mine;
-    }
-    void SortOutMyCards() const;
+    const MyCards& Mine() const { return m_mine; }
+    void SortOutMyCards();
     bool MyHandHasCard(int rank, int suit) const { return Mine().set.Has(rank, suit); }
     int CountMyCards(int suit) const {
         const int* count = Mine().count;
@@ -171,12 +176,10 @@ private:
         if (low > high) return 0;
         return CountRanks(Mine().ranks[suit] & ((2u << high) - (1u << low)));
     }
-    // The bits of a suit's ranks (sixteen bits at most) counted in registers, not by a library call.
+    // The bits of a suit's ranks (the low sixteen bits) counted a byte at a time from a table,
+    // not by a library call.
     static int CountRanks(unsigned ranks) {
-        ranks = ranks - ((ranks >> 1) & 0x5555u);
-        ranks = (ranks & 0x3333u) + ((ranks >> 2) & 0x3333u);
-        ranks = (ranks + (ranks >> 4)) & 0x0F0Fu;
-        return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
+        return kHeartsByteBits.count[ranks & 0xFFu] + kHeartsByteBits.count[ranks >> 8 & 0xFFu];
     }
     // The n-th lowest (highest) card I hold of the suit.
     CardCode GetMyLowest(int suit, int n) const {
@@ -371,8 +374,7 @@ private:
     const CardCode* const m_pHand;
 
     int m_nMoonSuspect;
-    mutable bool m_bMineKnown = false;
-    mutable MyCards m_mine;
+    MyCards m_mine;
     mutable int m_nSafeOpponents = -1;        // CountSafeOpponents, once asked
     mutable unsigned m_nStrengthsKnown = 0;   // Strength, one bit a suit once asked
     mutable int m_aSuitStrength[5] = {};      // by suit 1 to 4
