@@ -59,66 +59,55 @@ int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int sk
 void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                          int suspects[HEARTS_NUM_PLAYERS]) {
     if (!WatchesMoon(skill)) return;
-    // What every watcher reads alike, from the state once at the first watcher that needs it:
-    // the finished tricks and the jack rule; whether the seat that played is alone with points
-    // (as HeartsState::NoOtherPlayerHasPoints); and unless it led, the points played, by which
-    // its card is weighed.
+    // The watchers sorted once: another seat's card leaves a watcher trying for the moon itself
+    // as it is, and the others (`open`) all go the same way, by whether the seat that played is
+    // alone with points. The seat's own watch, or a seat out of range, is weighed against the hand.
     const bool validSeat = seat >= 0 && seat < HEARTS_NUM_PLAYERS;
-    const HeartsPlayedCards* played = nullptr;
-    bool jackBonus = false;
-    const auto readPlayed = [&] {
-        if (played) return;
-        played = &state.GetPlayedCards();
-        jackBonus = state.GetJackDiamondsIsBonus();
-    };
-    int alone = -1;
-    const auto isAlone = [&] {
-        if (alone < 0) {
-            readPlayed();
-            const int trick = state.GetTrickNumber();
-            const bool tableComplete =
-                trick >= 1 && trick <= HEARTS_NUM_TRICKS && state.GetPlayerToPlay() == -1;
-            alone = played->NoOtherSeatHasPoints(seat, jackBonus, tableComplete) ? 1 : 0;
-        }
-        return alone == 1;
-    };
-    bool led = true;
-    HeartsAIDecision::PointsPlayed points;
-    bool pointsRead = false;
-    const auto readPoints = [&] {
-        if (pointsRead) return;
-        pointsRead = true;
-        readPlayed();
-        const HeartsStateBlock& live = state.Live();
-        int onTable = 0;
-        for (const HeartsPlayerRecord& p : live.m_aPlayers) onTable += p.m_nCardPlayed != EMPTY_CARD;
-        led = onTable == 1 && live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
-        points.hearts = played->CountPlayed(HEARTS);
-        points.queen = played->GetPlayed().Has(QUEEN, SPADES);
-        points.jack = played->GetPlayed().Has(JACK, DIAMONDS);
-        points.jackBonus = jackBonus;
-    };
-    // The watchers that weigh a lead against their hands, left to the end: each writes only its
-    // own suspect, and the state keeps them all only once the watch is over.
-    unsigned weighers = 0;
+    unsigned open = 0, weighers = 0;
     for (unsigned rest = watchers & 15u; rest != 0; rest &= rest - 1) {
         const int watcher = std::countr_zero(rest);
-        int after = suspects[watcher];
-        if (seat != watcher && validSeat) {
-            if (HeartsAIDecision::WatchWithoutMeasures(watcher, suspects[watcher], seat, isAlone, &after)) {
-                suspects[watcher] = after;
-                continue;
+        if (seat == watcher || !validSeat)
+            weighers |= 1u << watcher;
+        else if (suspects[watcher] != watcher)
+            open |= 1u << watcher;
+    }
+    if (open != 0) {
+        // As HeartsState::NoOtherPlayerHasPoints; the table tells only before the first trick ends.
+        const HeartsPlayedCards& played = state.GetPlayedCards();
+        const bool jackBonus = state.GetJackDiamondsIsBonus();
+        const int trick = state.GetTrickNumber();
+        const bool tableComplete = played.GetTrickCount() == 0 && trick >= 1 && trick <= HEARTS_NUM_TRICKS &&
+                                   state.GetPlayerToPlay() == -1;
+        if (!played.NoOtherSeatHasPoints(seat, jackBonus, tableComplete)) {
+            // No suspect: a watcher that suspected the seat drops it.
+            for (unsigned rest = open; rest != 0; rest &= rest - 1) {
+                const int watcher = std::countr_zero(rest);
+                if (suspects[watcher] == seat)
+                    suspects[watcher] = HeartsAIDecision::DropSuspect(watcher, seat);
             }
-            readPoints();
-            if (!led) {
-                after = HeartsAIDecision::SuspectByPointsPlayed(after, seat, points,
-                                                                skill == HEARTS_SKILL_EXPERT);
-                HeartsAIDecision::LogSuspect(watcher, after);
-                suspects[watcher] = after;
-                continue;
+        } else {
+            // Alone with points: unless the seat led, the points played weigh its card.
+            const HeartsStateBlock& live = state.Live();
+            int onTable = 0;
+            for (const HeartsPlayerRecord& p : live.m_aPlayers) onTable += p.m_nCardPlayed != EMPTY_CARD;
+            const bool led = onTable == 1 && live.m_aPlayers[seat].m_nCardPlayed != EMPTY_CARD;
+            if (led) {
+                weighers |= open;
+            } else {
+                HeartsAIDecision::PointsPlayed points;
+                points.hearts = played.CountPlayed(HEARTS);
+                points.queen = played.GetPlayed().Has(QUEEN, SPADES);
+                points.jack = played.GetPlayed().Has(JACK, DIAMONDS);
+                points.jackBonus = jackBonus;
+                for (unsigned rest = open; rest != 0; rest &= rest - 1) {
+                    const int watcher = std::countr_zero(rest);
+                    const int after = HeartsAIDecision::SuspectByPointsPlayed(suspects[watcher], seat, points,
+                                                                              skill == HEARTS_SKILL_EXPERT);
+                    HeartsAIDecision::LogSuspect(watcher, after);
+                    suspects[watcher] = after;
+                }
             }
         }
-        weighers |= 1u << watcher;
     }
     if (weighers) WeighPlay(state, seat, weighers, skill, suspects);
 }

@@ -17,26 +17,29 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     const int leader = m_live.m_nLeader;
     const CardCode led = IsSeat(leader) ? m_live.m_aPlayers[leader].m_nCardPlayed : EMPTY_CARD;
     m_nLedSuit = led == EMPTY_CARD ? 0 : GetSuit(led);
-    bool complete = m_live.m_nTrickNumber >= 1 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
     // Without a branch on what each seat played: the table is what the branches would guess.
-    int counts[5] = {}, cards = 0, highest = 0;
+    // The seats on the table a bit a seat, and the counts by suit a nibble a suit.
+    unsigned seats = 0, counts = 0;
+    int highest = 0;
+    CardSet table;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
         m_aTable[s] = card;
         const bool played = card != EMPTY_CARD;
-        complete &= played;
-        m_nSeatsOnTable |= static_cast<unsigned>(played) << s;
-        m_table.Add(card);
-        cards += played;
+        seats |= static_cast<unsigned>(played) << s;
+        table.Add(card);
         const int suit = GetSuit(card);
-        counts[played && IsSuit(suit) ? suit : 0]++;
+        counts += static_cast<unsigned>(played && IsSuit(suit)) << (4 * (suit & 7));
         const int rank = played && suit == m_nLedSuit ? GetRank(card) : 0;
         highest = rank > highest ? rank : highest;
     }
-    for (int suit = CLUBS; suit <= SPADES; suit++) m_aTableCount[suit] = counts[suit];
-    m_nTableCards = cards;
+    m_table = table;
+    m_nSeatsOnTable = seats;
+    m_nTableCounts = counts;
+    m_nTableCards = static_cast<int>(0x4332322132212110ull >> (4 * seats) & 15);
     m_nHighestOnTable = highest;
-    m_bTableComplete = complete;
+    const int trick = m_live.m_nTrickNumber;
+    m_bTableComplete = trick >= 1 && trick <= HEARTS_NUM_TRICKS && seats == kAllSeats;
 }
 
 HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
@@ -50,6 +53,7 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
       m_bTableComplete(other.m_bTableComplete),
       m_nTableCards(other.m_nTableCards),
       m_nSeatsOnTable(other.m_nSeatsOnTable),
+      m_nTableCounts(other.m_nTableCounts),
       m_nLedSuit(other.m_nLedSuit),
       m_nHighestOnTable(other.m_nHighestOnTable),
       m_bVoidsKnown(other.m_bVoidsKnown) {
@@ -57,7 +61,6 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
         m_aTable[s] = other.m_aTable[s];
         m_aVoids[s] = other.m_aVoids[s];
     }
-    for (int suit = 0; suit < 5; suit++) m_aTableCount[suit] = other.m_aTableCount[suit];
 }
 
 const CardCode* HeartsSeatView::GetCardsReceived() const {

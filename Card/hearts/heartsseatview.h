@@ -4,6 +4,8 @@
 // state for one decision; the state must not change while the view is in use.
 #pragma once
 
+#include <cstdint>
+
 #include "Card/hearts/heartsstate.h"
 #include "shell/card/cardset.h"
 
@@ -29,7 +31,9 @@ public:
     int GetLeader() const { return m_live.m_nLeader; }
     CardCode GetCardOnTable(int seat) const { return IsSeat(seat) ? m_aTable[seat] : EMPTY_CARD; }
     CardSet GetTableCards() const { return m_table; }
-    int CountSuitOnTable(int suit) const { return IsSuit(suit) ? m_aTableCount[suit] : 0; }
+    int CountSuitOnTable(int suit) const {
+        return IsSuit(suit) ? static_cast<int>(m_nTableCounts >> (4 * suit) & 15) : 0;
+    }
     // Cards on the table, the suit of the leader's card (0 before the lead) and the highest rank
     // on the table of that suit (0 for none).
     int CountCardsOnTable() const { return m_nTableCards; }
@@ -50,9 +54,11 @@ public:
         if (!IsSuit(suit)) return 0;
         if (CountSuitPlayed(suit) == HEARTS_HAND_SIZE) return kAllSeats;
         if (!m_bVoidsKnown) LearnVoids();
-        unsigned seats = 0;
-        for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) seats |= (m_aVoids[s] >> suit & 1u) << s;
-        return seats;
+        // The suit's bit of each seat's byte, gathered into the top byte by one multiply: seat s's
+        // bit (at 8s) lands at 24 + s, and no other product reaches bits 24 to 27.
+        const uint32_t voids =
+            m_aVoids[0] | m_aVoids[1] << 8 | m_aVoids[2] << 16 | uint32_t{m_aVoids[3]} << 24;
+        return ((voids >> suit & 0x01010101u) * 0x01020408u) >> 24 & kAllSeats;
     }
     // The seats with a card on the table, a bit a seat.
     unsigned SeatsOnTable() const { return m_nSeatsOnTable; }
@@ -98,10 +104,10 @@ private:
     HeartsRules m_rules;
     CardCode m_aTable[HEARTS_NUM_PLAYERS];
     CardSet m_table;
-    int m_aTableCount[5] = {};  // by suit 1 to 4
     bool m_bTableComplete;
     int m_nTableCards = 0;
     unsigned m_nSeatsOnTable = 0;
+    unsigned m_nTableCounts = 0;  // by suit 1 to 4, four bits a suit
     int m_nLedSuit = 0;
     int m_nHighestOnTable = 0;
     // By seat, one bit per suit it showed out of; worked out at the first question.
