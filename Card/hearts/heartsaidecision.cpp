@@ -2,6 +2,7 @@
 #include "Card/hearts/heartsaidecision.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
@@ -193,25 +194,33 @@ HeartsAIDecision::Holding HeartsAIDecision::AnalyseHand() const {
 
 void HeartsAIDecision::WatchMoon(int seat) {
     if (seat < 0 || seat >= HEARTS_NUM_PLAYERS || m_nSkill == HEARTS_SKILL_BEGINNER) return;
-    const int watcher = m_nSeat;
-    if (watcher == seat) {
-        // Only the expert tries; the others need not weigh their hands for it.
-        if (Expert() && ShouldShootMoon()) {
-            if (m_nMoonSuspect != seat)
-                DebugLog("HEARTS: %s is going to try to shoot the moon\n", DecisionDirectionName(seat));
-            m_nMoonSuspect = seat;
-        } else if (m_nMoonSuspect == seat) {
-            m_nMoonSuspect = -1;
-            DebugLog("HEARTS: %s is NO LONGER going to try to shoot the moon\n", DecisionDirectionName(seat));
-        }
+    if (seat == m_nSeat) {
+        WatchOwnHopes();
         return;
     }
     int after = m_nMoonSuspect;
     if (WatchWithoutMeasures(
-            watcher, m_nMoonSuspect, seat, [&] { return m_view.NoOtherPlayerHasPoints(seat); }, &after)) {
+            m_nSeat, m_nMoonSuspect, seat, [&] { return m_view.NoOtherPlayerHasPoints(seat); }, &after)) {
         m_nMoonSuspect = after;
         return;
     }
+    WeighSeatAlone(seat);
+}
+
+void HeartsAIDecision::WatchOwnHopes() {
+    const int seat = m_nSeat;
+    // Only the expert tries; the others need not weigh their hands for it.
+    if (Expert() && ShouldShootMoon()) {
+        if (m_nMoonSuspect != seat)
+            DebugLog("HEARTS: %s is going to try to shoot the moon\n", DecisionDirectionName(seat));
+        m_nMoonSuspect = seat;
+    } else if (m_nMoonSuspect == seat) {
+        m_nMoonSuspect = -1;
+        DebugLog("HEARTS: %s is NO LONGER going to try to shoot the moon\n", DecisionDirectionName(seat));
+    }
+}
+
+void HeartsAIDecision::WeighSeatAlone(int seat) {
     PointsPlayed points;
     points.hearts = m_view.CountSuitPlayed(HEARTS);
     points.queen = QueenPlayed();
@@ -232,19 +241,24 @@ void HeartsAIDecision::WatchMoon(int seat) {
         if (othersVoid || OthersHoldNone(suit)) suspicious = true;
         if (suspicious) m_nMoonSuspect = seat;
     }
-    LogSuspect(watcher, m_nMoonSuspect);
+    LogSuspect(m_nSeat, m_nMoonSuspect);
 }
 
 void HeartsAIDecision::WatchMoonOfEverySeat() {
     if (m_nSkill == HEARTS_SKILL_BEGINNER) return;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        // WatchWithoutMeasures, the common ways out, without a call each.
-        if (seat != m_nSeat && m_nMoonSuspect != m_nSeat && !m_view.NoOtherPlayerHasPoints(seat)) {
+        if (seat == m_nSeat) {
+            WatchOwnHopes();
+            continue;
+        }
+        // WatchWithoutMeasures, without a call each: a seat trying for the moon keeps to it, and
+        // a seat not alone with points is no suspect.
+        if (m_nMoonSuspect == m_nSeat) continue;
+        if (!m_view.NoOtherPlayerHasPoints(seat)) {
             if (m_nMoonSuspect == seat) m_nMoonSuspect = DropSuspect(m_nSeat, seat);
             continue;
         }
-        if (seat != m_nSeat && m_nMoonSuspect == m_nSeat) continue;
-        WatchMoon(seat);
+        WeighSeatAlone(seat);
     }
 }
 
@@ -304,6 +318,30 @@ CardCode HeartsAIDecision::ChooseCard() {
 
 // The candidate search shared by both selectors; see the play types for what each type walks.
 CardCode HeartsAIDecision::SearchCandidates(int suit, int type, bool lead) {
+    // The common case first, read from my rank bits: the first candidate of a plain type, when
+    // nothing makes the search pass it over. Otherwise the search below starts afresh.
+    if (suit >= CLUBS && suit <= SPADES) {
+        const unsigned ranks = Mine().ranks[suit];
+        CardCode first = EMPTY_CARD;
+        if (type >= HEARTS_AI_HIGHEST && type <= HEARTS_AI_SECONDLOWEST) {
+            const bool second = type == HEARTS_AI_SECONDHIGHEST || type == HEARTS_AI_SECONDLOWEST;
+            const int n = second && Mine().count[suit] >= 2 ? 2 : 1;
+            first = type >= HEARTS_AI_LOWEST ? GetMyLowest(suit, n) : GetMyHighest(suit, n);
+        } else if (!lead && type == HEARTS_AI_JUSTOVER) {
+            // The lowest rank I hold above the table.
+            const int high = GetHighestOnTable();
+            const unsigned above = high + 1 <= ACEHIGH ? ranks & ~((2u << high) - 1) : 0;
+            if (above != 0) first = MakeCard(std::countr_zero(above), suit);
+        } else if (!lead && type == HEARTS_AI_JUSTUNDER) {
+            // The highest rank I hold below the table, from the two up.
+            const int high = GetHighestOnTable();
+            const unsigned below = high - 1 >= 2 ? ranks & ((1u << high) - 1) & ~3u : 0;
+            if (below != 0) first = MakeCard(31 - std::countl_zero(below), suit);
+        }
+        if (first != EMPTY_CARD && first != m_nKeepCard &&
+            !(first == kDecisionJackOfDiamonds && (lead || Bonus())))
+            return first;
+    }
     const bool cursor = !lead && type >= HEARTS_AI_JUSTOVER && type <= HEARTS_AI_LOWESTOFANYSUIT;
     const bool bonus = Bonus();
     int searchSuit = suit;

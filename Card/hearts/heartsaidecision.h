@@ -264,7 +264,9 @@ private:
     bool AllHearts() const { return CountMyCards(HEARTS) == CountMyCards(ANY_SUIT); }
     void LogPlay(CardCode card, int type) const;
 
-    // Moon watch.
+    // Moon watch: this seat's own hopes, and another seat's card when that seat is alone with points.
+    void WatchOwnHopes();
+    void WeighSeatAlone(int seat);
     bool ShouldShootMoon() const;
     bool IsMoonHand() const;
 
