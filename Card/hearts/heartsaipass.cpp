@@ -9,19 +9,20 @@
 
 namespace {
 
-// The hand slots chosen so far, in the order chosen.
+// The hand slots chosen so far, in the order chosen, and as a bit a slot.
 struct PassChoice {
     int slots[HEARTS_PASS_COUNT] = {-1, -1, -1};
     int count = 0;
+    unsigned chosen = 0;
 
-    bool Has(int slot) const {
-        for (int i = 0; i < count; i++)
-            if (slots[i] == slot) return true;
-        return false;
-    }
+    bool Has(int slot) const { return (chosen >> slot & 1) != 0; }
     bool Full() const { return count >= HEARTS_PASS_COUNT; }
+    // Slot 0 to HEARTS_HAND_SIZE - 1.
     void Choose(int slot) {
-        if (!Full() && !Has(slot)) slots[count++] = slot;
+        if (!Full() && !Has(slot)) {
+            slots[count++] = slot;
+            chosen |= 1u << slot;
+        }
     }
 };
 
