@@ -72,13 +72,25 @@ const CardCode* HeartsSeatView::GetCardsReceived() const {
 }
 
 void HeartsSeatView::LearnVoids() const {
-    const int trick = m_live.m_nTrickNumber;
-    const bool inTrick = trick >= 1 && trick <= HEARTS_NUM_TRICKS;
-    const bool broken = AreHeartsBroken();
-    unsigned table[HEARTS_NUM_PLAYERS] = {};
-    if (inTrick) HeartsPlayedCards::SuitsShownOutAtTable(m_live.m_nLeader, m_aTable, broken, table);
+    // The finished tricks' evidence, then the trick under way's (as
+    // HeartsPlayedCards::SuitsShownOutAtTable): a seat that did not follow the led suit, and a
+    // heart led before hearts were broken, which means holding nothing but hearts.
+    const bool queenBreaks = m_rules.queenBreaksHearts;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
-        m_aVoids[s] =
-            static_cast<uint8_t>(m_known.GetShowedOutSuits(s, m_rules.queenBreaksHearts) | table[s]);
+        m_aVoids[s] = static_cast<uint8_t>(m_known.GetShowedOutSuits(s, queenBreaks));
+    const int trick = m_live.m_nTrickNumber;
+    const int leader = m_live.m_nLeader;
+    const int led = m_nLedSuit;
+    if (trick >= 1 && trick <= HEARTS_NUM_TRICKS && IsSeat(leader) && led != 0) {
+        const unsigned notFollowed = led < 8 ? 1u << led : 0;
+        for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
+            const CardCode card = m_aTable[s];
+            if (s != leader && card != EMPTY_CARD && GetSuit(card) != led)
+                m_aVoids[s] = static_cast<uint8_t>(m_aVoids[s] | notFollowed);
+        }
+        constexpr unsigned kAllButHearts = 1u << CLUBS | 1u << DIAMONDS | 1u << SPADES;
+        if (led == HEARTS && !AreHeartsBroken())
+            m_aVoids[leader] = static_cast<uint8_t>(m_aVoids[leader] | kAllButHearts);
+    }
     m_bVoidsKnown = true;
 }
