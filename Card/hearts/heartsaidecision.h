@@ -231,8 +231,12 @@ private:
         if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
         return CountRanks(Mine().outRanks[suit] & ((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1));
     }
+    // CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank) in one count: every out card for a
+    // rank below the two, none from the ace up.
     int CountOutAbove(int suit, int rank) const {
-        return CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank);
+        if (suit < CLUBS || suit > SPADES) return 0;
+        const unsigned above = rank < TWO ? ~0u : ~((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1);
+        return CountRanks(Mine().outRanks[suit] & above);
     }
     int CountOutBelow(int suit, int rank) const { return CountOutUpTo(suit, rank - 1); }
     // The seats still to play other than mine, a bit a seat.
