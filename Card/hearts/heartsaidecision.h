@@ -111,7 +111,7 @@ private:
     enum class Reach { AllBelow, Mixed, AllAbove };
 
     struct FollowAnalysis {
-        SuitPlan plan;
+        SuitPlan plan;          // for a discard only, as spadesEndangered
         int suitCount[5] = {};  // by suit 1 to 4
         int ledSuit = 0, ledCount = 0, ledBelow = 0, ledAbove = 0;
         Reach reach = Reach::AllBelow;

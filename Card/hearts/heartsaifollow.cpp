@@ -127,7 +127,7 @@ bool HeartsAIDecision::PlanJackFollow(const FollowAnalysis& fa, CardCode& keep) 
         return false;
     }
     const int per = v == 3 ? a : a / (3 - v);
-    const int highestDiamond = fa.plan.highestDiamond;
+    const int highestDiamond = GetMyHighestRank(DIAMONDS);
     if (highestDiamond > QUEEN - 1 && per <= CountMyCards(DIAMONDS)) {
         keep = GetMyHighest(DIAMONDS, 1);
         const bool master = CountOutAbove(DIAMONDS, highestDiamond) == 0;
@@ -174,8 +174,6 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
     if (a.ledCount > 0 && GetMyLowestRank(led) > high)
         a.willWinTrick =
             CountOutAbove(led, GetMyLowestRank(led)) == 0 || CountVoidToPlay(led) == CountPlayersToPlay();
-    a.spadesEndangered = AreSpadesEndangeredNow();
-    a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
     const int suspect = a.suspect;
     a.safeOpponents = CountSafeOpponents();
     a.noDumpRiskInLed = NoDumpRisk(led);
@@ -189,6 +187,10 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
     a.suspectHasPlayed = suspect >= 0 && HasPlayed(suspect);
     // The rules of each policy read only their own measures.
     if (a.ledCount == 0) {
+        // Only a discard reads the plan of the suits, and whether my high spades are in danger
+        // (a follow's one rule that asks works it out itself).
+        a.spadesEndangered = AreSpadesEndangeredNow();
+        a.plan = PlanSuits(m_view.AreHeartsBroken() || AllHearts());
         a.moonThreat = IsMoonThreat();
         a.preferredSuit = ChooseDiscardPreference();
         a.heartDuckValue = GetDuckValue(HEARTS);
@@ -331,7 +333,7 @@ HeartsAIDecision::Proposal HeartsAIDecision::BelowCleanTrickAgainstShooter(const
         if (queen) return PlayQueenOfSpades();
         if (a.ledSuit == HEARTS) return Follow(a, HEARTS_AI_HIGHEST);
     }
-    if (queen && a.spadesEndangered) return PlayQueenOfSpades();
+    if (queen && AreSpadesEndangeredNow()) return PlayQueenOfSpades();
     return Follow(a, HEARTS_AI_SECONDHIGHEST, HEARTS_AI_HIGHEST);
 }
 
