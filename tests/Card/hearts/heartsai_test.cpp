@@ -346,4 +346,69 @@ TEST(HeartsSeatViewTable, CountsTheTableAndTheHighestCardOfTheLedSuit) {
     }
 }
 
+// Who cannot hold each suit, from the finished tricks and the trick under way, asked seat by
+// seat and for all four seats at once; and the table's cards counted suit by suit.
+TEST(HeartsSeatViewTable, SeatsWithoutASuitMatchEachSeatsVoids) {
+    struct Case {
+        const char* name;
+        const char* firstTrick;  // led by West, by seat 0..3
+        int leader;
+        const char* table;
+        unsigned without[5];  // by suit 1 to 4, a bit a seat
+        int onTable[5];       // by suit 1 to 4
+    };
+    constexpr unsigned kS = 1u << HEARTS_SOUTH, kN = 1u << HEARTS_NORTH, kE = 1u << HEARTS_EAST;
+    const Case cases[] = {
+        {"nobody has shown out", "2C 3C 4C 5C", HEARTS_WEST, "- 9D 2D -", {0, 0, 0, 0, 0}, {0, 0, 2, 0, 0}},
+        {"a finished trick not followed",
+         "2C 3C 4C 5H",
+         HEARTS_WEST,
+         "- - - -",
+         {0, kE, 0, 0, 0},
+         {0, 0, 0, 0, 0}},
+        {"the trick under way not followed",
+         "2C 3C 4C 5C",
+         HEARTS_WEST,
+         "- 9D 2S 3H",
+         {0, 0, kN | kE, 0, 0},
+         {0, 0, 1, 1, 1}},
+        {"a heart led before hearts broke",
+         "2C 3C 4C 5C",
+         HEARTS_NORTH,
+         "- - 7H -",
+         {0, kN, kN, 0, kN},
+         {0, 0, 0, 1, 0}},
+        {"a seat void in two suits",
+         "2C 3C 4C 5H",
+         HEARTS_WEST,
+         "7S 9D - 2H",
+         {0, kE, kS | kE, 0, 0},
+         {0, 0, 1, 1, 1}},
+        {"a heart led once hearts broke",
+         "2C 3C 4C 5H",
+         HEARTS_WEST,
+         "- 7H - -",
+         {0, kE, 0, 0, 0},
+         {0, 0, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        Table t;
+        t.SetTrick(1, HEARTS_WEST, c.firstTrick);
+        t.SetTrickNumber(2);
+        t.SetLeader(c.leader);
+        SetTable(t, c.table);
+        const HeartsSeatView view(t.state, HEARTS_SOUTH);
+        const HeartsSeatView other(view, HEARTS_EAST);
+        for (const HeartsSeatView* v : {&view, &other})
+            for (int suit = CLUBS; suit <= SPADES; suit++) {
+                unsigned seats = 0;
+                for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+                    seats |= static_cast<unsigned>(v->CannotHoldSuit(seat, suit)) << seat;
+                EXPECT_EQ(seats, c.without[suit]) << c.name << ", suit " << suit;
+                EXPECT_EQ(v->SeatsWithout(suit), c.without[suit]) << c.name << ", suit " << suit;
+                EXPECT_EQ(v->CountSuitOnTable(suit), c.onTable[suit]) << c.name << ", suit " << suit;
+            }
+    }
+}
+
 }  // namespace heartsai_tests
