@@ -71,9 +71,10 @@ int RemarkChooser::CountSeatsWithPoints() const {
 }
 
 int RemarkChooser::GetPointsOnTable() const {
+    // Asked at every trick: the table read straight from the live block.
     int points = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        points += m_state.GetCardPoints(m_state.GetPlayerCardPlayed(seat), true);
+    for (const HeartsPlayerRecord& p : m_state.Live().m_aPlayers)
+        points += m_state.GetCardPoints(p.m_nCardPlayed, true);
     return points;
 }
 
