@@ -24,7 +24,6 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     CardSet table;
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
         const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
-        m_aTable[s] = card;
         const bool played = card != EMPTY_CARD;
         seats |= static_cast<unsigned>(played) << s;
         table.Add(card);
@@ -57,10 +56,7 @@ HeartsSeatView::HeartsSeatView(const HeartsSeatView& other, int seat)
       m_nLedSuit(other.m_nLedSuit),
       m_nHighestOnTable(other.m_nHighestOnTable),
       m_bVoidsKnown(other.m_bVoidsKnown) {
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-        m_aTable[s] = other.m_aTable[s];
-        m_aVoids[s] = other.m_aVoids[s];
-    }
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) m_aVoids[s] = other.m_aVoids[s];
 }
 
 const CardCode* HeartsSeatView::GetCardsReceived() const {
@@ -84,7 +80,7 @@ void HeartsSeatView::LearnVoids() const {
     if (trick >= 1 && trick <= HEARTS_NUM_TRICKS && IsSeat(leader) && led != 0) {
         const unsigned notFollowed = led < 8 ? 1u << led : 0;
         for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) {
-            const CardCode card = m_aTable[s];
+            const CardCode card = m_live.m_aPlayers[s].m_nCardPlayed;
             if (s != leader && card != EMPTY_CARD && GetSuit(card) != led)
                 m_aVoids[s] = static_cast<uint8_t>(m_aVoids[s] | notFollowed);
         }

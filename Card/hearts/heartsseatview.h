@@ -29,7 +29,9 @@ public:
 
     int GetTrickNumber() const { return m_live.m_nTrickNumber; }
     int GetLeader() const { return m_live.m_nLeader; }
-    CardCode GetCardOnTable(int seat) const { return IsSeat(seat) ? m_aTable[seat] : EMPTY_CARD; }
+    CardCode GetCardOnTable(int seat) const {
+        return IsSeat(seat) ? m_live.m_aPlayers[seat].m_nCardPlayed : EMPTY_CARD;
+    }
     CardSet GetTableCards() const { return m_table; }
     int CountSuitOnTable(int suit) const {
         return IsSuit(suit) ? static_cast<int>(m_nTableCounts >> (4 * suit) & 15) : 0;
@@ -102,7 +104,6 @@ private:
     const int m_nSeat;
     const CardCode* m_pHand;
     HeartsRules m_rules;
-    CardCode m_aTable[HEARTS_NUM_PLAYERS];
     CardSet m_table;
     bool m_bTableComplete;
     int m_nTableCards = 0;
