@@ -41,16 +41,31 @@ const char* HeartsAI::GetPlayTypeName(int playType) {
     return kNames[playType];
 }
 
+namespace {
+
+// The watch of another seat's card (a seat 0 to 3, not the watcher's) at a skill that watches:
+// it mostly settles without weighing anything, and is otherwise weighed against the watcher's
+// hand, which `hand()` gives. Any seat's view of the position serves.
+template <class Hand>
+int WatchCardOfAnotherSeat(const HeartsSeatView& view, int watcher, int seat, int skill, Hand hand) {
+    const int suspect = view.GetMoonSuspect(watcher);
+    int after = suspect;
+    if (HeartsAIDecision::WatchWithoutMeasures(
+            watcher, suspect, seat, [&] { return view.NoOtherPlayerHasPoints(seat); }, &after))
+        return after;
+    const HeartsHandCards& held = hand();
+    return HeartsAIDecision::WeighSeatAlone(view, watcher, suspect, seat, skill == HEARTS_SKILL_EXPERT,
+                                            held.set, held.count);
+}
+
+}  // namespace
+
 int HeartsAI::UpdateMoonTracking(const HeartsSeatView& watcher, int seat, int skill) {
     const int self = watcher.GetSeat();
-    const int suspect = watcher.GetMoonSuspect(self);
-    if (!WatchesMoon(skill)) return suspect;
-    // Another seat's card mostly settles the watch without weighing anything.
-    int after = suspect;
-    if (seat != self && seat >= 0 && seat < HEARTS_NUM_PLAYERS &&
-        HeartsAIDecision::WatchWithoutMeasures(
-            self, suspect, seat, [&] { return watcher.NoOtherPlayerHasPoints(seat); }, &after))
-        return after;
+    if (WatchesMoon(skill) && seat != self && seat >= 0 && seat < HEARTS_NUM_PLAYERS)
+        return WatchCardOfAnotherSeat(watcher, self, seat, skill,
+                                      [&]() -> const HeartsHandCards& { return watcher.GetHandCounts(); });
+    if (!WatchesMoon(skill)) return watcher.GetMoonSuspect(self);
     HeartsAIDecision decision(watcher, skill);
     decision.WatchMoon(seat);
     return decision.GetMoonSuspect();
@@ -114,13 +129,21 @@ void HeartsAI::WatchPlay(const HeartsState& state, int seat, unsigned watchers, 
 
 void HeartsAI::WeighPlay(const HeartsState& state, int seat, unsigned watchers, int skill,
                          int suspects[HEARTS_NUM_PLAYERS]) {
-    // One view of the position, taken over by each further watcher.
+    // One view of the position for every watcher: another seat's card is weighed against each
+    // watcher's hand from the state, and only the seat's own watch takes the view over as its own.
     const int firstWatcher = std::countr_zero(watchers);
     const HeartsSeatView first(state, firstWatcher);
-    suspects[firstWatcher] = UpdateMoonTracking(first, seat, skill);
-    for (unsigned rest = watchers & (watchers - 1); rest != 0; rest &= rest - 1) {
+    const bool otherSeat = WatchesMoon(skill) && seat >= 0 && seat < HEARTS_NUM_PLAYERS;
+    for (unsigned rest = watchers & 15u; rest != 0; rest &= rest - 1) {
         const int watcher = std::countr_zero(rest);
-        suspects[watcher] = UpdateMoonTracking(HeartsSeatView(first, watcher), seat, skill);
+        if (otherSeat && seat != watcher)
+            suspects[watcher] = WatchCardOfAnotherSeat(
+                first, watcher, seat, skill,
+                [&]() -> const HeartsHandCards& { return state.GetHandCards(watcher); });
+        else if (watcher == firstWatcher)
+            suspects[watcher] = UpdateMoonTracking(first, seat, skill);
+        else
+            suspects[watcher] = UpdateMoonTracking(HeartsSeatView(first, watcher), seat, skill);
     }
 }
 

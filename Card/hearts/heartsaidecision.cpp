@@ -220,28 +220,34 @@ void HeartsAIDecision::WatchOwnHopes() {
     }
 }
 
-void HeartsAIDecision::WeighSeatAlone(int seat) {
+int HeartsAIDecision::WeighSeatAlone(const HeartsSeatView& view, int watcher, int suspect, int seat,
+                                     bool expert, CardSet mine, const int8_t myCount[5]) {
     PointsPlayed points;
-    points.hearts = m_view.CountSuitPlayed(HEARTS);
-    points.queen = QueenPlayed();
-    points.jack = JackPlayed();
-    points.jackBonus = Bonus();
-    m_nMoonSuspect = SuspectByPointsPlayed(m_nMoonSuspect, seat, points, Expert());
+    points.hearts = view.CountSuitPlayed(HEARTS);
+    points.queen = view.IsCardPlayed(QUEEN, SPADES);
+    points.jack = view.IsCardPlayed(JACK, DIAMONDS);
+    points.jackBonus = view.GetRules().jackDiamondsIsBonus;
+    suspect = SuspectByPointsPlayed(suspect, seat, points, expert);
 
-    const CardCode card = m_view.GetCardOnTable(seat);
-    if (CountCardsOnTable() == 1 && card != EMPTY_CARD) {
+    const CardCode card = view.GetCardOnTable(seat);
+    if (view.CountCardsOnTable() == 1 && card != EMPTY_CARD) {
         const int rank = GetRank(card), suit = GetSuit(card);
         bool suspicious = false;
-        if (suit == HEARTS && CountOutBelow(HEARTS, rank) + CountMyCardsInRange(HEARTS, 2, rank) > 5)
-            suspicious = true;
-        if (suit == SPADES && rank >= QUEEN && !QueenPlayed()) suspicious = true;
+        if (suit == HEARTS) {
+            // The out hearts below the card and mine up to it, as the watcher's decision counts them.
+            const unsigned out = (~(mine | view.GetPlayedCards() | view.GetTableCards())).RanksOf(HEARTS);
+            if (CountRanksUpTo(out, rank - 1) + CountRanksInRange(mine.RanksOf(HEARTS), 2, rank) > 5)
+                suspicious = true;
+        }
+        if (suit == SPADES && rank >= QUEEN && !view.IsCardPlayed(QUEEN, SPADES)) suspicious = true;
         bool othersVoid = true;
         for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-            if (other != seat && !CannotHold(other, suit)) othersVoid = false;
-        if (othersVoid || OthersHoldNone(suit)) suspicious = true;
-        if (suspicious) m_nMoonSuspect = seat;
+            if (other != seat && !view.CannotHoldSuit(other, suit)) othersVoid = false;
+        if (othersVoid || CountInHand(myCount, suit) + view.CountSuitPlayed(suit) == 13) suspicious = true;
+        if (suspicious) suspect = seat;
     }
-    LogSuspect(m_nSeat, m_nMoonSuspect);
+    LogSuspect(watcher, suspect);
+    return suspect;
 }
 
 void HeartsAIDecision::WatchMoonOfEverySeat() {

@@ -65,6 +65,11 @@ public:
     }
     // Logs the watcher's suspect after a watch, when it has one.
     static void LogSuspect(int watcher, int suspect);
+    // The watch of another seat's card once that seat is alone with points (the view may be any
+    // seat's): the points played, and when the seat led, its card against the watcher's hand,
+    // the cards `mine` with `myCount` of each suit (1 to 4). Returns the watcher's suspect.
+    static int WeighSeatAlone(const HeartsSeatView& view, int watcher, int suspect, int seat, bool expert,
+                              CardSet mine, const int8_t myCount[5]);
 
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
@@ -155,7 +160,7 @@ private:
     // My cards, sorted out as the decision starts: every decision reads them, and a question
     // then needs no check that they are ready.
     struct MyCards {
-        int count[5] = {};       // by suit 1 to 4
+        int8_t count[5] = {};    // by suit 1 to 4
         unsigned ranks[5] = {};  // by suit: bit r for rank r
         CardSet set;
         CardSet out;                // cards neither mine, nor played, nor on the table
@@ -164,17 +169,27 @@ private:
     const MyCards& Mine() const { return m_mine; }
     void SortOutMyCards();
     bool MyHandHasCard(int rank, int suit) const { return Mine().set.Has(rank, suit); }
-    int CountMyCards(int suit) const {
-        const int* count = Mine().count;
+    int CountMyCards(int suit) const { return CountInHand(Mine().count, suit); }
+    int CountMyCardsInRange(int suit, int low, int high) const {
+        if (suit < CLUBS || suit > SPADES) return 0;
+        return CountRanksInRange(Mine().ranks[suit], low, high);
+    }
+    // Cards of a suit by their counts (1 to 4), or of every suit for ANY_SUIT.
+    static int CountInHand(const int8_t count[5], int suit) {
         if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
         return suit >= CLUBS && suit <= SPADES ? count[suit] : 0;
     }
-    int CountMyCardsInRange(int suit, int low, int high) const {
-        if (suit < CLUBS || suit > SPADES) return 0;
+    // Ranks from low to high (clamped to the two and the ace) of a suit's rank bits.
+    static int CountRanksInRange(unsigned ranks, int low, int high) {
         if (low < TWO) low = TWO;
         if (high > ACEHIGH) high = ACEHIGH;
         if (low > high) return 0;
-        return CountRanks(Mine().ranks[suit] & ((2u << high) - (1u << low)));
+        return CountRanks(ranks & ((2u << high) - (1u << low)));
+    }
+    // Ranks up to a rank (none below the two) of a suit's rank bits.
+    static int CountRanksUpTo(unsigned ranks, int rank) {
+        if (rank < TWO) return 0;
+        return CountRanks(ranks & ((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1));
     }
     // The bits of a suit's ranks (the low sixteen bits) counted a byte at a time from a table,
     // not by a library call.
@@ -228,8 +243,8 @@ private:
     int CountVoidToPlayNow(int suit) const;
     // Out cards of the suit up to a rank.
     int CountOutUpTo(int suit, int rank) const {
-        if (suit < CLUBS || suit > SPADES || rank < TWO) return 0;
-        return CountRanks(Mine().outRanks[suit] & ((2u << (rank > ACEHIGH ? ACEHIGH : rank)) - 1));
+        if (suit < CLUBS || suit > SPADES) return 0;
+        return CountRanksUpTo(Mine().outRanks[suit], rank);
     }
     // CountOutUpTo(suit, ACEHIGH) - CountOutUpTo(suit, rank) in one count: every out card for a
     // rank below the two, none from the ace up.
@@ -270,7 +285,10 @@ private:
 
     // Moon watch: this seat's own hopes, and another seat's card when that seat is alone with points.
     void WatchOwnHopes();
-    void WeighSeatAlone(int seat);
+    void WeighSeatAlone(int seat) {
+        m_nMoonSuspect =
+            WeighSeatAlone(m_view, m_nSeat, m_nMoonSuspect, seat, Expert(), m_mine.set, m_mine.count);
+    }
     bool ShouldShootMoon() const;
     bool IsMoonHand() const;
 
