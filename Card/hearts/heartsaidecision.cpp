@@ -220,34 +220,23 @@ void HeartsAIDecision::WatchOwnHopes() {
     }
 }
 
-int HeartsAIDecision::WeighSeatAlone(const HeartsSeatView& view, int watcher, int suspect, int seat,
-                                     bool expert, CardSet mine, const int8_t myCount[5]) {
-    PointsPlayed points;
-    points.hearts = view.CountSuitPlayed(HEARTS);
-    points.queen = view.IsCardPlayed(QUEEN, SPADES);
-    points.jack = view.IsCardPlayed(JACK, DIAMONDS);
-    points.jackBonus = view.GetRules().jackDiamondsIsBonus;
-    suspect = SuspectByPointsPlayed(suspect, seat, points, expert);
-
+bool HeartsAIDecision::IsSuspiciousLead(const HeartsSeatView& view, int seat, CardSet mine,
+                                        const int8_t myCount[5]) {
     const CardCode card = view.GetCardOnTable(seat);
-    if (view.CountCardsOnTable() == 1 && card != EMPTY_CARD) {
-        const int rank = GetRank(card), suit = GetSuit(card);
-        bool suspicious = false;
-        if (suit == HEARTS) {
-            // The out hearts below the card and mine up to it, as the watcher's decision counts them.
-            const unsigned out = (~(mine | view.GetPlayedCards() | view.GetTableCards())).RanksOf(HEARTS);
-            if (CountRanksUpTo(out, rank - 1) + CountRanksInRange(mine.RanksOf(HEARTS), 2, rank) > 5)
-                suspicious = true;
-        }
-        if (suit == SPADES && rank >= QUEEN && !view.IsCardPlayed(QUEEN, SPADES)) suspicious = true;
-        bool othersVoid = true;
-        for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-            if (other != seat && !view.CannotHoldSuit(other, suit)) othersVoid = false;
-        if (othersVoid || CountInHand(myCount, suit) + view.CountSuitPlayed(suit) == 13) suspicious = true;
-        if (suspicious) suspect = seat;
+    const int rank = GetRank(card), suit = GetSuit(card);
+    bool suspicious = false;
+    if (suit == HEARTS) {
+        // The out hearts below the card and mine up to it, as the watcher's decision counts them.
+        const unsigned out = (~(mine | view.GetPlayedCards() | view.GetTableCards())).RanksOf(HEARTS);
+        if (CountRanksUpTo(out, rank - 1) + CountRanksInRange(mine.RanksOf(HEARTS), 2, rank) > 5)
+            suspicious = true;
     }
-    LogSuspect(watcher, suspect);
-    return suspect;
+    if (suit == SPADES && rank >= QUEEN && !view.IsCardPlayed(QUEEN, SPADES)) suspicious = true;
+    bool othersVoid = true;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
+        if (other != seat && !view.CannotHoldSuit(other, suit)) othersVoid = false;
+    if (othersVoid || CountInHand(myCount, suit) + view.CountSuitPlayed(suit) == 13) suspicious = true;
+    return suspicious;
 }
 
 void HeartsAIDecision::WatchMoonOfEverySeat() {

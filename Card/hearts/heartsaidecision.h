@@ -69,7 +69,19 @@ public:
     // seat's): the points played, and when the seat led, its card against the watcher's hand,
     // the cards `mine` with `myCount` of each suit (1 to 4). Returns the watcher's suspect.
     static int WeighSeatAlone(const HeartsSeatView& view, int watcher, int suspect, int seat, bool expert,
-                              CardSet mine, const int8_t myCount[5]);
+                              CardSet mine, const int8_t myCount[5]) {
+        PointsPlayed points;
+        points.hearts = view.CountSuitPlayed(HEARTS);
+        points.queen = view.IsCardPlayed(QUEEN, SPADES);
+        points.jack = view.IsCardPlayed(JACK, DIAMONDS);
+        points.jackBonus = view.GetRules().jackDiamondsIsBonus;
+        suspect = SuspectByPointsPlayed(suspect, seat, points, expert);
+        if (view.CountCardsOnTable() == 1 && view.GetCardOnTable(seat) != EMPTY_CARD &&
+            IsSuspiciousLead(view, seat, mine, myCount))
+            suspect = seat;
+        LogSuspect(watcher, suspect);
+        return suspect;
+    }
 
     // The card to play; EMPTY_CARD only when the hand is empty.
     CardCode ChooseCard();
@@ -174,6 +186,8 @@ private:
         if (suit < CLUBS || suit > SPADES) return 0;
         return CountRanksInRange(Mine().ranks[suit], low, high);
     }
+    // WeighSeatAlone of a seat whose card is the only one on the table: how the lead looks.
+    static bool IsSuspiciousLead(const HeartsSeatView& view, int seat, CardSet mine, const int8_t myCount[5]);
     // Cards of a suit by their counts (1 to 4), or of every suit for ANY_SUIT.
     static int CountInHand(const int8_t count[5], int suit) {
         if (suit == ANY_SUIT) return count[CLUBS] + count[DIAMONDS] + count[HEARTS] + count[SPADES];
