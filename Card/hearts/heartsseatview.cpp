@@ -35,6 +35,7 @@ HeartsSeatView::HeartsSeatView(const HeartsState& state, int seat)
     m_table = table;
     m_nSeatsOnTable = seats;
     m_nTableCounts = counts;
+    // One nibble a set of four seats holds its count.
     m_nTableCards = static_cast<int>(0x4332322132212110ull >> (4 * seats) & 15);
     m_nHighestOnTable = highest;
     const int trick = m_live.m_nTrickNumber;
