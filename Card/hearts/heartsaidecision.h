@@ -140,6 +140,8 @@ private:
         bool spadesEndangered = false;
         int discardSuit = -1;
         bool suspectCanBeStopped = false;
+        // These four, noOneCanFollow, canBeBeaten and the jack's two below are worked out only
+        // while some of my cards of the led suit beat the table; these four also for the jack plan.
         int safeOpponents = 0;
         bool noDumpRiskInLed = false, lastToPlay = false, canTakeCheaply = false;
         int longestHeldSuit = -1, secondHeldSuit = -1;
@@ -353,6 +355,12 @@ private:
     int GetShedValue(const FollowAnalysis& a, int suit) const;
     int ChooseDiscardSuit(const FollowAnalysis& a) const;
     bool PlanJackFollow(const FollowAnalysis& a, CardCode& keep) const;
+    // Whether a follow plays for the jack of diamonds at all: the bonus is on, the jack is out and
+    // not mine, and the skill plans for it.
+    bool PlaysForJack() const {
+        return Bonus() && !JackPlayed() && !MyHandHasCard(JACK, DIAMONDS) &&
+               m_nSkill != HEARTS_SKILL_BEGINNER;
+    }
     bool KeepCardCondition(const FollowAnalysis& a) const;
     CardCode Follow(const FollowAnalysis& a, int type, int fallbackType = -1) {
         return PlayFollowType(a.ledSuit, type, fallbackType);

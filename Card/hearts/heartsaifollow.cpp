@@ -105,8 +105,7 @@ int HeartsAIDecision::ChooseDiscardSuit(const FollowAnalysis& a) const {
 
 // Whether to play for the jack of diamonds; sets the card to keep for it.
 bool HeartsAIDecision::PlanJackFollow(const FollowAnalysis& fa, CardCode& keep) const {
-    if (!Bonus() || JackPlayed() || MyHandHasCard(JACK, DIAMONDS) || m_nSkill == HEARTS_SKILL_BEGINNER)
-        return false;
+    if (!PlaysForJack()) return false;
     const int led = fa.ledSuit;
     const int a = 13 - m_view.CountSuitPlayed(DIAMONDS) - CountOnTable(DIAMONDS) - CountMyCards(DIAMONDS);
     int v = 0, t = 0, tv = 0;
@@ -175,14 +174,19 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
         a.willWinTrick =
             CountOutAbove(led, GetMyLowestRank(led)) == 0 || CountVoidToPlay(led) == CountPlayersToPlay();
     const int suspect = a.suspect;
-    a.safeOpponents = CountSafeOpponents();
-    a.noDumpRiskInLed = NoDumpRisk(led);
-    a.lastToPlay = CountPlayersToPlay() == 1;
-    if (a.lastToPlay) {
-        a.canTakeCheaply = true;
-    } else {
-        const int need = Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents;
-        a.canTakeCheaply = a.noDumpRiskInLed && CountOutAbove(led, 1) >= need;
+    // How the trick may go is read by the rules for my cards of the led suit above the table,
+    // and by the jack plan (whether the trick is taken cheaply), not otherwise.
+    const bool above = a.reach != Reach::AllBelow;
+    if (above || PlaysForJack()) {
+        a.safeOpponents = CountSafeOpponents();
+        a.noDumpRiskInLed = NoDumpRisk(led);
+        a.lastToPlay = CountPlayersToPlay() == 1;
+        if (a.lastToPlay) {
+            a.canTakeCheaply = true;
+        } else {
+            const int need = Expert() ? 6 : CountPlayersToPlay() - a.safeOpponents;
+            a.canTakeCheaply = a.noDumpRiskInLed && CountOutAbove(led, 1) >= need;
+        }
     }
     a.suspectHasPlayed = suspect >= 0 && HasPlayed(suspect);
     // The rules of each policy read only their own measures.
@@ -209,7 +213,7 @@ HeartsAIDecision::FollowAnalysis HeartsAIDecision::AnalyseFollow() {
         const int spades = a.suitCount[SPADES];
         a.hasOtherThanLoneQueen = a.suitCount[CLUBS] > 0 || a.suitCount[DIAMONDS] > 0 || spades > 1 ||
                                   (spades == 1 && !m_holding.queenSpades);
-    } else {
+    } else if (above) {
         a.noOneCanFollow = true;
         if (CountOutAbove(led, 1) != 0)
             for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
