@@ -357,6 +357,11 @@ void HeartsState::StartFirstDeal() {
 void HeartsState::EndDeal() {
     ForgetLearntPosition();
     m_live.m_nTrickNumber = 1;
+    // No trick is finished yet: what the state knows of the finished tricks is learnt here and
+    // kept, as at the end of a trick.
+    GetPlayedCards();
+    m_bHistoryHeld = false;
+    m_bHistoryKept = true;
 }
 
 int HeartsState::GetNextPassDirection() const {

@@ -169,6 +169,7 @@ public:
         m_bSnapshotHistoryDue = true;
         return m_snapshot;
     }
+    const HeartsStateBlock& Snapshot() const { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
     HeartsStateBlock& ReviewSave() { return m_reviewSave; }
     // Copies the live block, the passes and tricks in it only when they were written since the
@@ -463,8 +464,8 @@ private:
     mutable HeartsPlayedCards m_played;
     // Within a step: m_played was found to match the history, which only the state changes.
     mutable bool m_bHistoryHeld = false;
-    // Across steps: the state's own end of a trick or claim learnt what it wrote, and nobody
-    // has taken the live block to write since.
+    // Across steps: the state's own end of a deal, a trick or a claim learnt what it wrote, and
+    // nobody has taken the live block to write since.
     mutable bool m_bHistoryKept = false;
     // Within a step: the seat and card last found legal, -1 for none.
     mutable int m_nLegalSeat = -1;
