@@ -35,15 +35,16 @@ void HeartsPlayedCards::AddTrick(int trick, const HeartsTrick& entry, int winner
         queens += card == kPlayedQueenOfSpades;
         jacks += card == kPlayedJackOfDiamonds;
         // A follower off the led suit showed out of it.
-        const bool showedOut = real && seat != leader && suit != ledSuit;
-        newVoids[seat] = static_cast<uint8_t>(showedOut ? notFollowed : 0);
+        const unsigned showedOut = real & (seat != leader) & (suit != ledSuit);
+        newVoids[seat] = static_cast<uint8_t>(notFollowed & (0u - showedOut));
         m_aFollowVoids[seat] = static_cast<uint8_t>(m_aFollowVoids[seat] | newVoids[seat]);
     }
     const int8_t firstHeart = m_nFirstHeartTrick, firstQueen = m_nFirstQueenTrick;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         m_aSuitCount[suit] = static_cast<int8_t>(m_aSuitCount[suit] + suitCount[suit]);
-    if (hearts && !m_nFirstHeartTrick) m_nFirstHeartTrick = static_cast<int8_t>(trick);
-    if (queens && !m_nFirstQueenTrick) m_nFirstQueenTrick = static_cast<int8_t>(trick);
+    // The first trick with a heart, and with the queen: set once, without a branch on the cards.
+    m_nFirstHeartTrick = static_cast<int8_t>(firstHeart + ((hearts != 0) & (firstHeart == 0)) * trick);
+    m_nFirstQueenTrick = static_cast<int8_t>(firstQueen + ((queens != 0) & (firstQueen == 0)) * trick);
     // Only the winner's points change.
     if (IsSeat(winner)) {
         m_aHearts[winner] = static_cast<int16_t>(m_aHearts[winner] + hearts);

@@ -1,5 +1,6 @@
 #include "Card/hearts/heartsstate.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <initializer_list>
@@ -488,14 +489,21 @@ void HeartsState::WriteHand(int seat, CardSet cards) {
     CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
     HeartsHandCards& held = m_aHandCards[seat];
     held.set = cards;
-    // WriteSorted's order, each suit counted as it is written.
+    // WriteSorted's order as one loop over the cards, each suit's ranks in sixteen bits of one
+    // word in the order written, and each suit counted as it is written: no loop per suit whose
+    // end the cards decide.
+    static constexpr int kSuitOrder[4] = {CLUBS, DIAMONDS, SPADES, HEARTS};
+    uint64_t ranks = 0;
+    for (int i = 0; i < 4; i++) ranks |= static_cast<uint64_t>(cards.RanksOf(kSuitOrder[i])) << (16 * i);
+    int counts[5] = {};
     int n = 0;
-    for (int suit : {CLUBS, DIAMONDS, SPADES, HEARTS}) {
-        const int start = n;
-        for (unsigned ranks = cards.RanksOf(suit); ranks != 0; ranks &= ranks - 1)
-            hand[n++] = MakeCard(std::countr_zero(ranks), suit);
-        held.count[suit] = static_cast<int8_t>(n - start);
+    for (; ranks != 0; ranks &= ranks - 1, n++) {
+        const int at = std::countr_zero(ranks);
+        const int suit = kSuitOrder[at >> 4];
+        hand[n] = MakeCard(at & 15, suit);
+        counts[suit]++;
     }
+    for (int suit = CLUBS; suit <= SPADES; suit++) held.count[suit] = static_cast<int8_t>(counts[suit]);
     held.slots = static_cast<int8_t>(n);
     for (int i = n; i < HEARTS_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
     std::memcpy(m_aHandSeen[seat], hand, sizeof m_aHandSeen[seat]);
@@ -536,9 +544,11 @@ inline void HeartsState::TakeFromHand(int seat, CardCode card) {
     const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
     const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
     CardCode* seen = m_aHandSeen[seat];
+    // By how many of a word's slots come before the card's: the slots that keep their own card.
+    static constexpr uint64_t kKeep[5] = {0, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFFFFFF, ~uint64_t{0}};
     const auto store = [&](int k, uint64_t own, uint64_t next) {
-        const int kept = at - 4 * k;
-        const uint64_t keep = kept >= 4 ? ~uint64_t{0} : kept <= 0 ? 0 : (uint64_t{1} << (16 * kept)) - 1;
+        // Read from a table rather than chosen by comparisons, which the card's place would decide.
+        const uint64_t keep = kKeep[std::clamp(at - 4 * k, 0, 4)];
         const uint64_t word = (own & keep) | (next & ~keep);
         std::memcpy(hand + 4 * k, &word, 8);
         std::memcpy(seen + 4 * k, &word, 8);
@@ -822,9 +832,18 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     int suspects[HEARTS_NUM_PLAYERS];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
     host.WatchPlay(*this, seat, watchers, GetSkillLevel(), suspects);
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if ((watchers >> other & 1) && suspects[other] != m_live.m_aPlayers[other].m_nMoonSuspect)
-            SetMoonSuspect(other, suspects[other]);
+    // Each watcher's suspect taken without a branch on whether it changed; one that is no seat
+    // is refused as SetMoonSuspect refuses it.
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+        int32_t& suspect = m_live.m_aPlayers[other].m_nMoonSuspect;
+        const int32_t now = suspects[other];
+        const bool watching = (watchers >> other & 1) != 0;
+        if (!IsSeatOrNone(now)) {
+            if (watching && now != suspect) SetMoonSuspect(other, now);
+            continue;
+        }
+        suspect = watching ? now : suspect;
+    }
     return true;
 }
 
