@@ -211,8 +211,9 @@ bool HeartsGame::PlayCard(int seat, CardCode card) {
     // Read only: taking the hand to write would have the commit check the card afresh.
     const CardCode* hand = std::as_const(m_state).GetHand(seat);
     if (!hand) return false;
-    const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
-                                 !m_state.AreHeartsBroken(false) &&
+    // One branch, seldom taken, on the leader leading a heart.
+    const bool heartLead = (seat == m_state.GetLeader()) & (GetSuit(card) == HEARTS);
+    const bool heartFromHearts = heartLead && !m_state.AreHeartsBroken(false) &&
                                  CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS) ==
                                      CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
     // The state's commit asks the one legality check.

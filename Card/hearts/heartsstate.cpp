@@ -1075,26 +1075,31 @@ bool HeartsState::HoldsAllWinners(int p) const {
         return false;
     }
     // Each of the seat's cards beats every card the others hold of its suit: for each suit,
-    // nothing the others hold is above the seat's lowest card of it.
+    // nothing the others hold is above the seat's lowest card of it. Weighed on rank bits, with
+    // no branch on the cards.
     CardSet others;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != p) others = others | GetHandCards(other).set;
-    const CardSet mine = GetHandCards(p).set;
-    for (int suit = CLUBS; suit <= SPADES; suit++) {
-        const int lowest = mine.LowestRank(suit);
-        if (lowest != 0 && others.HighestRank(suit) > lowest) return false;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+        const CardSet held = GetHandCards(other).set;
+        others = others | (other != p ? held : CardSet());
     }
-    return true;
+    const CardSet mine = GetHandCards(p).set;
+    unsigned beaten = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        // The seat's lowest rank as a bit (none when it holds none of the suit), and every rank
+        // above it.
+        const unsigned ranks = mine.RanksOf(suit), lowest = ranks & (0u - ranks);
+        beaten |= others.RanksOf(suit) & ~((lowest << 1) - 1);
+    }
+    return beaten == 0;
 }
 
 // ---- Points and scores ----
 
 int HeartsState::GetCardPoints(CardCode card, bool withBonus) const {
-    if (!IsRealCard(card)) return 0;
-    if (GetSuit(card) == HEARTS) return 1;
-    if (card == QUEEN_OF_SPADES) return 13;
-    if (card == JACK_OF_DIAMONDS && withBonus && GetJackDiamondsIsBonus()) return -10;
-    return 0;
+    if (card == JACK_OF_DIAMONDS && withBonus) return GetJackDiamondsIsBonus() ? -10 : 0;
+    // A heart or the queen, counted without a branch on the card; no other card (nor an empty
+    // slot or a face-down card) counts.
+    return (GetSuit(card) == HEARTS) + 13 * (card == QUEEN_OF_SPADES);
 }
 
 int HeartsState::GetPointsTaken(int seat, bool withBonus) const {
