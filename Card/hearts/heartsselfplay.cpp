@@ -1,6 +1,7 @@
 #include "Card/hearts/heartsselfplay.h"
 
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "kivlib/platform/platform.h"
@@ -71,7 +72,7 @@ void HeartsSelfPlay::StartDealAnimation() {
     // hand goes to the rules state whole.
     CardCode hands[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
-        CopyCards(hands[s], std::as_const(state).GetHand(s), HEARTS_HAND_SIZE);
+        std::memcpy(hands[s], std::as_const(state).Live().m_aPlayers[s].m_aHand, sizeof hands[s]);
     int held[HEARTS_NUM_PLAYERS] = {};
     int seat = HeartsState::GetNextPlayer(state.GetDealer());
     for (int n = 0; n < HEARTS_NUM_PLAYERS * HEARTS_HAND_SIZE; n++) {
@@ -130,10 +131,13 @@ void HeartsSelfPlay::CheckHand() {
             Fail("a trick has no leader");
             continue;
         }
-        for (CardCode card : trick.m_aCards) {
-            if (!CardSet::IsPackCard(card)) Fail("a trick does not hold four cards");
-            seen.Add(card);
-        }
+        // Four distinct cards of the pack make a set of four; anything else is looked at card by card.
+        CardSet cards;
+        for (CardCode card : trick.m_aCards) cards.Add(card);
+        if (cards.Count() != HEARTS_NUM_PLAYERS)
+            for (CardCode card : trick.m_aCards)
+                if (!CardSet::IsPackCard(card)) Fail("a trick does not hold four cards");
+        seen = seen | cards;
     }
     if (seen.Count() != 52) Fail("the hand's tricks do not hold 52 distinct cards");
     const HeartsPlayedCards& played = state.GetPlayedCards();
