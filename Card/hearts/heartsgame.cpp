@@ -62,12 +62,6 @@ void HeartsGame::NewGame() {
         Advance();
 }
 
-bool HeartsGame::Advance() {
-    if (Step()) return true;
-    AbandonHand();
-    return false;
-}
-
 void HeartsGame::AbandonHand() {
     DebugLog("HEARTS: impossible position in hand %d, trick %d: the hand is dealt again\n",
              m_state.GetHandNumber(), m_state.GetTrickNumber());
@@ -81,7 +75,8 @@ void HeartsGame::AbandonHand() {
     m_hooks.CueRoomScript(0);
 }
 
-bool HeartsGame::Step() {
+// Called only from Advance, into which it is folded.
+inline bool HeartsGame::Step() {
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();
     // Within a step the options and the finished tricks are read once.
@@ -112,6 +107,12 @@ bool HeartsGame::Step() {
     return false;
 }
 
+bool HeartsGame::Advance() {
+    if (Step()) return true;
+    AbandonHand();
+    return false;
+}
+
 void HeartsGame::StartDeal() {
     m_hooks.StartDealAnimation();
 }
@@ -120,7 +121,7 @@ void HeartsGame::StartPass() {
     if (Live().m_bPassStarted) return;
     Live().m_bPassStarted = 1;
     if (m_state.GetPassDirection() == HEARTS_PASS_NONE) {
-        Live().m_nLeader = static_cast<int8_t>(m_state.GetFirstLeader());
+        m_state.SetLeader(m_state.GetFirstLeader());
         m_state.SaveHandStart();
         m_hooks.CueRoomScript(0);
         return;
@@ -147,7 +148,7 @@ void HeartsGame::PlayPassTurn(int seat) {
     m_state.SetMoonSuspect(seat, pass.moonSuspect);
     for (CardCode card : pass.cards)
         if (IsRealCard(card)) m_state.SelectPassCard(seat, card);
-    Live().m_aPlayers[seat].m_bPassed = 1;
+    m_state.SetPassed(seat);
     m_hooks.CueRoomScript(0);
 }
 
@@ -158,24 +159,10 @@ void HeartsGame::Claim(int seat) {
 }
 
 bool HeartsGame::PlayTurn(int seat) {
+    // Offered once a hand; a refused claim is not asked again.
     if (!Live().m_bClaimOffered && m_state.CanClaimRemainingTricks(seat)) {
-        // Offered once a hand; a refused claim is not asked again.
         Live().m_bClaimOffered = 1;
-        if (!m_hooks.IsPlayerHuman(seat)) {
-            if (!m_hooks.IsDemoRunning()) {
-                const char* name = m_hooks.GetPlayerName(seat);
-                const std::string text =
-                    FormatText(GetString("SID_CARD_AICLAIMTRICKS_FORMAT"), {name ? name : ""});
-                m_hooks.ShowMessageBox(text.c_str(), GetString("SID_HEARTS_HEARTS"), plat::MB_OK);
-            }
-            Claim(seat);
-            return true;
-        }
-        if (m_hooks.ShowMessageBox(GetString("SID_GENERIC_CLAIMTRICKS"), GetString("SID_HEARTS_HEARTS"),
-                                   plat::MB_YESNO) == plat::IDYES) {
-            Claim(seat);
-            return true;
-        }
+        if (OfferClaim(seat)) return true;
     }
     // The human's click on a card goes on from the display.
     if (m_hooks.IsPlayerHuman(seat)) return true;
@@ -185,6 +172,29 @@ bool HeartsGame::PlayTurn(int seat) {
         return true;
     }
     Live().m_bPlayDelayDone = 0;
+    return PlayComputerCard(seat);
+}
+
+bool HeartsGame::OfferClaim(int seat) {
+    if (!m_hooks.IsPlayerHuman(seat)) {
+        if (!m_hooks.IsDemoRunning()) {
+            const char* name = m_hooks.GetPlayerName(seat);
+            const std::string text =
+                FormatText(GetString("SID_CARD_AICLAIMTRICKS_FORMAT"), {name ? name : ""});
+            m_hooks.ShowMessageBox(text.c_str(), GetString("SID_HEARTS_HEARTS"), plat::MB_OK);
+        }
+        Claim(seat);
+        return true;
+    }
+    if (m_hooks.ShowMessageBox(GetString("SID_GENERIC_CLAIMTRICKS"), GetString("SID_HEARTS_HEARTS"),
+                               plat::MB_YESNO) == plat::IDYES) {
+        Claim(seat);
+        return true;
+    }
+    return false;
+}
+
+bool HeartsGame::PlayComputerCard(int seat) {
     const HeartsAIPlay play = m_ai.ChooseCard(HeartsSeatView(m_state, seat), m_state.GetSkillLevel());
     m_state.SetMoonSuspect(seat, play.moonSuspect);
     const CardCode card = play.card;
@@ -201,8 +211,9 @@ bool HeartsGame::PlayCard(int seat, CardCode card) {
     // Read only: taking the hand to write would have the commit check the card afresh.
     const CardCode* hand = std::as_const(m_state).GetHand(seat);
     if (!hand) return false;
-    const bool heartFromHearts = seat == m_state.GetLeader() && GetSuit(card) == HEARTS &&
-                                 !m_state.AreHeartsBroken(false) &&
+    // One branch, seldom taken, on the leader leading a heart.
+    const bool heartLead = (seat == m_state.GetLeader()) & (GetSuit(card) == HEARTS);
+    const bool heartFromHearts = heartLead && !m_state.AreHeartsBroken(false) &&
                                  CountCardsOfSuit(hand, HEARTS_HAND_SIZE, HEARTS) ==
                                      CountCardsOfSuit(hand, HEARTS_HAND_SIZE, ANY_SUIT);
     // The state's commit asks the one legality check.
@@ -286,7 +297,7 @@ void HeartsGame::EndHand() {
         m_state.NewHand();
         Live().m_nHandNumber++;
         Live().m_nDealer = static_cast<int8_t>(HeartsState::GetNextPlayer(Live().m_nDealer));
-        Live().m_nLeader = static_cast<int8_t>(HeartsState::GetNextPlayer(Live().m_nDealer));
+        m_state.SetLeader(HeartsState::GetNextPlayer(m_state.GetDealer()));
     }
     Live().m_bPassStarted = 0;
     Live().m_bGameOverRecorded = 0;
@@ -389,8 +400,7 @@ void HeartsGame::LoadPresetDeal() {
     CardSet placed;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) LoadPresetCards(deal.ReadHand(seat), seat, placed);
     Live().m_nDealer = static_cast<int8_t>(deal.ReadDealer(m_state.GetDealer(), HEARTS_NUM_PLAYERS));
-    if (!m_state.GetTwoOfClubsLeads())
-        Live().m_nLeader = static_cast<int8_t>(HeartsState::GetNextPlayer(m_state.GetDealer()));
+    if (!m_state.GetTwoOfClubsLeads()) m_state.SetLeader(HeartsState::GetNextPlayer(m_state.GetDealer()));
 
     char name[16];
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)

@@ -65,6 +65,10 @@ private:
     HeartsStateBlock& Live() { return m_state.FlowBlock(); }
     int GetPace() { return m_hooks.GetPaceSetting(2); }
     void Claim(int seat);
+    // The claim offered to the seat; true when it claims the remaining tricks.
+    bool OfferClaim(int seat);
+    // The computer seat's card chosen and put on the table; false when it has none.
+    bool PlayComputerCard(int seat);
     bool OnlyQueenOfSpadesPlayed(int seat) const;
     bool AnyTrickWonWithPoints(int seat, int minPoints) const;
     bool OtherSeatShotTheMoon(int seat) const;

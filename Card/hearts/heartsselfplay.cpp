@@ -1,6 +1,8 @@
 #include "Card/hearts/heartsselfplay.h"
 
 #include <chrono>
+#include <cstring>
+#include <utility>
 
 #include "kivlib/platform/platform.h"
 #include "shell/card/cardset.h"
@@ -26,26 +28,34 @@ HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
 
     m_pState->Init();
     m_pGame->NewGame();
-    const auto advance = [&] {
-        if (!m_bTimeSteps) {
-            if (!m_pGame->Advance()) Fail("the flow stopped on an impossible position");
-            return;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = m_pGame->Advance();
-        const int64_t ns =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                .count();
-        if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
-        if (!ok) Fail("the flow stopped on an impossible position");
-    };
+    const auto idle = [] { return false; };
     // Every seat is a computer's: nothing moves without a cue.
-    RunFlow(kMaxSteps, advance, [] { return false; });
+    if (!m_bTimeSteps) {
+        RunFlow(
+            kMaxSteps,
+            [&] {
+                if (!m_pGame->Advance()) Fail("the flow stopped on an impossible position");
+            },
+            idle);
+    } else {
+        RunFlow(
+            kMaxSteps, [&] { TimedAdvance(); }, idle);
+    }
     m_result.fallbacks = m_pAI->GetFallbackCount();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
     m_result.statistics.Read(m_block, sizeof m_block);
     SetAI(nullptr);
     return m_result;
+}
+
+void HeartsSelfPlay::TimedAdvance() {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = m_pGame->Advance();
+    const int64_t ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (ns > m_result.slowestStepNs) m_result.slowestStepNs = ns;
+    if (!ok) Fail("the flow stopped on an impossible position");
 }
 
 void HeartsSelfPlay::CueRoomScript(int) {
@@ -54,14 +64,16 @@ void HeartsSelfPlay::CueRoomScript(int) {
 
 void HeartsSelfPlay::StartDealAnimation() {
     HeartsState& state = *m_pState;
-    if (state.Live().m_bNewGame) state.StartFirstDeal();
+    if (std::as_const(state).Live().m_bNewGame) state.StartFirstDeal();
     LogicalDeck deck;
     deck.Build(0);
     deck.Shuffle(true);
-    // The hands are empty before the deal: each card goes into its seat's next slot.
-    CardCode* hands[HEARTS_NUM_PLAYERS];
+    // The hands are empty before the deal: each card goes into its seat's next slot, and each
+    // hand goes to the rules state whole.
+    CardCode hands[HEARTS_NUM_PLAYERS][HEARTS_HAND_SIZE];
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++)
+        std::memcpy(hands[s], std::as_const(state).Live().m_aPlayers[s].m_aHand, sizeof hands[s]);
     int held[HEARTS_NUM_PLAYERS] = {};
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) hands[s] = state.GetHand(s);
     int seat = HeartsState::GetNextPlayer(state.GetDealer());
     for (int n = 0; n < HEARTS_NUM_PLAYERS * HEARTS_HAND_SIZE; n++) {
         const CardCode card = deck.DealCard();
@@ -71,7 +83,7 @@ void HeartsSelfPlay::StartDealAnimation() {
             Fail("a hand was not empty before the deal");
         seat = HeartsState::GetNextPlayer(seat);
     }
-    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) HeartsState::SortHand(state.GetHand(s));
+    for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) state.SetHand(s, hands[s], HEARTS_HAND_SIZE);
     state.EndDeal();
     CueRoomScript(0);
 }
@@ -79,12 +91,12 @@ void HeartsSelfPlay::StartDealAnimation() {
 void HeartsSelfPlay::StartPassAnimation() {
     HeartsState& state = *m_pState;
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        for (CardCode card : state.Live().m_aPlayers[seat].m_aPassCards) {
+        for (CardCode card : std::as_const(state).Live().m_aPlayers[seat].m_aPassCards) {
             if (!IsRealCard(card)) Fail("a seat passed fewer than three cards");
             Mix(card);
         }
     state.ExchangePassedCards();
-    state.Live().m_nLeader = static_cast<int8_t>(state.GetFirstLeader());
+    state.SetLeader(state.GetFirstLeader());
     CueRoomScript(0);
 }
 
@@ -110,26 +122,27 @@ int HeartsSelfPlay::ShowMessageBox(const char*, const char*, unsigned style) {
 }
 
 void HeartsSelfPlay::CheckHand() {
-    HeartsState& state = *m_pState;
+    const HeartsState& state = *m_pState;
     m_result.hands++;
     if (state.GetTrickNumber() != 14) Fail("the hand ended before the thirteenth trick");
     CardSet seen;
-    for (int t = 1; t <= HEARTS_NUM_TRICKS; t++) {
-        const HeartsTrick* trick = state.GetTrick(t);
-        if (!trick || trick->m_nLeader < 0) {
+    for (const HeartsTrick& trick : state.Live().m_aTricks) {
+        if (trick.m_nLeader < 0) {
             Fail("a trick has no leader");
             continue;
         }
-        for (CardCode card : trick->m_aCards) {
-            if (!IsRealCard(card) || GetSuit(card) < CLUBS || GetSuit(card) > SPADES || GetRank(card) < 2 ||
-                GetRank(card) > ACEHIGH)
-                Fail("a trick does not hold four cards");
-            seen.Add(card);
-        }
+        // Four distinct cards of the pack make a set of four; anything else is looked at card by card.
+        CardSet cards;
+        for (CardCode card : trick.m_aCards) cards.Add(card);
+        if (cards.Count() != HEARTS_NUM_PLAYERS)
+            for (CardCode card : trick.m_aCards)
+                if (!CardSet::IsPackCard(card)) Fail("a trick does not hold four cards");
+        seen = seen | cards;
     }
     if (seen.Count() != 52) Fail("the hand's tricks do not hold 52 distinct cards");
+    const HeartsPlayedCards& played = state.GetPlayedCards();
     int points = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) points += state.GetPointsTaken(seat, false);
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) points += played.GetPointsTaken(seat, false);
     if (points != 26) Fail("the hand's points do not add up to 26");
 }
 

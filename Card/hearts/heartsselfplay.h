@@ -41,7 +41,7 @@ public:
     bool IsPlayerAI(int) override { return true; }
     unsigned GetComputerSeats() override { return 15u; }
     bool IsSaveBlocked() override { return false; }
-    void CueRoomScript(int ticks) override;
+    void CueRoomScript(int ticks) final;
     void StartDealAnimation() override;
     void StartPassAnimation() override;
     void StartPlayCardAnimation(int seat, CardCode card) override;
@@ -51,6 +51,8 @@ public:
 
 private:
     void CheckHand();
+    // One step of the flow, timed for slowestStepNs.
+    void TimedAdvance();
 
     uint8_t m_block[HEARTS_GAME_DATA_SIZE] = {};
     bool m_bTimeSteps = false;

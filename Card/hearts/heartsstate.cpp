@@ -1,5 +1,6 @@
 #include "Card/hearts/heartsstate.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <initializer_list>
@@ -286,6 +287,7 @@ void HeartsState::Init() {
 
 void HeartsState::NewGame() {
     ForgetLegalPlay();
+    ForgetTable();
     m_live.m_nGamesStarted++;
     m_live.m_nHandNumber = 1;
     m_live.m_bNewGame = 1;
@@ -332,6 +334,7 @@ void HeartsState::NewHand() {
 
 void HeartsState::SetPassDirection() {
     ForgetLegalPlay();
+    ForgetTable();
     switch (GetPassingOption()) {
         case HEARTS_PASSING_NEVER:
             m_live.m_nPassDirection = HEARTS_PASS_NONE;
@@ -355,6 +358,11 @@ void HeartsState::StartFirstDeal() {
 void HeartsState::EndDeal() {
     ForgetLearntPosition();
     m_live.m_nTrickNumber = 1;
+    // No trick is finished yet: what the state knows of the finished tricks is learnt here and
+    // kept, as at the end of a trick.
+    GetPlayedCards();
+    m_bHistoryHeld = false;
+    m_bHistoryKept = true;
 }
 
 int HeartsState::GetNextPassDirection() const {
@@ -384,6 +392,32 @@ int HeartsState::GetFirstLeader() const {
     return GetNextPlayer(m_live.m_nDealer);
 }
 
+void HeartsState::SetLeader(int seat) {
+    ForgetLegalPlay();
+    m_nTableKnown &= kSeatsKnown;
+    m_live.m_nLeader = static_cast<int8_t>(seat);
+    SeatsFromWaiting();
+}
+
+void HeartsState::SetPassed(int seat) {
+    if (!IsValidSeat(seat)) {
+        HEARTS_ASSERT("p >= 0 && p < HEARTS_NUM_PLAYERS");
+        return;
+    }
+    ForgetLegalPlay();
+    m_live.m_aPlayers[seat].m_bPassed = 1;
+    m_nWaitingToPass = static_cast<uint8_t>(m_nWaitingToPass & ~(1u << seat));
+    SeatsFromWaiting();
+}
+
+int HeartsState::WriteSorted(CardCode* hand, CardSet cards) {
+    int n = 0;
+    for (int suit : {CLUBS, DIAMONDS, SPADES, HEARTS})
+        for (unsigned ranks = cards.RanksOf(suit); ranks != 0; ranks &= ranks - 1)
+            hand[n++] = MakeCard(std::countr_zero(ranks), suit);
+    return n;
+}
+
 void HeartsState::SortHand(CardCode* hand) {
     CardSet held;
     for (int i = 0; i < HEARTS_HAND_SIZE; i++) {
@@ -395,11 +429,7 @@ void HeartsState::SortHand(CardCode* hand) {
         }
         held.Add(hand[i]);
     }
-    int n = 0;
-    for (int suit : {CLUBS, DIAMONDS, SPADES, HEARTS})
-        for (unsigned ranks = held.RanksOf(suit); ranks != 0; ranks &= ranks - 1)
-            hand[n++] = MakeCard(std::countr_zero(ranks), suit);
-    while (n < HEARTS_HAND_SIZE) hand[n++] = EMPTY_CARD;
+    for (int n = WriteSorted(hand, held); n < HEARTS_HAND_SIZE; n++) hand[n] = EMPTY_CARD;
 }
 
 int HeartsState::GetSeatOfPlayer(int n) {
@@ -433,6 +463,106 @@ const CardCode* HeartsState::GetHand(int seat) const {
 CardCode* HeartsState::GetHand(int seat) {
     ForgetLegalPlay();
     return const_cast<CardCode*>(static_cast<const HeartsState*>(this)->GetHand(seat));
+}
+
+void HeartsState::SetHand(int seat, const CardCode* cards, int count) {
+    ForgetLegalPlay();
+    if (!IsValidSeat(seat) || count < 0 || count > HEARTS_HAND_SIZE) {
+        HEARTS_ASSERT("false");
+        return;
+    }
+    // Distinct cards of the pack go straight from their set (which then holds each of them);
+    // anything else takes the sort.
+    CardSet set;
+    for (int i = 0; i < count; i++) set.Add(cards[i]);
+    if (set.Count() == count) {
+        WriteHand(seat, set);
+        return;
+    }
+    CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    ClearCards(hand, HEARTS_HAND_SIZE);
+    CopyCards(hand, cards, count);
+    SortHand(hand);
+}
+
+void HeartsState::WriteHand(int seat, CardSet cards) {
+    CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    HeartsHandCards& held = m_aHandCards[seat];
+    held.set = cards;
+    // WriteSorted's order as one loop over the cards, each suit's ranks in sixteen bits of one
+    // word in the order written, and each suit counted as it is written: no loop per suit whose
+    // end the cards decide.
+    static constexpr int kSuitOrder[4] = {CLUBS, DIAMONDS, SPADES, HEARTS};
+    uint64_t ranks = 0;
+    for (int i = 0; i < 4; i++) ranks |= static_cast<uint64_t>(cards.RanksOf(kSuitOrder[i])) << (16 * i);
+    int counts[5] = {};
+    int n = 0;
+    for (; ranks != 0; ranks &= ranks - 1, n++) {
+        const int at = std::countr_zero(ranks);
+        const int suit = kSuitOrder[at >> 4];
+        hand[n] = MakeCard(at & 15, suit);
+        counts[suit]++;
+    }
+    for (int suit = CLUBS; suit <= SPADES; suit++) held.count[suit] = static_cast<int8_t>(counts[suit]);
+    held.slots = static_cast<int8_t>(n);
+    for (int i = n; i < HEARTS_HAND_SIZE; i++) hand[i] = EMPTY_CARD;
+    std::memcpy(m_aHandSeen[seat], hand, sizeof m_aHandSeen[seat]);
+}
+
+inline unsigned HeartsState::SlotsHolding(const CardCode* hand, CardCode card) {
+    static_assert(std::endian::native == std::endian::little);
+    // Four slots a word: a slot that holds the card is a zero sixteen-bit lane of the word xor
+    // the card in every lane.
+    const uint64_t pattern = card * 0x0001000100010001ull;
+    const auto lanes = [&](int at) {
+        uint64_t word;
+        std::memcpy(&word, hand + at, 8);
+        constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
+        const uint64_t x = word ^ pattern;
+        // The top bit of each lane that is zero, exactly (no borrow across lanes).
+        const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
+        // The four top bits gathered into bits 48 to 51 by one multiply.
+        return static_cast<unsigned>(((zero >> 15) * 0x0001000200040008ull) >> 48 & 15);
+    };
+    return lanes(0) | lanes(4) << 4 | lanes(8) << 8 |
+           static_cast<unsigned>(hand[HEARTS_HAND_SIZE - 1] == card) << 12;
+}
+
+inline void HeartsState::TakeFromHand(int seat, CardCode card) {
+    CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
+    // Every slot weighed alike rather than a loop stopping where the card happens to lie: each
+    // slot takes its own card or the next one's, four slots a word, the hand read as words from
+    // its first slot and from its second, and a mask keeping the slots before the card. Wide
+    // copies at a moving offset through a buffer would read back bytes still on their way to
+    // memory, which stalls. The hand as learnt is written alongside.
+    const auto load = [hand](int byte) {
+        uint64_t word;
+        std::memcpy(&word, reinterpret_cast<const unsigned char*>(hand) + byte, 8);
+        return word;
+    };
+    const int at = std::countr_zero(SlotsHolding(hand, card));
+    const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
+    const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
+    CardCode* seen = m_aHandSeen[seat];
+    // By how many of a word's slots come before the card's: the slots that keep their own card.
+    static constexpr uint64_t kKeep[5] = {0, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFFFFFF, ~uint64_t{0}};
+    const auto store = [&](int k, uint64_t own, uint64_t next) {
+        // Read from a table rather than chosen by comparisons, which the card's place would decide.
+        const uint64_t keep = kKeep[std::clamp(at - 4 * k, 0, 4)];
+        const uint64_t word = (own & keep) | (next & ~keep);
+        std::memcpy(hand + 4 * k, &word, 8);
+        std::memcpy(seen + 4 * k, &word, 8);
+    };
+    store(0, own0, next0);
+    store(1, own1, next1);
+    store(2, own2, next2);
+    // The last slot is always free once a card has left.
+    hand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    seen[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
+    HeartsHandCards& held = m_aHandCards[seat];
+    held.set.Remove(card);
+    held.count[GetSuit(card)]--;
+    held.slots--;
 }
 
 void HeartsState::LearnHand(int seat) const {
@@ -489,15 +619,20 @@ void HeartsState::SelectPassCard(int seat, CardCode card) {
         return;
     }
     HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    // A card the hand does not hold would be a card made from nothing.
-    if (FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
+    // A card the hand does not hold would be a card made from nothing. A card of the pack is
+    // held when the learnt hand has it; any other card is looked for.
+    const bool learnt = GetHandCards(seat).set.Has(card);
+    if (!learnt && FindCard(p.m_aHand, HEARTS_HAND_SIZE, card) < 0) {
         HEARTS_ASSERT("false");
         return;
     }
     for (CardCode& slot : p.m_aPassCards) {
         if (slot == EMPTY_CARD) {
             slot = card;
-            RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
+            if (learnt)
+                TakeFromHand(seat, card);
+            else
+                RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
             return;
         }
     }
@@ -523,6 +658,47 @@ void HeartsState::UnselectPassCard(int seat, CardCode card) {
 
 void HeartsState::ExchangePassedCards() {
     ForgetLegalPlay();
+    ForgetTable();
+    m_bSnapshotHistoryDue = true;
+    // When every hand is packed with distinct cards of the pack and the passed cards are more of
+    // them, each hand afterwards is the set of its cards and those it receives.
+    CardSet hands[HEARTS_NUM_PLAYERS], all;
+    int incoming[HEARTS_NUM_PLAYERS] = {};
+    bool plain = true;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        const HeartsHandCards& held = GetHandCards(seat);
+        const unsigned filled = ~SlotsHolding(m_live.m_aPlayers[seat].m_aHand, EMPTY_CARD) & 0x1FFFu;
+        plain &=
+            held.set.Count() == held.slots && filled == (1u << held.slots) - 1 && (all & held.set).Empty();
+        hands[seat] = held.set;
+        all = all | held.set;
+    }
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS && plain; seat++) {
+        const int target = m_live.m_nPassDirection == HEARTS_PASS_NONE ? seat : GetPassTarget(seat);
+        for (CardCode card : m_live.m_aPlayers[seat].m_aPassCards) {
+            if (card == EMPTY_CARD) continue;
+            plain &= CardSet::IsPackCard(card) && !all.Has(card);
+            all.Add(card);
+            incoming[target]++;
+        }
+    }
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+        plain &= m_aHandCards[seat].slots + incoming[seat] <= HEARTS_HAND_SIZE;
+    if (plain) {
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+            HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
+            const int target = GetPassTarget(seat);
+            for (int i = 0; i < HEARTS_PASS_COUNT; i++) {
+                const CardCode card = p.m_aPassCards[i];
+                if (card != EMPTY_CARD) hands[target].Add(card);
+                m_live.m_aGivenCards[seat][i] = card;
+                p.m_aPassCards[i] = EMPTY_CARD;
+            }
+            p.m_bPassed = 1;
+        }
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) WriteHand(seat, hands[seat]);
+        return;
+    }
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
         HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
         int target = GetPassTarget(seat);
@@ -643,55 +819,12 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     // Learnt already unless the hand changed since (a legal card asked again within a step is
     // not checked afresh): the card leaves the hand as learnt.
     GetHandCards(seat);
-    HeartsPlayerRecord& p = m_live.m_aPlayers[seat];
-    // The legality check found the card in the hand: the cards after it move up one slot,
-    // every slot weighed alike rather than a loop stopping where the card happens to lie.
-    // Each slot takes its own card or the next one's, four slots a word: the hand read as words
-    // from its first slot and from its second, and a mask keeping the slots before the card. Wide
-    // copies at a moving offset through a buffer would read back bytes still on their way to
-    // memory, which stalls. The hand as learnt is written alongside.
-    static_assert(std::endian::native == std::endian::little);
-    // Each word loaded on its own, in registers (an array of them goes through the stack).
-    const auto load = [&p](int byte) {
-        uint64_t word;
-        std::memcpy(&word, reinterpret_cast<const unsigned char*>(p.m_aHand) + byte, 8);
-        return word;
-    };
-    const uint64_t own0 = load(0), own1 = load(8), own2 = load(16);
-    // The card's slot: in each word the slots that hold it, one bit a slot.
-    const uint64_t pattern = card * 0x0001000100010001ull;
-    const auto slotsHolding = [pattern](uint64_t word) {
-        constexpr uint64_t kLow = 0x7FFF7FFF7FFF7FFFull;
-        const uint64_t x = word ^ pattern;
-        // The top bit of each sixteen-bit slot that is zero, exactly (no borrow across slots).
-        const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow);
-        // The four top bits gathered into bits 48 to 51 by one multiply.
-        return static_cast<unsigned>(((zero >> 15) * 0x0001000200040008ull) >> 48 & 15);
-    };
-    const unsigned match = slotsHolding(own0) | slotsHolding(own1) << 4 | slotsHolding(own2) << 8 |
-                           static_cast<unsigned>(p.m_aHand[HEARTS_HAND_SIZE - 1] == card) << 12;
-    const int at = std::countr_zero(match);
-    const uint64_t next0 = load(2), next1 = load(10), next2 = load(18);
-    CardCode* seen = m_aHandSeen[seat];
-    const auto store = [&](int k, uint64_t own, uint64_t next) {
-        const int kept = at - 4 * k;
-        const uint64_t keep = kept >= 4 ? ~uint64_t{0} : kept <= 0 ? 0 : (uint64_t{1} << (16 * kept)) - 1;
-        const uint64_t word = (own & keep) | (next & ~keep);
-        std::memcpy(p.m_aHand + 4 * k, &word, 8);
-        std::memcpy(seen + 4 * k, &word, 8);
-    };
-    store(0, own0, next0);
-    store(1, own1, next1);
-    store(2, own2, next2);
-    // The last slot is always free once a card has left.
-    p.m_aHand[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
-    seen[HEARTS_HAND_SIZE - 1] = EMPTY_CARD;
-    p.m_nCardPlayed = card;
-    // The legality check learnt the hand before the card left it.
-    HeartsHandCards& held = m_aHandCards[seat];
-    held.set.Remove(card);
-    held.count[GetSuit(card)]--;
-    held.slots--;
+    TakeFromHand(seat, card);
+    m_live.m_aPlayers[seat].m_nCardPlayed = card;
+    // The legality check worked out the seats to move in the trick under way: the seat has played.
+    m_nTableKnown &= kSeatsKnown;
+    m_nWaitingToPlay = static_cast<uint8_t>(m_nWaitingToPlay & ~(1u << seat));
+    m_nSeatToPlay = static_cast<int8_t>(FirstFromLeader(m_nWaitingToPlay));
     // Every other computer seat watches the card, all in one question to the host.
     HeartsStateHost& host = Host();
     const unsigned watchers = host.GetComputerSeats() & 15u & ~(1u << seat);
@@ -699,9 +832,18 @@ bool HeartsState::PlayCard(int seat, CardCode card) {
     int suspects[HEARTS_NUM_PLAYERS];
     for (int s = 0; s < HEARTS_NUM_PLAYERS; s++) suspects[s] = m_live.m_aPlayers[s].m_nMoonSuspect;
     host.WatchPlay(*this, seat, watchers, GetSkillLevel(), suspects);
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if ((watchers >> other & 1) && suspects[other] != m_live.m_aPlayers[other].m_nMoonSuspect)
-            SetMoonSuspect(other, suspects[other]);
+    // Each watcher's suspect taken without a branch on whether it changed; one that is no seat
+    // is refused as SetMoonSuspect refuses it.
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+        int32_t& suspect = m_live.m_aPlayers[other].m_nMoonSuspect;
+        const int32_t now = suspects[other];
+        const bool watching = (watchers >> other & 1) != 0;
+        if (!IsSeatOrNone(now)) {
+            if (watching && now != suspect) SetMoonSuspect(other, now);
+            continue;
+        }
+        suspect = watching ? now : suspect;
+    }
     return true;
 }
 
@@ -718,6 +860,7 @@ bool HeartsState::PlayScriptedCard(int seat, CardCode card) {
     }
     RemoveCard(p.m_aHand, HEARTS_HAND_SIZE, card);
     p.m_nCardPlayed = card;
+    ForgetTable();
     return true;
 }
 
@@ -743,6 +886,7 @@ void HeartsState::RecordTrick() {
 void HeartsState::ClearCardsPlayed() {
     ForgetLegalPlay();
     for (auto& p : m_live.m_aPlayers) p.m_nCardPlayed = EMPTY_CARD;
+    ForgetTable();
 }
 
 bool HeartsState::FinishTrick() {
@@ -762,6 +906,7 @@ bool HeartsState::FinishTrick() {
     m_live.m_nLeader = static_cast<int8_t>(winner);
     ClearCardsPlayed();
     m_live.m_nTrickNumber++;
+    ForgetTable();
     m_played.AddTrick(t, m_live.m_aTricks[t - 1], winner);
     m_bHistoryHeld = false;
     m_bHistoryKept = true;
@@ -784,7 +929,21 @@ int HeartsState::GetTrickWinner(int leader, const CardCode cards[HEARTS_NUM_PLAY
     return best;
 }
 
-int HeartsState::GetCurrentTrickWinner() const {
+void HeartsState::WorkOutSeats() const {
+    // The seats still to move gathered as bits, the first from the leader found by rotating
+    // them: no branch on where the walk stops.
+    unsigned passing = 0, playing = 0;
+    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
+        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
+        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
+    }
+    m_nWaitingToPass = static_cast<uint8_t>(passing);
+    m_nWaitingToPlay = static_cast<uint8_t>(playing);
+    SeatsFromWaiting();
+    m_nTableKnown |= kSeatsKnown;
+}
+
+int HeartsState::WorkOutTrickWinner() const {
     const int leader = m_live.m_nLeader;
     const CardCode led = m_live.m_aPlayers[leader].m_nCardPlayed;
     if (led == EMPTY_CARD) {
@@ -804,6 +963,8 @@ int HeartsState::GetCurrentTrickWinner() const {
         best ^= (best ^ seat) & static_cast<int>(take);
         bestRank ^= (bestRank ^ key) & take;
     }
+    m_nTableWinner = static_cast<int8_t>(best);
+    m_nTableKnown |= kWinnerKnown;
     return best;
 }
 
@@ -892,6 +1053,7 @@ void HeartsState::ClaimRemainingTricks(int seat) {
             t++;
         }
     }
+    ForgetTable();
     m_bHistoryKept = true;
 }
 
@@ -913,26 +1075,31 @@ bool HeartsState::HoldsAllWinners(int p) const {
         return false;
     }
     // Each of the seat's cards beats every card the others hold of its suit: for each suit,
-    // nothing the others hold is above the seat's lowest card of it.
+    // nothing the others hold is above the seat's lowest card of it. Weighed on rank bits, with
+    // no branch on the cards.
     CardSet others;
-    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++)
-        if (other != p) others = others | GetHandCards(other).set;
-    const CardSet mine = GetHandCards(p).set;
-    for (int suit = CLUBS; suit <= SPADES; suit++) {
-        const int lowest = mine.LowestRank(suit);
-        if (lowest != 0 && others.HighestRank(suit) > lowest) return false;
+    for (int other = 0; other < HEARTS_NUM_PLAYERS; other++) {
+        const CardSet held = GetHandCards(other).set;
+        others = others | (other != p ? held : CardSet());
     }
-    return true;
+    const CardSet mine = GetHandCards(p).set;
+    unsigned beaten = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++) {
+        // The seat's lowest rank as a bit (none when it holds none of the suit), and every rank
+        // above it.
+        const unsigned ranks = mine.RanksOf(suit), lowest = ranks & (0u - ranks);
+        beaten |= others.RanksOf(suit) & ~((lowest << 1) - 1);
+    }
+    return beaten == 0;
 }
 
 // ---- Points and scores ----
 
 int HeartsState::GetCardPoints(CardCode card, bool withBonus) const {
-    if (!IsRealCard(card)) return 0;
-    if (GetSuit(card) == HEARTS) return 1;
-    if (card == QUEEN_OF_SPADES) return 13;
-    if (card == JACK_OF_DIAMONDS && withBonus && GetJackDiamondsIsBonus()) return -10;
-    return 0;
+    if (card == JACK_OF_DIAMONDS && withBonus) return GetJackDiamondsIsBonus() ? -10 : 0;
+    // A heart or the queen, counted without a branch on the card; no other card (nor an empty
+    // slot or a face-down card) counts.
+    return (GetSuit(card) == HEARTS) + 13 * (card == QUEEN_OF_SPADES);
 }
 
 int HeartsState::GetPointsTaken(int seat, bool withBonus) const {
@@ -1362,6 +1529,7 @@ void HeartsState::ShowTrickPosition(int trick, bool showBeforePass) {
     m_live.m_nTrickNumber = static_cast<int8_t>(trick);
     const int leader = saved.m_aTricks[trick - 1].m_nLeader;
     if (IsValidSeat(leader)) m_live.m_nLeader = static_cast<int8_t>(leader);
+    ForgetTable();
 }
 
 void HeartsState::EndTrickReview() {

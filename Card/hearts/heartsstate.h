@@ -151,21 +151,33 @@ public:
     // answered for.
     HeartsStateBlock& Live() {
         ForgetLegalPlay();
+        ForgetTable();
         m_bHistoryKept = false;
+        m_bSnapshotHistoryDue = true;
         return m_live;
     }
-    // The live block for the turn flow's own fields: its step flags, the leader, the dealer, the
-    // hand number and the seats' pass flags, never the tricks or the trick number, so that what
-    // the state learnt of the finished tricks stands.
+    // The live block for the turn flow's own fields: its step flags, the dealer and the hand
+    // number, never the hands, the table, the leader, the pass flags, the tricks or the trick
+    // number, so that what the state learnt of them stands. The leader and the pass flags go
+    // through SetLeader and SetPassed.
     HeartsStateBlock& FlowBlock() {
         ForgetLegalPlay();
         return m_live;
     }
     const HeartsStateBlock& Live() const { return m_live; }
-    HeartsStateBlock& Snapshot() { return m_snapshot; }
+    HeartsStateBlock& Snapshot() {
+        m_bSnapshotHistoryDue = true;
+        return m_snapshot;
+    }
+    const HeartsStateBlock& Snapshot() const { return m_snapshot; }
     HeartsStateBlock& HandStart() { return m_handStart; }
     HeartsStateBlock& ReviewSave() { return m_reviewSave; }
-    void TakeSnapshot() { CopyBlock(m_snapshot, m_live); }
+    // Copies the live block, the passes and tricks in it only when they were written since the
+    // last copy.
+    void TakeSnapshot() {
+        CopyBlock(m_snapshot, m_live, m_bSnapshotHistoryDue);
+        m_bSnapshotHistoryDue = false;
+    }
     void SaveHandStart() { m_handStart = m_live; }
 
     // The saved-game bytes: live block, then hand-start block.
@@ -191,6 +203,10 @@ public:
     int GetPassTarget(int seat) const;
     static int GetNextPlayer(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
     int GetFirstLeader() const;
+    // The seat to lead the trick (during passing, to pass first).
+    void SetLeader(int seat);
+    // The seat's pass is made (its cards chosen, or none to choose).
+    void SetPassed(int seat);
     // Sorts a hand as it is shown and as the computer player expects it: clubs, diamonds,
     // spades, then hearts, each suit ascending, the free slots last.
     static void SortHand(CardCode* hand);
@@ -207,6 +223,9 @@ public:
     int GetScore(int seat) const;
     const CardCode* GetHand(int seat) const;
     CardCode* GetHand(int seat);
+    // Replaces the seat's hand with `count` cards (at most HEARTS_HAND_SIZE), sorted as SortHand
+    // sorts them.
+    void SetHand(int seat, const CardCode* cards, int count);
     // The seat's hand (a seat 0 to 3) as sets and counts, worked out again only when the hand
     // changed since the last question.
     const HeartsHandCards& GetHandCards(int seat) const {
@@ -373,49 +392,92 @@ private:
     // the hands or tricks.
     void ForgetLearntPosition() const {
         ForgetLegalPlay();
+        ForgetTable();
+        m_bSnapshotHistoryDue = true;
         m_bHistoryHeld = false;
         m_bHistoryKept = false;
     }
     // A block copied sixteen bytes at a time with every move written out: the turn flow copies
     // one at every step, and both the string instruction the compiler picks for a plain copy of
-    // this size and a loop over the chunks cost more.
-    static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from) {
+    // this size and a loop over the chunks cost more. The chunks that hold nothing but the passes
+    // and the tricks are copied only with `history`.
+    static constexpr size_t kHistoryChunkFirst = (offsetof(HeartsStateBlock, m_aGivenCards) + 15) / 16;
+    static constexpr size_t kHistoryChunkEnd = offsetof(HeartsStateBlock, m_aPlayers) / 16;
+    static void CopyBlock(HeartsStateBlock& to, const HeartsStateBlock& from, bool history) {
         static_assert(std::is_trivially_copyable_v<HeartsStateBlock>);
+        static_assert(offsetof(HeartsStateBlock, m_aTricks) + sizeof from.m_aTricks ==
+                      offsetof(HeartsStateBlock, m_aPlayers));
         constexpr size_t kChunks = sizeof(HeartsStateBlock) / 16, kTail = sizeof(HeartsStateBlock) % 16;
         auto* d = reinterpret_cast<unsigned char*>(&to);
         const auto* s = reinterpret_cast<const unsigned char*>(&from);
-        CopyChunks(d, s, std::make_index_sequence<kChunks>());
+        CopyChunks<0>(d, s, std::make_index_sequence<kHistoryChunkFirst>());
+        if (history)
+            CopyChunks<kHistoryChunkFirst>(d, s,
+                                           std::make_index_sequence<kHistoryChunkEnd - kHistoryChunkFirst>());
+        CopyChunks<kHistoryChunkEnd>(d, s, std::make_index_sequence<kChunks - kHistoryChunkEnd>());
         std::memcpy(d + kChunks * 16, s + kChunks * 16, kTail);
     }
-    template <size_t... I>
+    template <size_t First, size_t... I>
     static void CopyChunks(unsigned char* d, const unsigned char* s, std::index_sequence<I...>) {
         const auto one = [&](size_t at) {
             unsigned char chunk[16];
             std::memcpy(chunk, s + at, 16);
             std::memcpy(d + at, chunk, 16);
         };
-        (one(I * 16), ...);
+        (one((First + I) * 16), ...);
     }
     // The first seat of `seats` (a bit a seat) in playing order from the leader; -1 for none.
     int FirstFromLeader(unsigned seats) const;
+    // The seats to pass and to play, and the winner of the cards on the table, as last worked
+    // out: each is worked out again at the first question after the state writes the pass flags,
+    // the table, the leader or the trick number, or someone takes the live block to write.
+    void ForgetTable() const { m_nTableKnown = 0; }
+    void WorkOutSeats() const;
+    // The seats to move from the seats still to pass and to play, the leader and the trick number.
+    void SeatsFromWaiting() const {
+        const bool inPlay = m_live.m_nTrickNumber != 0 && m_live.m_nTrickNumber <= HEARTS_NUM_TRICKS;
+        m_nSeatToPass = static_cast<int8_t>(inPlay ? FirstFromLeader(m_nWaitingToPass) : -1);
+        m_nSeatToPlay = static_cast<int8_t>(inPlay ? FirstFromLeader(m_nWaitingToPlay) : -1);
+    }
+    // GetCurrentTrickWinner worked out afresh, and kept when the leader has played.
+    int WorkOutTrickWinner() const;
+    // The hand written from a set of cards of the pack, sorted, and learnt as written.
+    void WriteHand(int seat, CardSet cards);
+    // Takes a card of the learnt hand out of it, the cards after it moving up one slot.
+    void TakeFromHand(int seat, CardCode card);
+    // The slots of a hand that hold `card`, one bit a slot.
+    static unsigned SlotsHolding(const CardCode* hand, CardCode card);
+    // Writes the cards of the set in SortHand's order from the front; returns how many.
+    static int WriteSorted(CardCode* hand, CardSet cards);
 
     HeartsStateHost* m_pHost = nullptr;
     HeartsStateBlock m_live;
     HeartsStateBlock m_snapshot;
     HeartsStateBlock m_handStart;
     HeartsStateBlock m_reviewSave;
+    // The passes or the tricks of the live block written since the last snapshot (or the
+    // snapshot handed out to write).
+    mutable bool m_bSnapshotHistoryDue = true;
     // Learnt from the live block's finished tricks as they end; the live block is public, so
     // unless it is held or kept (below) a question first checks it still matches the history and
     // rebuilds it when not.
     mutable HeartsPlayedCards m_played;
     // Within a step: m_played was found to match the history, which only the state changes.
     mutable bool m_bHistoryHeld = false;
-    // Across steps: the state's own end of a trick or claim learnt what it wrote, and nobody
-    // has taken the live block to write since.
+    // Across steps: the state's own end of a deal, a trick or a claim learnt what it wrote, and
+    // nobody has taken the live block to write since.
     mutable bool m_bHistoryKept = false;
     // Within a step: the seat and card last found legal, -1 for none.
     mutable int m_nLegalSeat = -1;
     mutable CardCode m_nLegalCard = EMPTY_CARD;
+    static constexpr uint8_t kSeatsKnown = 1, kWinnerKnown = 2;
+    mutable uint8_t m_nTableKnown = 0;
+    mutable int8_t m_nSeatToPass = -1;
+    mutable int8_t m_nSeatToPlay = -1;
+    // A bit a seat: not passed yet, no card on the table yet.
+    mutable uint8_t m_nWaitingToPass = 0;
+    mutable uint8_t m_nWaitingToPlay = 0;
+    mutable int8_t m_nTableWinner = -1;
     // Each seat's hand as last learnt, and the hand it was learnt from: the hands are public
     // too, so a question first checks the hand is unchanged.
     mutable HeartsHandCards m_aHandCards[HEARTS_NUM_PLAYERS];
@@ -437,47 +499,30 @@ private:
 
 static_assert(HEARTS_NUM_PLAYERS == 4);
 
-// Asked at every step of the turn flow, inline. The seats still to move are gathered as bits
-// and the first from the leader found by rotating them: no branch on where the walk stops.
+// Asked at every step of the turn flow, inline: read from what was last worked out.
 inline int HeartsState::GetPlayerToPass() const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    unsigned waiting = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
-    return FirstFromLeader(waiting);
+    if (!(m_nTableKnown & kSeatsKnown)) WorkOutSeats();
+    return m_nSeatToPass;
 }
 
 inline int HeartsState::GetPlayerToPlay() const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    unsigned waiting = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
-        waiting |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
-    return FirstFromLeader(waiting);
+    if (!(m_nTableKnown & kSeatsKnown)) WorkOutSeats();
+    return m_nSeatToPlay;
 }
 
-// Both masks in one pass over the seats.
 inline int HeartsState::GetCurrentPlayer() const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) return -1;
-    unsigned passing = 0, playing = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
-        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
-    }
-    return FirstFromLeader(passing != 0 ? passing : playing);
+    if (!(m_nTableKnown & kSeatsKnown)) WorkOutSeats();
+    return m_nSeatToPass != -1 ? m_nSeatToPass : m_nSeatToPlay;
 }
 
 inline void HeartsState::GetSeatsToMove(int* toPass, int* toPlay) const {
-    if (m_live.m_nTrickNumber == 0 || m_live.m_nTrickNumber > HEARTS_NUM_TRICKS) {
-        *toPass = *toPlay = -1;
-        return;
-    }
-    unsigned passing = 0, playing = 0;
-    for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) {
-        passing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_bPassed == 0) << seat;
-        playing |= static_cast<unsigned>(m_live.m_aPlayers[seat].m_nCardPlayed == EMPTY_CARD) << seat;
-    }
-    *toPass = FirstFromLeader(passing);
-    *toPlay = FirstFromLeader(playing);
+    if (!(m_nTableKnown & kSeatsKnown)) WorkOutSeats();
+    *toPass = m_nSeatToPass;
+    *toPlay = m_nSeatToPlay;
+}
+
+inline int HeartsState::GetCurrentTrickWinner() const {
+    return m_nTableKnown & kWinnerKnown ? m_nTableWinner : WorkOutTrickWinner();
 }
 
 inline int HeartsState::FirstFromLeader(unsigned seats) const {

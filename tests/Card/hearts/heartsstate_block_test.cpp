@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Card/hearts/heartsmodule.h"
@@ -214,6 +215,55 @@ TEST(HeartsBlock, SavedGameHoldsLiveThenHandStart) {
     EXPECT_FALSE(third.state.ReadSavedGame(saved.data(), saved.size()));
     EXPECT_FALSE(third.state.ReadSavedGame(saved.data(), HEARTS_SAVED_GAME_SIZE - 1));
     EXPECT_EQ(Bytes(third.state.Live()), before);
+}
+
+// Each snapshot is the whole live block, whatever wrote its passes or tricks since the one
+// before: the exchange, the end of a trick, a claim, a new hand, a write in place, or a write to
+// the snapshot itself.
+TEST(HeartsBlock, EachSnapshotIsTheWholeLiveBlock) {
+    Table t;
+    const auto snapshotIsLive = [&t] {
+        t.state.TakeSnapshot();
+        return Bytes(std::as_const(t.state).Snapshot()) == Bytes(std::as_const(t.state).Live());
+    };
+    std::vector<CardCode> deck;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = 2; rank <= 14; rank++) deck.push_back(MakeCard(rank, suit));
+    std::shuffle(deck.begin(), deck.end(), std::mt19937(11));
+    for (int s = 0; s < 4; s++) t.state.SetHand(s, deck.data() + 13 * s, 13);
+    t.SetTrickNumber(1);
+    t.state.Live().m_nPassDirection = HEARTS_PASS_ACROSS;
+    for (auto& p : t.state.Live().m_aPlayers) p.m_bPassed = 0;
+    EXPECT_TRUE(snapshotIsLive());
+
+    for (int s = 0; s < 4; s++)
+        for (int i = 0; i < HEARTS_PASS_COUNT; i++)
+            t.state.SelectPassCard(s, std::as_const(t.state).GetHand(s)[0]);
+    EXPECT_TRUE(snapshotIsLive());
+    t.state.ExchangePassedCards();
+    t.state.SetLeader(t.state.GetFirstLeader());
+    EXPECT_TRUE(snapshotIsLive()) << "the cards given";
+
+    while (!t.state.IsTrickComplete()) {
+        const int seat = t.state.GetPlayerToPlay();
+        const CardCode* hand = std::as_const(t.state).GetHand(seat);
+        for (int i = 0; i < HEARTS_HAND_SIZE; i++)
+            if (t.state.IsLegalPlay(seat, hand[i], nullptr)) {
+                ASSERT_TRUE(t.state.PlayCard(seat, hand[i]));
+                break;
+            }
+        EXPECT_TRUE(snapshotIsLive());
+    }
+    ASSERT_TRUE(t.state.FinishTrick());
+    EXPECT_TRUE(snapshotIsLive()) << "the first trick";
+    t.state.Live().m_aTricks[0].m_nLeader = HEARTS_NORTH;
+    EXPECT_TRUE(snapshotIsLive()) << "a trick written in place";
+    t.state.Snapshot().m_aTricks[5].m_nLeader = HEARTS_EAST;
+    EXPECT_TRUE(snapshotIsLive()) << "the snapshot written";
+    t.state.ClaimRemainingTricks(t.state.GetLeader());
+    EXPECT_TRUE(snapshotIsLive()) << "the claimed tricks";
+    t.state.NewHand();
+    EXPECT_TRUE(snapshotIsLive()) << "the tricks cleared";
 }
 
 TEST(HeartsGameDataBlock, DefaultsLayoutAndRegistration) {

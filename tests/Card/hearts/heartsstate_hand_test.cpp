@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "tests/Card/hearts/heartstesttable.h"
@@ -133,6 +135,45 @@ TEST(HeartsPassing, SelectUnselectAndExchange) {
         for (CardCode c : p.m_aPassCards) EXPECT_EQ(c, EMPTY_CARD);
 }
 
+// Hands the exchange cannot take as sets of the pack keep every card: a card after a free slot,
+// a card a receiving hand already holds.
+TEST(HeartsPassing, TheExchangeKeepsEveryCardOfOddHands) {
+    struct Case {
+        const char* name;
+        const char* north;
+        CardCode southAfterGap;
+        const char* south;  // after the exchange
+        int northCards, northTwos;
+    };
+    const Case cases[] = {
+        {"a card after a free slot", "2H 3H 4H", CardOf("9C"), "2C 3C 4C 9C 2S", 4, 1},
+        {"a card held twice", "2D 2H 3H", EMPTY_CARD, "2C 3C 4C 2S", 4, 2},
+    };
+    for (const Case& c : cases) {
+        Table t;
+        t.SetHand(HEARTS_SOUTH, "2C 3C 4C");
+        t.SetHand(HEARTS_WEST, "2D 3D 4D");
+        t.SetHand(HEARTS_NORTH, c.north);
+        t.SetHand(HEARTS_EAST, "2S 3S 4S");
+        t.state.Live().m_aPlayers[HEARTS_SOUTH].m_aHand[4] = c.southAfterGap;
+        t.SetTrickNumber(1);
+        t.SetLeader(HEARTS_SOUTH);
+        t.state.Live().m_nPassDirection = HEARTS_PASS_LEFT;
+        for (auto& p : t.state.Live().m_aPlayers) p.m_bPassed = 0;
+        t.state.SelectPassCard(HEARTS_WEST, CardOf("2D"));  // to North
+        t.state.SelectPassCard(HEARTS_EAST, CardOf("2S"));  // to South
+        t.state.ExchangePassedCards();
+
+        const CardCode* south = std::as_const(t.state).GetHand(HEARTS_SOUTH);
+        EXPECT_EQ(dravo_test::CardsText(south, HEARTS_HAND_SIZE, false), c.south) << c.name;
+        const CardCode* north = std::as_const(t.state).GetHand(HEARTS_NORTH);
+        EXPECT_EQ(CountPackedCards(north, HEARTS_HAND_SIZE), c.northCards) << c.name;
+        EXPECT_EQ(std::count(north, north + HEARTS_HAND_SIZE, CardOf("2D")), c.northTwos) << c.name;
+        EXPECT_EQ(t.state.Live().m_aGivenCards[HEARTS_WEST][0], CardOf("2D")) << c.name;
+        EXPECT_TRUE(t.state.IsPassingComplete()) << c.name;
+    }
+}
+
 // Tricks 1 to 5 are played; South leads trick 6 holding only winners.
 void LayOutClaim(Table& t) {
     t.SetTrick(1, 0, "4C 7C 8C 9C");
@@ -236,6 +277,41 @@ TEST(HeartsLifeCycle, NewGameAndNewHandReset) {
     EXPECT_EQ(b.m_nLeader, 3);
     EXPECT_EQ(b.m_bClaimOffered, 0);
     EXPECT_EQ(b.m_aPlayers[1].m_nMoonSuspect, -1);
+}
+
+// A hand handed over whole is sorted clubs, diamonds, spades, hearts and the rules read it at
+// once; cards SortHand cannot sort as a set (one twice, one outside the pack) are sorted as it
+// sorts them.
+TEST(HeartsLifeCycle, SetHandSortsTheCardsForTheRules) {
+    Table t;
+    const auto kept = Cards("KH 2C QS 9D 3C");
+    t.state.SetHand(HEARTS_SOUTH, kept.data(), static_cast<int>(kept.size()));
+    std::vector<CardCode> south(t.state.GetHand(HEARTS_SOUTH),
+                                t.state.GetHand(HEARTS_SOUTH) + HEARTS_HAND_SIZE);
+    std::vector<CardCode> expected = Cards("2C 3C 9D QS KH");
+    expected.resize(HEARTS_HAND_SIZE, EMPTY_CARD);
+    EXPECT_EQ(south, expected);
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_EAST);
+    t.SetPlayed(HEARTS_EAST, "4D");
+    int reason = -1;
+    EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("2C"), &reason));
+    EXPECT_EQ(reason, HEARTS_ILLEGAL_MUSTFOLLOWSUIT);
+    const auto single = Cards("5C");
+    t.state.SetHand(HEARTS_SOUTH, single.data(), 1);
+    EXPECT_EQ(t.state.GetHand(HEARTS_SOUTH)[1], EMPTY_CARD) << "the rest of the hand is cleared";
+    EXPECT_TRUE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("5C"), &reason)) << "void in diamonds now";
+
+    const std::vector<CardCode> odd[] = {
+        Cards("9D 2C 9D"), Cards("9D - 2C"), {CardOf("9D"), FACE_DOWN_CARD, CardOf("2C")}};
+    for (const auto& cards : odd) {
+        t.state.SetHand(HEARTS_WEST, cards.data(), static_cast<int>(cards.size()));
+        CardCode sorted[HEARTS_HAND_SIZE] = {};
+        std::copy(cards.begin(), cards.end(), sorted);
+        HeartsState::SortHand(sorted);
+        EXPECT_TRUE(std::equal(sorted, sorted + HEARTS_HAND_SIZE, t.state.GetHand(HEARTS_WEST)))
+            << dravo_test::CardsText(cards.data(), static_cast<int>(cards.size()));
+    }
 }
 
 TEST(HeartsLifeCycle, FirstLeader) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/Card/hearts/heartstesttable.h"
 
 namespace heartsstate_legality_tests {
@@ -303,6 +305,59 @@ TEST(HeartsTricks, AStepChecksALegalCardAgainOnceThePositionIsWritten) {
     ASSERT_TRUE(t.state.PlayCard(HEARTS_SOUTH, CardOf("9D")));
     EXPECT_FALSE(t.state.IsLegalPlay(HEARTS_SOUTH, CardOf("9D"), &reason)) << "played";
     t.state.EndStep();
+}
+
+// The seats to move and the trick's winner are kept between questions: every way the state
+// writes the pass flags, the table or the leader, and a write through the live block, is seen
+// by the next question.
+TEST(HeartsTricks, TheSeatsToMoveAndTheWinnerFollowEveryWrite) {
+    Table t;
+    t.SetHand(HEARTS_SOUTH, "5C 9D");
+    t.SetHand(HEARTS_WEST, "9C 3D");
+    t.SetHand(HEARTS_NORTH, "KC 4D");
+    t.SetHand(HEARTS_EAST, "2S 5D");
+    t.SetTrickNumber(2);
+    t.SetLeader(HEARTS_WEST);
+    for (auto& p : t.state.Live().m_aPlayers) p.m_bPassed = 0;
+    using Seats = std::pair<int, int>;  // to pass, to play
+    const auto seats = [&t] {
+        int toPass, toPlay;
+        t.state.GetSeatsToMove(&toPass, &toPlay);
+        EXPECT_EQ(t.state.GetPlayerToPass(), toPass);
+        EXPECT_EQ(t.state.GetPlayerToPlay(), toPlay);
+        EXPECT_EQ(t.state.GetCurrentPlayer(), toPass != -1 ? toPass : toPlay);
+        return Seats(toPass, toPlay);
+    };
+    EXPECT_EQ(seats(), Seats(HEARTS_WEST, HEARTS_WEST));
+    t.state.SetPassed(HEARTS_WEST);
+    EXPECT_EQ(seats(), Seats(HEARTS_NORTH, HEARTS_WEST));
+    t.state.SetLeader(HEARTS_EAST);
+    EXPECT_EQ(seats(), Seats(HEARTS_EAST, HEARTS_EAST));
+    for (int seat : {HEARTS_SOUTH, HEARTS_NORTH, HEARTS_EAST}) t.state.SetPassed(seat);
+    t.state.SetLeader(HEARTS_SOUTH);
+    EXPECT_EQ(seats(), Seats(-1, HEARTS_SOUTH));
+
+    ASSERT_TRUE(t.state.PlayCard(HEARTS_SOUTH, CardOf("5C")));
+    EXPECT_EQ(seats(), Seats(-1, HEARTS_WEST));
+    EXPECT_EQ(t.state.GetCurrentTrickWinner(), HEARTS_SOUTH);
+    ASSERT_TRUE(t.state.PlayCard(HEARTS_WEST, CardOf("9C")));
+    EXPECT_EQ(t.state.GetCurrentTrickWinner(), HEARTS_WEST);
+    ASSERT_TRUE(t.state.PlayScriptedCard(HEARTS_NORTH, CardOf("KC")));
+    EXPECT_EQ(seats(), Seats(-1, HEARTS_EAST));
+    EXPECT_EQ(t.state.GetCurrentTrickWinner(), HEARTS_NORTH);
+
+    // Written in place: East's card on the table, then North's taken back.
+    t.SetPlayed(HEARTS_EAST, "AC");
+    EXPECT_EQ(seats(), Seats(-1, -1));
+    EXPECT_EQ(t.state.GetCurrentTrickWinner(), HEARTS_EAST);
+    t.SetPlayed(HEARTS_NORTH, "");
+    EXPECT_EQ(seats(), Seats(-1, HEARTS_NORTH));
+    t.SetPlayed(HEARTS_NORTH, "KC");
+
+    ASSERT_TRUE(t.state.FinishTrick());
+    EXPECT_EQ(seats(), Seats(-1, HEARTS_EAST)) << "the winner leads";
+    t.SetTrickNumber(14);
+    EXPECT_EQ(seats(), Seats(-1, -1)) << "the hand is over";
 }
 
 }  // namespace heartsstate_legality_tests
