@@ -97,6 +97,24 @@ int CanastaAI::DrawCall(int limit) {
     return value;
 }
 
+kivrandom::UniformRun* CanastaAI::LoggedRun() const {
+    // A replay gives its draws one at a time, so that the check reads them the other way too.
+    return m_pDrawLog && !m_pDrawLog->replay ? m_pDrawLog->run : nullptr;
+}
+
+[[gnu::noinline, gnu::cold]] void CanastaAI::TakeLogged(int count) {
+    DrawLog* log = m_pDrawLog;
+    for (int i = 0; i < count; i++) {
+        if (log->count < DrawLog::kSize) {
+            log->limit[log->count] = 10;
+            log->value[log->count++] = static_cast<int>(log->run->Peek(i));
+        } else {
+            log->failed = true;
+        }
+    }
+    log->run->Skip(count);
+}
+
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
     m_nSeat = seat & 3;
     m_nPartner = CanastaState::GetPartnerSeat(m_nSeat);
@@ -733,8 +751,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
 
 template <int Skill>
 void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
-    // The plan score's draws, made a block at a time through the search.
-    kivrandom::BlockRun run;
+    // The plan score's draws, all of 10, picked out a block at a time through the search.
+    kivrandom::UniformRun run(10);
     m_pRun = &run;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
@@ -939,6 +957,15 @@ template <int Skill>
     const int pile = t.pile;
     const int partnerMelded = t.partnerMelded[rank];
     const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        int draws[kPeeked];
+        if (PeekDraws(draws)) {
+            int taken = 0;
+            const int term = BeginnerTerm(rank, plan, f, draws, taken);
+            TakeDraws(taken);
+            return term;
+        }
+    }
     int score = 0;
     if (left == 1) {
         if (row < 3 || row > 6) return 0;
@@ -990,6 +1017,58 @@ template <int Skill>
         score -= left <= 6 ? 300 : 1000;
     }
     return score;
+}
+
+// Inlined into ScoreRank.
+[[gnu::always_inline]] inline int CanastaAI::BeginnerTerm(int rank, const SearchPlan& plan,
+                                                          const PlanFacts& f, const int (&d)[kPeeked],
+                                                          int& taken) const {
+    const TableFacts& t = m_facts;
+    const int left = plan.held[rank];
+    const int row = plan.Total(rank);
+    const int pile = t.pile;
+    const int partnerMelded = t.partnerMelded[rank];
+    const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    // The choices on the draws are sums of 0 or 1 times a difference, which the compiler keeps
+    // free of branches.
+    const auto low = [&d](int at, int top) { return static_cast<int>(d[at] <= top); };
+    taken = 0;
+    if (left == 1) {
+        if (row < 3 || row > 6) return 0;
+        if (rank == f.target || row == targetTotal) return -150;
+        if (row == 5) return -120;
+        if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2) return -10;
+        taken = 1;
+        return -10 * low(0, 3);
+    }
+    if (left == 2) {
+        // On a frozen pile a first draw of 0 keeps the pair; from a pile of 10 the next draw of 0
+        // to 2 does; then the partner's two, or a last draw of 0 to 2 on a row of 3 or more.
+        const int first = m_bFrozen ? 1 : 0;
+        const int last = first + (pile >= 10 ? 1 : 0);
+        const int frozenKeep = m_bFrozen ? low(0, 0) : 0;
+        const int pileKeep = pile >= 10 ? low(first, 2) : 0;
+        const int lastDraw = partnerMelded < 2 && row >= 3 ? 1 : 0;
+        const int laid = partnerMelded >= 2 ? -100 : 50 - 60 * (lastDraw & low(last, 2));
+        const int kept = laid + pileKeep * (100 - laid);
+        const int count = last + (lastDraw & (pileKeep ^ 1));
+        taken = count + frozenKeep * (1 - count);
+        return kept + frozenKeep * ((pile > 9 ? 200 : 100) - kept);
+    }
+    if (left <= 4) {
+        if (row >= 3 && row <= 6) return -100;
+        const int hand = plan.hand;
+        if (t.theirNaturals[rank] < 3) {
+            if (!m_bFrozen) return (f.canasta ? 0 : 10) + (hand <= 7 ? 10 : hand <= 9 ? -100 : -200);
+            taken = 1;
+            return 50 - 60 * low(0, 2);
+        }
+        if (m_bFrozen) return 0;
+        if (m_nDanger == 2) return -50;
+        taken = 1;
+        return 10 - 20 * low(0, 3);
+    }
+    return left <= 6 ? -300 : -1000;
 }
 
 // Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
@@ -1476,73 +1555,131 @@ template <int Skill>
     }
     const unsigned quick = (pairs | drawSingles) & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
-    const bool drawing = m_facts.ratingDraws && f.canasta;
+    const unsigned redo = rescore | plan.drawn | drawSingles;
+    kivrandom::UniformRun* run = Skill == CANASTA_SKILL_BEGINNER && quick != 0 ? DrawRun() : nullptr;
+    if (run && run->Ready(kivrandom::UniformRun::kAhead)) {
+        // The draws looked at ahead: first the other ranks in order, each reading its draws where
+        // it would have, after the quick draws below it; then the quick draws, each at its place,
+        // without a branch on the rank's kind or the draw. The ranks are rank rows, 11 at most,
+        // each reading 3 draws at most: within what the run looks ahead.
+        unsigned once = 0;   // other ranks that read 1 or 3 draws
+        unsigned twice = 0;  // and 2 or 3
+        int others = 0;
+        m_bPutOff = true;
+        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
+            const int rank = std::countr_zero(rest);
+            const unsigned below = (1u << rank) - 1u;
+            m_nAhead = others + canasta_ai::CountRanks(quick & below);
+            const int start = m_nAhead;
+            ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
+            const auto read = static_cast<unsigned>(m_nAhead - start);
+            once |= (read & 1u) << rank;
+            twice |= (read >> 1 & 1u) << rank;
+            others += static_cast<int>(read);
+        }
+        m_bPutOff = false;
+        m_nAhead = 0;
+        for (unsigned rest = quick; rest != 0; rest &= rest - 1) {
+            const int rank = std::countr_zero(rest);
+            const unsigned below = (1u << rank) - 1u;
+            using canasta_ai::CountRanks;
+            const int at =
+                CountRanks(quick & below) + CountRanks(once & below) + 2 * CountRanks(twice & below);
+            const auto draw = static_cast<int>(run->Peek(at));
+            // A pair's -10 or 50, a single card's -10 or 0.
+            const int pair = static_cast<int>(pairs >> rank & 1u);
+            const int term = 50 * pair - (50 * pair + 10) * static_cast<int>(draw <= 3 - pair);
+            plan.termSum += term - plan.term[rank];
+            plan.term[rank] = static_cast<int16_t>(term);
+        }
+        const int count = canasta_ai::CountRanks(quick);
+        m_nDraws += count;
+        CommitDraws(others + count);
+        return;
+    }
     // The ranks in order: a term may draw random numbers.
-    for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
-        const int rank = std::countr_zero(redo);
+    for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
+        const int rank = std::countr_zero(rest);
         if (quick >> rank & 1u) {
+            // A pair's -10 or 50, a single card's -10 or 0, without a branch on the draw.
             const int draw = Draw(10);
-            const int term = pairs >> rank & 1u ? (draw <= 2 ? -10 : 50) : (draw <= 3 ? -10 : 0);
+            const int pair = static_cast<int>(pairs >> rank & 1u);
+            const int term = 50 * pair - (50 * pair + 10) * static_cast<int>(draw <= 3 - pair);
             plan.termSum += term - plan.term[rank];
             plan.term[rank] = static_cast<int16_t>(term);
             continue;
         }
-        const bool fresh = (rescore >> rank & 1u) != 0;
-        const int held = plan.held[rank];
-        const auto bit = static_cast<uint16_t>(1u << rank);
-        if (held == 0) {
-            plan.termSum -= plan.term[rank];
-            plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-            plan.term[rank] = 0;
-            plan.safe[rank] = 0;
-            plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-            continue;
-        }
-        int term = 0;
-        bool drew = false;
-        RankMemo* memo = nullptr;
-        unsigned bits = 0;
-        if (fresh) {
-            bits = MaskBits(rank, plan);
-            memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
-        }
-        if (held == 1) {
-            // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
-            drew = (drawSingles & bit) != 0;
-            if (drew) term = Draw(10) <= 3 ? -10 : 0;
-        } else if (!fresh) {
-            // Unchanged but drawn last time: it draws again, and its rating stands.
-            const int draws = m_nDraws;
-            term = ScoreRank<Skill>(rank, plan, f);
-            drew = draws != m_nDraws;
-        } else if (held <= 8) {
-            term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
-        }
-        plan.termSum += term - plan.term[rank];
-        plan.term[rank] = static_cast<int16_t>(term);
-        plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-        if (!fresh) continue;
-        // The rank's safe discards; a rank that draws is rated card by card.
-        int safe = 0;
-        if (!(drawing && m_facts.ratingDraw[rank])) {
-            const unsigned ratingSlot = bits >> 6 & 1u;
-            int rating = 0;
-            if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
-                rating = memo->rating[ratingSlot];
-            } else {
-                const int draws = m_nDraws;
-                rating = RateRank(rank, plan, f);
-                if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
-                if (memo) {
-                    memo->rating[ratingSlot] = static_cast<int8_t>(rating);
-                    memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
-                }
-            }
-            if (rating > 0) safe = held;
-        }
-        plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
-        plan.safe[rank] = static_cast<int8_t>(safe);
+        ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles);
     }
+}
+
+template <int Skill, bool PutOff>
+[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts& f, int rank,
+                                                            unsigned rescore, unsigned drawSingles) {
+    const bool fresh = (rescore >> rank & 1u) != 0;
+    const int held = plan.held[rank];
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    if (held == 0) {
+        plan.termSum -= plan.term[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+        plan.term[rank] = 0;
+        plan.safe[rank] = 0;
+        plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+        return;
+    }
+    int term = 0;
+    bool drew = false;
+    RankMemo* memo = nullptr;
+    unsigned bits = 0;
+    if (fresh) {
+        bits = MaskBits(rank, plan);
+        memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+    }
+    if (held == 1) {
+        // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
+        drew = (drawSingles & bit) != 0;
+        if (drew) {
+            int draw = 0;
+            if constexpr (PutOff) {
+                draw = static_cast<int>(DrawRun()->Peek(m_nAhead));
+                TakeDraws(1);
+            } else {
+                draw = Draw(10);
+            }
+            term = -10 * static_cast<int>(draw <= 3);
+        }
+    } else if (!fresh) {
+        // Unchanged but drawn last time: it draws again, and its rating stands.
+        const int draws = m_nDraws;
+        term = ScoreRank<Skill>(rank, plan, f);
+        drew = draws != m_nDraws;
+    } else if (held <= 8) {
+        term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
+    }
+    plan.termSum += term - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(term);
+    plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+    if (!fresh) return;
+    // The rank's safe discards; a rank that draws is rated card by card.
+    int safe = 0;
+    if (!(m_facts.ratingDraws && f.canasta && m_facts.ratingDraw[rank])) {
+        const unsigned ratingSlot = bits >> 6 & 1u;
+        int rating = 0;
+        if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+            rating = memo->rating[ratingSlot];
+        } else {
+            const int draws = m_nDraws;
+            rating = RateRank(rank, plan, f);
+            if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
+            if (memo) {
+                memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+                memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
+            }
+        }
+        if (rating > 0) safe = held;
+    }
+    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
+    plan.safe[rank] = static_cast<int8_t>(safe);
 }
 
 // Character lines.
