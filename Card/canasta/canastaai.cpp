@@ -60,6 +60,28 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
+// A beginner's quick draw's term and the draws it reads, by kind (a single card, a pair under 10
+// cards on the pile, a pair from 10 on) and the next two draws, as ScoreRank works them out: a
+// table, so that the choices on the draws make no branches.
+struct QuickTerms {
+    int16_t term[300] = {};
+    int8_t count[300] = {};
+    constexpr QuickTerms() {
+        for (int first = 0; first < 10; first++) {
+            for (int second = 0; second < 10; second++) {
+                const int at = first * 10 + second;
+                term[at] = static_cast<int16_t>(first <= 3 ? -10 : 0);
+                count[at] = 1;
+                term[100 + at] = static_cast<int16_t>(first <= 2 ? -10 : 50);
+                count[100 + at] = 1;
+                term[200 + at] = static_cast<int16_t>(first <= 2 ? 100 : second <= 2 ? -10 : 50);
+                count[200 + at] = static_cast<int8_t>(first <= 2 ? 1 : 2);
+            }
+        }
+    }
+};
+constexpr QuickTerms kQuickTerms;
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -1029,9 +1051,11 @@ template <int Skill>
     const int pile = t.pile;
     const int partnerMelded = t.partnerMelded[rank];
     const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
-    // The choices on the draws are sums of 0 or 1 times a difference, which the compiler keeps
-    // free of branches.
-    const auto low = [&d](int at, int top) { return static_cast<int>(d[at] <= top); };
+    // The choices on the draws are sums of 0 or 1 times a difference, and a draw's test is the
+    // sign of an unsigned difference, which the compiler cannot turn back into a branch.
+    const auto low = [&d](int at, int top) {
+        return static_cast<int>((static_cast<unsigned>(d[at]) - static_cast<unsigned>(top + 1)) >> 31);
+    };
     taken = 0;
     if (left == 1) {
         if (row < 3 || row > 6) return 0;
@@ -1545,66 +1569,62 @@ template <int Skill>
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
             ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
             : 0u;
-    // Unchanged ranks whose term is one draw: a beginner's single card as above, and a beginner's
-    // pair on a row of 3 to 6 cards while the pile is unfrozen and under 10 cards and the partner
-    // has not melded two of the rank (as ScoreRank: -10 on a draw of 0 to 2, else 50).
+    // Unchanged ranks whose term is one draw or two: a beginner's single card as above, and a
+    // beginner's pair on a row of 3 to 6 cards while the pile is unfrozen and the partner has not
+    // melded two of the rank. As ScoreRank: under 10 cards on the pile, -10 on a draw of 0 to 2,
+    // else 50; from 10 on, 100 on a draw of 0 to 2, else -10 on a second draw of 0 to 2, else 50.
     unsigned pairs = 0;
-    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen && m_facts.pile < 10) {
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen) {
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
         pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
     }
+    const int bigPile = m_facts.pile >= 10 ? 1 : 0;
     const unsigned quick = (pairs | drawSingles) & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
     const unsigned redo = rescore | plan.drawn | drawSingles;
     kivrandom::UniformRun* run = Skill == CANASTA_SKILL_BEGINNER && quick != 0 ? DrawRun() : nullptr;
     if (run && run->Ready(kivrandom::UniformRun::kAhead)) {
-        // The draws looked at ahead: first the other ranks in order, each reading its draws where
-        // it would have, after the quick draws below it; then the quick draws, each at its place,
-        // without a branch on the rank's kind or the draw. The ranks are rank rows, 11 at most,
-        // each reading 3 draws at most: within what the run looks ahead.
-        unsigned once = 0;   // other ranks that read 1 or 3 draws
-        unsigned twice = 0;  // and 2 or 3
-        int others = 0;
+        // The draws looked at ahead, taken together at the end: a quick draw's term and its count
+        // without a branch on the draws. The ranks are rank rows, 11 at most, each reading 3
+        // draws at most: within what the run looks ahead.
+        int at = 0;
+        int quickDraws = 0;
         m_bPutOff = true;
-        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
+        for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
             const int rank = std::countr_zero(rest);
-            const unsigned below = (1u << rank) - 1u;
-            m_nAhead = others + canasta_ai::CountRanks(quick & below);
-            const int start = m_nAhead;
+            if (quick >> rank & 1u) {
+                const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
+                const unsigned draws = kind * 100u + run->Peek(at) * 10u + run->Peek(at + 1);
+                const int term = canasta_ai::kQuickTerms.term[draws];
+                const int count = canasta_ai::kQuickTerms.count[draws];
+                plan.termSum += term - plan.term[rank];
+                plan.term[rank] = static_cast<int16_t>(term);
+                at += count;
+                quickDraws += count;
+                continue;
+            }
+            m_nAhead = at;
             ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
-            const auto read = static_cast<unsigned>(m_nAhead - start);
-            once |= (read & 1u) << rank;
-            twice |= (read >> 1 & 1u) << rank;
-            others += static_cast<int>(read);
+            at = m_nAhead;
         }
         m_bPutOff = false;
         m_nAhead = 0;
-        for (unsigned rest = quick; rest != 0; rest &= rest - 1) {
-            const int rank = std::countr_zero(rest);
-            const unsigned below = (1u << rank) - 1u;
-            using canasta_ai::CountRanks;
-            const int at =
-                CountRanks(quick & below) + CountRanks(once & below) + 2 * CountRanks(twice & below);
-            const auto draw = static_cast<int>(run->Peek(at));
-            // A pair's -10 or 50, a single card's -10 or 0.
-            const int pair = static_cast<int>(pairs >> rank & 1u);
-            const int term = 50 * pair - (50 * pair + 10) * static_cast<int>(draw <= 3 - pair);
-            plan.termSum += term - plan.term[rank];
-            plan.term[rank] = static_cast<int16_t>(term);
-        }
-        const int count = canasta_ai::CountRanks(quick);
-        m_nDraws += count;
-        CommitDraws(others + count);
+        m_nDraws += quickDraws;
+        CommitDraws(at);
         return;
     }
     // The ranks in order: a term may draw random numbers.
     for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
         const int rank = std::countr_zero(rest);
         if (quick >> rank & 1u) {
-            // A pair's -10 or 50, a single card's -10 or 0, without a branch on the draw.
             const int draw = Draw(10);
-            const int pair = static_cast<int>(pairs >> rank & 1u);
-            const int term = 50 * pair - (50 * pair + 10) * static_cast<int>(draw <= 3 - pair);
+            int term = draw <= 3 ? -10 : 0;
+            if (pairs >> rank & 1u) {
+                if (!bigPile)
+                    term = draw <= 2 ? -10 : 50;
+                else
+                    term = draw <= 2 ? 100 : Draw(10) <= 2 ? -10 : 50;
+            }
             plan.termSum += term - plan.term[rank];
             plan.term[rank] = static_cast<int16_t>(term);
             continue;
