@@ -1587,17 +1587,19 @@ template <int Skill>
         // The draws looked at ahead, taken together at the end: a quick draw's term and its count
         // without a branch on the draws. The ranks are rank rows, 11 at most, each reading 3
         // draws at most: within what the run looks ahead.
+        const uint32_t* ahead = run->Ahead();
         int at = 0;
         int quickDraws = 0;
+        int quickTerms = 0;
         m_bPutOff = true;
         for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
             const int rank = std::countr_zero(rest);
             if (quick >> rank & 1u) {
                 const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
-                const unsigned draws = kind * 100u + run->Peek(at) * 10u + run->Peek(at + 1);
+                const unsigned draws = kind * 100u + ahead[at] * 10u + ahead[at + 1];
                 const int term = canasta_ai::kQuickTerms.term[draws];
                 const int count = canasta_ai::kQuickTerms.count[draws];
-                plan.termSum += term - plan.term[rank];
+                quickTerms += term - plan.term[rank];
                 plan.term[rank] = static_cast<int16_t>(term);
                 at += count;
                 quickDraws += count;
@@ -1609,6 +1611,7 @@ template <int Skill>
         }
         m_bPutOff = false;
         m_nAhead = 0;
+        plan.termSum += quickTerms;
         m_nDraws += quickDraws;
         CommitDraws(at);
         return;

@@ -200,8 +200,22 @@ void BlockRun::Extend() {
 
 UniformRun::UniformRun(uint32_t limit) : m_nLimit(limit == 0 ? 1 : limit), m_nShift(UniformShift(m_nLimit)) {}
 
+int UniformRun::UsedWords() {
+    if (m_nNext == 0) return 0;
+    int available = 0;
+    const uint32_t* words = m_run.Ahead(available);
+    const uint32_t limit = m_nLimit;
+    const int shift = m_nShift + 1;
+    // Back over the words of the draws read but not taken, then over the words out of range
+    // before them, to the word of the last draw taken.
+    int i = m_nRead;
+    for (int left = m_nCount - m_nNext; left > 0;) left -= words[--i] >> shift < limit ? 1 : 0;
+    while (i > 0 && words[i - 1] >> shift >= limit) i--;
+    return i;
+}
+
 void UniformRun::TakeWords() {
-    if (m_nNext > 0) m_run.Skip(m_aEnds[m_nNext - 1]);
+    m_run.Skip(UsedWords());
     m_nNext = 0;
     m_nCount = 0;
     m_nRead = 0;
@@ -210,19 +224,15 @@ void UniformRun::TakeWords() {
 void UniformRun::Fill() {
     // The words of the draws taken are taken; the draws read but not taken stay, and the words
     // after those read are read on.
-    const int used = m_nNext > 0 ? m_aEnds[m_nNext - 1] : 0;
+    const int used = UsedWords();
     m_run.Skip(used);
     int n = 0;
-    for (int i = m_nNext; i < m_nCount; ++i, ++n) {
-        m_aValues[n] = m_aValues[i];
-        m_aEnds[n] = static_cast<uint16_t>(m_aEnds[i] - used);
-    }
+    for (int i = m_nNext; i < m_nCount; ++i) m_aValues[n++] = m_aValues[i];
     int read = m_nRead - used;
     m_nNext = 0;
     if (!m_run.Buffered()) {
         // One draw at a time, made now.
         m_aValues[0] = m_run.Uniform(m_nLimit);
-        m_aEnds[0] = 0;
         m_nCount = 1;
         m_nRead = 0;
         return;
@@ -236,7 +246,6 @@ void UniformRun::Fill() {
         for (int i = read; i < count; ++i) {
             const uint32_t v = words[i] >> shift;
             m_aValues[n] = v;
-            m_aEnds[n] = static_cast<uint16_t>(i + 1);
             n += v < limit ? 1 : 0;
         }
         read = count;

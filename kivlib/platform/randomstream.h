@@ -142,12 +142,16 @@ public:
     bool Ready(int count) { return m_nNext + count <= m_nCount || FillAhead(count); }
     // After Ready: the draw `ahead` places on, not taken, and taking them.
     uint32_t Peek(int ahead) const { return m_aValues[m_nNext + ahead]; }
+    // The same as an array, while no draw is taken.
+    const uint32_t* Ahead() const { return m_aValues + m_nNext; }
     void Skip(int count) { m_nNext += count; }
 
 private:
     // The draws read on, as many as the buffered words give.
     void Fill();
     bool FillAhead(int count);
+    // The words up to the last draw taken, from the first word not taken.
+    int UsedWords();
     void TakeWords();
     uint32_t Other(uint32_t limit);
 
@@ -157,9 +161,8 @@ private:
     int m_nNext = 0;
     int m_nCount = 0;
     int m_nRead = 0;  // words read, from the first not taken
-    // The draws read, and for each the words it ends, counted from the first word not taken.
+    // The draws read from those words.
     uint32_t m_aValues[BlockRun::kBlock + kAhead];
-    uint16_t m_aEnds[BlockRun::kBlock + kAhead];
 };
 
 }  // namespace kivrandom
