@@ -1591,10 +1591,10 @@ template <int Skill>
         int at = 0;
         int quickDraws = 0;
         int quickTerms = 0;
-        m_bPutOff = true;
-        for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
-            const int rank = std::countr_zero(rest);
-            if (quick >> rank & 1u) {
+        // The quick draws of a run of ranks, in a loop of their own.
+        const auto quickRanks = [&](unsigned ranks) {
+            for (; ranks != 0; ranks &= ranks - 1) {
+                const int rank = std::countr_zero(ranks);
                 const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
                 const unsigned draws = kind * 100u + ahead[at] * 10u + ahead[at + 1];
                 const int term = canasta_ai::kQuickTerms.term[draws];
@@ -1603,12 +1603,20 @@ template <int Skill>
                 plan.term[rank] = static_cast<int16_t>(term);
                 at += count;
                 quickDraws += count;
-                continue;
             }
+        };
+        // Each other rank after the quick draws below it.
+        unsigned done = 0;
+        m_bPutOff = true;
+        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
+            const int rank = std::countr_zero(rest);
+            quickRanks(quick & ((1u << rank) - 1u) & ~done);
+            done = (2u << rank) - 1u;
             m_nAhead = at;
             ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
             at = m_nAhead;
         }
+        quickRanks(quick & ~done);
         m_bPutOff = false;
         m_nAhead = 0;
         plan.termSum += quickTerms;
