@@ -60,6 +60,28 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
+// A beginner's quick draw's term and the draws it reads, by kind (a single card, a pair under 10
+// cards on the pile, a pair from 10 on) and the next two draws, as ScoreRank works them out: a
+// table, so that the choices on the draws make no branches.
+struct QuickTerms {
+    int16_t term[300] = {};
+    int8_t count[300] = {};
+    constexpr QuickTerms() {
+        for (int first = 0; first < 10; first++) {
+            for (int second = 0; second < 10; second++) {
+                const int at = first * 10 + second;
+                term[at] = static_cast<int16_t>(first <= 3 ? -10 : 0);
+                count[at] = 1;
+                term[100 + at] = static_cast<int16_t>(first <= 2 ? -10 : 50);
+                count[100 + at] = 1;
+                term[200 + at] = static_cast<int16_t>(first <= 2 ? 100 : second <= 2 ? -10 : 50);
+                count[200 + at] = static_cast<int8_t>(first <= 2 ? 1 : 2);
+            }
+        }
+    }
+};
+constexpr QuickTerms kQuickTerms;
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -95,6 +117,24 @@ int CanastaAI::DrawCall(int limit) {
         log->failed = true;
     }
     return value;
+}
+
+kivrandom::UniformRun* CanastaAI::LoggedRun() const {
+    // A replay gives its draws one at a time, so that the check reads them the other way too.
+    return m_pDrawLog && !m_pDrawLog->replay ? m_pDrawLog->run : nullptr;
+}
+
+[[gnu::noinline, gnu::cold]] void CanastaAI::TakeLogged(int count) {
+    DrawLog* log = m_pDrawLog;
+    for (int i = 0; i < count; i++) {
+        if (log->count < DrawLog::kSize) {
+            log->limit[log->count] = 10;
+            log->value[log->count++] = static_cast<int>(log->run->Peek(i));
+        } else {
+            log->failed = true;
+        }
+    }
+    log->run->Skip(count);
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
@@ -733,8 +773,8 @@ void CanastaAI::MeldDownLargeHand(CanastaMeldPlan& plan) const {
 
 template <int Skill>
 void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
-    // The plan score's draws, made a block at a time through the search.
-    kivrandom::BlockRun run;
+    // The plan score's draws, all of 10, picked out a block at a time through the search.
+    kivrandom::UniformRun run(10);
     m_pRun = &run;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
@@ -939,6 +979,15 @@ template <int Skill>
     const int pile = t.pile;
     const int partnerMelded = t.partnerMelded[rank];
     const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        int draws[kPeeked];
+        if (PeekDraws(draws)) {
+            int taken = 0;
+            const int term = BeginnerTerm(rank, plan, f, draws, taken);
+            TakeDraws(taken);
+            return term;
+        }
+    }
     int score = 0;
     if (left == 1) {
         if (row < 3 || row > 6) return 0;
@@ -990,6 +1039,60 @@ template <int Skill>
         score -= left <= 6 ? 300 : 1000;
     }
     return score;
+}
+
+// Inlined into ScoreRank.
+[[gnu::always_inline]] inline int CanastaAI::BeginnerTerm(int rank, const SearchPlan& plan,
+                                                          const PlanFacts& f, const int (&d)[kPeeked],
+                                                          int& taken) const {
+    const TableFacts& t = m_facts;
+    const int left = plan.held[rank];
+    const int row = plan.Total(rank);
+    const int pile = t.pile;
+    const int partnerMelded = t.partnerMelded[rank];
+    const int targetTotal = f.target >= 0 ? plan.Total(f.target) : -1;
+    // The choices on the draws are sums of 0 or 1 times a difference, and a draw's test is the
+    // sign of an unsigned difference, which the compiler cannot turn back into a branch.
+    const auto low = [&d](int at, int top) {
+        return static_cast<int>((static_cast<unsigned>(d[at]) - static_cast<unsigned>(top + 1)) >> 31);
+    };
+    taken = 0;
+    if (left == 1) {
+        if (row < 3 || row > 6) return 0;
+        if (rank == f.target || row == targetTotal) return -150;
+        if (row == 5) return -120;
+        if ((row == 4 && targetTotal <= 5) || partnerMelded >= 2) return -10;
+        taken = 1;
+        return -10 * low(0, 3);
+    }
+    if (left == 2) {
+        // On a frozen pile a first draw of 0 keeps the pair; from a pile of 10 the next draw of 0
+        // to 2 does; then the partner's two, or a last draw of 0 to 2 on a row of 3 or more.
+        const int first = m_bFrozen ? 1 : 0;
+        const int last = first + (pile >= 10 ? 1 : 0);
+        const int frozenKeep = m_bFrozen ? low(0, 0) : 0;
+        const int pileKeep = pile >= 10 ? low(first, 2) : 0;
+        const int lastDraw = partnerMelded < 2 && row >= 3 ? 1 : 0;
+        const int laid = partnerMelded >= 2 ? -100 : 50 - 60 * (lastDraw & low(last, 2));
+        const int kept = laid + pileKeep * (100 - laid);
+        const int count = last + (lastDraw & (pileKeep ^ 1));
+        taken = count + frozenKeep * (1 - count);
+        return kept + frozenKeep * ((pile > 9 ? 200 : 100) - kept);
+    }
+    if (left <= 4) {
+        if (row >= 3 && row <= 6) return -100;
+        const int hand = plan.hand;
+        if (t.theirNaturals[rank] < 3) {
+            if (!m_bFrozen) return (f.canasta ? 0 : 10) + (hand <= 7 ? 10 : hand <= 9 ? -100 : -200);
+            taken = 1;
+            return 50 - 60 * low(0, 2);
+        }
+        if (m_bFrozen) return 0;
+        if (m_nDanger == 2) return -50;
+        taken = 1;
+        return 10 - 20 * low(0, 3);
+    }
+    return left <= 6 ? -300 : -1000;
 }
 
 // Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
@@ -1466,83 +1569,148 @@ template <int Skill>
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
             ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
             : 0u;
-    // Unchanged ranks whose term is one draw: a beginner's single card as above, and a beginner's
-    // pair on a row of 3 to 6 cards while the pile is unfrozen and under 10 cards and the partner
-    // has not melded two of the rank (as ScoreRank: -10 on a draw of 0 to 2, else 50).
+    // Unchanged ranks whose term is one draw or two: a beginner's single card as above, and a
+    // beginner's pair on a row of 3 to 6 cards while the pile is unfrozen and the partner has not
+    // melded two of the rank. As ScoreRank: under 10 cards on the pile, -10 on a draw of 0 to 2,
+    // else 50; from 10 on, 100 on a draw of 0 to 2, else -10 on a second draw of 0 to 2, else 50.
     unsigned pairs = 0;
-    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen && m_facts.pile < 10) {
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen) {
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
         pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
     }
+    const int bigPile = m_facts.pile >= 10 ? 1 : 0;
     const unsigned quick = (pairs | drawSingles) & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
-    const bool drawing = m_facts.ratingDraws && f.canasta;
+    const unsigned redo = rescore | plan.drawn | drawSingles;
+    kivrandom::UniformRun* run = Skill == CANASTA_SKILL_BEGINNER && quick != 0 ? DrawRun() : nullptr;
+    if (run && run->Ready(kivrandom::UniformRun::kAhead)) {
+        // The draws looked at ahead, taken together at the end: a quick draw's term and its count
+        // without a branch on the draws. The ranks are rank rows, 11 at most, each reading 3
+        // draws at most: within what the run looks ahead.
+        const uint32_t* ahead = run->Ahead();
+        int at = 0;
+        int quickDraws = 0;
+        int quickTerms = 0;
+        // The quick draws of a run of ranks, in a loop of their own.
+        const auto quickRanks = [&](unsigned ranks) {
+            for (; ranks != 0; ranks &= ranks - 1) {
+                const int rank = std::countr_zero(ranks);
+                const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
+                const unsigned draws = kind * 100u + ahead[at] * 10u + ahead[at + 1];
+                const int term = canasta_ai::kQuickTerms.term[draws];
+                const int count = canasta_ai::kQuickTerms.count[draws];
+                quickTerms += term - plan.term[rank];
+                plan.term[rank] = static_cast<int16_t>(term);
+                at += count;
+                quickDraws += count;
+            }
+        };
+        // Each other rank after the quick draws below it.
+        unsigned done = 0;
+        m_bPutOff = true;
+        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
+            const int rank = std::countr_zero(rest);
+            quickRanks(quick & ((1u << rank) - 1u) & ~done);
+            done = (2u << rank) - 1u;
+            m_nAhead = at;
+            ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
+            at = m_nAhead;
+        }
+        quickRanks(quick & ~done);
+        m_bPutOff = false;
+        m_nAhead = 0;
+        plan.termSum += quickTerms;
+        m_nDraws += quickDraws;
+        CommitDraws(at);
+        return;
+    }
     // The ranks in order: a term may draw random numbers.
-    for (unsigned redo = rescore | plan.drawn | drawSingles; redo != 0; redo &= redo - 1) {
-        const int rank = std::countr_zero(redo);
+    for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
+        const int rank = std::countr_zero(rest);
         if (quick >> rank & 1u) {
             const int draw = Draw(10);
-            const int term = pairs >> rank & 1u ? (draw <= 2 ? -10 : 50) : (draw <= 3 ? -10 : 0);
+            int term = draw <= 3 ? -10 : 0;
+            if (pairs >> rank & 1u) {
+                if (!bigPile)
+                    term = draw <= 2 ? -10 : 50;
+                else
+                    term = draw <= 2 ? 100 : Draw(10) <= 2 ? -10 : 50;
+            }
             plan.termSum += term - plan.term[rank];
             plan.term[rank] = static_cast<int16_t>(term);
             continue;
         }
-        const bool fresh = (rescore >> rank & 1u) != 0;
-        const int held = plan.held[rank];
-        const auto bit = static_cast<uint16_t>(1u << rank);
-        if (held == 0) {
-            plan.termSum -= plan.term[rank];
-            plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-            plan.term[rank] = 0;
-            plan.safe[rank] = 0;
-            plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-            continue;
-        }
-        int term = 0;
-        bool drew = false;
-        RankMemo* memo = nullptr;
-        unsigned bits = 0;
-        if (fresh) {
-            bits = MaskBits(rank, plan);
-            memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
-        }
-        if (held == 1) {
-            // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
-            drew = (drawSingles & bit) != 0;
-            if (drew) term = Draw(10) <= 3 ? -10 : 0;
-        } else if (!fresh) {
-            // Unchanged but drawn last time: it draws again, and its rating stands.
-            const int draws = m_nDraws;
-            term = ScoreRank<Skill>(rank, plan, f);
-            drew = draws != m_nDraws;
-        } else if (held <= 8) {
-            term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
-        }
-        plan.termSum += term - plan.term[rank];
-        plan.term[rank] = static_cast<int16_t>(term);
-        plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-        if (!fresh) continue;
-        // The rank's safe discards; a rank that draws is rated card by card.
-        int safe = 0;
-        if (!(drawing && m_facts.ratingDraw[rank])) {
-            const unsigned ratingSlot = bits >> 6 & 1u;
-            int rating = 0;
-            if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
-                rating = memo->rating[ratingSlot];
-            } else {
-                const int draws = m_nDraws;
-                rating = RateRank(rank, plan, f);
-                if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
-                if (memo) {
-                    memo->rating[ratingSlot] = static_cast<int8_t>(rating);
-                    memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
-                }
-            }
-            if (rating > 0) safe = held;
-        }
-        plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
-        plan.safe[rank] = static_cast<int8_t>(safe);
+        ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles);
     }
+}
+
+template <int Skill, bool PutOff>
+[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts& f, int rank,
+                                                            unsigned rescore, unsigned drawSingles) {
+    const bool fresh = (rescore >> rank & 1u) != 0;
+    const int held = plan.held[rank];
+    const auto bit = static_cast<uint16_t>(1u << rank);
+    if (held == 0) {
+        plan.termSum -= plan.term[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+        plan.term[rank] = 0;
+        plan.safe[rank] = 0;
+        plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+        return;
+    }
+    int term = 0;
+    bool drew = false;
+    RankMemo* memo = nullptr;
+    unsigned bits = 0;
+    if (fresh) {
+        bits = MaskBits(rank, plan);
+        memo = FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8);
+    }
+    if (held == 1) {
+        // As ScoreRank: a beginner's -10 on a draw of 0 to 3.
+        drew = (drawSingles & bit) != 0;
+        if (drew) {
+            int draw = 0;
+            if constexpr (PutOff) {
+                draw = static_cast<int>(DrawRun()->Peek(m_nAhead));
+                TakeDraws(1);
+            } else {
+                draw = Draw(10);
+            }
+            term = -10 * static_cast<int>(draw <= 3);
+        }
+    } else if (!fresh) {
+        // Unchanged but drawn last time: it draws again, and its rating stands.
+        const int draws = m_nDraws;
+        term = ScoreRank<Skill>(rank, plan, f);
+        drew = draws != m_nDraws;
+    } else if (held <= 8) {
+        term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
+    }
+    plan.termSum += term - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(term);
+    plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
+    if (!fresh) return;
+    // The rank's safe discards; a rank that draws is rated card by card.
+    int safe = 0;
+    if (!(m_facts.ratingDraws && f.canasta && m_facts.ratingDraw[rank])) {
+        const unsigned ratingSlot = bits >> 6 & 1u;
+        int rating = 0;
+        if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
+            rating = memo->rating[ratingSlot];
+        } else {
+            const int draws = m_nDraws;
+            rating = RateRank(rank, plan, f);
+            if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
+            if (memo) {
+                memo->rating[ratingSlot] = static_cast<int8_t>(rating);
+                memo->knownRatings = static_cast<uint8_t>(memo->knownRatings | 1u << ratingSlot);
+            }
+        }
+        if (rating > 0) safe = held;
+    }
+    plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
+    plan.safe[rank] = static_cast<int8_t>(safe);
 }
 
 // Character lines.

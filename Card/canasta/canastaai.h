@@ -160,6 +160,34 @@ private:
     }
     int DrawCall(int limit);
     int DrawLogged(int limit);
+    // The next draws of 10 looked at before they are taken, where the search's run can (false
+    // otherwise: the draws are made one at a time); a term then takes those it reads. A check's
+    // log looks ahead as it keeps its draws, and gives them again one at a time. While the draws
+    // are put off, a term reads from `m_nAhead` on, and the rank loop takes them all at its end.
+    static constexpr int kPeeked = 4;
+    bool PeekDraws(int (&draws)[kPeeked]) {
+        kivrandom::UniformRun* run = DrawRun();
+        if (!run || !run->Ready(m_nAhead + kPeeked)) return false;
+        for (int i = 0; i < kPeeked; i++) draws[i] = static_cast<int>(run->Peek(m_nAhead + i));
+        return true;
+    }
+    void TakeDraws(int count) {
+        m_nDraws += count;
+        if (m_bPutOff)
+            m_nAhead += count;
+        else
+            CommitDraws(count);
+    }
+    // Takes the next `count` draws of the run that were looked at.
+    void CommitDraws(int count) {
+        if (m_pRun)
+            m_pRun->Skip(count);
+        else
+            TakeLogged(count);
+    }
+    kivrandom::UniformRun* DrawRun() const { return m_pRun ? m_pRun : LoggedRun(); }
+    kivrandom::UniformRun* LoggedRun() const;
+    void TakeLogged(int count);
     bool TakeDecision(CanastaMeldPlan& plan, bool emptyStock);
 
     // Search plans.
@@ -317,9 +345,17 @@ private:
     // quick draws, in rank order.
     template <int Skill>
     void ScoreRankLoop(SearchPlan& plan, const PlanFacts& facts, unsigned rescore);
+    // One rank of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
+    template <int Skill, bool PutOff>
+    void ScoreLoopRank(SearchPlan& plan, const PlanFacts& facts, int rank, unsigned rescore,
+                       unsigned drawSingles);
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
+    // A beginner's term as ScoreRank works it out, from the next draws looked at: the choices on
+    // the draws are made without branches. `taken` is set to the draws it reads.
+    int BeginnerTerm(int rank, const SearchPlan& plan, const PlanFacts& facts, const int (&draws)[kPeeked],
+                     int& taken) const;
     // The score terms of the single cards that draw nothing, from the masks ScoreRanks set.
     int SinglesTerm(const SearchPlan& plan) const;
     int RateRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
@@ -360,12 +396,12 @@ private:
 
     const CanastaState& m_state;
     Random* m_pRandom = nullptr;
-    kivrandom::BlockRun* m_pRun = nullptr;  // while the meld search draws a block at a time
+    kivrandom::UniformRun* m_pRun = nullptr;  // while the meld search draws a block at a time
     bool m_bCheckScores = false;
     // A check's draws, kept and given again.
     struct DrawLog {
         static constexpr int kSize = 256;
-        kivrandom::BlockRun* run = nullptr;  // the search's run, set aside meanwhile
+        kivrandom::UniformRun* run = nullptr;  // the search's run, set aside meanwhile
         int limit[kSize] = {};
         int value[kSize] = {};
         int count = 0;
@@ -375,6 +411,8 @@ private:
     };
     DrawLog* m_pDrawLog = nullptr;
     int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
+    bool m_bPutOff = false;
+    int m_nAhead = 0;
     TableFacts m_facts;
     int m_nSeat = 0;
     int m_nPartner = 2;

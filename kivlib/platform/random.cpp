@@ -154,9 +154,8 @@ BlockRun::BlockRun() {
 
 BlockRun::~BlockRun() {
     const int degree = m_nDegree;
-    if (degree == 0) return;
+    if (degree == 0 || m_nEnd == degree) return;  // nothing drawn
     const int taken = (m_nTaken + m_nNext - degree) % degree;
-    if (m_nNext == degree && m_nTaken == 0) return;  // nothing drawn
     // The word made by the draw k places on from the start sits at front + k.
     const int front = (m_nFront + taken) % degree;
     for (int i = 0; i < degree; ++i) g_state[(front + i) % degree] = m_aWords[m_nNext - degree + i];
@@ -165,16 +164,27 @@ BlockRun::~BlockRun() {
 }
 
 int32_t BlockRun::Refill() {
+    if (m_nDegree == 0) return random();
+    Extend();
+    return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
+}
+
+void BlockRun::Extend() {
     const int degree = m_nDegree;
-    if (degree == 0) return random();
+    if (degree == 0) return;
+    // The state before the first word not taken, and the words not yet taken, move to the front.
+    const int kept = m_nEnd - m_nNext;
     m_nTaken = (m_nTaken + m_nNext - degree) % degree;
-    std::memmove(m_aWords, m_aWords + m_nNext - degree, sizeof(uint32_t) * static_cast<size_t>(degree));
+    std::memmove(m_aWords, m_aWords + m_nNext - degree,
+                 sizeof(uint32_t) * static_cast<size_t>(degree + kept));
     // Each word adds the one `degree` before it and the one `m_nSeparation` before it; words
     // `m_nSeparation` apart are made together.
     const int separation = m_nSeparation;
     uint32_t* words = m_aWords;
+    const int end = degree + kBlock;
+    int i = degree + kept;
     if (separation == 3) {
-        for (int i = degree; i + 3 <= degree + kBlock; i += 3) {
+        for (; i + 3 <= end; i += 3) {
             const uint32_t a = words[i - degree] + words[i - 3];
             const uint32_t b = words[i + 1 - degree] + words[i - 2];
             const uint32_t c = words[i + 2 - degree] + words[i - 1];
@@ -182,12 +192,80 @@ int32_t BlockRun::Refill() {
             words[i + 1] = b;
             words[i + 2] = c;
         }
-    } else {
-        for (int i = degree; i < degree + kBlock; ++i) words[i] = words[i - degree] + words[i - separation];
     }
+    for (; i < end; ++i) words[i] = words[i - degree] + words[i - separation];
     m_nNext = degree;
-    m_nEnd = degree + kBlock;
-    return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
+    m_nEnd = end;
+}
+
+UniformRun::UniformRun(uint32_t limit) : m_nLimit(limit == 0 ? 1 : limit), m_nShift(UniformShift(m_nLimit)) {}
+
+int UniformRun::UsedWords() {
+    if (m_nNext == 0) return 0;
+    int available = 0;
+    const uint32_t* words = m_run.Ahead(available);
+    const uint32_t limit = m_nLimit;
+    const int shift = m_nShift + 1;
+    // Back over the words of the draws read but not taken, then over the words out of range
+    // before them, to the word of the last draw taken.
+    int i = m_nRead;
+    for (int left = m_nCount - m_nNext; left > 0;) left -= words[--i] >> shift < limit ? 1 : 0;
+    while (i > 0 && words[i - 1] >> shift >= limit) i--;
+    return i;
+}
+
+void UniformRun::TakeWords() {
+    m_run.Skip(UsedWords());
+    m_nNext = 0;
+    m_nCount = 0;
+    m_nRead = 0;
+}
+
+void UniformRun::Fill() {
+    // The words of the draws taken are taken; the draws read but not taken stay, and the words
+    // after those read are read on.
+    const int used = UsedWords();
+    m_run.Skip(used);
+    int n = 0;
+    for (int i = m_nNext; i < m_nCount; ++i) m_aValues[n++] = m_aValues[i];
+    int read = m_nRead - used;
+    m_nNext = 0;
+    if (!m_run.Buffered()) {
+        // One draw at a time, made now.
+        m_aValues[0] = m_run.Uniform(m_nLimit);
+        m_nCount = 1;
+        m_nRead = 0;
+        return;
+    }
+    const uint32_t limit = m_nLimit;
+    const int shift = m_nShift + 1;
+    for (;;) {
+        int count = BlockRun::kBlock / 2;
+        const uint32_t* words = m_run.Ahead(count);
+        // Every word is written; only those in range are kept.
+        for (int i = read; i < count; ++i) {
+            const uint32_t v = words[i] >> shift;
+            m_aValues[n] = v;
+            n += v < limit ? 1 : 0;
+        }
+        read = count;
+        if (n > 0) break;
+        m_run.Skip(count);  // none in range
+        read = 0;
+    }
+    m_nCount = n;
+    m_nRead = read;
+}
+
+bool UniformRun::FillAhead(int count) {
+    if (!m_run.Buffered()) return false;
+    Fill();
+    return m_nNext + count <= m_nCount;
+}
+
+uint32_t UniformRun::Other(uint32_t limit) {
+    TakeWords();
+    return m_run.Uniform(limit);
 }
 
 }  // namespace kivrandom

@@ -82,13 +82,28 @@ public:
     // As uniform(limit), for a limit above 0.
     uint32_t Uniform(uint32_t limit) { return UniformFrom(*this, limit); }
 
+    static constexpr int kBlock = 1023;  // a multiple of the usual separation, 3
+
+    // Whether the words are worked out ahead (not so for an unseeded or linear generator).
+    bool Buffered() const { return m_nDegree != 0; }
+    // The words of the next draws, not yet taken, as random() would give them before its shift:
+    // at least `count` (up to a block) where buffered; `count` is set to how many there are.
+    const uint32_t* Ahead(int& count) {
+        if (m_nEnd - m_nNext < count) Extend();
+        count = m_nEnd - m_nNext;
+        return m_aWords + m_nNext;
+    }
+    // Takes the next `count` words as draws.
+    void Skip(int count) { m_nNext += count; }
+
 private:
     static constexpr int kMaxDegree = 63;
-    static constexpr int kBlock = 1023;  // a multiple of the usual separation, 3
 
     // The next draw once the buffer is used up: the next block, or a call for an unseeded or
     // linear generator.
     int32_t Refill();
+    // The buffer filled to a block past the words not yet taken.
+    void Extend();
 
     // The generator's words in the order made; the `m_nDegree` words before `m_nNext` are its
     // state after the draws taken.
@@ -98,7 +113,56 @@ private:
     int m_nDegree = 0;  // 0: each draw is a call
     int m_nSeparation = 0;
     int m_nFront = 0;  // the generator's front place when the run started
-    int m_nTaken = 0;  // draws taken before the buffer's first new word, modulo the degree
+    int m_nTaken = 0;  // draws taken before the buffer's last refill, modulo the degree
+};
+
+// Many draws of one limit in a row, as `BlockRun::Uniform` makes them, picked out of the block's
+// words ahead of use: the words out of range are dropped as a block is read, so that a draw is a
+// load, and the next kAhead can be looked at before they are taken. The generator is left where the
+// draws taken leave it; nothing else may draw meanwhile.
+class UniformRun {
+public:
+    static constexpr int kAhead = 64;  // draws that can be looked at ahead
+
+    explicit UniformRun(uint32_t limit);
+    ~UniformRun() { TakeWords(); }
+    UniformRun(const UniformRun&) = delete;
+    UniformRun& operator=(const UniformRun&) = delete;
+
+    // As uniform(limit) for the run's limit.
+    uint32_t Next() {
+        if (m_nNext >= m_nCount) Fill();
+        return m_aValues[m_nNext++];
+    }
+    // As uniform(limit) for any limit above 0: another limit draws from the words after the
+    // draws taken.
+    uint32_t Uniform(uint32_t limit) { return limit == m_nLimit ? Next() : Other(limit); }
+    // Whether the next `count` draws (up to kAhead) can be looked at; never for an unseeded or
+    // linear generator, whose draws are made one at a time.
+    bool Ready(int count) { return m_nNext + count <= m_nCount || FillAhead(count); }
+    // After Ready: the draw `ahead` places on, not taken, and taking them.
+    uint32_t Peek(int ahead) const { return m_aValues[m_nNext + ahead]; }
+    // The same as an array, while no draw is taken.
+    const uint32_t* Ahead() const { return m_aValues + m_nNext; }
+    void Skip(int count) { m_nNext += count; }
+
+private:
+    // The draws read on, as many as the buffered words give.
+    void Fill();
+    bool FillAhead(int count);
+    // The words up to the last draw taken, from the first word not taken.
+    int UsedWords();
+    void TakeWords();
+    uint32_t Other(uint32_t limit);
+
+    BlockRun m_run;
+    uint32_t m_nLimit = 1;
+    int m_nShift = 30;
+    int m_nNext = 0;
+    int m_nCount = 0;
+    int m_nRead = 0;  // words read, from the first not taken
+    // The draws read from those words.
+    uint32_t m_aValues[BlockRun::kBlock + kAhead];
 };
 
 }  // namespace kivrandom

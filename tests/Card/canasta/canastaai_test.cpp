@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -219,6 +220,47 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
         ai.Prepare(CANASTA_WEST, CANASTA_SKILL_EXPERT, fresh);
         EXPECT_EQ(ai.ScorePlan(chosen), best) << c.hand;
     }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// A beginner's plan score reads its draws ahead of taking them. With the score check on, each plan
+// one natural on is scored so and again whole with the same draws given one at a time: under a
+// small pile, a pile of 10 or more (where a pair may read a second draw) and a frozen pile. The
+// check changes no decision: the same plan, discard and score, and the generator left in place.
+TEST_F(CanastaAITest, ABeginnersDrawsReadAheadAreTheDrawsMadeOneAtATime) {
+    for (int row = 4; row <= 9; row++) {
+        const std::string rank(1, static_cast<char>('0' + row));
+        SetRow(state, 1, row, (rank + "C " + rank + "D " + rank + "H").c_str());
+    }
+    const char* piles[] = {"4H 5S 9D JS KH 6D", "4H 5S 9D JS KH 6D 7C 8D 10S QH AC 4D",
+                           "4H 5S 2D JS KH 6D 7C 8D 10S QH AC 4D"};
+    for (const char* pile : piles) {
+        for (int32_t seed = 1; seed <= 3; seed++) {
+            SetPile(state, pile);
+            SetHand(state, CANASTA_WEST, "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 2C 9C 3S JoC KD");
+            CanastaMeldPlan plans[2];
+            CardCode discards[2] = {};
+            int scores[2] = {};
+            int32_t next[2] = {};
+            for (int check = 0; check < 2; check++) {
+                ai.SetCheckScores(check != 0);
+                SeedSelfPlayRandom(seed);
+                discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], CANASTA_SKILL_BEGINNER);
+                scores[check] = ai.GetBestScore();
+                next[check] = kivrandom::random();
+            }
+            const std::string where = std::string(pile) + " seed " + std::to_string(seed);
+            EXPECT_EQ(discards[0], discards[1]) << where;
+            EXPECT_EQ(scores[0], scores[1]) << where;
+            EXPECT_EQ(next[0], next[1]) << where;
+            const std::vector<CardCode> kept[2] = {{plans[0].m_aHand, plans[0].m_aHand + CANASTA_MAX_CARDS},
+                                                   {plans[1].m_aHand, plans[1].m_aHand + CANASTA_MAX_CARDS}};
+            EXPECT_EQ(kept[0], kept[1]) << where;
+            for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+                EXPECT_EQ(plans[0].Total(row), plans[1].Total(row)) << where << " row " << row;
+        }
+    }
+    ai.SetCheckScores(false);
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
