@@ -818,8 +818,7 @@ template <int Skill>
 bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
     if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
-        // A beginner's wild card leaf is scored the whole way.
-        if (step == kStepNatural || (Skill != CANASTA_SKILL_BEGINNER && step != kStepAny)) {
+        if (step != kStepAny) {
             int score = 0;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
@@ -1255,7 +1254,9 @@ template <int Skill>
     // cards kept.
     const uint32_t key = plan.key;
     const unsigned changed = plan.changed;
-    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int row = std::countr_zero(changed);
@@ -1265,8 +1266,9 @@ template <int Skill>
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
     if (!expert) {
-        // The row's size grew by one: it may enter its discard-target set or leave it.
-        const int size = total + plan.held[row];
+        // The row's size grew by one: it may enter its discard-target set or leave it. A
+        // beginner's size is the row's total, so that its discard target is the target.
+        const int size = beginner ? total : total + plan.held[row];
         const bool in = size >= 3 && size <= 6;
         if (discardTarget == row) {
             if (!in) return false;
@@ -1300,7 +1302,14 @@ template <int Skill>
     plan.smallTargetBit = static_cast<uint16_t>(small);
     plan.nearBit = static_cast<uint16_t>(near);
     plan.changed = 0;
-    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    if (beginner) {
+        // Scored again among the ranks that drew and the quick draws, in rank order.
+        PlanFacts f;
+        DecodePlanFacts<Skill>(plan, f);
+        ScoreRankLoop<Skill>(plan, f, rescore);
+    } else {
+        for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    }
     const int singlesTerm = SinglesTerm(plan);
     plan.singlesTerm = static_cast<int16_t>(singlesTerm);
     // The wild cards kept, one fewer of the rank placed.
