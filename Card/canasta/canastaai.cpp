@@ -1,6 +1,7 @@
 #include "Card/canasta/canastaai.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -65,7 +66,7 @@ int CountRanks(unsigned mask) {
 // table, so that the choices on the draws make no branches.
 struct QuickTerms {
     int16_t term[300] = {};
-    int8_t count[300] = {};
+    uint8_t count[300] = {};
     constexpr QuickTerms() {
         for (int first = 0; first < 10; first++) {
             for (int second = 0; second < 10; second++) {
@@ -75,7 +76,7 @@ struct QuickTerms {
                 term[100 + at] = static_cast<int16_t>(first <= 2 ? -10 : 50);
                 count[100 + at] = 1;
                 term[200 + at] = static_cast<int16_t>(first <= 2 ? 100 : second <= 2 ? -10 : 50);
-                count[200 + at] = static_cast<int8_t>(first <= 2 ? 1 : 2);
+                count[200 + at] = static_cast<uint8_t>(first <= 2 ? 1 : 2);
             }
         }
     }
@@ -1597,21 +1598,20 @@ template <int Skill>
         // without a branch on the draws. The ranks are rank rows, 11 at most, each reading 3
         // draws at most: within what the run looks ahead.
         const uint32_t* ahead = run->Ahead();
-        int at = 0;
-        int quickDraws = 0;
+        std::size_t at = 0;
+        int otherDraws = 0;
         int quickTerms = 0;
+        // A pair's kind in the table: under 10 cards on the pile or from 10 on.
+        const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
         // The quick draws of a run of ranks, in a loop of their own.
         const auto quickRanks = [&](unsigned ranks) {
             for (; ranks != 0; ranks &= ranks - 1) {
-                const int rank = std::countr_zero(ranks);
-                const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
-                const unsigned draws = kind * 100u + ahead[at] * 10u + ahead[at + 1];
+                const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
+                const unsigned draws = (pairs >> rank & 1u) * pairKind + ahead[at] * 10u + ahead[at + 1];
                 const int term = canasta_ai::kQuickTerms.term[draws];
-                const int count = canasta_ai::kQuickTerms.count[draws];
                 quickTerms += term - plan.term[rank];
                 plan.term[rank] = static_cast<int16_t>(term);
-                at += count;
-                quickDraws += count;
+                at += static_cast<std::size_t>(canasta_ai::kQuickTerms.count[draws]);
             }
         };
         // Each other rank after the quick draws below it.
@@ -1621,16 +1621,18 @@ template <int Skill>
             const int rank = std::countr_zero(rest);
             quickRanks(quick & ((1u << rank) - 1u) & ~done);
             done = (2u << rank) - 1u;
-            m_nAhead = at;
+            m_nAhead = static_cast<int>(at);
             ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
-            at = m_nAhead;
+            otherDraws += m_nAhead - static_cast<int>(at);
+            at = static_cast<std::size_t>(m_nAhead);
         }
         quickRanks(quick & ~done);
         m_bPutOff = false;
         m_nAhead = 0;
         plan.termSum += quickTerms;
-        m_nDraws += quickDraws;
-        CommitDraws(at);
+        // The other ranks counted their draws as they took them.
+        m_nDraws += static_cast<int>(at) - otherDraws;
+        CommitDraws(static_cast<int>(at));
         return;
     }
     // The ranks in order: a term may draw random numbers.
