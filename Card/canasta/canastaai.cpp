@@ -1,6 +1,7 @@
 #include "Card/canasta/canastaai.h"
 
 #include <bit>
+#include <cstddef>
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -65,7 +66,7 @@ int CountRanks(unsigned mask) {
 // table, so that the choices on the draws make no branches.
 struct QuickTerms {
     int16_t term[300] = {};
-    int8_t count[300] = {};
+    uint8_t count[300] = {};
     constexpr QuickTerms() {
         for (int first = 0; first < 10; first++) {
             for (int second = 0; second < 10; second++) {
@@ -75,7 +76,7 @@ struct QuickTerms {
                 term[100 + at] = static_cast<int16_t>(first <= 2 ? -10 : 50);
                 count[100 + at] = 1;
                 term[200 + at] = static_cast<int16_t>(first <= 2 ? 100 : second <= 2 ? -10 : 50);
-                count[200 + at] = static_cast<int8_t>(first <= 2 ? 1 : 2);
+                count[200 + at] = static_cast<uint8_t>(first <= 2 ? 1 : 2);
             }
         }
     }
@@ -818,8 +819,7 @@ template <int Skill>
 bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
     if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
-        // A beginner's wild card leaf is scored the whole way.
-        if (step == kStepNatural || (Skill != CANASTA_SKILL_BEGINNER && step != kStepAny)) {
+        if (step != kStepAny) {
             int score = 0;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
@@ -1255,7 +1255,9 @@ template <int Skill>
     // cards kept.
     const uint32_t key = plan.key;
     const unsigned changed = plan.changed;
-    if (key == 0 || changed == 0 || plan.drawn != 0) return false;
+    const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
+    // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int row = std::countr_zero(changed);
@@ -1265,8 +1267,9 @@ template <int Skill>
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
     if (!expert) {
-        // The row's size grew by one: it may enter its discard-target set or leave it.
-        const int size = total + plan.held[row];
+        // The row's size grew by one: it may enter its discard-target set or leave it. A
+        // beginner's size is the row's total, so that its discard target is the target.
+        const int size = beginner ? total : total + plan.held[row];
         const bool in = size >= 3 && size <= 6;
         if (discardTarget == row) {
             if (!in) return false;
@@ -1300,7 +1303,14 @@ template <int Skill>
     plan.smallTargetBit = static_cast<uint16_t>(small);
     plan.nearBit = static_cast<uint16_t>(near);
     plan.changed = 0;
-    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    if (beginner) {
+        // Scored again among the ranks that drew and the quick draws, in rank order.
+        PlanFacts f;
+        DecodePlanFacts<Skill>(plan, f);
+        ScoreRankLoop<Skill>(plan, f, rescore);
+    } else {
+        for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
+    }
     const int singlesTerm = SinglesTerm(plan);
     plan.singlesTerm = static_cast<int16_t>(singlesTerm);
     // The wild cards kept, one fewer of the rank placed.
@@ -1588,21 +1598,20 @@ template <int Skill>
         // without a branch on the draws. The ranks are rank rows, 11 at most, each reading 3
         // draws at most: within what the run looks ahead.
         const uint32_t* ahead = run->Ahead();
-        int at = 0;
-        int quickDraws = 0;
+        std::size_t at = 0;
+        int otherDraws = 0;
         int quickTerms = 0;
+        // A pair's kind in the table: under 10 cards on the pile or from 10 on.
+        const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
         // The quick draws of a run of ranks, in a loop of their own.
         const auto quickRanks = [&](unsigned ranks) {
             for (; ranks != 0; ranks &= ranks - 1) {
-                const int rank = std::countr_zero(ranks);
-                const unsigned kind = (pairs >> rank & 1u) * (1u + static_cast<unsigned>(bigPile));
-                const unsigned draws = kind * 100u + ahead[at] * 10u + ahead[at + 1];
+                const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
+                const unsigned draws = (pairs >> rank & 1u) * pairKind + ahead[at] * 10u + ahead[at + 1];
                 const int term = canasta_ai::kQuickTerms.term[draws];
-                const int count = canasta_ai::kQuickTerms.count[draws];
                 quickTerms += term - plan.term[rank];
                 plan.term[rank] = static_cast<int16_t>(term);
-                at += count;
-                quickDraws += count;
+                at += static_cast<std::size_t>(canasta_ai::kQuickTerms.count[draws]);
             }
         };
         // Each other rank after the quick draws below it.
@@ -1612,16 +1621,18 @@ template <int Skill>
             const int rank = std::countr_zero(rest);
             quickRanks(quick & ((1u << rank) - 1u) & ~done);
             done = (2u << rank) - 1u;
-            m_nAhead = at;
+            m_nAhead = static_cast<int>(at);
             ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
-            at = m_nAhead;
+            otherDraws += m_nAhead - static_cast<int>(at);
+            at = static_cast<std::size_t>(m_nAhead);
         }
         quickRanks(quick & ~done);
         m_bPutOff = false;
         m_nAhead = 0;
         plan.termSum += quickTerms;
-        m_nDraws += quickDraws;
-        CommitDraws(at);
+        // The other ranks counted their draws as they took them.
+        m_nDraws += static_cast<int>(at) - otherDraws;
+        CommitDraws(static_cast<int>(at));
         return;
     }
     // The ranks in order: a term may draw random numbers.

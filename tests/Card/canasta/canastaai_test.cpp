@@ -224,9 +224,10 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
 }
 
 // A beginner's plan score reads its draws ahead of taking them. With the score check on, each plan
-// one natural on is scored so and again whole with the same draws given one at a time: under a
-// small pile, a pile of 10 or more (where a pair may read a second draw) and a frozen pile. The
-// check changes no decision: the same plan, discard and score, and the generator left in place.
+// one natural or one wild card on is scored so and again whole with the same draws given one at a
+// time: under a small pile, a pile of 10 or more (where a pair may read a second draw) and a frozen
+// pile. The check changes no decision: the same plan, discard and score, and the generator left in
+// place.
 TEST_F(CanastaAITest, ABeginnersDrawsReadAheadAreTheDrawsMadeOneAtATime) {
     for (int row = 4; row <= 9; row++) {
         const std::string rank(1, static_cast<char>('0' + row));
