@@ -275,13 +275,28 @@ int UniformRun::UsedWords() {
     if (m_nNext == 0) return 0;
     int available = 0;
     const uint32_t* words = m_run.Ahead(available);
-    const uint32_t limit = m_nLimit;
+    const uint32_t top = m_nTop;
     const int shift = m_nShift + 1;
     // Back over the words of the draws read but not taken, then over the words out of range
     // before them, to the word of the last draw taken.
     int i = m_nRead;
-    for (int left = m_nCount - m_nNext; left > 0;) left -= words[--i] >> shift < limit ? 1 : 0;
-    while (i > 0 && words[i - 1] >> shift >= limit) i--;
+    int left = m_nCount - m_nNext;
+#if defined(__SSE2__)
+    // Four words at a time while they hold fewer draws than are left. Indexed by the bits of the
+    // words out of range, how many are in range.
+    static constexpr uint8_t kInRange[16] = {4, 3, 3, 2, 3, 2, 2, 1, 3, 2, 2, 1, 2, 1, 1, 0};
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    const __m128i high = _mm_set1_epi32(static_cast<int32_t>(top));
+    for (; i >= 4; i -= 4) {
+        const __m128i value =
+            _mm_srl_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i - 4)), count);
+        const int in = kInRange[_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(value, high)))];
+        if (in >= left) break;
+        left -= in;
+    }
+#endif
+    while (left > 0) left -= words[--i] >> shift <= top ? 1 : 0;
+    while (i > 0 && words[i - 1] >> shift > top) i--;
     return i;
 }
 
