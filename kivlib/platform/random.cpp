@@ -206,8 +206,9 @@ int BlockRun::MakeWords(int i, uint32_t* out, int n, int shift, uint32_t top) {
     uint32_t* words = m_aWords;
     const int end = m_nEnd;
 #if defined(__SSE2__)
-    // Four words at a time: the three after the word `separation` on are in order before them.
-    // Degrees are 7 and 31 with separation 3, 15 and 63 with separation 1.
+    // Four words at a time, each group adding the one `degree` before it and then the words
+    // `separation` before, some of them in the group itself. Degrees are 7 and 31 with
+    // separation 3, 15 and 63 with separation 1.
     if (degree >= 4 && (separation == 3 || separation == 1)) {
         __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i - 4));
         const auto make = [&](int at) {

@@ -97,7 +97,7 @@ public:
     void Skip(int count) { m_nNext += count; }
     // Where buffered: the buffer filled to a block past the words not yet taken, each new word's
     // value (the word >> shift) written at out[n] as it is made, n moving on past the values up to
-    // `top`; returns n.
+    // `top`; returns n. `out` has room for a value more than the words made.
     int ExtendPicking(uint32_t* out, int n, int shift, uint32_t top);
 
 private:
