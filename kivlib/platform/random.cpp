@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/randomstream.h"
@@ -169,48 +173,131 @@ int32_t BlockRun::Refill() {
     return static_cast<int32_t>(m_aWords[m_nNext++] >> 1);
 }
 
-void BlockRun::Extend() {
-    const int degree = m_nDegree;
-    if (degree == 0) return;
+int BlockRun::MoveKept() {
     // The state before the first word not taken, and the words not yet taken, move to the front.
+    const int degree = m_nDegree;
     const int kept = m_nEnd - m_nNext;
     m_nTaken = (m_nTaken + m_nNext - degree) % degree;
     std::memmove(m_aWords, m_aWords + m_nNext - degree,
                  sizeof(uint32_t) * static_cast<size_t>(degree + kept));
-    // Each word adds the one `degree` before it and the one `m_nSeparation` before it; words
-    // `m_nSeparation` apart are made together.
-    const int separation = m_nSeparation;
-    uint32_t* words = m_aWords;
-    const int end = degree + kBlock;
-    int i = degree + kept;
-    if (separation == 3) {
-        for (; i + 3 <= end; i += 3) {
-            const uint32_t a = words[i - degree] + words[i - 3];
-            const uint32_t b = words[i + 1 - degree] + words[i - 2];
-            const uint32_t c = words[i + 2 - degree] + words[i - 1];
-            words[i] = a;
-            words[i + 1] = b;
-            words[i + 2] = c;
-        }
-    }
-    for (; i < end; ++i) words[i] = words[i - degree] + words[i - separation];
     m_nNext = degree;
-    m_nEnd = end;
+    m_nEnd = degree + kBlock;
+    return degree + kept;
 }
 
-UniformRun::UniformRun(uint32_t limit) : m_nLimit(limit == 0 ? 1 : limit), m_nShift(UniformShift(m_nLimit)) {}
+void BlockRun::Extend() {
+    if (m_nDegree == 0) return;
+    const int start = MoveKept();
+    MakeWords<false>(start, nullptr, 0, 0, 0);
+}
+
+int BlockRun::ExtendPicking(uint32_t* out, int n, int shift, uint32_t top) {
+    if (m_nDegree == 0) return n;
+    const int start = MoveKept();
+    return MakeWords<true>(start, out, n, shift, top);
+}
+
+// Each word adds the one `degree` before it and the one `separation` before it. With Pick, each
+// word's value (the word >> shift) is written at out[n], and n moves on past those up to `top`.
+template <bool Pick>
+int BlockRun::MakeWords(int i, uint32_t* out, int n, int shift, uint32_t top) {
+    const int degree = m_nDegree;
+    const int separation = m_nSeparation;
+    uint32_t* words = m_aWords;
+    const int end = m_nEnd;
+#if defined(__SSE2__)
+    // Four words at a time, each group adding the one `degree` before it and then the words
+    // `separation` before, some of them in the group itself. Degrees are 7 and 31 with
+    // separation 3, 15 and 63 with separation 1.
+    if (degree >= 4 && (separation == 3 || separation == 1)) {
+        __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i - 4));
+        const auto make = [&](int at) {
+            __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + at - degree));
+            if (separation == 3) {
+                // The fourth word adds the first.
+                sum = _mm_add_epi32(sum, _mm_srli_si128(last, 4));
+                sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 12));
+            } else {
+                // Each word adds the one before it.
+                sum = _mm_add_epi32(sum, _mm_srli_si128(last, 12));
+                sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 4));
+                sum = _mm_add_epi32(sum, _mm_slli_si128(sum, 8));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(words + at), sum);
+            last = sum;
+            return sum;
+        };
+        if constexpr (Pick) {
+            // Each pair of values is packed to its values in range, first, and written whole; the
+            // next pair is written past those in range. Indexed by the bits of the words out of
+            // range, how many of the first pair and of the second are in range.
+            static constexpr uint8_t kFirst[16] = {2, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1, 0};
+            static constexpr uint8_t kSecond[16] = {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
+            const __m128i count = _mm_cvtsi32_si128(shift);
+            const __m128i high = _mm_set1_epi32(static_cast<int32_t>(top));
+            uint32_t* to = out + n;
+            for (; i + 4 <= end; i += 4) {
+                const __m128i value = _mm_srl_epi32(make(i), count);
+                const __m128i over = _mm_cmpgt_epi32(value, high);
+                // Where a pair's first is out of range, its second moves down.
+                const __m128i first = _mm_shuffle_epi32(over, _MM_SHUFFLE(2, 2, 0, 0));
+                const __m128i packed = _mm_or_si128(_mm_andnot_si128(first, value),
+                                                    _mm_and_si128(first, _mm_srli_epi64(value, 32)));
+                const int bits = _mm_movemask_ps(_mm_castsi128_ps(over));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed);
+                to += kFirst[bits];
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_srli_si128(packed, 8));
+                to += kSecond[bits];
+            }
+            n = static_cast<int>(to - out);
+        } else {
+            for (; i + 4 <= end; i += 4) make(i);
+        }
+    }
+#endif
+    for (; i < end; ++i) {
+        const uint32_t word = words[i - degree] + words[i - separation];
+        words[i] = word;
+        if constexpr (Pick) {
+            const uint32_t value = word >> shift;
+            out[n] = value;
+            n += value <= top ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+UniformRun::UniformRun(uint32_t limit)
+    : m_nLimit(limit == 0 ? 1 : limit),
+      m_nShift(UniformShift(m_nLimit)),
+      m_nTop(m_nLimit - 1 < 0x7fffffffu ? m_nLimit - 1 : 0x7fffffffu) {}
 
 int UniformRun::UsedWords() {
     if (m_nNext == 0) return 0;
     int available = 0;
     const uint32_t* words = m_run.Ahead(available);
-    const uint32_t limit = m_nLimit;
+    const uint32_t top = m_nTop;
     const int shift = m_nShift + 1;
     // Back over the words of the draws read but not taken, then over the words out of range
     // before them, to the word of the last draw taken.
     int i = m_nRead;
-    for (int left = m_nCount - m_nNext; left > 0;) left -= words[--i] >> shift < limit ? 1 : 0;
-    while (i > 0 && words[i - 1] >> shift >= limit) i--;
+    int left = m_nCount - m_nNext;
+#if defined(__SSE2__)
+    // Four words at a time while they hold fewer draws than are left. Indexed by the bits of the
+    // words out of range, how many are in range.
+    static constexpr uint8_t kInRange[16] = {4, 3, 3, 2, 3, 2, 2, 1, 3, 2, 2, 1, 2, 1, 1, 0};
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    const __m128i high = _mm_set1_epi32(static_cast<int32_t>(top));
+    for (; i >= 4; i -= 4) {
+        const __m128i value =
+            _mm_srl_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i - 4)), count);
+        const int in = kInRange[_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(value, high)))];
+        if (in >= left) break;
+        left -= in;
+    }
+#endif
+    while (left > 0) left -= words[--i] >> shift <= top ? 1 : 0;
+    while (i > 0 && words[i - 1] >> shift > top) i--;
     return i;
 }
 
@@ -237,21 +324,25 @@ void UniformRun::Fill() {
         m_nRead = 0;
         return;
     }
-    const uint32_t limit = m_nLimit;
     const int shift = m_nShift + 1;
-    for (;;) {
-        int count = BlockRun::kBlock / 2;
-        const uint32_t* words = m_run.Ahead(count);
-        // Every word is written; only those in range are kept.
-        for (int i = read; i < count; ++i) {
-            const uint32_t v = words[i] >> shift;
-            m_aValues[n] = v;
-            n += v < limit ? 1 : 0;
+    const uint32_t top = m_nTop;
+    // The words made already but not read (after another limit's draws), then new words, each
+    // read as it is made, to half a block read at least.
+    int available = 0;
+    const uint32_t* words = m_run.Ahead(available);
+    for (int i = read; i < available; ++i) {
+        const uint32_t v = words[i] >> shift;
+        m_aValues[n] = v;
+        n += v <= top ? 1 : 0;
+    }
+    read = available;
+    while (read < BlockRun::kBlock / 2 || n == 0) {
+        if (read == BlockRun::kBlock) {
+            m_run.Skip(read);  // none in range
+            read = 0;
         }
-        read = count;
-        if (n > 0) break;
-        m_run.Skip(count);  // none in range
-        read = 0;
+        n = m_run.ExtendPicking(m_aValues, n, shift, top);
+        read = BlockRun::kBlock;
     }
     m_nCount = n;
     m_nRead = read;

@@ -95,6 +95,10 @@ public:
     }
     // Takes the next `count` words as draws.
     void Skip(int count) { m_nNext += count; }
+    // Where buffered: the buffer filled to a block past the words not yet taken, each new word's
+    // value (the word >> shift) written at out[n] as it is made, n moving on past the values up to
+    // `top`; returns n. `out` has room for a value more than the words made.
+    int ExtendPicking(uint32_t* out, int n, int shift, uint32_t top);
 
 private:
     static constexpr int kMaxDegree = 63;
@@ -104,6 +108,10 @@ private:
     int32_t Refill();
     // The buffer filled to a block past the words not yet taken.
     void Extend();
+    // The words not yet taken moved to the front; returns where the new words start.
+    int MoveKept();
+    template <bool Pick>
+    int MakeWords(int i, uint32_t* out, int n, int shift, uint32_t top);
 
     // The generator's words in the order made; the `m_nDegree` words before `m_nNext` are its
     // state after the draws taken.
@@ -158,6 +166,7 @@ private:
     BlockRun m_run;
     uint32_t m_nLimit = 1;
     int m_nShift = 30;
+    uint32_t m_nTop = 0;  // the highest value in range
     int m_nNext = 0;
     int m_nCount = 0;
     int m_nRead = 0;  // words read, from the first not taken

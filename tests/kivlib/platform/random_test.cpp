@@ -179,50 +179,55 @@ TEST(RandomGenerator, ABlockRunDrawsWhatTheGeneratorWouldHaveDrawn) {
 
 // A run of one limit draws what the generator would have drawn, also with draws looked at before
 // they are taken, across blocks, and with draws of other limits between; the generator goes on
-// where the draws taken leave it, not the draws only looked at. The linear generator draws one at
-// a time and cannot look ahead.
+// where the draws taken leave it, not the draws only looked at. The run's limit sets how many words
+// are out of range, from none to half. The linear generator draws one at a time and cannot look
+// ahead.
 TEST(RandomGenerator, AUniformRunDrawsWhatTheGeneratorWouldHaveDrawn) {
     constexpr int kAhead = kivrandom::UniformRun::kAhead;
     uint32_t block[64] = {};
     const int sizes[] = {32, 64, 128, 256, 16};
     char* old = nullptr;
-    for (const int size : sizes) {
-        for (const int count : {0, 1, 700, 3000}) {
-            const auto restart = [&] {
-                char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
-                if (!old) old = previous;
-            };
-            // Every seventh draw is of another limit.
-            const auto limit = [](int n) { return n % 7 == 6 ? (n % 2 ? 52u : 3u) : 10u; };
-            restart();
-            std::vector<uint32_t> expected;
-            for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limit(n)));
-            const int32_t after = kivrandom::random();
-            restart();
-            {
-                kivrandom::UniformRun run(10);
-                for (int n = 0; n < count;) {
-                    if (limit(n) != 10) {
-                        ASSERT_EQ(run.Uniform(limit(n)), expected[static_cast<size_t>(n)])
-                            << size << " " << n;
-                        n++;
-                    } else if (n % 3 == 0 && run.Ready(kAhead)) {
-                        // The draws up to the next of another limit are looked at; some are taken.
-                        int same = 0;
-                        while (same < kAhead && n + same < count && limit(n + same) == 10) same++;
-                        for (int k = 0; k < same; ++k)
-                            ASSERT_EQ(run.Peek(k), expected[static_cast<size_t>(n + k)]) << size << " " << n;
-                        const int take = 1 + n % same;
-                        run.Skip(take);
-                        n += take;
-                    } else {
-                        ASSERT_EQ(run.Next(), expected[static_cast<size_t>(n)]) << size << " " << n;
-                        n++;
+    for (const uint32_t runLimit : {10u, 1u, 3u, 52u, 0x80000001u}) {
+        for (const int size : sizes) {
+            for (const int count : {0, 1, 700, 3000}) {
+                const auto restart = [&] {
+                    char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
+                    if (!old) old = previous;
+                };
+                // Every seventh draw is of another limit.
+                const auto limit = [&](int n) { return n % 7 == 6 ? (n % 2 ? 52u : 3u) : runLimit; };
+                restart();
+                std::vector<uint32_t> expected;
+                for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limit(n)));
+                const int32_t after = kivrandom::random();
+                restart();
+                {
+                    kivrandom::UniformRun run(runLimit);
+                    for (int n = 0; n < count;) {
+                        if (limit(n) != runLimit) {
+                            ASSERT_EQ(run.Uniform(limit(n)), expected[static_cast<size_t>(n)])
+                                << runLimit << " " << size << " " << n;
+                            n++;
+                        } else if (n % 3 == 0 && run.Ready(kAhead)) {
+                            // The draws up to the next of another limit are looked at; some are taken.
+                            int same = 0;
+                            while (same < kAhead && n + same < count && limit(n + same) == runLimit) same++;
+                            for (int k = 0; k < same; ++k)
+                                ASSERT_EQ(run.Peek(k), expected[static_cast<size_t>(n + k)])
+                                    << runLimit << " " << size << " " << n;
+                            const int take = 1 + n % same;
+                            run.Skip(take);
+                            n += take;
+                        } else {
+                            ASSERT_EQ(run.Next(), expected[static_cast<size_t>(n)])
+                                << runLimit << " " << size << " " << n;
+                            n++;
+                        }
                     }
+                    EXPECT_EQ(run.Ready(kAhead), size != 16) << runLimit << " " << size << " " << count;
                 }
-                EXPECT_EQ(run.Ready(kAhead), size != 16) << size << " " << count;
+                EXPECT_EQ(kivrandom::random(), after) << runLimit << " " << size << " " << count;
             }
-            EXPECT_EQ(kivrandom::random(), after) << size << " " << count;
         }
     }
     kivrandom::setstate(old);
