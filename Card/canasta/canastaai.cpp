@@ -1162,12 +1162,22 @@ void CanastaAI::DecodePlanFacts(const SearchPlan& plan, PlanFacts& f) const {
 }
 
 template <int Skill>
-[[gnu::always_inline]] inline int CanastaAI::MemoTerm(int rank, const SearchPlan& plan, const PlanFacts& f,
+[[gnu::always_inline]] inline const CanastaAI::PlanFacts& CanastaAI::FactsOf(const SearchPlan& plan,
+                                                                             const PlanFacts* f,
+                                                                             PlanFacts& local) const {
+    if (f) return *f;
+    DecodePlanFacts<Skill>(plan, local);
+    return local;
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline int CanastaAI::MemoTerm(int rank, const SearchPlan& plan, const PlanFacts* f,
                                                       RankMemo* memo, unsigned bits, bool& drew) {
     const unsigned termSlot = bits >> 4 & 3u;
     if (memo && (memo->knownTerms >> termSlot & 1u)) return memo->term[termSlot];
     const int draws = m_nDraws;
-    const int term = ScoreRank<Skill>(rank, plan, f);
+    PlanFacts local;
+    const int term = ScoreRank<Skill>(rank, plan, FactsOf<Skill>(plan, f, local));
     drew = draws != m_nDraws;
     if (memo && !drew) {
         memo->term[termSlot] = static_cast<int16_t>(term);
@@ -1183,7 +1193,7 @@ template <int Skill>
     ReadPlanFacts<Skill>(plan, f);
     const int held = plan.held[rank];
     bool drew = false;
-    if (held >= 2 && held <= 8) term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
+    if (held >= 2 && held <= 8) term = MemoTerm<Skill>(rank, plan, &f, memo, bits, drew);
     const unsigned ratingSlot = bits >> 6 & 1u;
     if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
         rating = memo->rating[ratingSlot];
@@ -1304,10 +1314,9 @@ template <int Skill>
     plan.nearBit = static_cast<uint16_t>(near);
     plan.changed = 0;
     if (beginner) {
-        // Scored again among the ranks that drew and the quick draws, in rank order.
-        PlanFacts f;
-        DecodePlanFacts<Skill>(plan, f);
-        ScoreRankLoop<Skill>(plan, f, rescore);
+        // Scored again among the ranks that drew and the quick draws, in rank order; the plan
+        // facts are decoded only where a rank needs them.
+        ScoreRankLoop<Skill>(plan, nullptr, rescore);
     } else {
         for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
     }
@@ -1400,9 +1409,7 @@ template <int Skill>
     plan.changed = 0;
     if (beginner) {
         // The rank scored again among the ranks that drew and the quick draws, in rank order.
-        PlanFacts f;
-        DecodePlanFacts<Skill>(plan, f);
-        ScoreRankLoop<Skill>(plan, f, bit);
+        ScoreRankLoop<Skill>(plan, nullptr, bit);
     } else {
         RescoreRank<Skill>(plan, rank);
     }
@@ -1567,12 +1574,12 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
-    ScoreRankLoop<Skill>(plan, f, rescore);
+    ScoreRankLoop<Skill>(plan, &f, rescore);
 }
 
 // Inlined into the plan score and a beginner's natural variant's.
 template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts& f,
+[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
                                                             unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
@@ -1656,7 +1663,7 @@ template <int Skill>
 }
 
 template <int Skill, bool PutOff>
-[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts& f, int rank,
+[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
                                                             unsigned rescore, unsigned drawSingles) {
     const bool fresh = (rescore >> rank & 1u) != 0;
     const int held = plan.held[rank];
@@ -1693,7 +1700,8 @@ template <int Skill, bool PutOff>
     } else if (!fresh) {
         // Unchanged but drawn last time: it draws again, and its rating stands.
         const int draws = m_nDraws;
-        term = ScoreRank<Skill>(rank, plan, f);
+        PlanFacts local;
+        term = ScoreRank<Skill>(rank, plan, FactsOf<Skill>(plan, f, local));
         drew = draws != m_nDraws;
     } else if (held <= 8) {
         term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
@@ -1704,14 +1712,17 @@ template <int Skill, bool PutOff>
     if (!fresh) return;
     // The rank's safe discards; a rank that draws is rated card by card.
     int safe = 0;
-    if (!(m_facts.ratingDraws && f.canasta && m_facts.ratingDraw[rank])) {
+    // The canasta's bit of the key, as the plan facts read it.
+    const bool canasta = f ? f->canasta : (plan.key >> 18 & 1u) != 0;
+    if (!(m_facts.ratingDraws && canasta && m_facts.ratingDraw[rank])) {
         const unsigned ratingSlot = bits >> 6 & 1u;
         int rating = 0;
         if (memo && (memo->knownRatings >> ratingSlot & 1u)) {
             rating = memo->rating[ratingSlot];
         } else {
             const int draws = m_nDraws;
-            rating = RateRank(rank, plan, f);
+            PlanFacts local;
+            rating = RateRank(rank, plan, FactsOf<Skill>(plan, f, local));
             if (draws != m_nDraws) CANASTA_AI_ASSERT("draws == m_nDraws");
             if (memo) {
                 memo->rating[ratingSlot] = static_cast<int8_t>(rating);

@@ -342,13 +342,16 @@ private:
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
-    // quick draws, in rank order.
+    // quick draws, in rank order. Null facts: decoded from the plan's key where a rank reads them.
     template <int Skill>
-    void ScoreRankLoop(SearchPlan& plan, const PlanFacts& facts, unsigned rescore);
+    void ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
     // One rank of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
     template <int Skill, bool PutOff>
-    void ScoreLoopRank(SearchPlan& plan, const PlanFacts& facts, int rank, unsigned rescore,
+    void ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore,
                        unsigned drawSingles);
+    // The facts given, or else decoded from the plan's key into `local`.
+    template <int Skill>
+    const PlanFacts& FactsOf(const SearchPlan& plan, const PlanFacts* facts, PlanFacts& local) const;
     void CheckScores(const SearchPlan& plan, const PlanFacts& facts);
     template <int Skill = 0>
     int ScoreRank(int rank, const SearchPlan& plan, const PlanFacts& facts);
@@ -386,7 +389,7 @@ private:
     // A rank's term from its memo entry (the entry given, or none), worked out and kept there where
     // it lacks it and draws nothing; drew set where it drew.
     template <int Skill>
-    int MemoTerm(int rank, const SearchPlan& plan, const PlanFacts& f, RankMemo* memo, unsigned bits,
+    int MemoTerm(int rank, const SearchPlan& plan, const PlanFacts* f, RankMemo* memo, unsigned bits,
                  bool& drew);
     // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
     // where the term drew.
