@@ -410,11 +410,21 @@ void HeartsState::SetPassed(int seat) {
     SeatsFromWaiting();
 }
 
-int HeartsState::WriteSorted(CardCode* hand, CardSet cards) {
+int HeartsState::WriteSorted(CardCode* hand, CardSet cards, int counts[5]) {
+    // One loop over the cards, each suit's ranks in sixteen bits of one word in the order
+    // written, and each suit counted as it is written: no loop per suit whose end the cards
+    // decide.
+    static constexpr int kSuitOrder[4] = {CLUBS, DIAMONDS, SPADES, HEARTS};
+    uint64_t ranks = 0;
+    for (int i = 0; i < 4; i++) ranks |= static_cast<uint64_t>(cards.RanksOf(kSuitOrder[i])) << (16 * i);
+    for (int suit = 0; suit < 5; suit++) counts[suit] = 0;
     int n = 0;
-    for (int suit : {CLUBS, DIAMONDS, SPADES, HEARTS})
-        for (unsigned ranks = cards.RanksOf(suit); ranks != 0; ranks &= ranks - 1)
-            hand[n++] = MakeCard(std::countr_zero(ranks), suit);
+    for (; ranks != 0; ranks &= ranks - 1, n++) {
+        const int at = std::countr_zero(ranks);
+        const int suit = kSuitOrder[at >> 4];
+        hand[n] = MakeCard(at & 15, suit);
+        counts[suit]++;
+    }
     return n;
 }
 
@@ -429,7 +439,8 @@ void HeartsState::SortHand(CardCode* hand) {
         }
         held.Add(hand[i]);
     }
-    for (int n = WriteSorted(hand, held); n < HEARTS_HAND_SIZE; n++) hand[n] = EMPTY_CARD;
+    int counts[5];
+    for (int n = WriteSorted(hand, held, counts); n < HEARTS_HAND_SIZE; n++) hand[n] = EMPTY_CARD;
 }
 
 int HeartsState::GetSeatOfPlayer(int n) {
@@ -489,20 +500,8 @@ void HeartsState::WriteHand(int seat, CardSet cards) {
     CardCode* hand = m_live.m_aPlayers[seat].m_aHand;
     HeartsHandCards& held = m_aHandCards[seat];
     held.set = cards;
-    // WriteSorted's order as one loop over the cards, each suit's ranks in sixteen bits of one
-    // word in the order written, and each suit counted as it is written: no loop per suit whose
-    // end the cards decide.
-    static constexpr int kSuitOrder[4] = {CLUBS, DIAMONDS, SPADES, HEARTS};
-    uint64_t ranks = 0;
-    for (int i = 0; i < 4; i++) ranks |= static_cast<uint64_t>(cards.RanksOf(kSuitOrder[i])) << (16 * i);
-    int counts[5] = {};
-    int n = 0;
-    for (; ranks != 0; ranks &= ranks - 1, n++) {
-        const int at = std::countr_zero(ranks);
-        const int suit = kSuitOrder[at >> 4];
-        hand[n] = MakeCard(at & 15, suit);
-        counts[suit]++;
-    }
+    int counts[5];
+    const int n = WriteSorted(hand, cards, counts);
     for (int suit = CLUBS; suit <= SPADES; suit++) held.count[suit] = static_cast<int8_t>(counts[suit]);
     held.slots = static_cast<int8_t>(n);
     for (int i = n; i < HEARTS_HAND_SIZE; i++) hand[i] = EMPTY_CARD;

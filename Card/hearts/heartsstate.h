@@ -447,8 +447,9 @@ private:
     void TakeFromHand(int seat, CardCode card);
     // The slots of a hand that hold `card`, one bit a slot.
     static unsigned SlotsHolding(const CardCode* hand, CardCode card);
-    // Writes the cards of the set in SortHand's order from the front; returns how many.
-    static int WriteSorted(CardCode* hand, CardSet cards);
+    // Writes the cards of the set in SortHand's order from the front, each suit's count into
+    // `counts` (by suit); returns how many.
+    static int WriteSorted(CardCode* hand, CardSet cards, int counts[5]);
 
     HeartsStateHost* m_pHost = nullptr;
     HeartsStateBlock m_live;
