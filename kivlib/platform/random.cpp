@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 code is compiled into functions of their own and chosen at run time.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define KIV_HAVE_AVX2 1
+#define KIV_TARGET_AVX2 __attribute__((target("avx2")))
+#endif
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/kivassert.h"
@@ -115,6 +121,139 @@ char* setstate(char* state) {
     return old;
 }
 
+namespace {
+
+#if defined(KIV_HAVE_AVX2)
+bool FindWideWords() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+#else
+bool FindWideWords() {
+    return false;
+}
+#endif
+
+bool CanMakeWideWords() {
+    static const bool avx2 = FindWideWords();
+    return avx2;
+}
+
+bool g_narrowWords = false;  // set by a test
+
+#if defined(KIV_HAVE_AVX2)
+// Indexed by the bits of eight words out of range: the lanes of those in range, in order, and how
+// many there are.
+struct WidePick {
+    uint8_t lanes[256][8];
+    uint8_t count[256];
+};
+
+constexpr WidePick MakeWidePick() {
+    WidePick pick{};
+    for (int bits = 0; bits < 256; ++bits) {
+        int n = 0;
+        for (int lane = 0; lane < 8; ++lane)
+            if ((bits >> lane & 1) == 0) pick.lanes[bits][n++] = static_cast<uint8_t>(lane);
+        pick.count[bits] = static_cast<uint8_t>(n);
+    }
+    return pick;
+}
+
+alignas(64) constexpr WidePick kWidePick = MakeWidePick();
+
+KIV_TARGET_AVX2 inline __m256i LoadWords8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The eight words from `at` (see MakeWideWords), given the two groups before; with Pick, their
+// values up to `top` written at `to`, in order, and `to` moved on past them.
+template <bool Pick, int Separation>
+[[gnu::always_inline]] KIV_TARGET_AVX2 inline __m256i MakeWideGroup(uint32_t* at, int degree, __m256i before,
+                                                                    __m256i last, uint32_t*& to,
+                                                                    __m128i shift, __m256i top) {
+    constexpr int kTerms = (8 + Separation - 1) / Separation;
+    __m256i sum;
+    if constexpr (Separation == 3) {
+        // Nine back: the last word of the group before last, then the first seven of last.
+        sum = _mm256_alignr_epi8(last, _mm256_permute2x128_si256(before, last, 0x21), 12);
+    } else {
+        sum = last;
+    }
+    for (int term = 0; term < kTerms; ++term)
+        sum = _mm256_add_epi32(sum, LoadWords8(at - degree - term * Separation));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), sum);
+    if constexpr (Pick) {
+        // The values in range moved to the front, all eight written.
+        const __m256i value = _mm256_srl_epi32(sum, shift);
+        const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(value, top)));
+        const __m256i lanes =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kWidePick.lanes[bits])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_permutevar8x32_epi32(value, lanes));
+        to += kWidePick.count[bits];
+    }
+    return sum;
+}
+
+// Eight words at a time from words[at] while a group fits before end, as BlockRun::MakeWords; `at`
+// is moved on past them. The rule unrolled over the words a group makes itself: a word is the sum
+// of the one kTerms separations back and of the kTerms words a degree back, each a separation
+// apart. That holds where those words were made by the rule, so words[at] lies at least a degree
+// and kTerms - 1 separations past the block's start, and two groups past it.
+template <bool Pick, int Separation>
+KIV_TARGET_AVX2 int MakeWideWords(uint32_t* words, int& at, int end, int degree, uint32_t* out, int n,
+                                  int shift, uint32_t top) {
+    int i = at;
+    uint32_t* to = nullptr;
+    if constexpr (Pick) to = out + n;
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    const __m256i high = _mm256_set1_epi32(static_cast<int32_t>(top));
+    __m256i before = LoadWords8(words + i - 16);
+    __m256i last = LoadWords8(words + i - 8);
+    // Two groups a step, each the one before's last.
+    for (; i + 16 <= end; i += 16) {
+        const __m256i first =
+            MakeWideGroup<Pick, Separation>(words + i, degree, before, last, to, count, high);
+        last = MakeWideGroup<Pick, Separation>(words + i + 8, degree, last, first, to, count, high);
+        before = first;
+    }
+    if (i + 8 <= end) {
+        MakeWideGroup<Pick, Separation>(words + i, degree, before, last, to, count, high);
+        i += 8;
+    }
+    at = i;
+    if constexpr (Pick) n = static_cast<int>(to - out);
+    return n;
+}
+
+// UniformRun::UsedWords' way back, eight words at a time while they hold fewer draws than are
+// left: `i` moved back past them; returns the draws left.
+KIV_TARGET_AVX2 int BackOverWideWords(const uint32_t* words, int& i, int left, int shift, uint32_t top) {
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    const __m256i high = _mm256_set1_epi32(static_cast<int32_t>(top));
+    for (; i >= 8; i -= 8) {
+        const __m256i value = _mm256_srl_epi32(LoadWords8(words + i - 8), count);
+        const int in =
+            kWidePick.count[_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(value, high)))];
+        if (in >= left) break;
+        left -= in;
+    }
+    return left;
+}
+#endif
+
+}  // namespace
+
+bool SetWideWords(bool wide) {
+    if (wide && !CanMakeWideWords()) return false;
+    g_narrowWords = !wide;
+    return true;
+}
+
+bool WideWords() {
+    return !g_narrowWords && CanMakeWideWords();
+}
+
 uint32_t uniform(uint32_t limit) {
     // The value comes from a draw's top bits: the generator's low bits depend only on the
     // seed's low bits, so seeds 128 apart would otherwise deal alike.
@@ -205,6 +344,26 @@ int BlockRun::MakeWords(int i, uint32_t* out, int n, int shift, uint32_t top) {
     const int separation = m_nSeparation;
     uint32_t* words = m_aWords;
     const int end = m_nEnd;
+    const auto step = [&] {
+        const uint32_t word = words[i - degree] + words[i - separation];
+        words[i] = word;
+        if constexpr (Pick) {
+            const uint32_t value = word >> shift;
+            out[n] = value;
+            n += value <= top ? 1 : 0;
+        }
+        ++i;
+    };
+#if defined(KIV_HAVE_AVX2)
+    // Eight words at a time, after the first few one at a time (see MakeWideWords). Degrees are 15
+    // and 63 with separation 1, 31 with separation 3; 7 is too few.
+    if (degree >= 10 && (separation == 3 || separation == 1) && WideWords()) {
+        const int lead = degree + (separation == 3 ? 6 : 7);
+        while (i < lead && i < end) step();
+        n = separation == 3 ? MakeWideWords<Pick, 3>(words, i, end, degree, out, n, shift, top)
+                            : MakeWideWords<Pick, 1>(words, i, end, degree, out, n, shift, top);
+    }
+#endif
 #if defined(__SSE2__)
     // Four words at a time, each group adding the one `degree` before it and then the words
     // `separation` before, some of them in the group itself. Degrees are 7 and 31 with
@@ -255,15 +414,7 @@ int BlockRun::MakeWords(int i, uint32_t* out, int n, int shift, uint32_t top) {
         }
     }
 #endif
-    for (; i < end; ++i) {
-        const uint32_t word = words[i - degree] + words[i - separation];
-        words[i] = word;
-        if constexpr (Pick) {
-            const uint32_t value = word >> shift;
-            out[n] = value;
-            n += value <= top ? 1 : 0;
-        }
-    }
+    while (i < end) step();
     return n;
 }
 
@@ -282,6 +433,9 @@ int UniformRun::UsedWords() {
     // before them, to the word of the last draw taken.
     int i = m_nRead;
     int left = m_nCount - m_nNext;
+#if defined(KIV_HAVE_AVX2)
+    if (WideWords()) left = BackOverWideWords(words, i, left, shift, top);
+#endif
 #if defined(__SSE2__)
     // Four words at a time while they hold fewer draws than are left. Indexed by the bits of the
     // words out of range, how many are in range.
@@ -451,3 +605,6 @@ int RandomChoice(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7,
     }
     return values[RandomInt(i)];
 }
+
+#undef KIV_HAVE_AVX2
+#undef KIV_TARGET_AVX2

@@ -63,6 +63,11 @@ private:
     uint32_t* m_pEnd = nullptr;
 };
 
+// Whether blocks are made eight words at a time, where the processor can (AVX2), else four. For
+// tests of both: false, and nothing changed, where the processor cannot.
+bool SetWideWords(bool wide);
+bool WideWords();
+
 // Many draws in a row from the process-wide generator, made a block at a time: the generator's
 // next words are worked out into a buffer ahead of the draws, and when the run ends the generator
 // is left where the draws taken leave it. The same values in the same order as `Run`; nothing else
@@ -82,7 +87,7 @@ public:
     // As uniform(limit), for a limit above 0.
     uint32_t Uniform(uint32_t limit) { return UniformFrom(*this, limit); }
 
-    static constexpr int kBlock = 1023;  // a multiple of the usual separation, 3
+    static constexpr int kBlock = 4095;  // words a block; a fill costs the same for few or many
 
     // Whether the words are worked out ahead (not so for an unseeded or linear generator).
     bool Buffered() const { return m_nDegree != 0; }

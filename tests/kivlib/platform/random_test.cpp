@@ -143,34 +143,55 @@ TEST(RandomGenerator, ARunDrawsWhatTheGeneratorWouldHaveDrawn) {
     kivrandom::srandom(1);
 }
 
+// Sets whether blocks are made eight words at a time while in scope; Set() is false where the
+// processor cannot.
+class WordWidth {
+public:
+    explicit WordWidth(bool wide)
+        : m_bBefore(kivrandom::WideWords()), m_bSet(kivrandom::SetWideWords(wide)) {}
+    ~WordWidth() { kivrandom::SetWideWords(m_bBefore); }
+    WordWidth(const WordWidth&) = delete;
+    WordWidth& operator=(const WordWidth&) = delete;
+    bool Set() const { return m_bSet; }
+
+private:
+    bool m_bBefore;
+    bool m_bSet;
+};
+
 // A block run's draws are the generator's own over several blocks, whatever the limits and
-// whatever the state's size (its degree and separation); the generator goes on after the run where
-// the run stopped, also when the run stops on a block's end or draws nothing. The linear generator
-// is drawn through calls.
+// whatever the state's size (its degree and separation), with words made eight or four at a time;
+// the generator goes on after the run where the run stopped, also when the run stops on a block's
+// end or draws nothing. The linear generator is drawn through calls.
 TEST(RandomGenerator, ABlockRunDrawsWhatTheGeneratorWouldHaveDrawn) {
+    constexpr int kBlock = kivrandom::BlockRun::kBlock;
     const uint32_t limits[] = {1, 2, 3, 10, 11, 52, 1000, 0x7fffffffu, 0x80000000u, 0xffffffffu};
     uint32_t block[64] = {};
     // State sizes of the four additive types (degrees 7, 15, 31 and 63) and of the linear one.
     const int sizes[] = {32, 64, 128, 256, 16};
     char* old = nullptr;
-    for (const int size : sizes) {
-        for (const int count : {0, 1, 1023, 1024, 3000}) {
-            const auto restart = [&] {
-                char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
-                if (!old) old = previous;
-            };
-            restart();
-            std::vector<uint32_t> expected;
-            for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limits[n % 10]));
-            const int32_t after = kivrandom::random();
-            restart();
-            {
-                kivrandom::BlockRun run;
-                for (int n = 0; n < count; ++n)
-                    ASSERT_EQ(run.Uniform(limits[n % 10]), expected[static_cast<size_t>(n)])
-                        << size << " " << count << " " << n;
+    for (const bool wide : {true, false}) {
+        const WordWidth width(wide);
+        if (!width.Set()) continue;
+        for (const int size : sizes) {
+            for (const int count : {0, 1, kBlock, kBlock + 1, 2 * kBlock + 500}) {
+                const auto restart = [&] {
+                    char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
+                    if (!old) old = previous;
+                };
+                restart();
+                std::vector<uint32_t> expected;
+                for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limits[n % 10]));
+                const int32_t after = kivrandom::random();
+                restart();
+                {
+                    kivrandom::BlockRun run;
+                    for (int n = 0; n < count; ++n)
+                        ASSERT_EQ(run.Uniform(limits[n % 10]), expected[static_cast<size_t>(n)])
+                            << wide << " " << size << " " << count << " " << n;
+                }
+                EXPECT_EQ(kivrandom::random(), after) << wide << " " << size << " " << count;
             }
-            EXPECT_EQ(kivrandom::random(), after) << size << " " << count;
         }
     }
     kivrandom::setstate(old);
@@ -181,52 +202,59 @@ TEST(RandomGenerator, ABlockRunDrawsWhatTheGeneratorWouldHaveDrawn) {
 // they are taken, across blocks, and with draws of other limits between; the generator goes on
 // where the draws taken leave it, not the draws only looked at. The run's limit sets how many words
 // are out of range, from none to half. The linear generator draws one at a time and cannot look
-// ahead.
+// ahead. Words are made eight or four at a time.
 TEST(RandomGenerator, AUniformRunDrawsWhatTheGeneratorWouldHaveDrawn) {
     constexpr int kAhead = kivrandom::UniformRun::kAhead;
+    constexpr int kBlock = kivrandom::BlockRun::kBlock;
     uint32_t block[64] = {};
     const int sizes[] = {32, 64, 128, 256, 16};
     char* old = nullptr;
-    for (const uint32_t runLimit : {10u, 1u, 3u, 52u, 0x80000001u}) {
-        for (const int size : sizes) {
-            for (const int count : {0, 1, 700, 3000}) {
-                const auto restart = [&] {
-                    char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
-                    if (!old) old = previous;
-                };
-                // Every seventh draw is of another limit.
-                const auto limit = [&](int n) { return n % 7 == 6 ? (n % 2 ? 52u : 3u) : runLimit; };
-                restart();
-                std::vector<uint32_t> expected;
-                for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limit(n)));
-                const int32_t after = kivrandom::random();
-                restart();
-                {
-                    kivrandom::UniformRun run(runLimit);
-                    for (int n = 0; n < count;) {
-                        if (limit(n) != runLimit) {
-                            ASSERT_EQ(run.Uniform(limit(n)), expected[static_cast<size_t>(n)])
-                                << runLimit << " " << size << " " << n;
-                            n++;
-                        } else if (n % 3 == 0 && run.Ready(kAhead)) {
-                            // The draws up to the next of another limit are looked at; some are taken.
-                            int same = 0;
-                            while (same < kAhead && n + same < count && limit(n + same) == runLimit) same++;
-                            for (int k = 0; k < same; ++k)
-                                ASSERT_EQ(run.Peek(k), expected[static_cast<size_t>(n + k)])
-                                    << runLimit << " " << size << " " << n;
-                            const int take = 1 + n % same;
-                            run.Skip(take);
-                            n += take;
-                        } else {
-                            ASSERT_EQ(run.Next(), expected[static_cast<size_t>(n)])
-                                << runLimit << " " << size << " " << n;
-                            n++;
+    for (const bool wide : {true, false}) {
+        const WordWidth width(wide);
+        if (!width.Set()) continue;
+        for (const uint32_t runLimit : {10u, 1u, 3u, 52u, 0x80000001u}) {
+            for (const int size : sizes) {
+                for (const int count : {0, 1, 700, 2 * kBlock + 500}) {
+                    const auto restart = [&] {
+                        char* previous = kivrandom::initstate(9, reinterpret_cast<char*>(block), size);
+                        if (!old) old = previous;
+                    };
+                    // Every seventh draw is of another limit.
+                    const auto limit = [&](int n) { return n % 7 == 6 ? (n % 2 ? 52u : 3u) : runLimit; };
+                    restart();
+                    std::vector<uint32_t> expected;
+                    for (int n = 0; n < count; ++n) expected.push_back(kivrandom::uniform(limit(n)));
+                    const int32_t after = kivrandom::random();
+                    restart();
+                    {
+                        kivrandom::UniformRun run(runLimit);
+                        for (int n = 0; n < count;) {
+                            if (limit(n) != runLimit) {
+                                ASSERT_EQ(run.Uniform(limit(n)), expected[static_cast<size_t>(n)])
+                                    << wide << " " << runLimit << " " << size << " " << n;
+                                n++;
+                            } else if (n % 3 == 0 && run.Ready(kAhead)) {
+                                // The draws up to the next of another limit are looked at; some are taken.
+                                int same = 0;
+                                while (same < kAhead && n + same < count && limit(n + same) == runLimit)
+                                    same++;
+                                for (int k = 0; k < same; ++k)
+                                    ASSERT_EQ(run.Peek(k), expected[static_cast<size_t>(n + k)])
+                                        << wide << " " << runLimit << " " << size << " " << n;
+                                const int take = 1 + n % same;
+                                run.Skip(take);
+                                n += take;
+                            } else {
+                                ASSERT_EQ(run.Next(), expected[static_cast<size_t>(n)])
+                                    << wide << " " << runLimit << " " << size << " " << n;
+                                n++;
+                            }
                         }
+                        EXPECT_EQ(run.Ready(kAhead), size != 16) << runLimit << " " << size << " " << count;
                     }
-                    EXPECT_EQ(run.Ready(kAhead), size != 16) << runLimit << " " << size << " " << count;
+                    EXPECT_EQ(kivrandom::random(), after)
+                        << wide << " " << runLimit << " " << size << " " << count;
                 }
-                EXPECT_EQ(kivrandom::random(), after) << runLimit << " " << size << " " << count;
             }
         }
     }
