@@ -87,7 +87,9 @@ public:
     // As uniform(limit), for a limit above 0.
     uint32_t Uniform(uint32_t limit) { return UniformFrom(*this, limit); }
 
-    static constexpr int kBlock = 4095;  // words a block; a fill costs the same for few or many
+    // Words a block: a multiple of the usual separation, 3, and large, so that a fill's set-up is
+    // spread thin.
+    static constexpr int kBlock = 4095;
 
     // Whether the words are worked out ahead (not so for an unseeded or linear generator).
     bool Buffered() const { return m_nDegree != 0; }
