@@ -585,27 +585,35 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
 }
 
 template <int Skill, class Offer>
-void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
+[[gnu::always_inline]] inline void CanastaAI::TryRankVariants(SearchPlan& one, int rank, Offer offer) {
+    if (!AddNaturalToSearch<Skill>(one, rank)) return;
+    if (one.Total(rank) >= 3) {
+        offer(one, kStepNatural);
+        return;
+    }
+    const bool three = one.held[rank] >= 2;
+    const bool wild = one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0;
+    if (three) {
+        // Made in `one` itself where no wild card's variant follows.
+        SearchPlan copy;
+        SearchPlan& variant = wild ? (copy = one, copy) : one;
+        AddToSearch<Skill>(variant, rank, rank);
+        AddToSearch<Skill>(variant, rank, rank);
+        offer(variant, kStepAny);
+    }
+    if (wild) {
+        AddToSearch<Skill>(one, rank, rank);
+        AddToSearch<Skill>(one, one.held[JOKER] > 0 ? JOKER : TWO, rank);
+        offer(one, kStepAny);
+    }
+}
+
+template <class Offer>
+void CanastaAI::TryRankVariantsOf(const SearchPlan& plan, int rank, Offer offer) {
     // A rank row, so that placing it skips the wild cards' cases.
     if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
-    if (!AddNaturalToSearch<Skill>(one, rank)) return;
-    if (one.Total(rank) >= 3) {
-        offer(one);
-        return;
-    }
-    if (one.held[rank] >= 2) {
-        SearchPlan three = one;
-        AddToSearch<Skill>(three, rank, rank);
-        AddToSearch<Skill>(three, rank, rank);
-        offer(three);
-    }
-    if (one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0) {
-        SearchPlan wild = one;
-        AddToSearch<Skill>(wild, rank, rank);
-        AddToSearch<Skill>(wild, wild.held[JOKER] > 0 ? JOKER : TWO, rank);
-        offer(wild);
-    }
+    TryRankVariants<0>(one, rank, offer);
 }
 
 void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow) {
@@ -615,7 +623,7 @@ void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow)
         if (AddWildToBestMeld(copy, rank == THREE ? JOKER : TWO) && !RecordInitialMeld(copy, takeRow))
             SearchInitialMeld(copy, rank, takeRow);
     } else {
-        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariantsOf(plan, rank, [&](const SearchPlan& variant, PlanStep) {
             if (!RecordInitialMeld(variant, takeRow)) SearchInitialMeld(variant, rank, takeRow);
         });
     }
@@ -689,7 +697,7 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
             SearchGoOut(copy, rank);
         }
     } else {
-        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariantsOf(plan, rank, [&](const SearchPlan& variant, PlanStep) {
             RecordGoOut(variant);
             SearchGoOut(variant, rank);
         });
@@ -795,16 +803,15 @@ template <int Skill>
         if (RecordMelds<Skill>(variant, step) && HasMeldsLeft(variant, from))
             SearchMelds<Skill>(variant, from);
     };
+    const bool twos = rank >= TWO && plan.held[TWO] > 0;
+    const bool jokers = rank >= THREE && plan.held[JOKER] > 0;
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = std::bit_width(ranks) - 1;
         ranks ^= 1u << held;
-        // A variant of one card more is one natural on from this plan.
-        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) {
-            searchOn(variant, held, variant.hand == plan.hand - 1 ? kStepNatural : kStepAny);
-        });
+        SearchPlan one = plan;
+        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) { searchOn(variant, held, step); });
     }
-    const bool twos = rank >= TWO && plan.held[TWO] > 0;
-    if (rank >= THREE && plan.held[JOKER] > 0) {
+    if (jokers) {
         if (!twos) {
             if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE, kStepJoker);
             return;
@@ -816,7 +823,7 @@ template <int Skill>
 }
 
 template <int Skill>
-bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
+[[gnu::always_inline]] inline bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
     if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
         if (step != kStepAny) {

@@ -240,9 +240,14 @@ private:
         return HeldRanksTo(plan, rank) != 0 || (rank >= THREE && plan.held[JOKER] > 0) || plan.held[TWO] > 0;
     }
     void RecordBest(const SearchPlan& plan, int score);
-    // The variants of one rank for a search: `offer` gets each and says whether to search on.
+    // The variants of one rank held, made from `one`, which is changed: one natural on, or a row
+    // of three started with two more naturals or a natural and a wild card. `offer` gets each
+    // with its step from `one` as it was.
     template <int Skill, class Offer>
-    void TryRankVariants(const SearchPlan& plan, int rank, Offer offer);
+    void TryRankVariants(SearchPlan& one, int rank, Offer offer);
+    // The same from a copy of the plan, for any rank.
+    template <class Offer>
+    void TryRankVariantsOf(const SearchPlan& plan, int rank, Offer offer);
 
     // What the seat's view shows for one decision, read once by Prepare: the searches score
     // many plans against the same table.
