@@ -341,7 +341,7 @@ template <int Skill, bool HeldSets>
         }
         if (held == 1) p.singles ^= bit;
     }
-    if (total < 7) p.byNaturals[naturals] ^= bit;
+    if (expert && total < 7) p.byNaturals[naturals] ^= bit;
     if (HeldSets) {
         p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
         if (held >= 5) p.heldAtLeast5 ^= bit;
@@ -351,8 +351,8 @@ template <int Skill, bool HeldSets>
     if (expert) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
-    } else {
-        const int size = beginner ? total : total + held;
+    } else if (!beginner) {
+        const int size = total + held;
         if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
     }
     int rowTerms = 0;
@@ -427,8 +427,10 @@ template <int Skill>
         if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
         if (held == 2) p.singles ^= bit;
     }
-    if (total < 7) p.byNaturals[naturals] ^= bit;
-    if (after < 7) p.byNaturals[naturals + 1] ^= bit;
+    if (expert) {
+        if (total < 7) p.byNaturals[naturals] ^= bit;
+        if (after < 7) p.byNaturals[naturals + 1] ^= bit;
+    }
     if (!m_bFrozen && t.theirNaturals[row] == 0) {
         const bool was = (total > 0 || (expert && held >= 3 && t.ourMelded)) && total < 7;
         if (was != (after < 7)) p.nearable ^= bit;
@@ -439,10 +441,7 @@ template <int Skill>
             p.byTarget[naturals] ^= bit;
             p.byTarget[naturals + 1] ^= bit;
         }
-    } else if (beginner) {
-        if (total >= 3 && total <= 6) p.byTarget[total] ^= bit;
-        if (after >= 3 && after <= 6) p.byTarget[after] ^= bit;
-    } else {
+    } else if (!beginner) {
         const int size = total + held;
         if (size >= 3 && size <= 6) {
             p.byTarget[total] ^= bit;
@@ -505,13 +504,10 @@ template <int Skill>
         if (wilds < 2) p.wildRows[(naturals - 2) * 4 + total - 2] ^= bit;
     } else {
         if (held == 1) p.singles ^= bit;
-        p.byNaturals[naturals] ^= bit;
+        if (expert) p.byNaturals[naturals] ^= bit;
         if (!m_bFrozen && t.theirNaturals[row] == 0) p.nearable ^= bit;
     }
-    if (beginner) {
-        p.byTarget[total] ^= bit;
-        if (total < 6) p.byTarget[total + 1] ^= bit;
-    } else if (!expert) {
+    if (!beginner && !expert) {
         const int size = total + held;
         if (size <= 6) p.byTarget[total] ^= bit;
         if (size + 1 <= 6) p.byTarget[total + 1] ^= bit;
@@ -952,8 +948,12 @@ void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
     // The largest row, the highest of equal ones.
     for (int total = 6; total >= 3 && f.target < 0; total--)
         if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
-    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
-        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
+    // A beginner's discard target is the target: its rows by size are the rows by total.
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER))
+        f.discardTarget = f.target;
+    else
+        for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
+            if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
     f.loose = plan.loose;
     f.keptWildCanastas = plan.keptWildCanastas;
     f.rowTerms = plan.rowTerms;

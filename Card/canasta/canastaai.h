@@ -86,14 +86,14 @@ private:
         int16_t points;  // the meld value
         // The rows' shares of the plan facts, kept as rows change: rows by total (3 to 6) for
         // the plan score's target, rows that may be the discard rating's target by naturals
-        // (expert) or total, and sums.
+        // (expert) or total (none for a beginner, whose discard target is the target), and sums.
         uint16_t byTotal[7];
         uint16_t byTarget[8];
         // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
         // 6).
         uint16_t wildRows[20];
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
-        // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
+        // whose rating may read the discard target; rows under 7 cards by naturals (expert), and ranks by
         // cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
         uint16_t singles;
         uint16_t nearable;
