@@ -431,10 +431,11 @@ template <int Skill>
         if (total < 7) p.byNaturals[naturals] ^= bit;
         if (after < 7) p.byNaturals[naturals + 1] ^= bit;
     }
-    if (!m_bFrozen && t.theirNaturals[row] == 0) {
-        const bool was = (total > 0 || (expert && held >= 3 && t.ourMelded)) && total < 7;
-        if (was != (after < 7)) p.nearable ^= bit;
-    }
+    // A row of ours under 7 cards: it changes only as an empty row opens (one the expert did not
+    // count already) or as a row of 6 leaves.
+    if ((total == 0 || total == 6) && !m_bFrozen && t.theirNaturals[row] == 0 &&
+        !(total == 0 && expert && held >= 3 && t.ourMelded))
+        p.nearable ^= bit;
     if (expert) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) {
@@ -470,10 +471,10 @@ template <int Skill>
     else if (held == 5)
         p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
     p.hand--;
-    if (total >= 7) (wilds == 0 ? p.natural : p.mixed)--;
     if (total == 0) p.open++;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(after);
-    if (after >= 7) (wilds == 0 ? p.natural : p.mixed)++;
+    // A canasta keeps its kind.
+    if (total == 6) (wilds == 0 ? p.natural : p.mixed)++;
     p.cards++;
     p.points = static_cast<int16_t>(p.points + t.rowPoints[row]);
     p.changed = static_cast<uint16_t>(p.changed | bit);
