@@ -416,26 +416,42 @@ template <int Skill>
     const int after = total + 1;
     const auto bit = static_cast<uint16_t>(1u << row);
     // The row's sets as CountRowFacts keeps them, before and after, by total, naturals and held
-    // cards (one fewer); its size for the discard target, total and held together, stays.
-    if (total >= 3 && total <= 6) {
+    // cards (one fewer); its size for the discard target, total and held together, stays. Most
+    // naturals go to a row of 3 to 5 cards, which stays among the rows of 3 to 6 and under 7.
+    if (total >= 3 && total <= 5) {
         p.byTotal[total] ^= bit;
-        if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
-        if (held == 1) p.singles ^= bit;
-    }
-    if (after >= 3 && after <= 6) {
         p.byTotal[after] ^= bit;
-        if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
-        if (held == 2) p.singles ^= bit;
+        // With room for a wild card it has a natural at least.
+        if (wilds < 3) {
+            const int set = (naturals - 2) * 4 + total - 3;
+            if (naturals >= 2) p.wildRows[set] ^= bit;
+            p.wildRows[set + 5] ^= bit;
+        }
+        if (held == 1 || held == 2) p.singles ^= bit;
+    } else {
+        if (total == 6) {
+            p.byTotal[total] ^= bit;
+            if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+            if (held == 1) p.singles ^= bit;
+        }
+        if (after >= 3 && after <= 6) {
+            p.byTotal[after] ^= bit;
+            if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
+            if (held == 2) p.singles ^= bit;
+        }
+        // A row of ours under 7 cards: it changes only as an empty row opens (one the expert did
+        // not count already) or as a row of 6 leaves.
+        if ((total == 0 || total == 6) && !m_bFrozen && t.theirNaturals[row] == 0 &&
+            !(total == 0 && expert && held >= 3 && t.ourMelded))
+            p.nearable ^= bit;
+        if (total == 0) p.open++;
+        // A canasta keeps its kind.
+        if (total == 6) (wilds == 0 ? p.natural : p.mixed)++;
     }
     if (expert) {
         if (total < 7) p.byNaturals[naturals] ^= bit;
         if (after < 7) p.byNaturals[naturals + 1] ^= bit;
     }
-    // A row of ours under 7 cards: it changes only as an empty row opens (one the expert did not
-    // count already) or as a row of 6 leaves.
-    if ((total == 0 || total == 6) && !m_bFrozen && t.theirNaturals[row] == 0 &&
-        !(total == 0 && expert && held >= 3 && t.ourMelded))
-        p.nearable ^= bit;
     if (expert) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) {
@@ -471,10 +487,7 @@ template <int Skill>
     else if (held == 5)
         p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
     p.hand--;
-    if (total == 0) p.open++;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(after);
-    // A canasta keeps its kind.
-    if (total == 6) (wilds == 0 ? p.natural : p.mixed)++;
     p.cards++;
     p.points = static_cast<int16_t>(p.points + t.rowPoints[row]);
     p.changed = static_cast<uint16_t>(p.changed | bit);
