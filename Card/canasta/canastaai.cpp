@@ -725,7 +725,7 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
         const uint64_t four =
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
-        const int set = first + ((std::bit_width(four) - 1) >> 4);
+        const int set = first + ((63 - std::countl_zero(four)) >> 4);
         return AddWildToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
     }
     if (!fallback) return false;

@@ -233,7 +233,7 @@ private:
     bool RecordMelds(SearchPlan& plan, PlanStep step);
     // The rank rows from 4 to `rank` that the plan holds cards of.
     static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
-        return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
+        return plan.HeldAtLeast(1) & ((2u << rank) - 1u) & kRankRowBits;
     }
     // Whether the meld search from `rank` down has a card of the plan to place.
     static bool HasMeldsLeft(const SearchPlan& plan, int rank) {
