@@ -495,27 +495,26 @@ template <int Skill>
 }
 
 template <int Skill>
-[[gnu::always_inline]] inline bool CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int row) const {
-    if (p.held[wildRank] == 0) return false;
+[[gnu::always_inline]] inline void CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int set) const {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    // The highest row of the set, its naturals and total as the set tells them.
+    const int row = 31 - std::countl_zero(unsigned{p.wildRows[set]});
+    const int naturals = (set >> 2) + 2;
+    const int total = (set & 3) + 3;
+    const int wilds = total - naturals;
     int8_t* r = p.rows[row];
-    const int total = r[CANASTA_PLAN_TOTAL];
-    const int twos = r[CANASTA_PLAN_TWOS];
-    const int jokers = r[CANASTA_PLAN_JOKERS];
-    const int wilds = twos + jokers;
-    const int naturals = total - wilds;
     const int held = p.held[row];
     const auto bit = static_cast<uint16_t>(1u << row);
     // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
     // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
     // single card it changes only where it leaves the rows under 7 cards.
     p.byTotal[total] ^= bit;
-    p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+    p.wildRows[set] ^= bit;
     if (total < 6) {
         p.byTotal[total + 1] ^= bit;
-        if (wilds < 2) p.wildRows[(naturals - 2) * 4 + total - 2] ^= bit;
+        if (wilds < 2) p.wildRows[set + 1] ^= bit;
     } else {
         if (held == 1) p.singles ^= bit;
         if (expert) p.byNaturals[naturals] ^= bit;
@@ -526,9 +525,11 @@ template <int Skill>
         if (size <= 6) p.byTarget[total] ^= bit;
         if (size + 1 <= 6) p.byTarget[total + 1] ^= bit;
     }
-    const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
-    const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
     if (expert) {
+        const int twos = r[CANASTA_PLAN_TWOS];
+        const int jokers = r[CANASTA_PLAN_JOKERS];
+        const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
+        const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
         const int before = (twos == 1 || jokers == 1 ? -91 : 0) + (total >= 4 && wilds == 0 ? 1 : 0);
         const int now = nowTwos == 1 || nowJokers == 1 ? -91 : 0;
         p.rowTerms = static_cast<int16_t>(p.rowTerms + now - before);
@@ -537,14 +538,12 @@ template <int Skill>
     p.held[wildRank]--;
     p.hand--;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
-    r[CANASTA_PLAN_TWOS] = static_cast<int8_t>(nowTwos);
-    r[CANASTA_PLAN_JOKERS] = static_cast<int8_t>(nowJokers);
+    r[wildRank == TWO ? CANASTA_PLAN_TWOS : CANASTA_PLAN_JOKERS]++;
     if (total == 6) p.mixed++;
     p.cards++;
     p.wilds++;
     p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
     p.changed = static_cast<uint16_t>(p.changed | bit);
-    return true;
 }
 
 void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
@@ -726,7 +725,8 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
         const int set = first + ((63 - std::countl_zero(four)) >> 4);
-        return AddWildToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
+        AddWildToSearch<Skill>(plan, wildRank, set);
+        return true;
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
@@ -837,7 +837,7 @@ template <int Skill>
     if (plan.hand < 2) return false;
     if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
         if (step != kStepAny) {
-            int score = 0;
+            int score;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
             else if (!ScoreVariant<Skill>(plan, step, score))

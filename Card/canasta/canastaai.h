@@ -194,12 +194,12 @@ private:
     SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
     template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
-    // The same for a natural on its own row, and for a wild card on a row of 3 to 6 cards with 2
-    // naturals or more and room for it.
+    // The same for a natural on its own row, and for a wild card held on the highest row of a set
+    // of `wildRows` (a row of 3 to 6 cards with 2 naturals or more and room for it).
     template <int Skill>
     bool AddNaturalToSearch(SearchPlan& plan, int row) const;
     template <int Skill>
-    bool AddWildToSearch(SearchPlan& plan, int wildRank, int row) const;
+    void AddWildToSearch(SearchPlan& plan, int wildRank, int set) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
     // HeldSets: also its held-at-least sets, which a change of its own count updates otherwise.
     template <int Skill, bool HeldSets>
