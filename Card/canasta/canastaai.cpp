@@ -816,7 +816,7 @@ template <int Skill>
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
     const bool jokers = rank >= THREE && plan.held[JOKER] > 0;
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
-        const int held = std::bit_width(ranks) - 1;
+        const int held = 31 - std::countl_zero(ranks);
         ranks ^= 1u << held;
         SearchPlan one = plan;
         TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) { searchOn(variant, held, step); });
