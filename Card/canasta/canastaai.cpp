@@ -819,7 +819,8 @@ template <int Skill>
         const int held = 31 - std::countl_zero(ranks);
         ranks ^= 1u << held;
         SearchPlan one = plan;
-        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) { searchOn(variant, held, step); });
+        TryRankVariants<Skill>(one, held,
+                               [&](SearchPlan& variant, PlanStep step) { searchOn(variant, held, step); });
     }
     if (jokers) {
         if (!twos) {

@@ -399,7 +399,6 @@ TEST_F(CanastaAITest, DecisionsStayTheSameWhenTheHiddenCardsAreDealtDifferently)
     EXPECT_GT(checked, 20);
 }
 
-
 // The searches' running facts as rows open, grow and complete. With the score check on, every
 // plan a search scores is read afresh and compared (an assertion where they differ), and the
 // check changes no decision: rows opened from nothing by three naturals or a pair and a wild
@@ -442,8 +441,8 @@ TEST_F(CanastaAITest, RunningPlanFactsHoldAsRowsOpenGrowAndComplete) {
                     scores[check] = ai.GetBestScore();
                     next[check] = kivrandom::random();
                 }
-                const std::string where = "case " + std::to_string(at) + " pile " + pile + " skill " +
-                                          std::to_string(skill);
+                const std::string where =
+                    "case " + std::to_string(at) + " pile " + pile + " skill " + std::to_string(skill);
                 EXPECT_EQ(discards[0], discards[1]) << where;
                 EXPECT_EQ(scores[0], scores[1]) << where;
                 EXPECT_EQ(next[0], next[1]) << where;
