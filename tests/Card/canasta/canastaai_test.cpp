@@ -454,4 +454,27 @@ TEST_F(CanastaAITest, RunningPlanFactsHoldAsRowsOpenGrowAndComplete) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
+
+// Going out places each wild card on the row of 3 to 6 cards with the most naturals, until it
+// holds three: a natural first, then wild cards one by one, each finding the row again. The
+// canasta on the table holds three wild cards already.
+TEST_F(CanastaAITest, GoingOutPutsWildCardsOnARowUntilItHoldsThree) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S JoC 2H 2C");
+    SetRow(state, 1, 13, "KC KD KH");
+    SetRow(state, 1, 6, "6C 6D 6H");
+    const struct {
+        const char* hand;
+        bool out;
+    } cases[] = {
+        {"JoD 2D 2S 5S", true},
+        {"KS JoD 2D 2S 5S", true},
+        {"KS 6S JoD 2D 2S JoH 2C 5S", true},
+        {"JoD 2D 2S 2C JoH 2H 2S 5S", false},
+    };
+    for (const auto& c : cases) {
+        SetHand(state, CANASTA_WEST, c.hand);
+        EXPECT_EQ(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER), c.out) << c.hand;
+    }
+}
+
 }  // namespace canastaai_tests
