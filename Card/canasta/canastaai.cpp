@@ -805,24 +805,33 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place. The last wild card's variant is made in the plan itself, which is not read
-// after it.
+// search could place; one that holds only wild cards to place is searched on without a call.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
+        const int held = 31 - std::countl_zero(ranks);
+        ranks ^= 1u << held;
+        SearchPlan one = plan;
+        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) {
+            if (!RecordMelds<Skill>(variant, step)) return;
+            if (HeldRanksTo(variant, held) != 0)
+                SearchMelds<Skill>(variant, held);
+            else
+                SearchWilds<Skill>(variant, held);
+        });
+    }
+    SearchWilds<Skill>(plan, rank);
+}
+
+// The wild cards' variants of a plan, the last made in the plan itself, which is not read after it.
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::SearchWilds(SearchPlan& plan, int rank) {
     const auto searchOn = [this](SearchPlan& variant, int from, PlanStep step) {
         if (RecordMelds<Skill>(variant, step) && HasMeldsLeft(variant, from))
             SearchMelds<Skill>(variant, from);
     };
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
-    const bool jokers = rank >= THREE && plan.held[JOKER] > 0;
-    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
-        const int held = 31 - std::countl_zero(ranks);
-        ranks ^= 1u << held;
-        SearchPlan one = plan;
-        TryRankVariants<Skill>(one, held,
-                               [&](SearchPlan& variant, PlanStep step) { searchOn(variant, held, step); });
-    }
-    if (jokers) {
+    if (rank >= THREE && plan.held[JOKER] > 0) {
         if (!twos) {
             if (AddWildForGoOut<Skill>(plan, JOKER, false)) searchOn(plan, THREE, kStepJoker);
             return;

@@ -226,6 +226,8 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
+    template <int Skill>
+    void SearchWilds(SearchPlan& plan, int rank);
     // How a plan the search records came from the plan last scored into it: any way, one
     // natural on, or one wild card on.
     enum PlanStep : uint8_t { kStepAny, kStepNatural, kStepJoker, kStepTwo };
