@@ -805,7 +805,8 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place; one that holds only wild cards to place is searched on without a call.
+// search could place. A beginner's plan that holds only wild cards to place is searched on
+// without a call: the other skills' searches, whose plans score faster, run faster with it.
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
@@ -814,10 +815,10 @@ template <int Skill>
         SearchPlan one = plan;
         TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) {
             if (!RecordMelds<Skill>(variant, step)) return;
-            if (HeldRanksTo(variant, held) != 0)
-                SearchMelds<Skill>(variant, held);
-            else
+            if (Skill == CANASTA_SKILL_BEGINNER && HeldRanksTo(variant, held) == 0)
                 SearchWilds<Skill>(variant, held);
+            else if (HasMeldsLeft(variant, held))
+                SearchMelds<Skill>(variant, held);
         });
     }
     SearchWilds<Skill>(plan, rank);
