@@ -93,8 +93,8 @@ private:
         // 6).
         uint16_t wildRows[20];
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
-        // whose rating may read the discard target; rows under 7 cards by naturals (expert), and ranks by
-        // cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
+        // whose rating may read the discard target; rows under 7 cards by naturals (expert), and
+        // ranks by cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
         uint16_t singles;
         uint16_t nearable;
         uint16_t byNaturals[8];
@@ -226,6 +226,7 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
+    // The plan's variants of one wild card more, a joker first while `rank` is 3 or more.
     template <int Skill>
     void SearchWilds(SearchPlan& plan, int rank);
     // How a plan the search records came from the plan last scored into it: any way, one
