@@ -806,7 +806,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
 // search could place. A beginner's plan that holds only wild cards to place is searched on
-// without a call: the other skills' searches, whose plans score faster, run faster with it.
+// without a call (the other skills' searches ran faster keeping the call).
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
