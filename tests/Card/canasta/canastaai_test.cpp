@@ -454,7 +454,6 @@ TEST_F(CanastaAITest, RunningPlanFactsHoldAsRowsOpenGrowAndComplete) {
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
-
 // Going out places each wild card on the row of 3 to 6 cards with the most naturals, until it
 // holds three: a natural first, then wild cards one by one, each finding the row again. The
 // canasta on the table holds three wild cards already.
