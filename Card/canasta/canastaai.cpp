@@ -341,7 +341,7 @@ template <int Skill, bool HeldSets>
         }
         if (held == 1) p.singles ^= bit;
     }
-    if (total < 7) p.byNaturals[naturals] ^= bit;
+    if (expert && total < 7) p.byNaturals[naturals] ^= bit;
     if (HeldSets) {
         p.heldAtLeast ^= canasta_ai::kHeldSets[held < 0 ? 0 : held > 5 ? 5 : held] * bit;
         if (held >= 5) p.heldAtLeast5 ^= bit;
@@ -351,8 +351,8 @@ template <int Skill, bool HeldSets>
     if (expert) {
         const int reach = naturals + held;
         if (reach >= 3 && reach <= 7) p.byTarget[naturals] ^= bit;
-    } else {
-        const int size = beginner ? total : total + held;
+    } else if (!beginner) {
+        const int size = total + held;
         if (size >= 3 && size <= 6) p.byTarget[total] ^= bit;
     }
     int rowTerms = 0;
@@ -416,22 +416,41 @@ template <int Skill>
     const int after = total + 1;
     const auto bit = static_cast<uint16_t>(1u << row);
     // The row's sets as CountRowFacts keeps them, before and after, by total, naturals and held
-    // cards (one fewer); its size for the discard target, total and held together, stays.
-    if (total >= 3 && total <= 6) {
+    // cards (one fewer); its size for the discard target, total and held together, stays. Most
+    // naturals go to a row of 3 to 5 cards, which stays among the rows of 3 to 6 and under 7.
+    if (total >= 3 && total <= 5) {
         p.byTotal[total] ^= bit;
-        if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
-        if (held == 1) p.singles ^= bit;
-    }
-    if (after >= 3 && after <= 6) {
         p.byTotal[after] ^= bit;
-        if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
-        if (held == 2) p.singles ^= bit;
+        // With room for a wild card it has a natural at least.
+        if (wilds < 3) {
+            const int set = (naturals - 2) * 4 + total - 3;
+            if (naturals >= 2) p.wildRows[set] ^= bit;
+            p.wildRows[set + 5] ^= bit;
+        }
+        if (held == 1 || held == 2) p.singles ^= bit;
+    } else {
+        if (total == 6) {
+            p.byTotal[total] ^= bit;
+            if (naturals >= 2 && wilds < 3) p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+            if (held == 1) p.singles ^= bit;
+        }
+        if (after >= 3 && after <= 6) {
+            p.byTotal[after] ^= bit;
+            if (naturals >= 1 && wilds < 3) p.wildRows[(naturals - 1) * 4 + after - 3] ^= bit;
+            if (held == 2) p.singles ^= bit;
+        }
+        // A row of ours under 7 cards: it changes only as an empty row opens (one the expert did
+        // not count already) or as a row of 6 leaves.
+        if ((total == 0 || total == 6) && !m_bFrozen && t.theirNaturals[row] == 0 &&
+            !(total == 0 && expert && held >= 3 && t.ourMelded))
+            p.nearable ^= bit;
+        if (total == 0) p.open++;
+        // A canasta keeps its kind.
+        if (total == 6) (wilds == 0 ? p.natural : p.mixed)++;
     }
-    if (total < 7) p.byNaturals[naturals] ^= bit;
-    if (after < 7) p.byNaturals[naturals + 1] ^= bit;
-    if (!m_bFrozen && t.theirNaturals[row] == 0) {
-        const bool was = (total > 0 || (expert && held >= 3 && t.ourMelded)) && total < 7;
-        if (was != (after < 7)) p.nearable ^= bit;
+    if (expert) {
+        if (total < 7) p.byNaturals[naturals] ^= bit;
+        if (after < 7) p.byNaturals[naturals + 1] ^= bit;
     }
     if (expert) {
         const int reach = naturals + held;
@@ -439,10 +458,7 @@ template <int Skill>
             p.byTarget[naturals] ^= bit;
             p.byTarget[naturals + 1] ^= bit;
         }
-    } else if (beginner) {
-        if (total >= 3 && total <= 6) p.byTarget[total] ^= bit;
-        if (after >= 3 && after <= 6) p.byTarget[after] ^= bit;
-    } else {
+    } else if (!beginner) {
         const int size = total + held;
         if (size >= 3 && size <= 6) {
             p.byTarget[total] ^= bit;
@@ -471,10 +487,7 @@ template <int Skill>
     else if (held == 5)
         p.heldAtLeast5 = static_cast<uint16_t>(p.heldAtLeast5 ^ bit);
     p.hand--;
-    if (total >= 7) (wilds == 0 ? p.natural : p.mixed)--;
-    if (total == 0) p.open++;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(after);
-    if (after >= 7) (wilds == 0 ? p.natural : p.mixed)++;
     p.cards++;
     p.points = static_cast<int16_t>(p.points + t.rowPoints[row]);
     p.changed = static_cast<uint16_t>(p.changed | bit);
@@ -482,43 +495,41 @@ template <int Skill>
 }
 
 template <int Skill>
-[[gnu::always_inline]] inline bool CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int row) const {
-    if (p.held[wildRank] == 0) return false;
+[[gnu::always_inline]] inline void CanastaAI::AddWildToSearch(SearchPlan& p, int wildRank, int set) const {
     const TableFacts& t = m_facts;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
+    // The highest row of the set, its naturals and total as the set tells them.
+    const int row = 31 - std::countl_zero(unsigned{p.wildRows[set]});
+    const int naturals = (set >> 2) + 2;
+    const int total = (set & 3) + 3;
+    const int wilds = total - naturals;
     int8_t* r = p.rows[row];
-    const int total = r[CANASTA_PLAN_TOTAL];
-    const int twos = r[CANASTA_PLAN_TWOS];
-    const int jokers = r[CANASTA_PLAN_JOKERS];
-    const int wilds = twos + jokers;
-    const int naturals = total - wilds;
     const int held = p.held[row];
     const auto bit = static_cast<uint16_t>(1u << row);
     // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
     // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
     // single card it changes only where it leaves the rows under 7 cards.
     p.byTotal[total] ^= bit;
-    p.wildRows[(naturals - 2) * 4 + total - 3] ^= bit;
+    p.wildRows[set] ^= bit;
     if (total < 6) {
         p.byTotal[total + 1] ^= bit;
-        if (wilds < 2) p.wildRows[(naturals - 2) * 4 + total - 2] ^= bit;
+        if (wilds < 2) p.wildRows[set + 1] ^= bit;
     } else {
         if (held == 1) p.singles ^= bit;
-        p.byNaturals[naturals] ^= bit;
+        if (expert) p.byNaturals[naturals] ^= bit;
         if (!m_bFrozen && t.theirNaturals[row] == 0) p.nearable ^= bit;
     }
-    if (beginner) {
-        p.byTarget[total] ^= bit;
-        if (total < 6) p.byTarget[total + 1] ^= bit;
-    } else if (!expert) {
+    if (!beginner && !expert) {
         const int size = total + held;
         if (size <= 6) p.byTarget[total] ^= bit;
         if (size + 1 <= 6) p.byTarget[total + 1] ^= bit;
     }
-    const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
-    const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
     if (expert) {
+        const int twos = r[CANASTA_PLAN_TWOS];
+        const int jokers = r[CANASTA_PLAN_JOKERS];
+        const int nowTwos = twos + (wildRank == TWO ? 1 : 0);
+        const int nowJokers = jokers + (wildRank == JOKER ? 1 : 0);
         const int before = (twos == 1 || jokers == 1 ? -91 : 0) + (total >= 4 && wilds == 0 ? 1 : 0);
         const int now = nowTwos == 1 || nowJokers == 1 ? -91 : 0;
         p.rowTerms = static_cast<int16_t>(p.rowTerms + now - before);
@@ -527,14 +538,12 @@ template <int Skill>
     p.held[wildRank]--;
     p.hand--;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
-    r[CANASTA_PLAN_TWOS] = static_cast<int8_t>(nowTwos);
-    r[CANASTA_PLAN_JOKERS] = static_cast<int8_t>(nowJokers);
+    r[wildRank == TWO ? CANASTA_PLAN_TWOS : CANASTA_PLAN_JOKERS]++;
     if (total == 6) p.mixed++;
     p.cards++;
     p.wilds++;
     p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
     p.changed = static_cast<uint16_t>(p.changed | bit);
-    return true;
 }
 
 void CanastaAI::SetSearchRoot(const CanastaMeldPlan& plan) {
@@ -585,27 +594,35 @@ void CanastaAI::RecordBest(const SearchPlan& plan, int score) {
 }
 
 template <int Skill, class Offer>
-void CanastaAI::TryRankVariants(const SearchPlan& plan, int rank, Offer offer) {
+[[gnu::always_inline]] inline void CanastaAI::TryRankVariants(SearchPlan& one, int rank, Offer offer) {
+    if (!AddNaturalToSearch<Skill>(one, rank)) return;
+    if (one.Total(rank) >= 3) {
+        offer(one, kStepNatural);
+        return;
+    }
+    const bool three = one.held[rank] >= 2;
+    const bool wild = one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0;
+    if (three) {
+        // Made in `one` itself where no wild card's variant follows.
+        SearchPlan copy;
+        SearchPlan& variant = wild ? (copy = one, copy) : one;
+        AddToSearch<Skill>(variant, rank, rank);
+        AddToSearch<Skill>(variant, rank, rank);
+        offer(variant, kStepAny);
+    }
+    if (wild) {
+        AddToSearch<Skill>(one, rank, rank);
+        AddToSearch<Skill>(one, one.held[JOKER] > 0 ? JOKER : TWO, rank);
+        offer(one, kStepAny);
+    }
+}
+
+template <class Offer>
+void CanastaAI::TryRankVariantsOf(const SearchPlan& plan, int rank, Offer offer) {
     // A rank row, so that placing it skips the wild cards' cases.
     if (!canasta_ai::IsRankRow(rank) || plan.held[rank] == 0) return;
     SearchPlan one = plan;
-    if (!AddNaturalToSearch<Skill>(one, rank)) return;
-    if (one.Total(rank) >= 3) {
-        offer(one);
-        return;
-    }
-    if (one.held[rank] >= 2) {
-        SearchPlan three = one;
-        AddToSearch<Skill>(three, rank, rank);
-        AddToSearch<Skill>(three, rank, rank);
-        offer(three);
-    }
-    if (one.held[rank] >= 1 && one.held[TWO] + one.held[JOKER] > 0) {
-        SearchPlan wild = one;
-        AddToSearch<Skill>(wild, rank, rank);
-        AddToSearch<Skill>(wild, wild.held[JOKER] > 0 ? JOKER : TWO, rank);
-        offer(wild);
-    }
+    TryRankVariants<0>(one, rank, offer);
 }
 
 void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow) {
@@ -615,7 +632,7 @@ void CanastaAI::SearchInitialMeld(const SearchPlan& plan, int rank, int takeRow)
         if (AddWildToBestMeld(copy, rank == THREE ? JOKER : TWO) && !RecordInitialMeld(copy, takeRow))
             SearchInitialMeld(copy, rank, takeRow);
     } else {
-        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariantsOf(plan, rank, [&](const SearchPlan& variant, PlanStep) {
             if (!RecordInitialMeld(variant, takeRow)) SearchInitialMeld(variant, rank, takeRow);
         });
     }
@@ -689,7 +706,7 @@ void CanastaAI::SearchGoOut(const SearchPlan& plan, int rank) {
             SearchGoOut(copy, rank);
         }
     } else {
-        TryRankVariants<0>(plan, rank, [&](const SearchPlan& variant) {
+        TryRankVariantsOf(plan, rank, [&](const SearchPlan& variant, PlanStep) {
             RecordGoOut(variant);
             SearchGoOut(variant, rank);
         });
@@ -707,8 +724,9 @@ bool CanastaAI::AddWildForGoOut(SearchPlan& plan, int wildRank, bool fallback) c
         const uint64_t four =
             uint64_t{sets[0]} | uint64_t{sets[1]} << 16 | uint64_t{sets[2]} << 32 | uint64_t{sets[3]} << 48;
         if (four == 0) continue;
-        const int set = first + ((std::bit_width(four) - 1) >> 4);
-        return AddWildToSearch<Skill>(plan, wildRank, std::bit_width(unsigned{plan.wildRows[set]}) - 1);
+        const int set = first + ((63 - std::countl_zero(four)) >> 4);
+        AddWildToSearch<Skill>(plan, wildRank, set);
+        return true;
     }
     if (!fallback) return false;
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
@@ -787,22 +805,32 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place. The last wild card's variant is made in the plan itself, which is not read
-// after it.
+// search could place. A beginner's plan that holds only wild cards to place is searched on
+// without a call (the other skills' searches ran faster keeping the call).
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
+        const int held = 31 - std::countl_zero(ranks);
+        ranks ^= 1u << held;
+        SearchPlan one = plan;
+        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) {
+            if (!RecordMelds<Skill>(variant, step)) return;
+            if (Skill == CANASTA_SKILL_BEGINNER && HeldRanksTo(variant, held) == 0)
+                SearchWilds<Skill>(variant, held);
+            else if (HasMeldsLeft(variant, held))
+                SearchMelds<Skill>(variant, held);
+        });
+    }
+    SearchWilds<Skill>(plan, rank);
+}
+
+// The wild cards' variants of a plan, the last made in the plan itself, which is not read after it.
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::SearchWilds(SearchPlan& plan, int rank) {
     const auto searchOn = [this](SearchPlan& variant, int from, PlanStep step) {
         if (RecordMelds<Skill>(variant, step) && HasMeldsLeft(variant, from))
             SearchMelds<Skill>(variant, from);
     };
-    for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
-        const int held = std::bit_width(ranks) - 1;
-        ranks ^= 1u << held;
-        // A variant of one card more is one natural on from this plan.
-        TryRankVariants<Skill>(plan, held, [&](SearchPlan& variant) {
-            searchOn(variant, held, variant.hand == plan.hand - 1 ? kStepNatural : kStepAny);
-        });
-    }
     const bool twos = rank >= TWO && plan.held[TWO] > 0;
     if (rank >= THREE && plan.held[JOKER] > 0) {
         if (!twos) {
@@ -816,11 +844,11 @@ template <int Skill>
 }
 
 template <int Skill>
-bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
+[[gnu::always_inline]] inline bool CanastaAI::RecordMelds(SearchPlan& plan, PlanStep step) {
     if (plan.hand < 2) return false;
     if constexpr (Skill >= CANASTA_SKILL_BEGINNER) {
         if (step != kStepAny) {
-            int score = 0;
+            int score;
             if (m_bCheckScores)
                 score = CheckVariant<Skill>(plan, step);
             else if (!ScoreVariant<Skill>(plan, step, score))
@@ -945,8 +973,12 @@ void CanastaAI::ReadPlanFacts(const SearchPlan& plan, PlanFacts& f) const {
     // The largest row, the highest of equal ones.
     for (int total = 6; total >= 3 && f.target < 0; total--)
         if (plan.byTotal[total] != 0) f.target = std::bit_width(unsigned{plan.byTotal[total]}) - 1;
-    for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
-        if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
+    // A beginner's discard target is the target: its rows by size are the rows by total.
+    if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER))
+        f.discardTarget = f.target;
+    else
+        for (int size = 7; size >= 0 && f.discardTarget < 0; size--)
+            if (plan.byTarget[size] != 0) f.discardTarget = std::bit_width(unsigned{plan.byTarget[size]}) - 1;
     f.loose = plan.loose;
     f.keptWildCanastas = plan.keptWildCanastas;
     f.rowTerms = plan.rowTerms;

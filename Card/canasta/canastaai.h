@@ -86,15 +86,15 @@ private:
         int16_t points;  // the meld value
         // The rows' shares of the plan facts, kept as rows change: rows by total (3 to 6) for
         // the plan score's target, rows that may be the discard rating's target by naturals
-        // (expert) or total, and sums.
+        // (expert) or total (none for a beginner, whose discard target is the target), and sums.
         uint16_t byTotal[7];
         uint16_t byTarget[8];
         // Rows of 3 to 6 cards with room for a wild card, by naturals (2 to 6) and total (3 to
         // 6).
         uint16_t wildRows[20];
         // Ranks whose score term reads the target (a single card to a row of 3 to 6), and ranks
-        // whose rating may read the discard target; rows under 7 cards by naturals, and ranks by
-        // cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
+        // whose rating may read the discard target; rows under 7 cards by naturals (expert), and
+        // ranks by cards held: at least 1 to 4 (16 bits each, from the low end) and at least 5.
         uint16_t singles;
         uint16_t nearable;
         uint16_t byNaturals[8];
@@ -194,12 +194,12 @@ private:
     SearchPlan MakeSearchPlan(const CanastaMeldPlan& plan) const;
     template <int Skill = 0>
     bool AddToSearch(SearchPlan& plan, int rank, int row) const;
-    // The same for a natural on its own row, and for a wild card on a row of 3 to 6 cards with 2
-    // naturals or more and room for it.
+    // The same for a natural on its own row, and for a wild card held on the highest row of a set
+    // of `wildRows` (a row of 3 to 6 cards with 2 naturals or more and room for it).
     template <int Skill>
     bool AddNaturalToSearch(SearchPlan& plan, int row) const;
     template <int Skill>
-    bool AddWildToSearch(SearchPlan& plan, int wildRank, int row) const;
+    void AddWildToSearch(SearchPlan& plan, int wildRank, int set) const;
     // Adds a rank row's share of the plan facts, or takes it away (sign -1).
     // HeldSets: also its held-at-least sets, which a change of its own count updates otherwise.
     template <int Skill, bool HeldSets>
@@ -226,6 +226,9 @@ private:
     void SearchTurnMelds(const CanastaMeldPlan& start);
     template <int Skill>
     void SearchMelds(SearchPlan& plan, int rank);
+    // The plan's variants of one wild card more, a joker first while `rank` is 3 or more.
+    template <int Skill>
+    void SearchWilds(SearchPlan& plan, int rank);
     // How a plan the search records came from the plan last scored into it: any way, one
     // natural on, or one wild card on.
     enum PlanStep : uint8_t { kStepAny, kStepNatural, kStepJoker, kStepTwo };
@@ -233,16 +236,21 @@ private:
     bool RecordMelds(SearchPlan& plan, PlanStep step);
     // The rank rows from 4 to `rank` that the plan holds cards of.
     static unsigned HeldRanksTo(const SearchPlan& plan, int rank) {
-        return plan.HeldAtLeast(1) & ((2u << rank) - 1u);
+        return plan.HeldAtLeast(1) & ((2u << rank) - 1u) & kRankRowBits;
     }
     // Whether the meld search from `rank` down has a card of the plan to place.
     static bool HasMeldsLeft(const SearchPlan& plan, int rank) {
         return HeldRanksTo(plan, rank) != 0 || (rank >= THREE && plan.held[JOKER] > 0) || plan.held[TWO] > 0;
     }
     void RecordBest(const SearchPlan& plan, int score);
-    // The variants of one rank for a search: `offer` gets each and says whether to search on.
+    // The variants of one rank held, made from `one`, which is changed: one natural on, or a row
+    // of three started with two more naturals or a natural and a wild card. `offer` gets each
+    // with its step from `one` as it was.
     template <int Skill, class Offer>
-    void TryRankVariants(const SearchPlan& plan, int rank, Offer offer);
+    void TryRankVariants(SearchPlan& one, int rank, Offer offer);
+    // The same from a copy of the plan, for any rank.
+    template <class Offer>
+    void TryRankVariantsOf(const SearchPlan& plan, int rank, Offer offer);
 
     // What the seat's view shows for one decision, read once by Prepare: the searches score
     // many plans against the same table.

@@ -399,4 +399,81 @@ TEST_F(CanastaAITest, DecisionsStayTheSameWhenTheHiddenCardsAreDealtDifferently)
     EXPECT_GT(checked, 20);
 }
 
+// The searches' running facts as rows open, grow and complete. With the score check on, every
+// plan a search scores is read afresh and compared (an assertion where they differ), and the
+// check changes no decision: rows opened from nothing by three naturals or a pair and a wild
+// card, rows of 3 to 5 grown, rows of 6 made natural and mixed canastas, canastas grown, under an
+// unfrozen and a frozen pile, melded or not, for every skill.
+TEST_F(CanastaAITest, RunningPlanFactsHoldAsRowsOpenGrowAndComplete) {
+    const struct {
+        std::vector<std::pair<int, const char*>> rows;
+        const char* hand;
+        bool melded = true;
+    } cases[] = {
+        {{}, "4C 4D 4H 5C 5D 6C 2C JoD 7S 7C 3C KD QS 8H"},
+        {{{8, "8C 8D 8H 8S 8C 8D"}, {9, "9C 9D 2H 9S 9H 9D"}, {5, "5C 5D 5H 5S 5C"}},
+         "8H 9C 9S 10C 10D JoC 5S 5D KD QH"},
+        {{{7, "7C 7D 7H 7S 7C 7D 7H"}, {6, "6C 6D JoH 6S 6H 6D 6C 2S"}, {11, "JC JD JH"}},
+         "7S 7C 6H JS JC 4C 4D 2D QH"},
+        {{{10, "10C 10D 10H 10S"}, {12, "QC QD 2H"}}, "10C QS QH 4C 4D 4H 4S 9C 9D 2C 3S"},
+        {{}, "KC KD KH AC AD JoC 2D 9S 9C 9D 5S 6H", false},
+        // Five of a rank: the expert's discard target before its row opens.
+        {{}, "9C 9D 9H 9S 9C 5D 6H 2S KD 3C"},
+    };
+    const char* piles[] = {"4H 5S 9D JS KH 6D", "4H 5S 2D JS KH 6D 7C 8D 10S QH AC 4D"};
+    for (size_t at = 0; at < std::size(cases); at++) {
+        const auto& c = cases[at];
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) SetRow(state, 1, row, "");
+        for (const auto& [row, cards] : c.rows) SetRow(state, 1, row, cards);
+        state.Live().m_abHasMelded[1] = c.melded ? 1 : 0;
+        for (const char* pile : piles) {
+            for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
+                SetPile(state, pile);
+                SetHand(state, CANASTA_WEST, c.hand);
+                CanastaMeldPlan plans[2];
+                CardCode discards[2] = {};
+                int scores[2] = {};
+                int32_t next[2] = {};
+                for (int check = 0; check < 2; check++) {
+                    ai.SetCheckScores(check != 0);
+                    SeedSelfPlayRandom(7);
+                    discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], skill);
+                    scores[check] = ai.GetBestScore();
+                    next[check] = kivrandom::random();
+                }
+                const std::string where =
+                    "case " + std::to_string(at) + " pile " + pile + " skill " + std::to_string(skill);
+                EXPECT_EQ(discards[0], discards[1]) << where;
+                EXPECT_EQ(scores[0], scores[1]) << where;
+                EXPECT_EQ(next[0], next[1]) << where;
+                EXPECT_TRUE(SameRows(plans[0], plans[1])) << where;
+            }
+        }
+    }
+    ai.SetCheckScores(false);
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// Going out places each wild card on the row of 3 to 6 cards with the most naturals, until it
+// holds three: a natural first, then wild cards one by one, each finding the row again. The
+// canasta on the table holds three wild cards already.
+TEST_F(CanastaAITest, GoingOutPutsWildCardsOnARowUntilItHoldsThree) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S JoC 2H 2C");
+    SetRow(state, 1, 13, "KC KD KH");
+    SetRow(state, 1, 6, "6C 6D 6H");
+    const struct {
+        const char* hand;
+        bool out;
+    } cases[] = {
+        {"JoD 2D 2S 5S", true},
+        {"KS JoD 2D 2S 5S", true},
+        {"KS 6S JoD 2D 2S JoH 2C 5S", true},
+        {"JoD 2D 2S 2C JoH 2H 2S 5S", false},
+    };
+    for (const auto& c : cases) {
+        SetHand(state, CANASTA_WEST, c.hand);
+        EXPECT_EQ(ai.ShouldAskToGoOut(CANASTA_WEST, CANASTA_SKILL_BEGINNER), c.out) << c.hand;
+    }
+}
+
 }  // namespace canastaai_tests
