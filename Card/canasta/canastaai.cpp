@@ -1595,6 +1595,17 @@ template <int Skill>
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
         pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
     }
+    // Ranks no longer held score nothing and draw nothing: cleared first, out of the draws' order.
+    const unsigned gone = rescore & ~plan.HeldAtLeast(1);
+    for (unsigned rest = gone; rest != 0; rest &= rest - 1) {
+        const int rank = std::countr_zero(rest);
+        plan.termSum -= plan.term[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+        plan.term[rank] = 0;
+        plan.safe[rank] = 0;
+    }
+    plan.drawn = static_cast<uint16_t>(plan.drawn & ~gone);
+    rescore &= ~gone;
     const int bigPile = m_facts.pile >= 10 ? 1 : 0;
     const unsigned quick = (pairs | drawSingles) & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
@@ -1665,17 +1676,10 @@ template <int Skill>
 template <int Skill, bool PutOff>
 [[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
                                                             unsigned rescore, unsigned drawSingles) {
+    // A rank held: the loop cleared the others.
     const bool fresh = (rescore >> rank & 1u) != 0;
     const int held = plan.held[rank];
     const auto bit = static_cast<uint16_t>(1u << rank);
-    if (held == 0) {
-        plan.termSum -= plan.term[rank];
-        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-        plan.term[rank] = 0;
-        plan.safe[rank] = 0;
-        plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-        return;
-    }
     int term = 0;
     bool drew = false;
     RankMemo* memo = nullptr;

@@ -345,7 +345,7 @@ private:
     // quick draws, in rank order. Null facts: decoded from the plan's key where a rank reads them.
     template <int Skill>
     void ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
-    // One rank of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
+    // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
     template <int Skill, bool PutOff>
     void ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore,
                        unsigned drawSingles);
