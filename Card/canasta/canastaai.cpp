@@ -1355,27 +1355,34 @@ template <int Skill>
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
     // The row's loose naturals and open count stay as they were.
-    if (total < 3 || total > 6 || total + held < 4) return false;
+    if (static_cast<unsigned>(total - 3) > 3u || total + held < 4) return false;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
-    // The targets stay where the row neither reaches nor is one.
     const int target = static_cast<int>(key & 15u) - 1;
     const int targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
-    if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
     const int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     const int discardSize = static_cast<int>(key >> 12 & 15u);
     const int naturals = plan.Naturals(rank);
-    if (expert) {
-        const int reach = naturals + held;
-        if (reach >= 3 && reach <= 7 &&
-            (rank == discardTarget || naturals > discardSize ||
-             (naturals == discardSize && rank > discardTarget)))
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // The targets stay where the row neither reaches nor is one. A beginner's discard target
+        // is the target; the key's low byte orders rows by total, then rank.
+        if ((static_cast<unsigned>(total + 1) << 4 | static_cast<unsigned>(rank + 1)) >= (key & 0xFFu))
             return false;
     } else {
-        const int size = beginner ? total : total + held;
-        if (size >= 3 && size <= 6 &&
-            (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
-            return false;
+        if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
+        if (expert) {
+            const int reach = naturals + held;
+            if (reach >= 3 && reach <= 7 &&
+                (rank == discardTarget || naturals > discardSize ||
+                 (naturals == discardSize && rank > discardTarget)))
+                return false;
+        } else {
+            const int size = total + held;
+            if (size >= 3 && size <= 6 &&
+                (rank == discardTarget || total > discardSize ||
+                 (total == discardSize && rank > discardTarget)))
+                return false;
+        }
     }
     if (!CommonFactsStay(plan, key)) return false;
     // The rank's bits in the masks, as ScoreRanks sets them.
