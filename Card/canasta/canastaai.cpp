@@ -83,6 +83,40 @@ struct QuickTerms {
 };
 constexpr QuickTerms kQuickTerms;
 
+// The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
+// the target's total (at least the row's) and whether the partner melded two of the rank: the
+// target's rows, other rows of 5, then a row of 4 under a target of 5 and the partner's pairs.
+struct SingleTerms {
+    int16_t term[7][7][2] = {};
+    constexpr SingleTerms() {
+        for (int total = 3; total <= 6; total++) {
+            for (int target = total; target <= 6; target++) {
+                for (int pair = 0; pair < 2; pair++) {
+                    const bool ten = (total == 4 && target == 5) || pair != 0;
+                    term[total][target][pair] = static_cast<int16_t>(total == target ? -150
+                                                                     : total == 5    ? -120
+                                                                     : ten           ? -10
+                                                                                     : 0);
+                }
+            }
+        }
+    }
+};
+constexpr SingleTerms kSingleTerms;
+
+// Clears the kept terms and safe discards of ranks no longer held, which draw nothing.
+template <class Plan>
+void ClearRanks(Plan& plan, unsigned ranks) {
+    plan.drawn = static_cast<uint16_t>(plan.drawn & ~ranks);
+    for (; ranks != 0; ranks &= ranks - 1) {
+        const int rank = std::countr_zero(ranks);
+        plan.termSum -= plan.term[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+        plan.term[rank] = 0;
+        plan.safe[rank] = 0;
+    }
+}
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -1137,9 +1171,10 @@ template <int Skill>
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int hand = plan.hand;
-    const bool blackThree = plan.blackThrees > 0;
-    const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
-    int score = 10 * safe - (blackThree ? perPile / 2 : perPile) * m_facts.pile;
+    // Per card on the pile by the safe discards (to 3), halved with a black three held.
+    static constexpr int8_t kPerPile[2][4] = {{20, 10, 4, 0}, {10, 5, 2, 0}};
+    const int blackThree = plan.blackThrees > 0 ? 1 : 0;
+    int score = 10 * safe - kPerPile[blackThree][safe < 3 ? safe : 3] * m_facts.pile;
     if (!beginner && hand < 7) score -= (expert ? 100 : 75) + (6 - hand) * (expert ? 50 : 40);
     return score + plan.rowTerms;
 }
@@ -1315,7 +1350,10 @@ template <int Skill>
     plan.changed = 0;
     if (beginner) {
         // Scored again among the ranks that drew and the quick draws, in rank order; the plan
-        // facts are decoded only where a rank needs them.
+        // facts are decoded only where a rank needs them. The row's kept term and safe discards
+        // are cleared, and scored again where its rank is held.
+        canasta_ai::ClearRanks(plan, changed);
+        if (plan.held[row] == 0) rescore &= ~changed;
         ScoreRankLoop<Skill>(plan, nullptr, rescore);
     } else {
         for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
@@ -1387,6 +1425,35 @@ template <int Skill>
     if (!CommonFactsStay(plan, key)) return false;
     // The rank's bits in the masks, as ScoreRanks sets them.
     const auto bit = static_cast<uint16_t>(1u << rank);
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // The row was under the target's total: its target and discard-target bits were clear. A
+        // single card now on the target's total is one of its rows; a single card before, the
+        // rank used up, leaves its term.
+        const unsigned pair = t.partnerPairs >> rank & 1u;
+        const bool onTarget = total == targetTotal;
+        const unsigned single = held == 1 ? 1u : 0u;
+        const unsigned small = (single & static_cast<unsigned>((total << 3 | targetTotal) == (4 << 3 | 5))) != 0 ? 1u : 0u;
+        const unsigned near =
+            (held > 0 && onTarget && targetTotal >= 5 ? 1u : 0u) & static_cast<unsigned>(plan.nearable >> rank);
+        const auto& terms = canasta_ai::kSingleTerms.term;
+        int singles = plan.singlesTerm;
+        if (held == 0) {
+            singles -= terms[total - 1][targetTotal][pair];
+            canasta_ai::ClearRanks(plan, bit);
+        } else if (single) {
+            singles += terms[total][targetTotal][pair];
+        }
+        plan.targetBit = static_cast<uint16_t>(plan.targetBit | (single & (onTarget ? 1u : 0u)) << rank);
+        plan.smallTargetBit = static_cast<uint16_t>((plan.smallTargetBit & ~bit) | small << rank);
+        plan.nearBit = static_cast<uint16_t>(plan.nearBit | near << rank);
+        plan.changed = 0;
+        // The rank held scored again among the ranks that drew and the quick draws, in rank order.
+        ScoreRankLoop<Skill>(plan, nullptr, held > 0 ? bit : 0u);
+        plan.singlesTerm = static_cast<int16_t>(singles);
+        score = plan.termSum + singles + plan.fixedTerms +
+                SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+        return true;
+    }
     const bool single = held == 1;
     const bool targetBit = single && total == targetTotal;
     const bool smallBit = single && targetTotal <= 5 && total == 4 && !targetBit;
@@ -1414,12 +1481,7 @@ template <int Skill>
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
     plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
     plan.changed = 0;
-    if (beginner) {
-        // The rank scored again among the ranks that drew and the quick draws, in rank order.
-        ScoreRankLoop<Skill>(plan, nullptr, bit);
-    } else {
-        RescoreRank<Skill>(plan, rank);
-    }
+    RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1581,7 +1643,10 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
-    ScoreRankLoop<Skill>(plan, &f, rescore);
+    // Ranks no longer held score nothing and draw nothing: cleared first, out of the draws' order.
+    const unsigned gone = rescore & ~plan.HeldAtLeast(1);
+    canasta_ai::ClearRanks(plan, gone);
+    ScoreRankLoop<Skill>(plan, &f, rescore & ~gone);
 }
 
 // Inlined into the plan score and a beginner's natural variant's.
@@ -1591,7 +1656,7 @@ template <int Skill>
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
-            ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
+            ? plan.singles & ~(plan.targetBit | plan.byTotal[5] | plan.smallTargetBit | m_facts.partnerPairs)
             : 0u;
     // Unchanged ranks whose term is one draw or two: a beginner's single card as above, and a
     // beginner's pair on a row of 3 to 6 cards while the pile is unfrozen and the partner has not
@@ -1600,19 +1665,8 @@ template <int Skill>
     unsigned pairs = 0;
     if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen) {
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
-        pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
+        pairs = plan.HeldAtLeast(2) & rows & ~(plan.HeldAtLeast(3) | m_facts.partnerPairs | rescore);
     }
-    // Ranks no longer held score nothing and draw nothing: cleared first, out of the draws' order.
-    const unsigned gone = rescore & ~plan.HeldAtLeast(1);
-    for (unsigned rest = gone; rest != 0; rest &= rest - 1) {
-        const int rank = std::countr_zero(rest);
-        plan.termSum -= plan.term[rank];
-        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-        plan.term[rank] = 0;
-        plan.safe[rank] = 0;
-    }
-    plan.drawn = static_cast<uint16_t>(plan.drawn & ~gone);
-    rescore &= ~gone;
     const int bigPile = m_facts.pile >= 10 ? 1 : 0;
     const unsigned quick = (pairs | drawSingles) & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);

@@ -341,8 +341,9 @@ private:
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
     template <int Skill>
     void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
-    // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
-    // quick draws, in rank order. Null facts: decoded from the plan's key where a rank reads them.
+    // Its ranks' part, the masks set: the ranks to score again (all held: the others cleared),
+    // those that drew and a beginner's quick draws, in rank order. Null facts: decoded from the
+    // plan's key where a rank reads them.
     template <int Skill>
     void ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
     // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
