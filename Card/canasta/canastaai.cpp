@@ -1309,6 +1309,51 @@ template <int Skill>
     const int target = static_cast<int>(key & 15u) - 1;
     const int total = plan.Total(row);
     if (row != target || total > 6) return false;
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // A beginner's discard target is the target, its size the target's total: both grow by one,
+        // to 4 to 6 cards.
+        if (!CommonFactsStay(plan, key)) return false;
+        plan.key = (key & ~0xF0F0u) | static_cast<uint32_t>(total + 1) << 4 | static_cast<uint32_t>(total) << 12;
+        // The masks as ScoreRanks sets them: the row is one of the target's total. The row and the
+        // ranks whose discard-target bit changed are scored again.
+        const unsigned singles = plan.singles;
+        const unsigned rows = plan.byTotal[total];
+        const unsigned targets = rows & singles;
+        const unsigned small = singles & plan.byTotal[4] & -static_cast<unsigned>(total == 5);
+        const unsigned near = rows & plan.nearable & plan.HeldAtLeast(1) & -static_cast<unsigned>(total >= 5);
+        unsigned rescore = changed | (near ^ plan.nearBit);
+        plan.targetBit = static_cast<uint16_t>(targets);
+        plan.smallTargetBit = static_cast<uint16_t>(small);
+        plan.nearBit = static_cast<uint16_t>(near);
+        plan.changed = 0;
+        // Scored again among the ranks that drew and the quick draws, in rank order; the plan facts
+        // are decoded only where a rank needs them. The row's kept term and safe discards are
+        // cleared, and scored again where its rank is held.
+        canasta_ai::ClearRanks(plan, changed);
+        if (plan.held[row] == 0) rescore &= ~changed;
+        ScoreRankLoop<Skill>(plan, nullptr, rescore);
+        const int singlesTerm = SinglesTerm(plan);
+        plan.singlesTerm = static_cast<int16_t>(singlesTerm);
+        // The wild cards kept, one fewer of the rank placed: by its weight unless that takes them
+        // under five.
+        const int twos = plan.held[TWO];
+        const int jokers = plan.held[JOKER];
+        const bool two = wildRank == TWO;
+        const int many = twos + jokers >= 5 ? 1 : 0;
+        if (twos + jokers != 4) {
+            plan.fixedTerms -= two ? t.perTwo[many] : t.perJoker[many];
+        } else {
+            const int lastTwos = twos + (two ? 1 : 0);
+            plan.fixedTerms += twos * t.perTwo[0] + jokers * t.perJoker[0] - lastTwos * t.perTwo[1] -
+                               (4 - twos + (two ? 0 : 1)) * t.perJoker[1];
+        }
+        // The safe twos, threes and jokers (bits 0 to 2): one fewer where the rank placed is safe.
+        const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
+        plan.otherSafeCount = static_cast<int8_t>(others);
+        score = plan.termSum + singlesTerm + plan.fixedTerms +
+                SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+        return true;
+    }
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
     if (!expert) {
@@ -1348,16 +1393,7 @@ template <int Skill>
     plan.smallTargetBit = static_cast<uint16_t>(small);
     plan.nearBit = static_cast<uint16_t>(near);
     plan.changed = 0;
-    if (beginner) {
-        // Scored again among the ranks that drew and the quick draws, in rank order; the plan
-        // facts are decoded only where a rank needs them. The row's kept term and safe discards
-        // are cleared, and scored again where its rank is held.
-        canasta_ai::ClearRanks(plan, changed);
-        if (plan.held[row] == 0) rescore &= ~changed;
-        ScoreRankLoop<Skill>(plan, nullptr, rescore);
-    } else {
-        for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
-    }
+    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
     const int singlesTerm = SinglesTerm(plan);
     plan.singlesTerm = static_cast<int16_t>(singlesTerm);
     // The wild cards kept, one fewer of the rank placed.
