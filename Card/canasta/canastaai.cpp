@@ -1139,9 +1139,9 @@ template <int Skill>
     ReadPlanFacts<Skill>(plan, f);
     const int nat = plan.natural;
     const int mixed = plan.mixed;
-    ScoreRanks<Skill>(plan, f);
+    const int drawnTerms = ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    const int termSum = plan.termSum;
+    const int termSum = plan.termSum + drawnTerms;
     const int singles = SinglesTerm(plan);
     int score = termSum + singles;
     // Canastas, and wild cards kept, by the decision's weights.
@@ -1331,7 +1331,7 @@ template <int Skill>
         // cleared, and scored again where its rank is held.
         canasta_ai::ClearRanks(plan, changed);
         if (plan.held[row] == 0) rescore &= ~changed;
-        ScoreRankLoop<Skill>(plan, nullptr, rescore);
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         const int singlesTerm = SinglesTerm(plan);
         plan.singlesTerm = static_cast<int16_t>(singlesTerm);
         // The wild cards kept, one fewer of the rank placed: by its weight unless that takes them
@@ -1350,7 +1350,7 @@ template <int Skill>
         // The safe twos, threes and jokers (bits 0 to 2): one fewer where the rank placed is safe.
         const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
         plan.otherSafeCount = static_cast<int8_t>(others);
-        score = plan.termSum + singlesTerm + plan.fixedTerms +
+        score = plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
                 SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
         return true;
     }
@@ -1484,9 +1484,9 @@ template <int Skill>
         plan.nearBit = static_cast<uint16_t>(plan.nearBit | near << rank);
         plan.changed = 0;
         // The rank held scored again among the ranks that drew and the quick draws, in rank order.
-        ScoreRankLoop<Skill>(plan, nullptr, held > 0 ? bit : 0u);
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, held > 0 ? bit : 0u);
         plan.singlesTerm = static_cast<int16_t>(singles);
-        score = plan.termSum + singles + plan.fixedTerms +
+        score = plan.termSum + drawnTerms + singles + plan.fixedTerms +
                 SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
         return true;
     }
@@ -1646,7 +1646,7 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
 
 // Inlined into the plan score, its one caller.
 template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
@@ -1682,13 +1682,13 @@ template <int Skill>
     // Ranks no longer held score nothing and draw nothing: cleared first, out of the draws' order.
     const unsigned gone = rescore & ~plan.HeldAtLeast(1);
     canasta_ai::ClearRanks(plan, gone);
-    ScoreRankLoop<Skill>(plan, &f, rescore & ~gone);
+    return ScoreRankLoop<Skill>(plan, &f, rescore & ~gone);
 }
 
 // Inlined into the plan score and a beginner's natural variant's.
 template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
-                                                            unsigned rescore) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
+                                                           unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
@@ -1698,13 +1698,15 @@ template <int Skill>
     // beginner's pair on a row of 3 to 6 cards while the pile is unfrozen and the partner has not
     // melded two of the rank. As ScoreRank: under 10 cards on the pile, -10 on a draw of 0 to 2,
     // else 50; from 10 on, 100 on a draw of 0 to 2, else -10 on a second draw of 0 to 2, else 50.
+    // Their terms, drawn for every plan, are not kept (0); a changed rank's is drawn below too.
     unsigned pairs = 0;
     if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen) {
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
-        pairs = plan.HeldAtLeast(2) & rows & ~(plan.HeldAtLeast(3) | m_facts.partnerPairs | rescore);
+        pairs = plan.HeldAtLeast(2) & rows & ~(plan.HeldAtLeast(3) | m_facts.partnerPairs);
     }
     const int bigPile = m_facts.pile >= 10 ? 1 : 0;
-    const unsigned quick = (pairs | drawSingles) & ~rescore;
+    const unsigned unkept = pairs | drawSingles;
+    const unsigned quick = unkept & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
     const unsigned redo = rescore | plan.drawn | drawSingles;
     kivrandom::UniformRun* run = Skill == CANASTA_SKILL_BEGINNER && quick != 0 ? DrawRun() : nullptr;
@@ -1715,7 +1717,7 @@ template <int Skill>
         const uint32_t* ahead = run->Ahead();
         std::size_t at = 0;
         int otherDraws = 0;
-        int quickTerms = 0;
+        int drawnTerms = 0;
         // A pair's kind in the table: under 10 cards on the pile or from 10 on.
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
         // The quick draws of a run of ranks, in a loop of their own.
@@ -1723,9 +1725,7 @@ template <int Skill>
             for (; ranks != 0; ranks &= ranks - 1) {
                 const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
                 const unsigned draws = (pairs >> rank & 1u) * pairKind + ahead[at] * 10u + ahead[at + 1];
-                const int term = canasta_ai::kQuickTerms.term[draws];
-                quickTerms += term - plan.term[rank];
-                plan.term[rank] = static_cast<int16_t>(term);
+                drawnTerms += canasta_ai::kQuickTerms.term[draws];
                 at += static_cast<std::size_t>(canasta_ai::kQuickTerms.count[draws]);
             }
         };
@@ -1737,20 +1737,20 @@ template <int Skill>
             quickRanks(quick & ((1u << rank) - 1u) & ~done);
             done = (2u << rank) - 1u;
             m_nAhead = static_cast<int>(at);
-            ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
+            drawnTerms += ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles, unkept);
             otherDraws += m_nAhead - static_cast<int>(at);
             at = static_cast<std::size_t>(m_nAhead);
         }
         quickRanks(quick & ~done);
         m_bPutOff = false;
         m_nAhead = 0;
-        plan.termSum += quickTerms;
         // The other ranks counted their draws as they took them.
         m_nDraws += static_cast<int>(at) - otherDraws;
         CommitDraws(static_cast<int>(at));
-        return;
+        return drawnTerms;
     }
     // The ranks in order: a term may draw random numbers.
+    int drawnTerms = 0;
     for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
         const int rank = std::countr_zero(rest);
         if (quick >> rank & 1u) {
@@ -1762,17 +1762,18 @@ template <int Skill>
                 else
                     term = draw <= 2 ? 100 : Draw(10) <= 2 ? -10 : 50;
             }
-            plan.termSum += term - plan.term[rank];
-            plan.term[rank] = static_cast<int16_t>(term);
+            drawnTerms += term;
             continue;
         }
-        ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles);
+        drawnTerms += ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles, unkept);
     }
+    return drawnTerms;
 }
 
 template <int Skill, bool PutOff>
-[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
-                                                            unsigned rescore, unsigned drawSingles) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
+                                                           unsigned rescore, unsigned drawSingles,
+                                                           unsigned unkept) {
     // A rank held: the loop cleared the others.
     const bool fresh = (rescore >> rank & 1u) != 0;
     const int held = plan.held[rank];
@@ -1807,10 +1808,11 @@ template <int Skill, bool PutOff>
     } else if (held <= 8) {
         term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
     }
-    plan.termSum += term - plan.term[rank];
-    plan.term[rank] = static_cast<int16_t>(term);
+    const int kept = (unkept & bit) ? 0 : term;
+    plan.termSum += kept - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(kept);
     plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-    if (!fresh) return;
+    if (!fresh) return term - kept;
     // The rank's safe discards; a rank that draws is rated card by card.
     int safe = 0;
     // The canasta's bit of the key, as the plan facts read it.
@@ -1834,6 +1836,7 @@ template <int Skill, bool PutOff>
     }
     plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
     plan.safe[rank] = static_cast<int8_t>(safe);
+    return term - kept;
 }
 
 // Character lines.
