@@ -1472,19 +1472,34 @@ template <int Skill>
         const unsigned near =
             (held > 0 && onTarget && targetTotal >= 5 ? 1u : 0u) & static_cast<unsigned>(plan.nearable >> rank);
         const auto& terms = canasta_ai::kSingleTerms.term;
-        int singles = plan.singlesTerm;
-        if (held == 0) {
-            singles -= terms[total - 1][targetTotal][pair];
-            canasta_ai::ClearRanks(plan, bit);
-        } else if (single) {
-            singles += terms[total][targetTotal][pair];
-        }
         plan.targetBit = static_cast<uint16_t>(plan.targetBit | (single & (onTarget ? 1u : 0u)) << rank);
         plan.smallTargetBit = static_cast<uint16_t>((plan.smallTargetBit & ~bit) | small << rank);
         plan.nearBit = static_cast<uint16_t>(plan.nearBit | near << rank);
         plan.changed = 0;
-        // The rank held scored again among the ranks that drew and the quick draws, in rank order.
-        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, held > 0 ? bit : 0u);
+        int singles = plan.singlesTerm;
+        // The rank's kept term and safe discards cleared, its term scored again below where it
+        // may draw another way.
+        unsigned rescore = 0;
+        if (held == 0) {
+            singles -= terms[total - 1][targetTotal][pair];
+            canasta_ai::ClearRanks(plan, bit);
+        } else {
+            if (single) singles += terms[total][targetTotal][pair];
+            plan.termSum -= plan.term[rank];
+            plan.term[rank] = 0;
+            plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+            // A single card's term and a pair's on the row are drawn with the quick draws or
+            // drawn for none; a rating draws nothing.
+            if (held <= 2 && !(held == 2 && (pair != 0 || m_bFrozen))) {
+                const unsigned bits = MaskBits(rank, plan);
+                KeepRankSafe<Skill>(plan, nullptr, rank, FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8),
+                                    bits);
+            } else {
+                rescore = bit;
+            }
+        }
+        // The ranks that drew and the quick draws, in rank order.
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         plan.singlesTerm = static_cast<int16_t>(singles);
         score = plan.termSum + drawnTerms + singles + plan.fixedTerms +
                 SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1812,8 +1827,15 @@ template <int Skill, bool PutOff>
     plan.termSum += kept - plan.term[rank];
     plan.term[rank] = static_cast<int16_t>(kept);
     plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-    if (!fresh) return term - kept;
+    if (fresh) KeepRankSafe<Skill>(plan, f, rank, memo, bits);
+    return term - kept;
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::KeepRankSafe(SearchPlan& plan, const PlanFacts* f, int rank,
+                                                           RankMemo* memo, unsigned bits) {
     // The rank's safe discards; a rank that draws is rated card by card.
+    const int held = plan.held[rank];
     int safe = 0;
     // The canasta's bit of the key, as the plan facts read it.
     const bool canasta = f ? f->canasta : (plan.key >> 18 & 1u) != 0;
@@ -1836,7 +1858,6 @@ template <int Skill, bool PutOff>
     }
     plan.safeSum = static_cast<int16_t>(plan.safeSum + safe - plan.safe[rank]);
     plan.safe[rank] = static_cast<int8_t>(safe);
-    return term - kept;
 }
 
 // Character lines.

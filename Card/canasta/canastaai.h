@@ -395,6 +395,9 @@ private:
     template <int Skill>
     int MemoTerm(int rank, const SearchPlan& plan, const PlanFacts* f, RankMemo* memo, unsigned bits,
                  bool& drew);
+    // A changed rank's safe discards, by its memo entry (the entry given, or none).
+    template <int Skill>
+    void KeepRankSafe(SearchPlan& plan, const PlanFacts* facts, int rank, RankMemo* memo, unsigned bits);
     // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
     // where the term drew.
     template <int Skill>
