@@ -1746,19 +1746,21 @@ template <int Skill>
         };
         // Each other rank after the quick draws below it.
         unsigned done = 0;
-        m_bPutOff = true;
-        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
-            const int rank = std::countr_zero(rest);
-            quickRanks(quick & ((1u << rank) - 1u) & ~done);
-            done = (2u << rank) - 1u;
-            m_nAhead = static_cast<int>(at);
-            drawnTerms += ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles, unkept);
-            otherDraws += m_nAhead - static_cast<int>(at);
-            at = static_cast<std::size_t>(m_nAhead);
+        if (const unsigned others = redo & ~quick; others != 0) {
+            m_bPutOff = true;
+            for (unsigned rest = others; rest != 0; rest &= rest - 1) {
+                const int rank = std::countr_zero(rest);
+                quickRanks(quick & ((1u << rank) - 1u) & ~done);
+                done = (2u << rank) - 1u;
+                m_nAhead = static_cast<int>(at);
+                drawnTerms += ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles, unkept);
+                otherDraws += m_nAhead - static_cast<int>(at);
+                at = static_cast<std::size_t>(m_nAhead);
+            }
+            m_bPutOff = false;
+            m_nAhead = 0;
         }
         quickRanks(quick & ~done);
-        m_bPutOff = false;
-        m_nAhead = 0;
         // The other ranks counted their draws as they took them.
         m_nDraws += static_cast<int>(at) - otherDraws;
         CommitDraws(static_cast<int>(at));
