@@ -1313,7 +1313,8 @@ template <int Skill>
         // A beginner's discard target is the target, its size the target's total: both grow by one,
         // to 4 to 6 cards.
         if (!CommonFactsStay(plan, key)) return false;
-        plan.key = (key & ~0xF0F0u) | static_cast<uint32_t>(total + 1) << 4 | static_cast<uint32_t>(total) << 12;
+        plan.key =
+            (key & ~0xF0F0u) | static_cast<uint32_t>(total + 1) << 4 | static_cast<uint32_t>(total) << 12;
         // The masks as ScoreRanks sets them: the row is one of the target's total. The row and the
         // ranks whose discard-target bit changed are scored again.
         const unsigned singles = plan.singles;
@@ -1357,9 +1358,8 @@ template <int Skill>
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
     if (!expert) {
-        // The row's size grew by one: it may enter its discard-target set or leave it. A
-        // beginner's size is the row's total, so that its discard target is the target.
-        const int size = beginner ? total : total + plan.held[row];
+        // The row's size grew by one: it may enter its discard-target set or leave it.
+        const int size = total + plan.held[row];
         const bool in = size >= 3 && size <= 6;
         if (discardTarget == row) {
             if (!in) return false;
@@ -1468,9 +1468,10 @@ template <int Skill>
         const unsigned pair = t.partnerPairs >> rank & 1u;
         const bool onTarget = total == targetTotal;
         const unsigned single = held == 1 ? 1u : 0u;
-        const unsigned small = (single & static_cast<unsigned>((total << 3 | targetTotal) == (4 << 3 | 5))) != 0 ? 1u : 0u;
-        const unsigned near =
-            (held > 0 && onTarget && targetTotal >= 5 ? 1u : 0u) & static_cast<unsigned>(plan.nearable >> rank);
+        const unsigned small =
+            (single & static_cast<unsigned>((total << 3 | targetTotal) == (4 << 3 | 5))) != 0 ? 1u : 0u;
+        const unsigned near = (held > 0 && onTarget && targetTotal >= 5 ? 1u : 0u) &
+                              static_cast<unsigned>(plan.nearable >> rank);
         const auto& terms = canasta_ai::kSingleTerms.term;
         plan.targetBit = static_cast<uint16_t>(plan.targetBit | (single & (onTarget ? 1u : 0u)) << rank);
         plan.smallTargetBit = static_cast<uint16_t>((plan.smallTargetBit & ~bit) | small << rank);
@@ -1492,8 +1493,8 @@ template <int Skill>
             // drawn for none; a rating draws nothing.
             if (held <= 2 && !(held == 2 && (pair != 0 || m_bFrozen))) {
                 const unsigned bits = MaskBits(rank, plan);
-                KeepRankSafe<Skill>(plan, nullptr, rank, FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8),
-                                    bits);
+                KeepRankSafe<Skill>(plan, nullptr, rank,
+                                    FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8), bits);
             } else {
                 rescore = bit;
             }

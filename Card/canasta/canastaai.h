@@ -351,8 +351,8 @@ private:
     // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
     // Returns its term where it is one of `unkept`, which keep 0.
     template <int Skill, bool PutOff>
-    int ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore, unsigned drawSingles,
-                      unsigned unkept);
+    int ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore,
+                      unsigned drawSingles, unsigned unkept);
     // The facts given, or else decoded from the plan's key into `local`.
     template <int Skill>
     const PlanFacts& FactsOf(const SearchPlan& plan, const PlanFacts* facts, PlanFacts& local) const;
