@@ -344,8 +344,8 @@ private:
     template <int Skill>
     int ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     // Its ranks' part, the masks set: the ranks to score again (all held: the others cleared),
-    // those that drew and a beginner's quick draws, in rank order. Null facts: decoded from the
-    // plan's key where a rank reads them.
+    // those that drew and a beginner's quick draws, in rank order; returns the terms drawn and
+    // not kept. Null facts: decoded from the plan's key where a rank reads them.
     template <int Skill>
     int ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
     // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
