@@ -1732,7 +1732,6 @@ template <int Skill>
         // draws at most: within what the run looks ahead.
         const uint32_t* ahead = run->Ahead();
         std::size_t at = 0;
-        int otherDraws = 0;
         int drawnTerms = 0;
         // A pair's kind in the table: under 10 cards on the pile or from 10 on.
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
@@ -1755,15 +1754,13 @@ template <int Skill>
                 done = (2u << rank) - 1u;
                 m_nAhead = static_cast<int>(at);
                 drawnTerms += ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles, unkept);
-                otherDraws += m_nAhead - static_cast<int>(at);
                 at = static_cast<std::size_t>(m_nAhead);
             }
             m_bPutOff = false;
             m_nAhead = 0;
         }
         quickRanks(quick & ~done);
-        // The other ranks counted their draws as they took them.
-        m_nDraws += static_cast<int>(at) - otherDraws;
+        // The other ranks counted their draws as they took them; the quick draws need not be.
         CommitDraws(static_cast<int>(at));
         return drawnTerms;
     }

@@ -420,7 +420,9 @@ private:
         bool failed = false;
     };
     DrawLog* m_pDrawLog = nullptr;
-    int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
+    // Random draws made, so that a term or rating without one can be reused; a beginner's quick
+    // draws read ahead, which no term reuses, need not be counted.
+    int m_nDraws = 0;
     bool m_bPutOff = false;
     int m_nAhead = 0;
     TableFacts m_facts;
