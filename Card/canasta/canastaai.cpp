@@ -83,6 +83,40 @@ struct QuickTerms {
 };
 constexpr QuickTerms kQuickTerms;
 
+// The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
+// the target's total (at least the row's) and whether the partner melded two of the rank: the
+// target's rows, other rows of 5, then a row of 4 under a target of 5 and the partner's pairs.
+struct SingleTerms {
+    int16_t term[7][7][2] = {};
+    constexpr SingleTerms() {
+        for (int total = 3; total <= 6; total++) {
+            for (int target = total; target <= 6; target++) {
+                for (int pair = 0; pair < 2; pair++) {
+                    const bool ten = (total == 4 && target == 5) || pair != 0;
+                    term[total][target][pair] = static_cast<int16_t>(total == target ? -150
+                                                                     : total == 5    ? -120
+                                                                     : ten           ? -10
+                                                                                     : 0);
+                }
+            }
+        }
+    }
+};
+constexpr SingleTerms kSingleTerms;
+
+// Clears the kept terms and safe discards of ranks no longer held, which draw nothing.
+template <class Plan>
+void ClearRanks(Plan& plan, unsigned ranks) {
+    plan.drawn = static_cast<uint16_t>(plan.drawn & ~ranks);
+    for (; ranks != 0; ranks &= ranks - 1) {
+        const int rank = std::countr_zero(ranks);
+        plan.termSum -= plan.term[rank];
+        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+        plan.term[rank] = 0;
+        plan.safe[rank] = 0;
+    }
+}
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -1137,9 +1171,9 @@ template <int Skill>
     ReadPlanFacts<Skill>(plan, f);
     const int nat = plan.natural;
     const int mixed = plan.mixed;
-    ScoreRanks<Skill>(plan, f);
+    const int drawnTerms = ScoreRanks<Skill>(plan, f);
     if (m_bCheckScores) CheckScores(plan, f);
-    const int termSum = plan.termSum;
+    const int termSum = plan.termSum + drawnTerms;
     const int singles = SinglesTerm(plan);
     int score = termSum + singles;
     // Canastas, and wild cards kept, by the decision's weights.
@@ -1169,9 +1203,10 @@ template <int Skill>
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int hand = plan.hand;
-    const bool blackThree = plan.blackThrees > 0;
-    const int perPile = safe == 0 ? 20 : safe == 1 ? 10 : safe == 2 ? 4 : 0;
-    int score = 10 * safe - (blackThree ? perPile / 2 : perPile) * m_facts.pile;
+    // Per card on the pile by the safe discards (to 3), halved with a black three held.
+    static constexpr int8_t kPerPile[2][4] = {{20, 10, 4, 0}, {10, 5, 2, 0}};
+    const int blackThree = plan.blackThrees > 0 ? 1 : 0;
+    int score = 10 * safe - kPerPile[blackThree][safe < 3 ? safe : 3] * m_facts.pile;
     if (!beginner && hand < 7) score -= (expert ? 100 : 75) + (6 - hand) * (expert ? 50 : 40);
     return score + plan.rowTerms;
 }
@@ -1306,12 +1341,57 @@ template <int Skill>
     const int target = static_cast<int>(key & 15u) - 1;
     const int total = plan.Total(row);
     if (row != target || total > 6) return false;
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // A beginner's discard target is the target, its size the target's total: both grow by one,
+        // to 4 to 6 cards.
+        if (!CommonFactsStay(plan, key)) return false;
+        plan.key =
+            (key & ~0xF0F0u) | static_cast<uint32_t>(total + 1) << 4 | static_cast<uint32_t>(total) << 12;
+        // The masks as ScoreRanks sets them: the row is one of the target's total. The row and the
+        // ranks whose discard-target bit changed are scored again.
+        const unsigned singles = plan.singles;
+        const unsigned rows = plan.byTotal[total];
+        const unsigned targets = rows & singles;
+        const unsigned small = singles & plan.byTotal[4] & -static_cast<unsigned>(total == 5);
+        const unsigned near = rows & plan.nearable & plan.HeldAtLeast(1) & -static_cast<unsigned>(total >= 5);
+        unsigned rescore = changed | (near ^ plan.nearBit);
+        plan.targetBit = static_cast<uint16_t>(targets);
+        plan.smallTargetBit = static_cast<uint16_t>(small);
+        plan.nearBit = static_cast<uint16_t>(near);
+        plan.changed = 0;
+        // Scored again among the ranks that drew and the quick draws, in rank order; the plan facts
+        // are decoded only where a rank needs them. The row's kept term and safe discards are
+        // cleared, and scored again where its rank is held.
+        canasta_ai::ClearRanks(plan, changed);
+        if (plan.held[row] == 0) rescore &= ~changed;
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
+        const int singlesTerm = SinglesTerm(plan);
+        plan.singlesTerm = static_cast<int16_t>(singlesTerm);
+        // The wild cards kept, one fewer of the rank placed: by its weight unless that takes them
+        // under five.
+        const int twos = plan.held[TWO];
+        const int jokers = plan.held[JOKER];
+        const bool two = wildRank == TWO;
+        const int many = twos + jokers >= 5 ? 1 : 0;
+        if (twos + jokers != 4) {
+            plan.fixedTerms -= two ? t.perTwo[many] : t.perJoker[many];
+        } else {
+            const int lastTwos = twos + (two ? 1 : 0);
+            plan.fixedTerms += twos * t.perTwo[0] + jokers * t.perJoker[0] - lastTwos * t.perTwo[1] -
+                               (4 - twos + (two ? 0 : 1)) * t.perJoker[1];
+        }
+        // The safe twos, threes and jokers (bits 0 to 2): one fewer where the rank placed is safe.
+        const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
+        plan.otherSafeCount = static_cast<int8_t>(others);
+        score = plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
+                SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+        return true;
+    }
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
     if (!expert) {
-        // The row's size grew by one: it may enter its discard-target set or leave it. A
-        // beginner's size is the row's total, so that its discard target is the target.
-        const int size = beginner ? total : total + plan.held[row];
+        // The row's size grew by one: it may enter its discard-target set or leave it.
+        const int size = total + plan.held[row];
         const bool in = size >= 3 && size <= 6;
         if (discardTarget == row) {
             if (!in) return false;
@@ -1345,13 +1425,7 @@ template <int Skill>
     plan.smallTargetBit = static_cast<uint16_t>(small);
     plan.nearBit = static_cast<uint16_t>(near);
     plan.changed = 0;
-    if (beginner) {
-        // Scored again among the ranks that drew and the quick draws, in rank order; the plan
-        // facts are decoded only where a rank needs them.
-        ScoreRankLoop<Skill>(plan, nullptr, rescore);
-    } else {
-        for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
-    }
+    for (; rescore != 0; rescore &= rescore - 1) RescoreRank<Skill>(plan, std::countr_zero(rescore));
     const int singlesTerm = SinglesTerm(plan);
     plan.singlesTerm = static_cast<int16_t>(singlesTerm);
     // The wild cards kept, one fewer of the rank placed.
@@ -1387,31 +1461,83 @@ template <int Skill>
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
     // The row's loose naturals and open count stay as they were.
-    if (total < 3 || total > 6 || total + held < 4) return false;
+    if (static_cast<unsigned>(total - 3) > 3u || total + held < 4) return false;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
-    // The targets stay where the row neither reaches nor is one.
     const int target = static_cast<int>(key & 15u) - 1;
     const int targetTotal = static_cast<int>(key >> 4 & 15u) - 1;
-    if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
     const int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     const int discardSize = static_cast<int>(key >> 12 & 15u);
     const int naturals = plan.Naturals(rank);
-    if (expert) {
-        const int reach = naturals + held;
-        if (reach >= 3 && reach <= 7 &&
-            (rank == discardTarget || naturals > discardSize ||
-             (naturals == discardSize && rank > discardTarget)))
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // The targets stay where the row neither reaches nor is one. A beginner's discard target
+        // is the target; the key's low byte orders rows by total, then rank.
+        if ((static_cast<unsigned>(total + 1) << 4 | static_cast<unsigned>(rank + 1)) >= (key & 0xFFu))
             return false;
     } else {
-        const int size = beginner ? total : total + held;
-        if (size >= 3 && size <= 6 &&
-            (rank == discardTarget || total > discardSize || (total == discardSize && rank > discardTarget)))
-            return false;
+        if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
+        if (expert) {
+            const int reach = naturals + held;
+            if (reach >= 3 && reach <= 7 &&
+                (rank == discardTarget || naturals > discardSize ||
+                 (naturals == discardSize && rank > discardTarget)))
+                return false;
+        } else {
+            const int size = total + held;
+            if (size >= 3 && size <= 6 &&
+                (rank == discardTarget || total > discardSize ||
+                 (total == discardSize && rank > discardTarget)))
+                return false;
+        }
     }
     if (!CommonFactsStay(plan, key)) return false;
     // The rank's bits in the masks, as ScoreRanks sets them.
     const auto bit = static_cast<uint16_t>(1u << rank);
+    if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
+        // The row was under the target's total: its target and discard-target bits were clear. A
+        // single card now on the target's total is one of its rows; a single card before, the
+        // rank used up, leaves its term.
+        const unsigned pair = t.partnerPairs >> rank & 1u;
+        const bool onTarget = total == targetTotal;
+        const unsigned single = held == 1 ? 1u : 0u;
+        const unsigned small =
+            (single & static_cast<unsigned>((total << 3 | targetTotal) == (4 << 3 | 5))) != 0 ? 1u : 0u;
+        const unsigned near = (held > 0 && onTarget && targetTotal >= 5 ? 1u : 0u) &
+                              static_cast<unsigned>(plan.nearable >> rank);
+        const auto& terms = canasta_ai::kSingleTerms.term;
+        plan.targetBit = static_cast<uint16_t>(plan.targetBit | (single & (onTarget ? 1u : 0u)) << rank);
+        plan.smallTargetBit = static_cast<uint16_t>((plan.smallTargetBit & ~bit) | small << rank);
+        plan.nearBit = static_cast<uint16_t>(plan.nearBit | near << rank);
+        plan.changed = 0;
+        int singles = plan.singlesTerm;
+        // The rank's kept term and safe discards cleared, its term scored again below where it
+        // may draw another way.
+        unsigned rescore = 0;
+        if (held == 0) {
+            singles -= terms[total - 1][targetTotal][pair];
+            canasta_ai::ClearRanks(plan, bit);
+        } else {
+            if (single) singles += terms[total][targetTotal][pair];
+            plan.termSum -= plan.term[rank];
+            plan.term[rank] = 0;
+            plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
+            // A single card's term and a pair's on the row are drawn with the quick draws or
+            // drawn for none; a rating draws nothing.
+            if (held <= 2 && !(held == 2 && (pair != 0 || m_bFrozen))) {
+                const unsigned bits = MaskBits(rank, plan);
+                KeepRankSafe<Skill>(plan, nullptr, rank,
+                                    FindMemo(rank, plan, (bits & 0x8Fu) | m_nGeneration << 8), bits);
+            } else {
+                rescore = bit;
+            }
+        }
+        // The ranks that drew and the quick draws, in rank order.
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
+        plan.singlesTerm = static_cast<int16_t>(singles);
+        score = plan.termSum + drawnTerms + singles + plan.fixedTerms +
+                SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+        return true;
+    }
     const bool single = held == 1;
     const bool targetBit = single && total == targetTotal;
     const bool smallBit = single && targetTotal <= 5 && total == 4 && !targetBit;
@@ -1439,12 +1565,7 @@ template <int Skill>
         static_cast<uint16_t>(smallBit ? plan.smallTargetBit | bit : plan.smallTargetBit & ~bit);
     plan.nearBit = static_cast<uint16_t>(nearBit ? plan.nearBit | bit : plan.nearBit & ~bit);
     plan.changed = 0;
-    if (beginner) {
-        // The rank scored again among the ranks that drew and the quick draws, in rank order.
-        ScoreRankLoop<Skill>(plan, nullptr, bit);
-    } else {
-        RescoreRank<Skill>(plan, rank);
-    }
+    RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
     score = plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
@@ -1573,7 +1694,7 @@ uint8_t CanastaAI::MaskBits(int rank, const SearchPlan& plan) const {
 
 // Inlined into the plan score, its one caller.
 template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreRanks(SearchPlan& plan, const PlanFacts& f) {
     unsigned rescore = plan.changed;
     if (plan.key != f.key || rescore != 0) {
         // The ranks whose target, small-target and discard-target bits are set (as RankBits sets
@@ -1606,29 +1727,34 @@ template <int Skill>
         plan.key = f.key;
     }
     plan.changed = 0;
-    ScoreRankLoop<Skill>(plan, &f, rescore);
+    // Ranks no longer held score nothing and draw nothing: cleared first, out of the draws' order.
+    const unsigned gone = rescore & ~plan.HeldAtLeast(1);
+    canasta_ai::ClearRanks(plan, gone);
+    return ScoreRankLoop<Skill>(plan, &f, rescore & ~gone);
 }
 
 // Inlined into the plan score and a beginner's natural variant's.
 template <int Skill>
-[[gnu::always_inline]] inline void CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
-                                                            unsigned rescore) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
+                                                           unsigned rescore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
-            ? plan.singles & ~plan.targetBit & ~plan.byTotal[5] & ~plan.smallTargetBit & ~m_facts.partnerPairs
+            ? plan.singles & ~(plan.targetBit | plan.byTotal[5] | plan.smallTargetBit | m_facts.partnerPairs)
             : 0u;
     // Unchanged ranks whose term is one draw or two: a beginner's single card as above, and a
     // beginner's pair on a row of 3 to 6 cards while the pile is unfrozen and the partner has not
     // melded two of the rank. As ScoreRank: under 10 cards on the pile, -10 on a draw of 0 to 2,
     // else 50; from 10 on, 100 on a draw of 0 to 2, else -10 on a second draw of 0 to 2, else 50.
+    // Their terms, drawn for every plan, are not kept (0); a changed rank's is drawn below too.
     unsigned pairs = 0;
     if (SkillIs<Skill>(CANASTA_SKILL_BEGINNER) && !m_bFrozen) {
         const unsigned rows = plan.byTotal[3] | plan.byTotal[4] | plan.byTotal[5] | plan.byTotal[6];
-        pairs = plan.HeldAtLeast(2) & ~plan.HeldAtLeast(3) & rows & ~m_facts.partnerPairs & ~rescore;
+        pairs = plan.HeldAtLeast(2) & rows & ~(plan.HeldAtLeast(3) | m_facts.partnerPairs);
     }
     const int bigPile = m_facts.pile >= 10 ? 1 : 0;
-    const unsigned quick = (pairs | drawSingles) & ~rescore;
+    const unsigned unkept = pairs | drawSingles;
+    const unsigned quick = unkept & ~rescore;
     plan.drawn = static_cast<uint16_t>(plan.drawn | quick);
     const unsigned redo = rescore | plan.drawn | drawSingles;
     kivrandom::UniformRun* run = Skill == CANASTA_SKILL_BEGINNER && quick != 0 ? DrawRun() : nullptr;
@@ -1638,8 +1764,7 @@ template <int Skill>
         // draws at most: within what the run looks ahead.
         const uint32_t* ahead = run->Ahead();
         std::size_t at = 0;
-        int otherDraws = 0;
-        int quickTerms = 0;
+        int drawnTerms = 0;
         // A pair's kind in the table: under 10 cards on the pile or from 10 on.
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
         // The quick draws of a run of ranks, in a loop of their own.
@@ -1647,34 +1772,32 @@ template <int Skill>
             for (; ranks != 0; ranks &= ranks - 1) {
                 const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
                 const unsigned draws = (pairs >> rank & 1u) * pairKind + ahead[at] * 10u + ahead[at + 1];
-                const int term = canasta_ai::kQuickTerms.term[draws];
-                quickTerms += term - plan.term[rank];
-                plan.term[rank] = static_cast<int16_t>(term);
+                drawnTerms += canasta_ai::kQuickTerms.term[draws];
                 at += static_cast<std::size_t>(canasta_ai::kQuickTerms.count[draws]);
             }
         };
         // Each other rank after the quick draws below it.
         unsigned done = 0;
-        m_bPutOff = true;
-        for (unsigned rest = redo & ~quick; rest != 0; rest &= rest - 1) {
-            const int rank = std::countr_zero(rest);
-            quickRanks(quick & ((1u << rank) - 1u) & ~done);
-            done = (2u << rank) - 1u;
-            m_nAhead = static_cast<int>(at);
-            ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles);
-            otherDraws += m_nAhead - static_cast<int>(at);
-            at = static_cast<std::size_t>(m_nAhead);
+        if (const unsigned others = redo & ~quick; others != 0) {
+            m_bPutOff = true;
+            for (unsigned rest = others; rest != 0; rest &= rest - 1) {
+                const int rank = std::countr_zero(rest);
+                quickRanks(quick & ((1u << rank) - 1u) & ~done);
+                done = (2u << rank) - 1u;
+                m_nAhead = static_cast<int>(at);
+                drawnTerms += ScoreLoopRank<Skill, true>(plan, f, rank, rescore, drawSingles, unkept);
+                at = static_cast<std::size_t>(m_nAhead);
+            }
+            m_bPutOff = false;
+            m_nAhead = 0;
         }
         quickRanks(quick & ~done);
-        m_bPutOff = false;
-        m_nAhead = 0;
-        plan.termSum += quickTerms;
-        // The other ranks counted their draws as they took them.
-        m_nDraws += static_cast<int>(at) - otherDraws;
+        // The other ranks counted their draws as they took them; the quick draws need not be.
         CommitDraws(static_cast<int>(at));
-        return;
+        return drawnTerms;
     }
     // The ranks in order: a term may draw random numbers.
+    int drawnTerms = 0;
     for (unsigned rest = redo; rest != 0; rest &= rest - 1) {
         const int rank = std::countr_zero(rest);
         if (quick >> rank & 1u) {
@@ -1686,28 +1809,22 @@ template <int Skill>
                 else
                     term = draw <= 2 ? 100 : Draw(10) <= 2 ? -10 : 50;
             }
-            plan.termSum += term - plan.term[rank];
-            plan.term[rank] = static_cast<int16_t>(term);
+            drawnTerms += term;
             continue;
         }
-        ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles);
+        drawnTerms += ScoreLoopRank<Skill, false>(plan, f, rank, rescore, drawSingles, unkept);
     }
+    return drawnTerms;
 }
 
 template <int Skill, bool PutOff>
-[[gnu::always_inline]] inline void CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
-                                                            unsigned rescore, unsigned drawSingles) {
+[[gnu::always_inline]] inline int CanastaAI::ScoreLoopRank(SearchPlan& plan, const PlanFacts* f, int rank,
+                                                           unsigned rescore, unsigned drawSingles,
+                                                           unsigned unkept) {
+    // A rank held: the loop cleared the others.
     const bool fresh = (rescore >> rank & 1u) != 0;
     const int held = plan.held[rank];
     const auto bit = static_cast<uint16_t>(1u << rank);
-    if (held == 0) {
-        plan.termSum -= plan.term[rank];
-        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-        plan.term[rank] = 0;
-        plan.safe[rank] = 0;
-        plan.drawn = static_cast<uint16_t>(plan.drawn & ~bit);
-        return;
-    }
     int term = 0;
     bool drew = false;
     RankMemo* memo = nullptr;
@@ -1738,11 +1855,19 @@ template <int Skill, bool PutOff>
     } else if (held <= 8) {
         term = MemoTerm<Skill>(rank, plan, f, memo, bits, drew);
     }
-    plan.termSum += term - plan.term[rank];
-    plan.term[rank] = static_cast<int16_t>(term);
+    const int kept = (unkept & bit) ? 0 : term;
+    plan.termSum += kept - plan.term[rank];
+    plan.term[rank] = static_cast<int16_t>(kept);
     plan.drawn = static_cast<uint16_t>(drew ? plan.drawn | bit : plan.drawn & ~bit);
-    if (!fresh) return;
+    if (fresh) KeepRankSafe<Skill>(plan, f, rank, memo, bits);
+    return term - kept;
+}
+
+template <int Skill>
+[[gnu::always_inline]] inline void CanastaAI::KeepRankSafe(SearchPlan& plan, const PlanFacts* f, int rank,
+                                                           RankMemo* memo, unsigned bits) {
     // The rank's safe discards; a rank that draws is rated card by card.
+    const int held = plan.held[rank];
     int safe = 0;
     // The canasta's bit of the key, as the plan facts read it.
     const bool canasta = f ? f->canasta : (plan.key >> 18 & 1u) != 0;

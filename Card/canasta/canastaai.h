@@ -114,7 +114,8 @@ private:
         // bit, the small-target bit, the discard target's bit, and the plan's common bits. The
         // rows changed since, the ranks whose term drew a random number and the ranks whose bits
         // differ are scored again. A single card's term reads only the target masks, or draws
-        // (a beginner's): `SinglesTerm` sums those that do not draw, and `term` holds the drawn.
+        // (a beginner's): `SinglesTerm` sums those that do not draw. A beginner's single cards and
+        // pairs that draw are drawn for every plan: their `term` is 0, their terms not kept.
         uint32_t key;
         uint16_t changed;
         uint16_t drawn;
@@ -347,16 +348,19 @@ private:
     template <int Skill>
     int SafeAndHandTerms(const SearchPlan& plan, int safe) const;
     // The score terms of the ranks changed since the plan was last scored, and of those that drew.
+    // Returns the terms drawn and not kept.
     template <int Skill>
-    void ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
-    // Its ranks' part, the masks set: the ranks to score again, those that drew and a beginner's
-    // quick draws, in rank order. Null facts: decoded from the plan's key where a rank reads them.
+    int ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
+    // Its ranks' part, the masks set: the ranks to score again (all held: the others cleared),
+    // those that drew and a beginner's quick draws, in rank order; returns the terms drawn and
+    // not kept. Null facts: decoded from the plan's key where a rank reads them.
     template <int Skill>
-    void ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
-    // One rank of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
+    int ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
+    // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
+    // Returns its term where it is one of `unkept`, which keep 0.
     template <int Skill, bool PutOff>
-    void ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore,
-                       unsigned drawSingles);
+    int ScoreLoopRank(SearchPlan& plan, const PlanFacts* facts, int rank, unsigned rescore,
+                      unsigned drawSingles, unsigned unkept);
     // The facts given, or else decoded from the plan's key into `local`.
     template <int Skill>
     const PlanFacts& FactsOf(const SearchPlan& plan, const PlanFacts* facts, PlanFacts& local) const;
@@ -399,6 +403,9 @@ private:
     template <int Skill>
     int MemoTerm(int rank, const SearchPlan& plan, const PlanFacts* f, RankMemo* memo, unsigned bits,
                  bool& drew);
+    // A changed rank's safe discards, by its memo entry (the entry given, or none).
+    template <int Skill>
+    void KeepRankSafe(SearchPlan& plan, const PlanFacts* facts, int rank, RankMemo* memo, unsigned bits);
     // A rank's term and rating where its memo entry lacks one (the entry given, or none): true
     // where the term drew.
     template <int Skill>
@@ -421,7 +428,9 @@ private:
         bool failed = false;
     };
     DrawLog* m_pDrawLog = nullptr;
-    int m_nDraws = 0;  // random draws made, so that a rating without one can be reused
+    // Random draws made, so that a term or rating without one can be reused; a beginner's quick
+    // draws read ahead, which no term reuses, need not be counted.
+    int m_nDraws = 0;
     bool m_bPutOff = false;
     int m_nAhead = 0;
     TableFacts m_facts;

@@ -163,7 +163,8 @@ TEST_F(CanastaAITest, ABeginnerWhoCanGoOutAlwaysAsks) {
 // The searches keep running scores and a memo of each rank's terms: the best plan found scores
 // the same read afresh in a new decision, and its hand is the seat's hand in order with the first
 // cards of each melded rank taken out. Two black threes held keep every hand from going out. The
-// partner's melded pairs change single cards' terms.
+// partner's melded pairs change single cards' terms. Five wild cards held weigh otherwise than
+// four: a wild card placed from five leaves four.
 TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
     const struct {
         bool melded;
@@ -187,6 +188,7 @@ TEST_F(CanastaAITest, TheBestPlanScoresTheSameReadAfreshAndKeepsTheHandsOrder) {
          {{4, "4C 4D 4H"}, {5, "5C 5D 5H 5S"}, {6, "6C 6D 6H"}, {8, "8C 8D 8H 8S"}, {9, "9C 9D 9H"}},
          "9S 4S 5C 6S 4C 8S 6C 3C 8C 2C 9C 3S JoC KD",
          "4C 4D 9C 9D 9H"},
+        {true, {{7, "7C 7D 7H"}, {9, "9C 9D 9H 9S"}}, "2C 2D 2H JoC JoD 5C 6S 8H KD KS 3C 3S"},
     };
     // A pile of six: the discard target turns some ratings from safe to unsafe.
     SetPile(state, "4H 5S 9D JS KH 6D");
