@@ -1319,13 +1319,14 @@ template <int Skill>
 
 template <int Skill>
 [[gnu::always_inline]] inline bool CanastaAI::ScoreVariant(SearchPlan& plan, PlanStep step, int& score) {
-    if (step == kStepNatural) return ScoreNaturalVariant<Skill>(plan, score);
-    return ScoreWildVariant<Skill>(plan, step == kStepJoker ? JOKER : TWO, score);
+    score = step == kStepNatural ? ScoreNaturalVariant<Skill>(plan)
+                                 : ScoreWildVariant<Skill>(plan, step == kStepJoker ? JOKER : TWO);
+    return score != kNoScore;
 }
 
 // Out of the flattened search.
 template <int Skill>
-[[gnu::noinline]] bool CanastaAI::ScoreWildVariant(SearchPlan& plan, int wildRank, int& score) {
+[[gnu::noinline]] int CanastaAI::ScoreWildVariant(SearchPlan& plan, int wildRank) {
     // A wild card placed on the plan's target row, of 3 to 5 cards, since the plan was last
     // scored: the target stays and its total grows, the discard target moves only to that row,
     // the common facts stay; the target masks change, the discard target's may, and the wild
@@ -1334,17 +1335,17 @@ template <int Skill>
     const unsigned changed = plan.changed;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
-    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return kNoScore;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int row = std::countr_zero(changed);
     const int target = static_cast<int>(key & 15u) - 1;
     const int total = plan.Total(row);
-    if (row != target || total > 6) return false;
+    if (row != target || total > 6) return kNoScore;
     if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
         // A beginner's discard target is the target, its size the target's total: both grow by one,
         // to 4 to 6 cards.
-        if (!CommonFactsStay(plan, key)) return false;
+        if (!CommonFactsStay(plan, key)) return kNoScore;
         plan.key =
             (key & ~0xF0F0u) | static_cast<uint32_t>(total + 1) << 4 | static_cast<uint32_t>(total) << 12;
         // The masks as ScoreRanks sets them: the row is one of the target's total. The row and the
@@ -1383,9 +1384,8 @@ template <int Skill>
         // The safe twos, threes and jokers (bits 0 to 2): one fewer where the rank placed is safe.
         const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
         plan.otherSafeCount = static_cast<int8_t>(others);
-        score = plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
+        return plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
                 SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
-        return true;
     }
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
@@ -1394,14 +1394,14 @@ template <int Skill>
         const int size = total + plan.held[row];
         const bool in = size >= 3 && size <= 6;
         if (discardTarget == row) {
-            if (!in) return false;
+            if (!in) return kNoScore;
             discardSize = total;
         } else if (in && (total > discardSize || (total == discardSize && row > discardTarget))) {
             discardTarget = row;
             discardSize = total;
         }
     }
-    if (!CommonFactsStay(plan, key)) return false;
+    if (!CommonFactsStay(plan, key)) return kNoScore;
     plan.key = static_cast<uint32_t>(target + 1) | static_cast<uint32_t>(total + 1) << 4 |
                static_cast<uint32_t>(discardTarget + 1) << 8 | static_cast<uint32_t>(discardSize & 15) << 12 |
                (key & ~0xFFFFu);
@@ -1441,14 +1441,13 @@ template <int Skill>
     const int others = ((safeOthers & 1u) ? twos : 0) + ((safeOthers & 2u) ? plan.held[THREE] : 0) +
                        ((safeOthers & 4u) ? jokers : 0);
     plan.otherSafeCount = static_cast<int8_t>(others);
-    score =
+    return
         plan.termSum + singlesTerm + plan.fixedTerms + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
-    return true;
 }
 
 // Out of the flattened search.
 template <int Skill>
-[[gnu::noinline]] bool CanastaAI::ScoreNaturalVariant(SearchPlan& plan, int& score) {
+[[gnu::noinline]] int CanastaAI::ScoreNaturalVariant(SearchPlan& plan) {
     // One natural placed on its row of 2 to 5 cards since the plan was last scored, the plan's
     // targets and common facts unchanged: only that rank's term, rating and masks' bits change,
     // and the canastas, the wild cards and the other safe discards stay as they were.
@@ -1456,12 +1455,12 @@ template <int Skill>
     const uint32_t key = plan.key;
     const bool beginner = SkillIs<Skill>(CANASTA_SKILL_BEGINNER);
     // A beginner's ranks that drew draw again below; another skill's are left to the whole score.
-    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return false;
+    if (key == 0 || changed == 0 || (!beginner && plan.drawn != 0)) return kNoScore;
     const int rank = std::countr_zero(changed);
     const int total = plan.Total(rank);
     const int held = plan.held[rank];
     // The row's loose naturals and open count stay as they were.
-    if (static_cast<unsigned>(total - 3) > 3u || total + held < 4) return false;
+    if (static_cast<unsigned>(total - 3) > 3u || total + held < 4) return kNoScore;
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     const int target = static_cast<int>(key & 15u) - 1;
@@ -1473,24 +1472,24 @@ template <int Skill>
         // The targets stay where the row neither reaches nor is one. A beginner's discard target
         // is the target; the key's low byte orders rows by total, then rank.
         if ((static_cast<unsigned>(total + 1) << 4 | static_cast<unsigned>(rank + 1)) >= (key & 0xFFu))
-            return false;
+            return kNoScore;
     } else {
-        if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return false;
+        if (rank == target || total > targetTotal || (total == targetTotal && rank > target)) return kNoScore;
         if (expert) {
             const int reach = naturals + held;
             if (reach >= 3 && reach <= 7 &&
                 (rank == discardTarget || naturals > discardSize ||
                  (naturals == discardSize && rank > discardTarget)))
-                return false;
+                return kNoScore;
         } else {
             const int size = total + held;
             if (size >= 3 && size <= 6 &&
                 (rank == discardTarget || total > discardSize ||
                  (total == discardSize && rank > discardTarget)))
-                return false;
+                return kNoScore;
         }
     }
-    if (!CommonFactsStay(plan, key)) return false;
+    if (!CommonFactsStay(plan, key)) return kNoScore;
     // The rank's bits in the masks, as ScoreRanks sets them.
     const auto bit = static_cast<uint16_t>(1u << rank);
     if constexpr (Skill == CANASTA_SKILL_BEGINNER) {
@@ -1534,9 +1533,8 @@ template <int Skill>
         // The ranks that drew and the quick draws, in rank order.
         const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         plan.singlesTerm = static_cast<int16_t>(singles);
-        score = plan.termSum + drawnTerms + singles + plan.fixedTerms +
+        return plan.termSum + drawnTerms + singles + plan.fixedTerms +
                 SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
-        return true;
     }
     const bool single = held == 1;
     const bool targetBit = single && total == targetTotal;
@@ -1567,9 +1565,8 @@ template <int Skill>
     plan.changed = 0;
     RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
-    score = plan.termSum + singles + plan.fixedTerms +
+    return plan.termSum + singles + plan.fixedTerms +
             SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
-    return true;
 }
 
 // Scores a plan both ways, the whole score on a copy, and compares what they find and keep.

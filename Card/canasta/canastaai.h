@@ -11,6 +11,8 @@
 #include "kivlib/platform/randomstream.h"
 #include "shell/linerequest.h"
 
+#include <limits>
+
 class Random;
 
 class CanastaAI : public kivObject {
@@ -324,15 +326,17 @@ private:
     // The plan facts from the plan's key and running facts, while the key holds.
     template <int Skill>
     void DecodePlanFacts(const SearchPlan& plan, PlanFacts& facts) const;
+    // What a variant's score returns where it cannot score the plan.
+    static constexpr int kNoScore = std::numeric_limits<int>::min();
     // A plan one natural on from the plan last scored into it (`changed` its row), where that
-    // leaves the targets and the common facts as they were, scored by that rank's change; false
-    // otherwise, untouched.
+    // leaves the targets and the common facts as they were, scored by that rank's change;
+    // kNoScore otherwise, untouched.
     template <int Skill>
-    bool ScoreNaturalVariant(SearchPlan& plan, int& score);
+    int ScoreNaturalVariant(SearchPlan& plan);
     // A plan one wild card on (`changed` its row) to its target row, where that leaves the
-    // common facts as they were, scored by what the card changes; false otherwise, untouched.
+    // common facts as they were, scored by what the card changes; kNoScore otherwise, untouched.
     template <int Skill>
-    bool ScoreWildVariant(SearchPlan& plan, int wildRank, int& score);
+    int ScoreWildVariant(SearchPlan& plan, int wildRank);
     // Whether the common facts stay after one card more on a row since the plan was scored.
     bool CommonFactsStay(const SearchPlan& plan, uint32_t key) const;
     // Either of the two for the step.
