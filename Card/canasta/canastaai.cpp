@@ -104,7 +104,17 @@ struct SingleTerms {
 };
 constexpr SingleTerms kSingleTerms;
 
-// Clears the kept terms and safe discards of ranks no longer held, which draw nothing.
+// Clears the kept term and safe discards of a rank no longer held, which draws nothing.
+template <class Plan>
+void ClearRank(Plan& plan, int rank) {
+    plan.drawn = static_cast<uint16_t>(plan.drawn & ~(1u << rank));
+    plan.termSum -= plan.term[rank];
+    plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
+    plan.term[rank] = 0;
+    plan.safe[rank] = 0;
+}
+
+// The same for a set of ranks.
 template <class Plan>
 void ClearRanks(Plan& plan, unsigned ranks) {
     plan.drawn = static_cast<uint16_t>(plan.drawn & ~ranks);
@@ -1514,7 +1524,7 @@ template <int Skill>
         unsigned rescore = 0;
         if (held == 0) {
             singles -= terms[total - 1][targetTotal][pair];
-            canasta_ai::ClearRanks(plan, bit);
+            canasta_ai::ClearRank(plan, rank);
         } else {
             if (single) singles += terms[total][targetTotal][pair];
             plan.termSum -= plan.term[rank];
