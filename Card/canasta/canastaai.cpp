@@ -1395,7 +1395,7 @@ template <int Skill>
         const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
         plan.otherSafeCount = static_cast<int8_t>(others);
         return plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
-                SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+               SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
     }
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
@@ -1451,8 +1451,8 @@ template <int Skill>
     const int others = ((safeOthers & 1u) ? twos : 0) + ((safeOthers & 2u) ? plan.held[THREE] : 0) +
                        ((safeOthers & 4u) ? jokers : 0);
     plan.otherSafeCount = static_cast<int8_t>(others);
-    return
-        plan.termSum + singlesTerm + plan.fixedTerms + SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+    return plan.termSum + singlesTerm + plan.fixedTerms +
+           SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
 }
 
 // Out of the flattened search.
@@ -1544,7 +1544,7 @@ template <int Skill>
         const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         plan.singlesTerm = static_cast<int16_t>(singles);
         return plan.termSum + drawnTerms + singles + plan.fixedTerms +
-                SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+               SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
     }
     const bool single = held == 1;
     const bool targetBit = single && total == targetTotal;
@@ -1576,7 +1576,7 @@ template <int Skill>
     RescoreRank<Skill>(plan, rank);
     plan.singlesTerm = static_cast<int16_t>(singles);
     return plan.termSum + singles + plan.fixedTerms +
-            SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+           SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
 }
 
 // Scores a plan both ways, the whole score on a copy, and compares what they find and keep.
