@@ -541,6 +541,9 @@ template <int Skill>
     int8_t* r = p.rows[row];
     const int held = p.held[row];
     const auto bit = static_cast<uint16_t>(1u << row);
+    // The counts next to each other are changed apart, so that they stay single byte moves.
+    p.hand--;
+    p.wilds++;
     // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
     // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
     // single card it changes only where it leaves the rows under 7 cards.
@@ -570,12 +573,10 @@ template <int Skill>
         if (total == 6 && nowTwos == t.ourTwos[row] && nowJokers == t.ourJokers[row]) p.keptWildCanastas++;
     }
     p.held[wildRank]--;
-    p.hand--;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
     r[wildRank == TWO ? CANASTA_PLAN_TWOS : CANASTA_PLAN_JOKERS]++;
     if (total == 6) p.mixed++;
     p.cards++;
-    p.wilds++;
     p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
     p.changed = static_cast<uint16_t>(p.changed | bit);
 }
