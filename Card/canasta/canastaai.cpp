@@ -840,20 +840,40 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place. A beginner's plan that holds only wild cards to place is searched on
-// without a call (the other skills' searches ran faster keeping the call).
+// search could place. A beginner's plan that holds only wild cards to place, or one rank besides,
+// is searched on without a call (the other skills' searches ran faster keeping the call).
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+    constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
+    const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
+        if (beginner && HeldRanksTo(variant, held) == 0)
+            SearchWilds<Skill>(variant, held);
+        else if (HasMeldsLeft(variant, held))
+            SearchMelds<Skill>(variant, held);
+    };
+    // The variants of `held` from a copy of `from`, each recorded and then given to `then`.
+    const auto tryRank = [this](const SearchPlan& from, int held, auto then) [[gnu::always_inline]] {
+        SearchPlan one = from;
+        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) [[gnu::always_inline]] {
+            if (RecordMelds<Skill>(variant, step)) then(variant, held);
+        });
+    };
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = 31 - std::countl_zero(ranks);
         ranks ^= 1u << held;
-        SearchPlan one = plan;
-        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) {
-            if (!RecordMelds<Skill>(variant, step)) return;
-            if (Skill == CANASTA_SKILL_BEGINNER && HeldRanksTo(variant, held) == 0)
-                SearchWilds<Skill>(variant, held);
-            else if (HasMeldsLeft(variant, held))
-                SearchMelds<Skill>(variant, held);
+        if constexpr (!beginner) {
+            tryRank(plan, held, onward);
+            continue;
+        }
+        tryRank(plan, held, [&](SearchPlan& variant, int from) [[gnu::always_inline]] {
+            // As the call would search it: its one rank, then its wild cards.
+            const unsigned left = HeldRanksTo(variant, from);
+            if (left != 0 && (left & (left - 1)) == 0) {
+                tryRank(variant, 31 - std::countl_zero(left), onward);
+                SearchWilds<Skill>(variant, from);
+            } else {
+                onward(variant, from);
+            }
         });
     }
     SearchWilds<Skill>(plan, rank);
