@@ -840,11 +840,14 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place. A beginner's plan that holds only wild cards to place, or one rank besides,
-// is searched on without a call (the other skills' searches ran faster keeping the call).
+// search could place. A beginner's or an intermediate's plan with one rank left to place besides
+// wild cards is searched on without a call (the expert's test of it mispredicted more than the
+// call cost), and so is a beginner's that holds only wild cards to place (the other skills'
+// searches ran faster keeping that call).
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
+    constexpr bool oneRankInLine = Skill != CANASTA_SKILL_EXPERT;
     const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
         if (beginner && HeldRanksTo(variant, held) == 0)
             SearchWilds<Skill>(variant, held);
@@ -861,7 +864,7 @@ template <int Skill>
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = 31 - std::countl_zero(ranks);
         ranks ^= 1u << held;
-        if constexpr (!beginner) {
+        if constexpr (!oneRankInLine) {
             tryRank(plan, held, onward);
             continue;
         }
