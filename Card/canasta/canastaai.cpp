@@ -551,6 +551,9 @@ template <int Skill>
     int8_t* r = p.rows[row];
     const int held = p.held[row];
     const auto bit = static_cast<uint16_t>(1u << row);
+    // The counts next to each other are changed apart, so that they stay single byte moves.
+    p.hand--;
+    p.wilds++;
     // The row's sets as CountRowFacts keeps them, before and after: by total, and with room for
     // a wild card, it moves up one; its naturals and held cards stay, so by naturals and as a
     // single card it changes only where it leaves the rows under 7 cards.
@@ -580,12 +583,10 @@ template <int Skill>
         if (total == 6 && nowTwos == t.ourTwos[row] && nowJokers == t.ourJokers[row]) p.keptWildCanastas++;
     }
     p.held[wildRank]--;
-    p.hand--;
     r[CANASTA_PLAN_TOTAL] = static_cast<int8_t>(total + 1);
     r[wildRank == TWO ? CANASTA_PLAN_TWOS : CANASTA_PLAN_JOKERS]++;
     if (total == 6) p.mixed++;
     p.cards++;
-    p.wilds++;
     p.points = static_cast<int16_t>(p.points + (wildRank == JOKER ? 50 : 20));
     p.changed = static_cast<uint16_t>(p.changed | bit);
 }
@@ -849,20 +850,43 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 
 // Flattened: each call makes and scores a plan. The ranks held at or below `rank` are tried in
 // turn in a loop rather than a call each, and a plan is searched on only where it holds a card the
-// search could place. A beginner's plan that holds only wild cards to place is searched on
-// without a call (the other skills' searches ran faster keeping the call).
+// search could place. A beginner's or an intermediate's plan with one rank left to place besides
+// wild cards is searched on without a call (the expert's test of it mispredicted more than the
+// call cost), and so is a beginner's that holds only wild cards to place (the other skills'
+// searches ran faster keeping that call).
 template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+    constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
+    constexpr bool oneRankInLine = Skill != CANASTA_SKILL_EXPERT;
+    const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
+        if (beginner && HeldRanksTo(variant, held) == 0)
+            SearchWilds<Skill>(variant, held);
+        else if (HasMeldsLeft(variant, held))
+            SearchMelds<Skill>(variant, held);
+    };
+    // The variants of `held` from a copy of `from`, each recorded and then given to `then`.
+    const auto tryRank = [this](const SearchPlan& from, int held, auto then) [[gnu::always_inline]] {
+        SearchPlan one = from;
+        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) [[gnu::always_inline]] {
+            if (RecordMelds<Skill>(variant, step)) then(variant, held);
+        });
+    };
     for (unsigned ranks = HeldRanksTo(plan, rank); ranks != 0;) {
         const int held = 31 - std::countl_zero(ranks);
         ranks ^= 1u << held;
-        SearchPlan one = plan;
-        TryRankVariants<Skill>(one, held, [&](SearchPlan& variant, PlanStep step) {
-            if (!RecordMelds<Skill>(variant, step)) return;
-            if (Skill == CANASTA_SKILL_BEGINNER && HeldRanksTo(variant, held) == 0)
-                SearchWilds<Skill>(variant, held);
-            else if (HasMeldsLeft(variant, held))
-                SearchMelds<Skill>(variant, held);
+        if constexpr (!oneRankInLine) {
+            tryRank(plan, held, onward);
+            continue;
+        }
+        tryRank(plan, held, [&](SearchPlan& variant, int from) [[gnu::always_inline]] {
+            // As the call would search it: its one rank, then its wild cards.
+            const unsigned left = HeldRanksTo(variant, from);
+            if (left != 0 && (left & (left - 1)) == 0) {
+                tryRank(variant, 31 - std::countl_zero(left), onward);
+                SearchWilds<Skill>(variant, from);
+            } else {
+                onward(variant, from);
+            }
         });
     }
     SearchWilds<Skill>(plan, rank);

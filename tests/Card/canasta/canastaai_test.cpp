@@ -478,4 +478,23 @@ TEST_F(CanastaAITest, GoingOutPutsWildCardsOnARowUntilItHoldsThree) {
     }
 }
 
+// The searches place a wild card after a natural whatever lower ranks are held besides: none, one
+// (which cannot start a row alone) or two. The row of five kings takes a natural and the joker
+// and makes a canasta, for every skill.
+TEST_F(CanastaAITest, ACanastaIsMadeWithANaturalAndAWildCardWhateverLowerRanksAreHeld) {
+    SetRow(state, 1, KING, "KC KD KH KS KC");
+    SetPile(state, "4H 5S 9D JS KH 6D");
+    for (const char* hand : {"KD JoC 3C 3S", "KD 7C JoC 3C 3S", "KD 7C 9H JoC 3C 3S"}) {
+        for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
+            SetHand(state, CANASTA_WEST, hand);
+            SeedSelfPlayRandom(3);
+            ai.PlanTurn(CANASTA_WEST, plan, skill);
+            const CanastaMeldPlan& best = ai.GetBestPlan();
+            EXPECT_EQ(best.Total(KING), 7) << hand << " skill " << skill;
+            EXPECT_EQ(best.Jokers(KING), 1) << hand << " skill " << skill;
+        }
+    }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 }  // namespace canastaai_tests
