@@ -33,6 +33,33 @@ protected:
         SetHand(state, CANASTA_EAST, "4D 5D 6D 7D 8D 9D 10D 5S");
     }
 
+    // West's turn planned from `seed` with the score check off and then on: the same discard,
+    // score, rows and hand, and the generator left in the same place.
+    void ExpectTheCheckChangesNoTurn(int skill, int32_t seed, const std::string& where) {
+        CanastaMeldPlan plans[2];
+        CardCode discards[2] = {};
+        int scores[2] = {};
+        int32_t next[2] = {};
+        for (int check = 0; check < 2; check++) {
+            ai.SetCheckScores(check != 0);
+            SeedSelfPlayRandom(seed);
+            discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], skill);
+            scores[check] = ai.GetBestScore();
+            next[check] = kivrandom::random();
+        }
+        ai.SetCheckScores(false);
+        EXPECT_EQ(discards[0], discards[1]) << where;
+        EXPECT_EQ(scores[0], scores[1]) << where;
+        EXPECT_EQ(next[0], next[1]) << where;
+        const std::vector<CardCode> kept[2] = {{plans[0].m_aHand, plans[0].m_aHand + CANASTA_MAX_CARDS},
+                                               {plans[1].m_aHand, plans[1].m_aHand + CANASTA_MAX_CARDS}};
+        EXPECT_EQ(kept[0], kept[1]) << where;
+        for (int row = 0; row < CANASTA_MELD_ROWS; row++)
+            for (int column = 0; column < 3; column++)
+                EXPECT_EQ(plans[0].m_aRows[row][column], plans[1].m_aRows[row][column])
+                    << where << " row " << row << " column " << column;
+    }
+
     TestHost host;
     CanastaState state{&host};
     CanastaAI ai{state};
@@ -241,29 +268,10 @@ TEST_F(CanastaAITest, ABeginnersDrawsReadAheadAreTheDrawsMadeOneAtATime) {
         for (int32_t seed = 1; seed <= 3; seed++) {
             SetPile(state, pile);
             SetHand(state, CANASTA_WEST, "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 2C 9C 3S JoC KD");
-            CanastaMeldPlan plans[2];
-            CardCode discards[2] = {};
-            int scores[2] = {};
-            int32_t next[2] = {};
-            for (int check = 0; check < 2; check++) {
-                ai.SetCheckScores(check != 0);
-                SeedSelfPlayRandom(seed);
-                discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], CANASTA_SKILL_BEGINNER);
-                scores[check] = ai.GetBestScore();
-                next[check] = kivrandom::random();
-            }
-            const std::string where = std::string(pile) + " seed " + std::to_string(seed);
-            EXPECT_EQ(discards[0], discards[1]) << where;
-            EXPECT_EQ(scores[0], scores[1]) << where;
-            EXPECT_EQ(next[0], next[1]) << where;
-            const std::vector<CardCode> kept[2] = {{plans[0].m_aHand, plans[0].m_aHand + CANASTA_MAX_CARDS},
-                                                   {plans[1].m_aHand, plans[1].m_aHand + CANASTA_MAX_CARDS}};
-            EXPECT_EQ(kept[0], kept[1]) << where;
-            for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
-                EXPECT_EQ(plans[0].Total(row), plans[1].Total(row)) << where << " row " << row;
+            ExpectTheCheckChangesNoTurn(CANASTA_SKILL_BEGINNER, seed,
+                                        std::string(pile) + " seed " + std::to_string(seed));
         }
     }
-    ai.SetCheckScores(false);
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
@@ -432,27 +440,12 @@ TEST_F(CanastaAITest, RunningPlanFactsHoldAsRowsOpenGrowAndComplete) {
             for (int skill = CANASTA_SKILL_BEGINNER; skill <= CANASTA_SKILL_EXPERT; skill++) {
                 SetPile(state, pile);
                 SetHand(state, CANASTA_WEST, c.hand);
-                CanastaMeldPlan plans[2];
-                CardCode discards[2] = {};
-                int scores[2] = {};
-                int32_t next[2] = {};
-                for (int check = 0; check < 2; check++) {
-                    ai.SetCheckScores(check != 0);
-                    SeedSelfPlayRandom(7);
-                    discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], skill);
-                    scores[check] = ai.GetBestScore();
-                    next[check] = kivrandom::random();
-                }
-                const std::string where =
-                    "case " + std::to_string(at) + " pile " + pile + " skill " + std::to_string(skill);
-                EXPECT_EQ(discards[0], discards[1]) << where;
-                EXPECT_EQ(scores[0], scores[1]) << where;
-                EXPECT_EQ(next[0], next[1]) << where;
-                EXPECT_TRUE(SameRows(plans[0], plans[1])) << where;
+                ExpectTheCheckChangesNoTurn(
+                    skill, 7,
+                    "case " + std::to_string(at) + " pile " + pile + " skill " + std::to_string(skill));
             }
         }
     }
-    ai.SetCheckScores(false);
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
 
