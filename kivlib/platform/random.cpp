@@ -5,17 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// AVX2 code is compiled into functions of their own and chosen at run time.
-#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#define KIV_HAVE_AVX2 1
-#define KIV_TARGET_AVX2 __attribute__((target("avx2")))
-#endif
-
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/avx2.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/randomstream.h"
 
@@ -123,22 +114,6 @@ char* setstate(char* state) {
 
 namespace {
 
-#if defined(KIV_HAVE_AVX2)
-bool FindWideWords() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-#else
-bool FindWideWords() {
-    return false;
-}
-#endif
-
-bool CanMakeWideWords() {
-    static const bool avx2 = FindWideWords();
-    return avx2;
-}
-
 bool g_narrowWords = false;  // set by a test
 
 #if defined(KIV_HAVE_AVX2)
@@ -245,13 +220,13 @@ KIV_TARGET_AVX2 int BackOverWideWords(const uint32_t* words, int& i, int left, i
 }  // namespace
 
 bool SetWideWords(bool wide) {
-    if (wide && !CanMakeWideWords()) return false;
+    if (wide && !ProcessorHasAvx2()) return false;
     g_narrowWords = !wide;
     return true;
 }
 
 bool WideWords() {
-    return !g_narrowWords && CanMakeWideWords();
+    return !g_narrowWords && ProcessorHasAvx2();
 }
 
 uint32_t uniform(uint32_t limit) {
@@ -605,6 +580,3 @@ int RandomChoice(int v0, int v1, int v2, int v3, int v4, int v5, int v6, int v7,
     }
     return values[RandomInt(i)];
 }
-
-#undef KIV_HAVE_AVX2
-#undef KIV_TARGET_AVX2

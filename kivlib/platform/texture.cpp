@@ -7,17 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// AVX2 code is compiled into functions of their own and chosen at run time.
-#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#define KIV_HAVE_AVX2 1
-#define KIV_TARGET_AVX2 __attribute__((target("avx2")))
-#endif
-
 #include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/avx2.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
@@ -609,11 +600,7 @@ KIV_TARGET_AVX2 void BlitRowsAvx2(BlitMode mode, uint32_t* dest, ptrdiff_t pitch
 #endif
 
 VectorUnit FindWidestVectorUnit() {
-#if defined(KIV_HAVE_AVX2)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return VectorUnit::Avx2;
-#endif
-    return VectorUnit::Sse2;
+    return ProcessorHasAvx2() ? VectorUnit::Avx2 : VectorUnit::Sse2;
 }
 
 // The unit chosen, -1 until the first draw or choice.
@@ -869,6 +856,3 @@ void ReencodeTexFiles(const char* folder, int fromKind, int toKind) {
         }
     }
 }
-
-#undef KIV_HAVE_AVX2
-#undef KIV_TARGET_AVX2
