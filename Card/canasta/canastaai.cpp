@@ -117,14 +117,7 @@ void ClearRank(Plan& plan, int rank) {
 // The same for a set of ranks.
 template <class Plan>
 void ClearRanks(Plan& plan, unsigned ranks) {
-    plan.drawn = static_cast<uint16_t>(plan.drawn & ~ranks);
-    for (; ranks != 0; ranks &= ranks - 1) {
-        const int rank = std::countr_zero(ranks);
-        plan.termSum -= plan.term[rank];
-        plan.safeSum = static_cast<int16_t>(plan.safeSum - plan.safe[rank]);
-        plan.term[rank] = 0;
-        plan.safe[rank] = 0;
-    }
+    for (; ranks != 0; ranks &= ranks - 1) ClearRank(plan, std::countr_zero(ranks));
 }
 
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
