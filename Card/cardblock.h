@@ -67,6 +67,53 @@ inline bool TakeCardSlot(CardCode card, CardSet& seen) {
     return true;
 }
 
+// The cards of a saved position counted against the game's pack. A game maps each of its card
+// codes to an index below Kinds and gives how many copies of each index its pack holds; a
+// position is whole when every index was taken exactly that often.
+template <int Kinds>
+class CardPackCount {
+public:
+    // The same number of copies of every index (0 to Kinds - 1).
+    explicit constexpr CardPackCount(int copies) {
+        for (uint8_t& left : m_anLeft) left = static_cast<uint8_t>(copies);
+    }
+    // copies[i] copies of index i.
+    explicit constexpr CardPackCount(const uint8_t (&copies)[Kinds]) {
+        for (int i = 0; i < Kinds; ++i) m_anLeft[i] = copies[i];
+    }
+
+    // False for an index outside the pack or one copy too many.
+    constexpr bool Take(int index) {
+        if (index < 0 || index >= Kinds || m_anLeft[index] == 0) return false;
+        --m_anLeft[index];
+        return true;
+    }
+    // Takes each of count cards through index(card); false at the first one refused.
+    template <class Card, class Index>
+    constexpr bool TakeAll(const Card* cards, int count, Index index) {
+        for (int i = 0; i < count; ++i)
+            if (!Take(index(cards[i]))) return false;
+        return true;
+    }
+    constexpr bool IsWhole() const {
+        for (uint8_t left : m_anLeft)
+            if (left != 0) return false;
+        return true;
+    }
+    constexpr int Left(int index) const { return index >= 0 && index < Kinds ? m_anLeft[index] : 0; }
+
+private:
+    uint8_t m_anLeft[Kinds] = {};
+};
+
+// Index 0 to 51 of a standard card (suit CLUBS to SPADES; rank 1 to KING, or TWO to ACEHIGH when
+// aces are high); -1 for any other code.
+inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
+    const int rank = GetRank(card) - (acesHigh ? 1 : 0), suit = GetSuit(card);
+    if (rank < 1 || rank > KING || suit < CLUBS || suit > SPADES) return -1;
+    return (suit - CLUBS) * 13 + rank - 1;
+}
+
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
 // and the field keeps its value.
 template <class Field>
