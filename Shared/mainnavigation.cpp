@@ -250,7 +250,8 @@ void MainNavigation::Init() {
         if (m_nMainIndex == -1) m_nMainIndex = k;
         for (const MenuItemDefinition* entry = entries; entry->m_nId != -1; ++entry) {
             if (entry->m_nId == -2) continue;
-            m_apMainButtons[k] = CreateMenuButton(entry->m_nId, entry, layout, 0, m_poPane, true, false);
+            m_apMainButtons[k] =
+                CreateMenuButton(entry->m_nId, entry, layout, 0, m_poPane, true, false, &m_anMainPictures[k]);
         }
     }
     if (m_nMainIndex == -1) {
@@ -280,7 +281,7 @@ void MainNavigation::Init() {
 
 kivButton* MainNavigation::CreateMenuButton(int32_t id, const MenuItemDefinition* entry,
                                             MainScreenLayoutManager& layout, int32_t level, kivPane* pane,
-                                            bool hideLabel, bool advance) {
+                                            bool hideLabel, bool advance, int32_t* picture) {
     const int32_t indent = GetLevelIndent(level);
     int32_t x = 0, y = 0;
     layout.GetPosition(x, y);
@@ -312,13 +313,19 @@ kivButton* MainNavigation::CreateMenuButton(int32_t id, const MenuItemDefinition
 
     int32_t view = FindAppearance(id);
     int32_t loop = 0;
+    if (picture) *picture = 0;
     if (view == -1) {
         // Placed by a layout: the next plain design.
         view = kDesigns;
         loop = m_nButtonCounter;
+        layout.SetItemSizeFromView(view, loop, 0);
+    } else if (picture) {
+        *picture = view;
+        view = 0;
+    } else {
+        layout.SetItemSizeFromView(view, loop, 0);
     }
     (void)kUnplacedView;
-    layout.SetItemSizeFromView(view, loop, 0);
 
     const char* label = def.m_pszLabel ? GetString(def.m_pszLabel) : "";
     const int32_t priority = level * 4 + 3;
@@ -363,6 +370,27 @@ kivButton* MainNavigation::ButtonAt(int32_t i) const {
     return i >= 0 && i < m_nMainCount ? m_apMainButtons[i] : nullptr;
 }
 
+int32_t MainNavigation::PictureAt(int32_t i) const {
+    kivButton* button = ButtonAt(i);
+    if (!button) return 0;
+    const int32_t picture = m_bSubScreen ? m_anSubPictures[i] : m_anMainPictures[i];
+    return picture ? picture : button->GetView();
+}
+
+void MainNavigation::DropPicturesOutOfView(const bool* inView, int32_t count) {
+    const int32_t* pictures = m_bSubScreen ? m_anSubPictures : m_anMainPictures;
+    for (int32_t i = 0; i < count; ++i)
+        if (ButtonAt(i) && pictures[i] != 0 && !inView[i]) ButtonAt(i)->SetView(0);
+    // The strip has moved on too by now: a picture nothing shows leaves memory.
+    ResourceManager* resources = pApp ? pApp->m_poResourceManager : nullptr;
+    if (!resources) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!ButtonAt(i) || pictures[i] == 0 || inView[i]) continue;
+        ResourceNode* node = resources->FindByNumber(kResTEX, pictures[i]);
+        if (node && node->m_nRefCount == 0) resources->RemoveResource(node->m_poResource);
+    }
+}
+
 int32_t MainNavigation::PreviousIndex(int32_t i) {
     const int32_t count = PositionCount();
     if (count <= 0) return i;
@@ -396,6 +424,14 @@ void MainNavigation::UpdateWheel() {
         next[i] = q = NextIndex(q);
     }
     const int32_t count = PositionCount();
+    bool inView[kSubPositions] = {};
+    if (current >= 0 && current < count) inView[current] = true;
+    for (int32_t i = 0; i < 5; ++i) {
+        if (prev[i] >= 0 && prev[i] < count) inView[prev[i]] = true;
+        if (next[i] >= 0 && next[i] < count) inView[next[i]] = true;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (inView[i] && ButtonAt(i)) ButtonAt(i)->SetView(PictureAt(i));
     for (int32_t i = 0; i < count; ++i) {
         kivButton* button = ButtonAt(i);
         if (!button) continue;
@@ -406,7 +442,7 @@ void MainNavigation::UpdateWheel() {
             button->SetPriority(1);
             button->SetPosition(kCentreX, kCentreY);
             if (m_poCentrePreview) {
-                m_poCentrePreview->SetView(button->GetView());
+                m_poCentrePreview->SetView(PictureAt(i));
                 m_poCentrePreview->SetLoop(1);
                 m_poCentrePreview->SetCel(0);
                 m_poCentrePreview->SetPosition(kPreviewCentreX - m_poCentrePreview->GetWidth() / 2,
@@ -424,7 +460,7 @@ void MainNavigation::UpdateWheel() {
     }
     // With two entries the one neighbour stands on both sides.
     if (prev[0] == next[0] && m_poPlaceholder && ButtonAt(next[0])) {
-        m_poPlaceholder->SetView(ButtonAt(next[0])->GetView());
+        m_poPlaceholder->SetView(PictureAt(next[0]));
         m_poPlaceholder->Show();
         m_poPlaceholder->Disable();
         m_poPlaceholder->SetPriority(0);
@@ -449,7 +485,7 @@ void MainNavigation::UpdateWheel() {
             }
             shown[sides[side]] = true;
             m_anSidePositions[side * 5 + i] = sides[side];
-            preview->SetView(button->GetView());
+            preview->SetView(PictureAt(sides[side]));
             preview->SetLoop(2);
             preview->SetCel(0);
             const int32_t centre = kPreviewCentreX + (side == 0 ? -1 : 1) * kPreviewStep * (i + 1);
@@ -457,6 +493,7 @@ void MainNavigation::UpdateWheel() {
             preview->Show();
         }
     }
+    DropPicturesOutOfView(inView, count);
 }
 
 void MainNavigation::OnButtonClicked(int32_t id) {
@@ -491,7 +528,8 @@ void MainNavigation::OpenSubScreen(int32_t id) {
     int32_t slot = 0;
     for (int i = 0; i < kMaxMenuItems && def.m_aItems[i] != MENU_ITEM_END && slot < kSubPositions; ++i) {
         if (def.m_aItems[i] == -2) continue;
-        m_apSubButtons[slot] = CreateMenuButton(def.m_aItems[i], nullptr, layout, 0, m_poPane, true, false);
+        m_apSubButtons[slot] = CreateMenuButton(def.m_aItems[i], nullptr, layout, 0, m_poPane, true, false,
+                                                &m_anSubPictures[slot]);
         m_nSubCount = ++slot;
     }
     if (m_nSubCount <= 2)

@@ -104,8 +104,11 @@ public:
     bool IsGameOver() override { return true; }
     bool Hook159() { return false; }
 
+    // With `picture`, a button with a wheel picture of its own is made without it and the
+    // picture's number goes to *picture: the wheel loads it only while it is in view.
     kivButton* CreateMenuButton(int32_t id, const MenuItemDefinition* entry, MainScreenLayoutManager& layout,
-                                int32_t level, kivPane* pane, bool hideLabel, bool advance);
+                                int32_t level, kivPane* pane, bool hideLabel, bool advance,
+                                int32_t* picture = nullptr);
     void UpdateWheel();
     // The previous / next occupied position of the active wheel, wrapping; the start position
     // when no other is occupied.
@@ -129,6 +132,8 @@ public:
     kivButton* GetSubButton(int32_t i) const {
         return i >= 0 && i < kSubPositions ? m_apSubButtons[i] : nullptr;
     }
+    // The picture main position k shows while in view (0: its button's own).
+    int32_t GetMainPicture(int32_t k) const { return k >= 0 && k < kMainPositions ? m_anMainPictures[k] : 0; }
     kivView* GetCentrePreview() const { return m_poCentrePreview; }
     kivView* GetSidePreview(int32_t i) const { return i >= 0 && i < 10 ? m_apSidePreviews[i] : nullptr; }
     kivText* GetCaption() const { return m_poCaption; }
@@ -144,6 +149,10 @@ public:
 private:
     int32_t PositionCount() const { return m_bSubScreen ? m_nSubCount : m_nMainCount; }
     kivButton* ButtonAt(int32_t i) const;
+    // The picture position i shows on the wheel and in the strip.
+    int32_t PictureAt(int32_t i) const;
+    // Takes the wheel pictures from the buttons out of view; those nothing shows leave memory.
+    void DropPicturesOutOfView(const bool* inView, int32_t count);
     int32_t& ActiveIndex() { return m_bSubScreen ? m_nSubIndex : m_nMainIndex; }
     void OpenSubScreen(int32_t id);
     kivView* PreviewAt(kivEvent& event) const;
@@ -159,6 +168,9 @@ private:
     int32_t m_nMainCount = 0;
     kivButton* m_apMainButtons[kMainPositions] = {};
     kivButton* m_apSubButtons[kSubPositions] = {};
+    // Each position's picture, shown by its button only while it is in view (0: the button's own).
+    int32_t m_anMainPictures[kMainPositions] = {};
+    int32_t m_anSubPictures[kSubPositions] = {};
     kivButton* m_poPlaceholder = nullptr;
     int32_t m_nSubCount = 0;
     uint8_t m_bSubScreen = 0;

@@ -137,7 +137,7 @@ void Room::Doit() {
     if (IsSaveBlocked())
         EnableSaveMenu(false);
     else if (SupportsSaving())
-        EnableSaveMenu(!HasActiveScript());
+        EnableSaveMenu(!HasActiveScript() && !IsSaveWithheld());
 
     Shell* shell = GetShell();
     if (!shell || !shell->HasIdleLines() || IsTutorialRunning()) return;

@@ -67,6 +67,9 @@ public:
     virtual void UpdateScreenModeMenu();
     virtual void UpdateGameMenuItems() {}
     virtual bool SupportsSaving() { return false; }
+    // A saving room that keeps Save off on its own for now (a question of its game is up); the
+    // per-step state then stays off rather than being switched on and off again each step.
+    virtual bool IsSaveWithheld() { return false; }
     virtual bool HasGameMenu() { return true; }
     // Added to the window title and expanded for "%g"; "" here.
     virtual const char* GetTitleSuffix() { return ""; }

@@ -391,8 +391,12 @@ CardRoomPoint PinochleRoom::GetCardTutorialPanelPosition() {
 void PinochleRoom::Doit() {
     CardTableRoom::Doit();
     const PinochleTable* table = GetTable();
-    if (!table || !table->GetGame().IsSaveOffered() || GetHooks().IsAsking()) EnableSaveMenu(false);
     SetMenuItemEnabled(PINOCHLE_CMD_REVIEW_LAST_TRICK, table && table->GetDisplay().IsReviewOffered());
+}
+
+bool PinochleRoom::IsSaveWithheld() {
+    const PinochleTable* table = GetTable();
+    return !table || !table->GetGame().IsSaveOffered() || GetHooks().IsAsking();
 }
 
 int32_t PinochleRoom::GetGameMenuId() {

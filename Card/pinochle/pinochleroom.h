@@ -114,6 +114,7 @@ public:
     // Save is offered only while the game waits for the human's card; the review of the last
     // trick once a trick is done.
     void Doit() override;
+    bool IsSaveWithheld() override;
     int32_t GetGameMenuId() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     // The table's review (100) and end-replay (101) buttons.

@@ -1,6 +1,7 @@
 #include "kivlib/platform/sdl/sdlplatform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -282,6 +283,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform() {
+    // Blocks of a megabyte or more (the Bridge players' trial caches, a large picture) get pages
+    // of their own, so that freeing one gives the memory back. By default the C library raises
+    // this threshold after the first such block is freed and keeps later ones in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     return std::make_unique<SdlPlatform>();
 }
 
