@@ -191,8 +191,8 @@ public:
     void DealToWidow(PokerPlayer* holder, PokerScript* cue);
     PokerPlayer* GetWidow() const { return theWidow; }
     // Where the widow holder sits: its cards lie where a seat's there would.
-    static constexpr int kWidowSeatX = 187;
-    static constexpr int kWidowSeatY = 316;
+    static constexpr int kWidowSeatX = 186;
+    static constexpr int kWidowSeatY = 326;
     // The widow's cross about the holder's card place, 22 pixels to an arm: top, left, bottom,
     // right, then the middle, over all but the bottom card.
     struct WidowPlace {

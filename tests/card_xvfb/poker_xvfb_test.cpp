@@ -179,6 +179,7 @@ TEST_F(PokerXvfb, AWidowCrossAndATaggedStudRow) {
     GTEST_SKIP() << "the archives are not built";
 #endif
     OpenMenu(false, 8);
+    Room().bAnteDialogWanted = false;
     Room().GetAnteDialog()->Hide();
     PokerTable& table = *FindOpenPokerTable();
     table.SetVariation(7);
