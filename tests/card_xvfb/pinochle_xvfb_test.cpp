@@ -100,6 +100,8 @@ protected:
         if (seeded) pApp->GetRandom()->SetSeed(2026);
         Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = 0;
+        // A claim's box would wait for an answer these runs do not give.
+        SetPinochleFinishEarly(human->GetGameData(PINOCHLE_GAME_NUMBER), false);
         g_bWindowHasBeenActive = true;
         ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
         auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());

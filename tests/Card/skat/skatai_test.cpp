@@ -349,6 +349,11 @@ TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
         {"JC JH QC 10D AS", SKATCT_GRAND, "", "JH", "QC", "JC"},
         {"QC 10S KH", SKATCT_GRAND, "", nullptr, "QC", nullptr},
         {"10C AS", SKATCT_GRAND, "", nullptr, "10C", nullptr},
+        // A ten ranks above the king; of two tens the later suit's is kept.
+        {"AC 10S", SKATCT_DIAMONDS, "", nullptr, "10S", nullptr},
+        {"10C AC 10S AS", SKATCT_DIAMONDS, "", nullptr, "10S", nullptr},
+        {"10C 10H KS", SKATCT_DIAMONDS, "", nullptr, "KS", nullptr},
+        {"AC AS", SKATCT_DIAMONDS, "", nullptr, "AC", nullptr},
     };
     for (const Case& c : cases) {
         const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
@@ -396,31 +401,6 @@ TEST(SkatAIEvaluation, SideSuitTricksByHolding) {
         ai.Serve(state, 0, 2);
         ai.ServeCards(cards, n);
         EXPECT_FLOAT_EQ(ai.GetSideSuitTricks(CLUBS), c.tricks) << c.diamonds;
-    }
-}
-
-// The lowest side card outside Null: a ten ranks above the king, any card but an ace replaces a
-// ten, and of two tens the later suit's is kept.
-TEST(SkatAIPickers, TheLowestCardTakesTheLaterOfTwoTens) {
-    struct Case {
-        const char* hand;
-        const char* lowest;
-    };
-    const Case cases[] = {
-        {"QC 10S", "QC"},         {"10C AS", "10C"},    {"AC 10S", "10S"}, {"10C AC 10S AS", "10S"},
-        {"10S AS 10C AC", "10S"}, {"10C 10H KS", "KS"}, {"AC AS", "AC"},
-    };
-    for (const Case& c : cases) {
-        const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
-                                      "7C 7S 8S AD 10D KD QD 9D 8D 7D"};
-        SkatOptionsHost host;
-        SkatState state{&host};
-        SetUpPlay(state, 2, 0, SKATCT_DIAMONDS, hands, "8H 7H");
-        ClearCards(state.GetPlayerHand(0), SKAT_HAND_SLOTS);
-        CardsOf(c.hand, state.GetPlayerHand(0), SKAT_HAND_SLOTS);
-        SkatAI ai;
-        ai.Serve(state, 0, 3);
-        EXPECT_EQ(ai.GetTheLowestCard(), CardOf(c.lowest)) << c.hand;
     }
 }
 
