@@ -483,12 +483,11 @@ void CataloguePictures() {
         const int number =
             kind == 7 ? pictures::kRewardsCatalogUsedHeader : pictures::kRewardsCatalogHeaders + kind;
         const char* title = kind == 7 ? "Card Table Items" : kKindNames[kind - 1];
-        // A slim band at the page's top, clear of the first item's name below it.
-        Add(number, {At(60, 8, 300, 24, [&](cairo_t* cr) {
-                look::RoundedRect(cr, 1, 1, 298, 22, 6);
+        Add(number, {At(60, 14, 300, 28, [&](cairo_t* cr) {
+                look::RoundedRect(cr, 1, 1, 298, 26, 6);
                 look::SetColour(cr, kind == 7 ? look::kWine : Hue((kind == 7 ? 2 : kind) / 6.5, 0.55, 0.55));
                 cairo_fill(cr);
-                Text(cr, title, 12, 17, 14, look::kCream);
+                Text(cr, title, 12, 19, 15, look::kCream);
             })});
     }
     for (int kind = 1; kind <= 5; ++kind)

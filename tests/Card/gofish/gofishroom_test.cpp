@@ -95,7 +95,7 @@ TEST_F(GoFishRoomTest, EnterOrEscCloseTheStandingsAsOk) {
         SCOPED_TRACE(key);
         standings->Fill();
         ASSERT_TRUE(standings->IsShown());
-        PressKey(key);
+        TypeKey(key);
         EXPECT_FALSE(standings->IsShown());
     }
 }

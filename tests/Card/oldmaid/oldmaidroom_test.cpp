@@ -341,7 +341,7 @@ TEST_F(OldMaidTableTest, EscClosesTheResultAsOkAndTheNextGameIsDealt) {
     ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
     SetUpPickingTurn(OLDMAID_WEST, {{Animal(kDog, 2)}, {Animal(kDog, 1), OldMaidTroll()}, {}, {}});
     ASSERT_TRUE(RunUntil([this] { return Display().GetStandings()->IsShown(); }));
-    PressKey(27);
+    TypeKey(27);
     EXPECT_FALSE(Display().GetStandings()->IsShown());
     ASSERT_TRUE(RunUntil([this] { return !State().IsGameOver(); }));
 }
