@@ -30,6 +30,7 @@ void CrookSelfPlay::Build(int32_t seed) {
     if (m_options.profile) std::memcpy(m_block, m_options.profile, CROOK_GAME_DATA_SIZE);
     m_bStandingsUp = false;
     m_nConsumed = m_nBuildTotal = 0;
+    m_nRestoredTurn = m_nRestoredSelection = -1;
     m_pGame.reset();
     m_pState = std::make_unique<CrookState>(this);
     m_pAI = std::make_unique<CrookAI>();
@@ -56,6 +57,8 @@ CrookSelfPlayResult CrookSelfPlay::ResumeGame(const std::vector<uint8_t>& saved,
         m_nConsumed = CROOK_DECK_SIZE - CountCards(*m_pState);
         m_nBuildTotal = TableBuildTotal(*m_pState);
     }
+    m_nRestoredTurn = m_pState->GetTurn();
+    m_nRestoredSelection = m_pState->GetSelectedHandIndex();
     // A restored room runs the flow's step at once.
     Cue();
     Run(-1, restSeed);
@@ -190,7 +193,9 @@ void CrookSelfPlay::CheckStep() {
     for (int seat = state.GetPlayerCount(); seat < CROOK_NUM_PLAYERS; seat++)
         if (state.CountHandCards(seat) + state.CountTakenCards(seat) > 0) Fail("cards at a seat not in play");
     const int seat = state.GetCurrentPlayer();
-    if (state.GetSelectedHandIndex() >= 0) {
+    const bool restored =
+        state.GetTurn() == m_nRestoredTurn && state.GetSelectedHandIndex() == m_nRestoredSelection;
+    if (state.GetSelectedHandIndex() >= 0 && !restored) {
         if (state.GetSelectedHandCard() == EMPTY_CARD) Fail("an empty hand slot selected");
         const int v = CrookState::GetCardValue(state.GetSelectedHandCard());
         if (!state.CanMakeSum(v) && !state.CanBuildWith(seat, v) &&

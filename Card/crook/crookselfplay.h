@@ -82,4 +82,7 @@ private:
     bool m_bStandingsUp = false;
     int m_nConsumed = 0;  // hand cards a build used up
     int m_nBuildTotal = 0;
+    // The turn and hand card a restored game had selected: a player's choice, not the stand-in's.
+    int m_nRestoredTurn = -1;
+    int m_nRestoredSelection = -1;
 };

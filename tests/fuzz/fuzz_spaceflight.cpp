@@ -10,7 +10,6 @@
 #include "Card/spaceflight/spaceflightselfplay.h"
 #include "Card/spaceflight/spaceflightstate.h"
 #include "tests/fuzz/fuzzplayon.h"
-#include "tests/fuzz/fuzzsupport.h"
 
 namespace {
 
@@ -52,11 +51,5 @@ void Profile(uint8_t mix, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    dravo_fuzz::Setup();
-    if (size < 1) return 0;
-    if (data[0] % 2 == 0)
-        SavedGame(data[0], data + 1, size - 1);
-    else
-        Profile(data[0], data + 1, size - 1);
-    return 0;
+    return dravo_fuzz::SavedGameOrProfile(data, size, SavedGame, Profile);
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/fuzzsupport.h"
+
 namespace dravo_fuzz {
 
 // A finding: the harness stops with the reason.
@@ -67,6 +69,19 @@ std::vector<uint8_t> ValidatedProfile(const std::vector<uint8_t>& block) {
         !again.Write(twice.data(), twice.size()) || once != twice)
         Finding("a validated profile block changes when read again");
     return once;
+}
+
+// A harness of one game's stored data: an even first byte picks the saved game, an odd one the
+// profile block; the byte goes along as the mix of options to play with, the rest is the block.
+template <class Saved, class Profile>
+int SavedGameOrProfile(const uint8_t* data, size_t size, Saved saved, Profile profile) {
+    Setup();
+    if (size < 1) return 0;
+    if (data[0] % 2 == 0)
+        saved(data[0], data + 1, size - 1);
+    else
+        profile(data[0], data + 1, size - 1);
+    return 0;
 }
 
 }  // namespace dravo_fuzz
