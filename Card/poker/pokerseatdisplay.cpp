@@ -80,7 +80,9 @@ void PokerSeatDisplay::LayOut(int x, int y) {
     const int px = x - 8;
     const int py = y + 75;
     const bool right = x > 400;
-    nCardsX = right ? px - 75 : px + 86;
+    // The cards lie beside the figure, clear of it: right of its frame, or ending left of it
+    // however many a stud hand holds.
+    nCardsX = right ? x + kFigureLeft - kCardWidth - kCardStep * (kMostCards - 1) : x + kFigureRight;
     nCaptionX = right ? px - 126 : px + 112;
     nMarkerX = right ? px - 5 : px + 103;
     nSplitX[0] = right ? nMarkerX + 20 : nMarkerX - 20;

@@ -45,9 +45,9 @@ TEST(PitchTableLayoutTest, TakenPilesLieInTwoRowsOfTwelve) {
         {PITCH_WEST, 3, 12, false, 135, 220},
         // East is reversed: with 13 cards index 0 is column 11 of the first row, index 12 column
         // 11 of the second.
-        {PITCH_EAST, 0, 13, false, 553, 380},
-        {PITCH_EAST, 12, 13, false, 588, 370},
-        {PITCH_NORTH, 0, 4, true, 324, 3},  // north flipped runs forward, not centred
+        {PITCH_EAST, 0, 13, false, 546, 380},
+        {PITCH_EAST, 12, 13, false, 581, 370},
+        {PITCH_NORTH, 0, 4, true, 332, 3},  // north flipped runs forward, not centred
     };
     for (const Case& c : cases) {
         const TrickPoint p = PitchDisplay::GetTakenCardPosition(c.seat, c.n, c.count, c.flip);

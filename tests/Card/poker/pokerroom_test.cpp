@@ -107,7 +107,7 @@ protected:
 TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
     StartPoker(2);
     EXPECT_EQ(Table().CountOccupiedSeats(), 2);
-    EXPECT_EQ(Room().GetSeatPlace(0).x, 295);
+    EXPECT_EQ(Room().GetSeatPlace(0).x, 300);
     EXPECT_EQ(Room().GetSeatPlace(0).y, 415);
     EXPECT_EQ(Room().GetSeatPlace(1).x, 405);
     EXPECT_EQ(Room().GetSeatPlace(1).y, 55);
@@ -118,14 +118,14 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
 
     const struct {
         int seat, x, y;
-    } eight[] = {{0, 295, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
-                 {4, 405, 55},  {5, 660, 55}, {6, 660, 235}, {7, 660, 415}};
+    } eight[] = {{0, 300, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
+                 {4, 405, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
     for (const auto& e : eight) {
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).x, e.x) << e.seat;
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).y, e.y) << e.seat;
     }
     EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
-    EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 660 + 76);
+    EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 692 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
 }
 
