@@ -114,7 +114,7 @@ PinochlePoint PinochleGame::GetHandCardPosition(int position, int n, int size, b
                 x0 = 121;
             else
                 x0 = doublePack && faceUp && size > 10 ? 548 : 583;
-            y0 = doublePack ? (faceUp ? 126 : 176) : 156;
+            y0 = doublePack ? (faceUp ? 147 : 176) : 156;
             dy = faceUp ? 20 : faceDownStep;
             rx = 35;
             break;

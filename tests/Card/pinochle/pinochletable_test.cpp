@@ -99,8 +99,8 @@ TEST_F(PinochleTableTest, HandCardsAreCentredStepwiseAndInRows) {
         {PGT_TEAMAUCTION, 2, 0, 12, true, true, {318, 3}},
         // The double pack: twenty in one row at South, two rows of ten at East face up.
         {PGT_DOUBLEPACK, 0, 19, 20, true, false, {546, 395}},
-        {PGT_DOUBLEPACK, 3, 0, 15, true, false, {548, 306}},
-        {PGT_DOUBLEPACK, 3, 12, 15, true, false, {583, 256}},
+        {PGT_DOUBLEPACK, 3, 0, 15, true, false, {548, 327}},
+        {PGT_DOUBLEPACK, 3, 12, 15, true, false, {583, 277}},
         // Two-hand: steps of 10 face down at North, no centring shift there.
         {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, false, {357, 10}},
         {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, true, {467, 10}},

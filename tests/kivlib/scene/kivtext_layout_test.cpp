@@ -327,7 +327,9 @@ TEST_F(TextLayout, FittedTextsEndInAnEllipsisOnlyWhenTooWide) {
         EXPECT_LT(text->GetTextWidth(), text->GetBoxWidth()) << name;
         // Whole glyphs of the name's start, no space before the ellipsis.
         EXPECT_EQ(std::string(name).compare(0, shown.size() - 1, shown, 0, shown.size() - 1), 0) << name;
-        if (shown.size() > 1) EXPECT_NE(shown[shown.size() - 2], ' ') << name;
+        if (shown.size() > 1) {
+            EXPECT_NE(shown[shown.size() - 2], ' ') << name;
+        }
     }
 }
 
