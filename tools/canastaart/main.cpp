@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     bool ok = WriteWheelPicture(
         folder, p::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Row(cr, cx - 126 * scale, cy - 40 * scale, 40 * scale,
+            Row(cr, cx - 126 * scale, cy - 34 * scale, 40 * scale,
                 {{"7", kHeart},
                  {"7", kClub},
                  {"7", kDiamond},
@@ -179,7 +179,6 @@ int main(int argc, char** argv) {
                  {"7", kDiamond},
                  {"7", kClub}},
                 34 * scale, 3 * scale);
-            Label(cr, cx, cy + 50 * scale, 12 * scale, "7 x 7");
         },
         "Canasta");
     ok = ok && WriteSprite(folder, p::kMeldEmpty, MeldCels(kEmpty, false));
