@@ -32,8 +32,8 @@ void PokerTable::RunState(int state) {
                 SayGameEndLine(&m_endLineCue);
                 m_room.SetScriptState(STATE_GAME_END_LINE, 0);
             } else {
-                // The pot is paid and the actions are done: the next ante starts clean, the
-                // cards and the winner's marker still shown.
+                // The pot was paid out and the actions are done: the ante waits under the hand
+                // count alone, the cards and the winner's marker still shown.
                 for (int seat = 0; seat < 8; ++seat) m_hooks.HideAction(seat);
                 ClearPotDisplay();
                 m_room.bAnteDialogWanted = true;
