@@ -282,7 +282,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
     GiveCards(table, 1, {"AS", "KH", "2C", "3D", "4H", "5S", "9C"});
     auto expectRow = [&](int i, bool faceUp, const char* where) {
         PokerCardActor& actor = ActorAt(table, 1, i);
-        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + 20 * i) << where << i;
+        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * i) << where << i;
         EXPECT_EQ(actor.GetY(), seat.GetCardsY()) << where << i;
         EXPECT_EQ(actor.GetPriority(), 90 - (7 - i)) << where << i;
         EXPECT_EQ(actor.bFaceUp, faceUp) << where << i;
