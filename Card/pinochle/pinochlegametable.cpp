@@ -54,7 +54,7 @@ PinochlePoint PinochleGame::GetPlaquePosition(int position) const {
             // Beside the hand, right of its last card. The double pack's hand reaches the East
             // hand's buttons: its figure sits left of it, under West's hand and over the menu bar.
             if (GetGameType() == PGT_DOUBLEPACK) return {62, 418};
-            return {twoHand ? 538 : 540, twoHand ? 436 : 440};
+            return {twoHand ? 548 : 540, twoHand ? 436 : 440};
         case pinochle_table::kWest:
             return {9, 193};
         case pinochle_table::kNorth:

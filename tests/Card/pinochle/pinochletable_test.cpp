@@ -63,7 +63,7 @@ TEST_F(PinochleTableTest, CharactersAndPlayedAndDrawnCardsHaveTheirPlaces) {
     const Case cases[] = {
         {PGT_TEAMAUCTION, 0, {540, 440}, {362, 264}},     {PGT_TEAMAUCTION, 1, {9, 193}, {279, 217}},
         {PGT_TEAMAUCTION, 2, {206, 2}, {362, 134}},       {PGT_TEAMAUCTION, 3, {691, 193}, {409, 217}},
-        {PGT_TWOHANDPINOCHLE, 0, {538, 436}, {362, 264}}, {PGT_TWOHANDPINOCHLE, 2, {245, 15}, {362, 144}},
+        {PGT_TWOHANDPINOCHLE, 0, {548, 436}, {362, 264}}, {PGT_TWOHANDPINOCHLE, 2, {245, 15}, {362, 144}},
     };
     for (const Case& c : cases) {
         SetPinochleGameType(hooks.m_block, c.type);

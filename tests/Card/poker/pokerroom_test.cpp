@@ -299,7 +299,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
         kivView& tag = *seat.GetTag(4 + t);
         EXPECT_TRUE(tag.IsVisible()) << t;
         EXPECT_EQ(tag.GetView(), POKER_HOLE_TAG);
-        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + 20 * holes[t] + 2) << t;
+        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * holes[t] + 2) << t;
         EXPECT_EQ(tag.GetY(), seat.GetCardsY() + 23) << t;
     }
     seat.LayOutStudCards(player, true, true);
@@ -339,7 +339,9 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
     seat.LayOutBoardCards(player, false);
     for (int i = 0; i < 5; ++i) {
         PokerCardActor& actor = ActorAt(table, 1, i);
-        EXPECT_EQ(actor.GetX(), i < 2 ? seat.GetCardsX() + 20 * i : 20 * i + 165) << i;
+        EXPECT_EQ(actor.GetX(), i < 2 ? seat.GetCardsX() + PokerSeatDisplay::kCardStep * i
+                                      : PokerSeatDisplay::kCardStep * i + 165)
+            << i;
         EXPECT_EQ(actor.GetY(), i < 2 ? seat.GetCardsY() : 201) << i;
         EXPECT_EQ(actor.bFaceUp, i >= 2) << i;
         EXPECT_EQ(actor.GetPriority(), 90 - (5 - i)) << i;
