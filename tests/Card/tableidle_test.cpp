@@ -21,16 +21,8 @@ namespace tableidle_tests {
 
 using dravo_test::Headless;
 
-class TableIdleTest : public dravo_test::CardGameTest {
+class TableIdleTest : public dravo_test::SignedInCardGameTest {
 protected:
-    void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
-    }
-    void TearDown() override {
-        CardGameTest::TearDown();
-        dravo_test::RemoveTestSignIn();
-    }
     // Frames until `milliseconds` of the headless clock have gone by; the loop's waits move the
     // clock on to the step they wait for.
     void RunFor(int milliseconds) {
