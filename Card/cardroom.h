@@ -87,8 +87,9 @@ public:
     void UpdateCardTutorialPanel(bool hideForTutorial) override;
     virtual CardRoomPoint GetCardTutorialPanelPosition() { return {0, 0}; }
 
-    CardRoomPoint GetReviewTrickButtonPosition() const { return {650, 550}; }
-    CardRoomPoint GetEndReplayButtonPosition() const { return {650, 520}; }
+    // Both stand clear of the rewards bar along the bottom right edge.
+    CardRoomPoint GetReviewTrickButtonPosition() const { return {650, 534}; }
+    CardRoomPoint GetEndReplayButtonPosition() const { return {650, 504}; }
     // The first display among the leading visible ones that shows card; a missing or hidden
     // display ends the search.
     static CardDisplay* FindCardDisplay(CardDisplay** displays, int count, CardCode card);

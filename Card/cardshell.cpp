@@ -101,7 +101,8 @@ const char* CardShell::GetResourceDirectory() {
 int32_t CardShell::GetMenuItemView(int32_t kind, int32_t index) {
     // Candidate backgrounds of menu rows, narrowest first; 0 ends each list.
     static const int32_t dropDown[] = {3300005, 3300006, 3300007, 3300008, 0};
-    static const int32_t list[] = {3300005, 0};
+    // A list widens for its longest row too ("Cribbage (classic table)").
+    static const int32_t list[] = {3300005, 3300006, 0};
     static const int32_t other[] = {3100502, 0};
     const int32_t* views = kind == 0 ? dropDown : kind == 1 ? list : kind == 2 ? other : nullptr;
     if (!views || index < 0) return 0;

@@ -119,10 +119,12 @@ void EnvironmentDialog::Init() {
 
     if (OffersMusic()) {
         if (HasMusicList()) {
-            AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 244);
-            kivListBox* list = AddSixRowList(*this, nullptr, ED_LISTBOX_BACKGROUDMUSIC, 272, 242, 2);
+            AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 248);
+            kivListBox* list = AddSixRowList(*this, nullptr, ED_LISTBOX_BACKGROUDMUSIC, 272, 246, 2);
             list->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),
                                          GetString("SID_SHELL_REWARDS_WARNING"));
+            // The list stands in a group as wide as the ones above it.
+            AddGroupFrame(*this, nullptr, 267, 240, 243, 138);
         } else {
             AddOptionCheckBox(ED_CHECKBOX_MUSIC, "SID_SHELL_BACKGROUNDMUSIC", 281, 251);
             AddSliderLabels("SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 271);

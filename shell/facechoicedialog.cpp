@@ -136,7 +136,8 @@ int FacePictureScroll::GetSelectedVoice() const {
 void FacePictureScroll::SetSelectedVoice(int voice) {
     const char* file = GetSelectedFile();
     if (!file) return;
-    SetFaceVoice(file, voice);
+    // Only a changed voice is written.
+    if (GetFaceVoice(file) != voice) SetFaceVoice(file, voice);
     if (m_poPreviewPlayer) m_poPreviewPlayer->SetAICharacter(voice);
 }
 

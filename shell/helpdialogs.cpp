@@ -78,11 +78,8 @@ void GettingStartedDialog::Init() {
     }
     if (room && room->HasNoGameSettings()) GetButton(4)->Disable();
     RoomInterface* descriptor = shell ? shell->GetCurrentRoomInterface() : nullptr;
-    // A game of one seat has no seats to choose.
-    PlayerCountLimits limits;
-    const bool oneSeat =
-        descriptor && descriptor->GetPlayerCountLimits(&limits, -1) && limits.m_nMaxPlayers == 1;
-    if ((room && room->HasNoPlayerSettings()) || oneSeat) GetButton(3)->Disable();
+    if ((room && room->HasNoPlayerSettings()) || (descriptor && descriptor->HasOneSeat()))
+        GetButton(3)->Disable();
     if (room) room->BuildGettingStarted(this);
     if (!descriptor || !descriptor->HasTutorial()) GetButton(2)->Hide();
 }

@@ -429,7 +429,16 @@ void LoginDialog::LoadProfilePlayers() {
         m_ppProfilePlayers[row] = player;
         ++placed;
     }
-    if (m_poFaceStrip) m_poFaceStrip->GetFaceList().LoadFaces(true);
+    if (m_poFaceStrip) {
+        m_poFaceStrip->GetFaceList().LoadFaces(true);
+        ListRowFace(GetSelectedItem());
+    }
+}
+
+void LoginDialog::ListRowFace(LoginListBoxItem* item) {
+    // The row's own face is listed even when the rewards leave its pieces out of the chooser.
+    if (item && item->m_cPlayerType != PLAYER_HUMAN && m_poFaceStrip && FaceFileExists(item->m_szFaceFile))
+        m_poFaceStrip->GetFaceList().AddFace(item->m_szFaceFile, false);
 }
 
 Player* LoginDialog::GetSelectedPlayer() {
@@ -453,12 +462,15 @@ int32_t LoginDialog::GetFaceStripY() {
 
 void LoginDialog::ShowRowFace(LoginListBoxItem* item) {
     if (!item) return;
-    // The chooser reports the face back to the row; the row's own values go in.
     const char type = static_cast<char>(item->m_cPlayerType);
     const char stockFace = static_cast<char>(item->m_cStockFace);
     const std::string faceFile = item->m_szFaceFile;
+    ListRowFace(item);
+    // Showing the row's face is no choice: the row keeps its values whatever the chooser shows.
+    m_bShowingRow = 1;
     SelectFace(type, stockFace, faceFile.c_str(), true);
     SetSelectedFaceVoice(GetFaceVoice(faceFile.c_str()));
+    m_bShowingRow = 0;
     SetTextString(LOGIN_TEXT_CAPTION, item->GetText());
 }
 
@@ -483,7 +495,7 @@ bool LoginDialog::IsFaceInUse(const char* faceFile) {
 
 void LoginDialog::OnFaceSelectionChanged(int index, const char* faceFile) {
     LoginListBoxItem* item = GetSelectedItem();
-    if (!item) return;
+    if (!item || m_bShowingRow) return;
     if (item->m_cPlayerType == PLAYER_HUMAN) {
         if (index >= 0) item->m_cStockFace = static_cast<uint8_t>(index);
     } else if (faceFile && !CopyBounded(item->m_szFaceFile, sizeof(item->m_szFaceFile), faceFile)) {
@@ -493,7 +505,7 @@ void LoginDialog::OnFaceSelectionChanged(int index, const char* faceFile) {
 
 void LoginDialog::OnFaceChosen(char type, char stockFace, const char* faceFile) {
     LoginListBoxItem* item = GetSelectedItem();
-    if (!item) return;
+    if (!item || m_bShowingRow) return;
     item->m_cPlayerType = static_cast<int8_t>(type);
     if (type == PLAYER_HUMAN)
         item->m_cStockFace = static_cast<uint8_t>(stockFace);
@@ -721,10 +733,15 @@ void LoginDialog::SaveProfileFace(LoginListBoxItem* item) {
     }
     int type = item->m_cPlayerType;
     if (type == PLAYER_HUMAN_CUSTOM_FACE && !FaceFileExists(item->m_szFaceFile)) type = PLAYER_HUMAN;
+    const GameSettings before = *player->GetGameSettings();
     SetRowFace(player, type,
                type == PLAYER_HUMAN && item->m_cPlayerType != PLAYER_HUMAN ? 0 : item->m_cStockFace,
                item->m_szFaceFile);
-    player->Save();
+    // A profile whose face stays as it was is not written.
+    const GameSettings* after = player->GetGameSettings();
+    if (before.m_nType != after->m_nType || before.m_nStockFace != after->m_nStockFace ||
+        std::strcmp(before.m_szFaceFile, after->m_szFaceFile) != 0)
+        player->Save();
     if (!seated) delete player;
 }
 

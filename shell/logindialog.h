@@ -148,6 +148,8 @@ public:
 private:
     void InitProfileList();
     void SaveProfileFace(LoginListBoxItem* item);
+    // Puts the row's face-maker face in the chooser's list.
+    void ListRowFace(LoginListBoxItem* item);
     void ApplyChosenProfile(LoginListBoxItem* item);
     // Gives the player the row's file, type and face.
     void LoadRowInto(Player* player, LoginListBoxItem* item);
@@ -161,6 +163,8 @@ private:
     uint8_t m_bStartup;
     uint8_t m_bBecomeCurrent;
     uint8_t m_bSeatMode;
+    // Set while the selected row's face is put into the chooser.
+    uint8_t m_bShowingRow = 0;
     char m_szNewFileName[kProfileFileNameSize] = {};
     int32_t m_nGame;
     int32_t m_nVariation;

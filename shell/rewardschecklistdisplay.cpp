@@ -1,10 +1,12 @@
 // The checklist page of the rewards dialog: every game's triggers on pages 400 pixels high, two
 // facing pages at a time, with game tabs down the side.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/look/picturenumbers.h"
@@ -18,6 +20,14 @@ namespace {
 
 constexpr int kPageHeight = 400;
 constexpr int REWCHK_NUMPAGES = 2;
+// The game tabs as the pictures place them: 26 by 60 from y 4, on either edge.
+constexpr int kTabTop = 4;
+constexpr int kTabWidth = 26;
+constexpr int kTabHeight = 60;
+constexpr int kLeftTabX = 2;
+constexpr int kRightTabX = 772;
+constexpr int kTabLabelFont = 158;
+constexpr int kTabLabelLine = 13;
 
 int LinesOf(int length) {
     return length / 32 > 3 ? length / 32 : 3;
@@ -127,7 +137,8 @@ void RewardsChecklistDisplay::Build() {
         tab->m_nPage = p;
         tab->m_anGame[0] = games[0];
         tab->m_anGame[1] = games[1];
-        tab->m_pLabel = plane->AddText(nullptr, -1, "", 162, 33, 28, 0, 0, 11 + tab->m_nIndex, 17, -1);
+        tab->m_pLabel = plane->AddText(nullptr, -1, "", kTabLabelFont, kTabWidth, kTabLabelLine, 0, 0,
+                                       11 + tab->m_nIndex, ALIGN_HCENTER | ALIGN_VCENTER, -1);
         m_apTab.push_back(tab);
     }
     m_bBuilt = true;
@@ -284,11 +295,17 @@ void RewardsChecklistDisplay::Show() {
             std::snprintf(label, sizeof label, "%s\n%s", labels[0], labels[1]);
         else
             std::snprintf(label, sizeof label, "%s", labels[0]);
+        // The label sits in the part of its tab the neighbours leave in sight: the top of a left
+        // tab (later ones lie over its lower part), the bottom of a right one.
+        const bool left = page >= tab->m_nPage;
+        const int shown = step > 0 ? std::min(step, kTabHeight) : kTabHeight;
+        const int height = two ? 2 * kTabLabelLine : kTabLabelLine;
+        const int top = kTabTop + step * index + (left ? 0 : kTabHeight - shown);
         auto* text = static_cast<kivText*>(tab->m_pLabel);
         text->SetText(label);
-        text->SetSize(33, two ? 40 : 28);
+        text->SetSize(kTabWidth, height);
         text->SetPriority(priority + 1);
-        text->SetPosition(page >= tab->m_nPage ? 9 : 760, step * index + (two ? 15 : 21));
+        text->SetPosition(left ? kLeftTabX : kRightTabX, top + (shown - height) / 2);
         text->Show();
     }
 }

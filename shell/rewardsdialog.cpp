@@ -6,6 +6,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/helpfile.h"
+#include "shell/look/dialogmetrics.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/player.h"
 #include "shell/rewardtagdisplay.h"
@@ -55,6 +56,8 @@ void RewardsMainDialog::Create() {
             AddButton(nullptr, kNavIds[i], kNavIds[i] + kNavButtonBase, 0, 0, 10, "", -1, -1, -1, -1, 0);
         m_apNavButton[i]->Hide();
     }
+    // Esc closes the screen as its Close button does.
+    m_apNavButton[5]->SetHotKey(dialoglook::kKeyEscape);
     m_pAmount = AddText(nullptr, -1, "", 78, 96, 17, 401, 578, 11, 18, -1);
     m_pAmount->Hide();
     m_pHomeCatalog =

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "kivlib/kivshell.h"
 #include "kivlib/messagebox.h"
@@ -39,6 +40,29 @@ constexpr size_t kLedgerReadLimit = size_t(96) << 20;
 
 void ReportFailure(int line) {
     Assert("false", "shell/rewardsfiles", line);
+}
+
+// The host path of the failed write the reward files' own handler was told of.
+std::string g_failedRewardWrite;
+
+void NoteFailedRewardWrite(const char* hostPath) {
+    g_failedRewardWrite = hostPath ? hostPath : "";
+}
+
+// Writes one reward file, making its folder first: a profile made while rewards were off has
+// none. A folder that refuses the files is reported once, not at every load.
+bool WriteRewardFile(const char* path, const void* data, size_t size) {
+    const std::string name = path;
+    const size_t slash = name.find_last_of('\\');
+    if (slash != std::string::npos) CreateFolders(name.substr(0, slash).c_str());
+    g_failedRewardWrite.clear();
+    const WriteFailureHandler report = SetWriteFailureHandler(NoteFailedRewardWrite);
+    const bool written = WriteFileAtomically(path, data, size);
+    SetWriteFailureHandler(report);
+    if (!written && report)
+        ReportWriteFailureOnce(g_failedRewardWrite.empty() ? ToHostPath(name).c_str()
+                                                           : g_failedRewardWrite.c_str());
+    return written;
 }
 
 int32_t ClampRewardNumber(int64_t value) {
@@ -178,7 +202,7 @@ bool Rewards::CreateFiles() {
     folder.pop_back();
     if (!CreateFolders(folder.c_str())) {
         char path[600];
-        if (GetChecklistPath(path, sizeof path)) ReportWriteFailure(ToHostPath(path).c_str());
+        if (GetChecklistPath(path, sizeof path)) ReportWriteFailureOnce(ToHostPath(path).c_str());
         ReportFailure(__LINE__);
         return false;
     }
@@ -194,7 +218,7 @@ bool Rewards::CreateChecklistFile() {
         return false;
     }
     std::vector<uint8_t> data = EncodeChecklist(0, 0, m_anChecklist);
-    if (!WriteFileAtomically(path, data.data(), data.size())) {
+    if (!WriteRewardFile(path, data.data(), data.size())) {
         ReportFailure(__LINE__);
         return false;
     }
@@ -203,7 +227,7 @@ bool Rewards::CreateChecklistFile() {
 
 bool Rewards::CreateLedgerFile() {
     char path[600];
-    if (!GetLedgerPath(path, sizeof path) || !WriteFileAtomically(path, kLedgerTag, 5)) {
+    if (!GetLedgerPath(path, sizeof path) || !WriteRewardFile(path, kLedgerTag, 5)) {
         ReportFailure(__LINE__);
         return false;
     }
@@ -276,7 +300,7 @@ bool Rewards::Load(Player* owner) {
     char ledgerPath[600];
     if (ReadLedgerBytes(ledger) && DropUntakenEntry(ledger, rewBalance, m_nTotalEarned) &&
         GetLedgerPath(ledgerPath, sizeof ledgerPath))
-        WriteFileAtomically(ledgerPath, ledger.data(), ledger.size());
+        WriteRewardFile(ledgerPath, ledger.data(), ledger.size());
     if (!ReadDecorationFile()) {
         ReportFailure(__LINE__);
         return false;
@@ -356,13 +380,13 @@ bool Rewards::AddTransaction(int item, int, bool purchase) {
     std::vector<uint8_t> checklist =
         EncodeChecklist(after.rewBalance, after.m_nTotalEarned, after.m_anChecklist);
 
-    if (!WriteFileAtomically(ledgerPath, ledger.data(), ledger.size())) {
+    if (!WriteRewardFile(ledgerPath, ledger.data(), ledger.size())) {
         ReportFailure(__LINE__);
         return false;
     }
-    if (!WriteFileAtomically(checklistPath, checklist.data(), checklist.size())) {
+    if (!WriteRewardFile(checklistPath, checklist.data(), checklist.size())) {
         // Take the entry back, so a failed transaction leaves no trace.
-        WriteFileAtomically(ledgerPath, ledger.data(), oldSize);
+        WriteRewardFile(ledgerPath, ledger.data(), oldSize);
         ReportFailure(__LINE__);
         return false;
     }
@@ -436,7 +460,7 @@ bool Rewards::WriteDecorationFile() {
     char path[600];
     if (!GetDecorationPath(path, sizeof path)) return false;
     std::vector<uint8_t> data = EncodeDecorations();
-    return WriteFileAtomically(path, data.data(), data.size());
+    return WriteRewardFile(path, data.data(), data.size());
 }
 
 bool Rewards::SaveDecorations() {

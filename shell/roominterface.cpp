@@ -34,3 +34,8 @@ bool RoomInterface::CanEarnRewards() {
     Room* room = shell ? shell->GetCurrentRoom() : nullptr;
     return !room || !room->IsRestored();
 }
+
+bool RoomInterface::HasOneSeat() {
+    PlayerCountLimits limits;
+    return GetPlayerCountLimits(&limits, -1) && limits.m_nMaxPlayers == 1;
+}

@@ -141,4 +141,7 @@ public:
     virtual bool CanEarnRewards();
     virtual const char* GetRewardsSubtitle() { return nullptr; }
     virtual bool HasBeenPlayed() { return false; }
+
+    // The current type seats one player: there are no seats to choose.
+    bool HasOneSeat();
 };

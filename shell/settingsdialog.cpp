@@ -21,6 +21,7 @@
 #include "shell/look/dialoglook.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/roominterface.h"
 #include "shell/shell.h"
 
 namespace {
@@ -111,6 +112,14 @@ void SettingsDialog::Init() {
         }
         if (kivTabGroup* group = GetTabGroup(SETTINGS_TAB_GROUP)) group->Show();
     }
+    // A game of one seat has no seats to choose: only the settings.
+    RoomInterface* descriptor = shell ? shell->GetCurrentRoomInterface() : nullptr;
+    if (!noOptions && descriptor && descriptor->HasOneSeat())
+        if (kivTab* tab = GetPlayersTab()) {
+            tab->Disable();
+            tab->m_bKeptHidden = true;
+            tab->Hide();
+        }
 }
 
 void SettingsDialog::SelectPage(int page, bool openHumanSettings) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "kivlib/messagebox.h"
@@ -21,6 +22,7 @@ constexpr uint64_t kBurstMs = 500;
 std::string g_lastFolder;
 uint64_t g_lastReportMs = 0;
 bool g_reporting = false;
+std::set<std::string> g_reportedOnce;
 
 uint64_t NowMs() {
     plat::Platform* platform = GetAppPlatform();
@@ -39,12 +41,14 @@ std::string FolderOf(const char* hostPath) {
 void InstallWriteFailureReport() {
     g_lastFolder.clear();
     g_lastReportMs = 0;
+    g_reportedOnce.clear();
     SetWriteFailureHandler(ReportWriteFailure);
 }
 
 void RemoveWriteFailureReport() {
     SetWriteFailureHandler(nullptr);
     g_lastFolder.clear();
+    g_reportedOnce.clear();
 }
 
 void ReportWriteFailure(const char* hostPath) {
@@ -62,4 +66,13 @@ void ReportWriteFailure(const char* hostPath) {
     g_reporting = false;
     g_lastFolder = folder;
     g_lastReportMs = NowMs();
+}
+
+void ReportWriteFailureOnce(const char* hostPath) {
+    if (!hostPath) return;
+    if (!g_reportedOnce.insert(FolderOf(hostPath)).second) {
+        DebugLog("Could not write %s\n", hostPath);
+        return;
+    }
+    ReportWriteFailure(hostPath);
 }

@@ -8,3 +8,6 @@ void RemoveWriteFailureReport();
 // The message for one failed write. The same folder is reported once for the files one action
 // writes (failures just after the message closed), and again for a later action.
 void ReportWriteFailure(const char* hostPath);
+// The message for a failed write that would recur at every load (a folder refusing a file made
+// on reading): each folder is reported once while the report is installed.
+void ReportWriteFailureOnce(const char* hostPath);

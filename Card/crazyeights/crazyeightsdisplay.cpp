@@ -549,6 +549,8 @@ void CrazyDisplay::OnButtonClicked(int id) {
     for (kivButton* button : m_apSuitButtons) SetShown(button, false);
     SetShown(m_pChooseSuitPanel, false);
     m_table.GetGame().ChooseSuit(state.GetCurrentPlayer(), suit);
+    // The request to name a suit is answered: the bar no longer asks.
+    if (m_pStatusText) m_pStatusText->SetText(StatusText(state));
 }
 
 void CrazyDisplay::OnDrawnCardButton(int id) {

@@ -29,8 +29,10 @@ void GoFishStandingsDialog::Init() {
     SetPicture(pictures::kFaceDialogFrame, 0);
     Center(0, 0);
     dialoglook::AddTitle(*this, GOFISH_STANDINGS_RESULT, "", 1);
+    // Enter or Esc: OK is the box's one answer.
     AddButton(nullptr, GOFISH_STANDINGS_OK, pictures::kOkButton, 127, 225, 3, GetString("SID_GENERIC_OK"), 72,
-              75, 74, -1, kEnterKey);
+              75, 74, -1, kEnterKey)
+        ->SetAltHotKey(dialoglook::kKeyEscape);
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
         const int y = kRowTop + kRowStep * seat;
         AddText(nullptr, GOFISH_STANDINGS_NAME + seat, "", 31, 190, 15, 53, y, 4, ALIGN_LEFT | ALIGN_VCENTER,

@@ -194,8 +194,10 @@ void OldMaidStandingsDialog::Init() {
     SetPicture(pictures::kSmallDialogFrame, 0);
     dialoglook::AddTitle(*this, kTitleText, "x loses", 1);
     Center(0, 0);
+    // Enter or Esc: OK is the box's one answer.
     AddButton(nullptr, kOkButton, pictures::kBiographyOkButton, 97, 132, 3, GetString("SID_GENERIC_OK"), 72,
-              75, 74, -1, kEnterKey);
+              75, 74, -1, kEnterKey)
+        ->SetAltHotKey(dialoglook::kKeyEscape);
     AddText(nullptr, kTurnedText, "x turned into the troll!", 31, 225, 30, 20, 61, 3,
             ALIGN_HCENTER | ALIGN_VCENTER, -1);
     AddHorizontalRule(2, 124, 252);

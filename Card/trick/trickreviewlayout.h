@@ -36,12 +36,13 @@ struct TrickReviewLayout {
     int wholeHandRuleX = 577;
 };
 
-// Four seats round the table: South, West, North, East.
+// Four seats round the table: South, West, North, East. In the whole hand each name stands
+// beside its hand: left of the upright ones, above the ones down the sides.
 // clang-format off
 inline constexpr TrickReviewLayout kFourSeatTrickReview = {4, {
-    {{249, 523}, {157, 313}, {250, 312}, {152, 199}, {149, 458}, true,  false, {0, 90},  {0, 68}},
-    {{18, 284},  {4, 180},   {169, 267}, {71, 154},  {23, 164},  false, false, {0, 0},   {0, 22}},
-    {{249, 100}, {157, 49},  {250, 186}, {152, 73},  {149, 38},  true,  false, {55, 0},  {55, 22}},
-    {{495, 284}, {312, 180}, {295, 267}, {197, 154}, {443, 164}, false, true,  {90, 55}, {90, 33}},
+    {{80, 497},  {157, 313}, {250, 312}, {152, 199}, {149, 458}, true,  false, {0, 90},  {0, 68}},
+    {{23, 138},  {4, 180},   {169, 267}, {71, 154},  {23, 164},  false, false, {0, 0},   {0, 22}},
+    {{80, 75},   {157, 49},  {250, 186}, {152, 73},  {149, 38},  true,  false, {55, 0},  {55, 22}},
+    {{443, 138}, {312, 180}, {295, 267}, {197, 154}, {443, 164}, false, true,  {90, 55}, {90, 33}},
 }};
 // clang-format on

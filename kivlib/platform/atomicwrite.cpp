@@ -134,8 +134,10 @@ bool Fail(const std::string& host) {
 
 }  // namespace
 
-void SetWriteFailureHandler(WriteFailureHandler handler) {
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler) {
+    const WriteFailureHandler previous = g_failureHandler;
     g_failureHandler = handler;
+    return previous;
 }
 
 void RemoveStaleTemporaries(const char* hostFolder) {

@@ -14,6 +14,6 @@ bool WriteFileAtomically(const char* name, const void* data, size_t size);
 // of a process that is gone or older than this program. Anything else stays.
 void RemoveStaleTemporaries(const char* hostFolder);
 
-// Told the host path of every write that fails; none by default.
+// Told the host path of every write that fails; none by default. Returns the handler it replaces.
 using WriteFailureHandler = void (*)(const char* hostPath);
-void SetWriteFailureHandler(WriteFailureHandler handler);
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler);

@@ -42,7 +42,8 @@ TEST_F(CardShellAnswersTest, MenuRowViewsEndWithZero) {
     const int32_t dropDown[] = {3300005, 3300006, 3300007, 3300008, 0, 0};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shell.GetMenuItemView(0, i), dropDown[i]) << i;
     EXPECT_EQ(shell.GetMenuItemView(1, 0), 3300005);
-    EXPECT_EQ(shell.GetMenuItemView(1, 1), 0);
+    EXPECT_EQ(shell.GetMenuItemView(1, 1), 3300006);
+    EXPECT_EQ(shell.GetMenuItemView(1, 2), 0);
     EXPECT_EQ(shell.GetMenuItemView(1, 7), 0);
     EXPECT_EQ(shell.GetMenuItemView(2, 0), 3100502);
     EXPECT_EQ(shell.GetMenuItemView(3, 0), 0);

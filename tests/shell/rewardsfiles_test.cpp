@@ -300,6 +300,32 @@ TEST_F(RewardsFilesTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(Bytes("rled3.log"), ledger);
 }
 
+// A profile made while rewards were off has no reward folder: the first reward makes it with
+// its files. A folder that cannot be made is reported once, however often the files are wanted.
+TEST_F(RewardsFilesTest, AMissingRewardFolderIsMadeAndOneThatCannotBeIsReportedOnce) {
+    Player later;
+    later.Initialize(1, PLAYER_HUMAN);
+    std::snprintf(later.m_szFileName, sizeof later.m_szFileName, "user5.log");
+    ASSERT_FALSE(std::filesystem::exists(UserDir() + "/user5"));
+    ASSERT_TRUE(later.rewards->AddTransaction(99, 1, false));
+    EXPECT_EQ(later.rewards->GetChecklistCount(99), 1);
+    EXPECT_EQ(m_root.Read("user/user5/rled5.log").size(), 5u + 24);
+    EXPECT_EQ(m_root.Read("user/user5/rchk5.log").size(), kChecklistFileSize);
+    EXPECT_TRUE(Refusals().empty());
+
+    Player blocked;
+    blocked.Initialize(2, PLAYER_HUMAN);
+    std::snprintf(blocked.m_szFileName, sizeof blocked.m_szFileName, "user6.log");
+    m_root.Write("user/user6", "a file where the folder goes");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(blocked.rewards->Load(&blocked));
+        EXPECT_FALSE(blocked.rewards->AddTransaction(99, 1, false));
+    }
+    const std::vector<std::string> shown = Refusals();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("SID_SHELL_WRITEFAILED_FORMAT"), std::string::npos);
+}
+
 TEST_F(RewardsFilesTest, StoredNumbersNeverOverflow) {
     // A checklist with one number changed: below zero is refused whole; the top of 32 bits
     // is read, and no transaction takes any number past it.

@@ -24,6 +24,7 @@
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "tests/kivlib/scene/scenefixture.h"
 #include "tests/support/apptestfixture.h"
 #include "tests/support/shell/stubgame.h"
@@ -417,6 +418,28 @@ TEST_F(RewardWarningTest, NoWarningWithoutRewardsOrWhenTheGameEarnsNothing) {
     Table()->SetRestored(true);
     EXPECT_EQ(Warn(true, false, 1), plat::IDOK);
     EXPECT_EQ(m_nShown, 0);
+}
+
+TEST_F(RewardTagTest, EscClosesTheRewardsScreenAsItsCloseButtonDoes) {
+    EnterGame();
+    SetShellDialogHooks(SHELL_DIALOG_REWARDS, {[](const ShellDialogRequest&) -> kivDialogBox* {
+                                                   auto* dialog = new RewardsMainDialog(true);
+                                                   dialog->Create();
+                                                   return dialog;
+                                               },
+                                               [](kivDialogBox* dialog, const ShellDialogRequest&) {
+                                                   static_cast<RewardsMainDialog*>(dialog)->Open();
+                                               },
+                                               false});
+    kivDialogBox* dialog = OpenShellDialog(SHELL_DIALOG_REWARDS);
+    ASSERT_NE(dialog, nullptr);
+    kivEvent escape;
+    escape.m_nType = EVENT_KEY;
+    escape.m_nKey = 27;
+    dialog->HandleEvent(escape);
+    EXPECT_FALSE(IsShellDialogOpen(SHELL_DIALOG_REWARDS));
+    CloseShellDialog(SHELL_DIALOG_REWARDS);
+    SetShellDialogHooks(SHELL_DIALOG_REWARDS, {});
 }
 
 // ---- The rewards dialog's arrow keys ------------------------------------------------------

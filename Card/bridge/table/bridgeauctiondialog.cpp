@@ -65,10 +65,10 @@ BridgeAuctionDialog::BridgeAuctionDialog(BridgeTable& table, bool review)
 
 void BridgeAuctionDialog::Init() {
     SetPicture(m_bReview ? BRIDGE_AUCTION_REVIEW_VIEW : BRIDGE_AUCTION_LIVE_VIEW, 0);
-    MoveTo(154, 123);
+    // The live box stands left of the bidding box, clear of it.
+    MoveTo(m_bReview ? 154 : 130, 123);
     const int left = m_bReview ? 39 : 11;
     const int top = m_bReview ? 48 : 51;
-    // The live grid's right edge lies under the bidding box: its title stays in the middle.
     AddText(nullptr, 0, GetString("SID_BRIDGE_AUCTION"), 73, m_bReview ? 350 : 294, 25, 3, 3, 1,
             (m_bReview ? ALIGN_RIGHT : ALIGN_HCENTER) | ALIGN_VCENTER, -1);
     if (m_bReview)

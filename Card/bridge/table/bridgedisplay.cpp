@@ -86,6 +86,14 @@ BridgePoint BridgeDisplay::GetDummyCardPosition(int position, int n, int handSiz
     return at;
 }
 
+int BridgeDisplay::GetDummyCardOrder(int position, int n, int handSize, bool facingTable) {
+    if (handSize < 2) return n;
+    const BridgePoint first = GetDummyCardPosition(position, 0, handSize, facingTable);
+    const BridgePoint second = GetDummyCardPosition(position, 1, handSize, facingTable);
+    const bool backwards = second.y < first.y || second.x < first.x;
+    return backwards ? handSize - 1 - n : n;
+}
+
 int BridgeDisplay::GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable) {
     return TrickHandFan::GetCardOrder(n, handSize, inOrder);
 }

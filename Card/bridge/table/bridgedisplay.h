@@ -68,6 +68,9 @@ public:
     static BridgePoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool facingTable);
     static BridgePoint GetDummyCardPosition(int position, int n, int handSize, bool facingTable);
     static int GetHandCardPriority(int position, int n, int handSize, bool inOrder, bool facingTable);
+    // The dummy's order from 0: each card lies on the one above it (or left of it), so every
+    // strip shows its card's upright corner as the table reads it.
+    static int GetDummyCardOrder(int position, int n, int handSize, bool facingTable);
 
     // The tutorial. Each row sets the table up as the lesson stands at its step; a scripted
     // transition animates the move into the next step; the step the human must complete is

@@ -107,7 +107,7 @@ void BridgePlayerDisplay::Refresh() {
         int priority;
         if (isDummy) {
             at = BridgeDisplay::GetDummyCardPosition(m_nSeat, n, count, facingTable);
-            priority = kHandPriority + n;
+            priority = kHandPriority + BridgeDisplay::GetDummyCardOrder(m_nSeat, n, count, facingTable);
         } else {
             at = BridgeDisplay::GetHandCardPosition(m_nSeat, n, count, faceUp, facingTable);
             priority =

@@ -38,7 +38,8 @@ constexpr std::array<SolPileLayout, 4> kLayout = {{
     {.nFirst = 7,
      .nLast = 13,
      .nKind = SOL_RESERVE,
-     .nHomeY = 461,
+     // The cells end above the menu bar's tab in the bottom left corner.
+     .nHomeY = 456,
      .pHomeXs = kColumnXs,
      .nDirection = 0,
      .bSpread = true,

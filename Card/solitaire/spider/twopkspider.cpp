@@ -31,9 +31,9 @@ void TwoPkSpider::ReadOptions() {
 }
 
 void TwoPkSpider::AfterDeal() {
-    // Undo stands above New Game, a button's height and a gap apart.
-    if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 517);
-    if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 547);
+    // Undo stands above New Game, a button's height and a gap apart, both above the rewards bar.
+    if (kivButton* undo = GetUndoButton()) undo->SetPosition(700, 501);
+    if (kivButton* button = GetNewGameButton()) button->SetPosition(700, 531);
 }
 
 bool TwoPkSpider::IsDealDone(SolHand*) {

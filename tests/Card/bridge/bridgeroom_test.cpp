@@ -122,6 +122,11 @@ TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
         EXPECT_EQ(at.x, c.x);
         EXPECT_EQ(at.y, c.y);
     }
+    // A dummy's lower card lies on the one above it: the strips show the upright corners.
+    EXPECT_EQ(BridgeDisplay::GetDummyCardOrder(WEST, 0, 13, true), 12);
+    EXPECT_EQ(BridgeDisplay::GetDummyCardOrder(WEST, 12, 13, true), 0);
+    EXPECT_EQ(BridgeDisplay::GetDummyCardOrder(EAST, 0, 13, true), 0);
+    EXPECT_EQ(BridgeDisplay::GetDummyCardOrder(NORTH, 12, 13, true), 12);
     // Face up in order from 10; face down the other way round.
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(SOUTH, 3, 13, true, false), 3);
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(WEST, 0, 13, false, true), 12);

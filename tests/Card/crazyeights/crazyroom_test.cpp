@@ -107,6 +107,7 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     EXPECT_EQ(OpenCrazyDisplay()->GetSuitSign()->GetView(), crazy_pictures::kSuitSignHearts);
     EXPECT_TRUE(OpenCrazyDisplay()->GetSuitSign()->IsVisible());
     EXPECT_NE(State().GetCurrentPlayer(), 0);
+    EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), "") << "the suit is named: no more asking";
 }
 
 TEST_F(CrazyRoomTest, TheHumanDrawsByClickRightClickAndSpaceBar) {

@@ -87,6 +87,19 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     EXPECT_EQ(AskScript()->GetAskedSeat(), second);
 }
 
+TEST_F(GoFishRoomTest, EnterOrEscCloseTheStandingsAsOk) {
+    StartGoFish(0);
+    ASSERT_TRUE(RunUntil([this] { return Dealt(); }, 60000));
+    GoFishStandingsDialog* standings = OpenGoFishDisplay()->GetStandings();
+    for (int key : {13, 27}) {
+        SCOPED_TRACE(key);
+        standings->Fill();
+        ASSERT_TRUE(standings->IsShown());
+        TypeKey(key);
+        EXPECT_FALSE(standings->IsShown());
+    }
+}
+
 TEST_F(GoFishRoomTest, ALayoutOfFiveWestCardsStartsLowerAndANorthHandOfFourteenWraps) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return Dealt(); }, 60000));

@@ -39,16 +39,6 @@ protected:
         WriteSettings("LogSoundNumbers=1\n");
         return new CardShell(games);
     }
-    // A typed key, as a dialog's hot keys see it.
-    void Type(int key) {
-        plat::WindowMessage message;
-        message.kind = plat::WindowMessage::Char;
-        message.key = key;
-        Headless().m_display.QueueMessage(message);
-        Headless().m_display.PumpEvents(nullptr);
-        Step();
-    }
-
     // Signs the players in with the options and enters the game in its one- or two-player
     // variation; waits until the room script has reached its first state.
     void StartMemory(int players, int grid = 0, int difficulty = 1, bool peek = true, int pairs = 0) {
@@ -266,7 +256,7 @@ TEST_F(MemoryRoomTest, ASoloGamePlayedToItsStandings) {
     EXPECT_EQ(std::string(m_game->GetStandingsDialog()->GetTextAt(24)->GetText()),
               std::to_string(state.GetScore()));
     // Enter closes it; 30 ticks later a new game is dealt.
-    Type(13);
+    TypeKey(13);
     ASSERT_TRUE(RunUntil([this] { return WaitsForTurn() && m_game->GetState().CountOnTable() == 16; }));
     EXPECT_FALSE(m_game->GetStandingsDialog()->IsShown());
 }
@@ -324,7 +314,7 @@ TEST_F(MemoryRoomTest, VariationDialogAndDescriptorAnswers) {
     ASSERT_TRUE(descriptor->ChooseVariation());
     ASSERT_NE(GetMemoryVariationDialog(), nullptr);
     EXPECT_TRUE(GetMemoryVariationDialog()->IsShown());
-    Type(27);
+    TypeKey(27);
     Step(2);
     EXPECT_EQ(GetMemoryVariationDialog(), nullptr);
     EXPECT_EQ(FindOpenMemoryGame(), nullptr);

@@ -336,6 +336,16 @@ TEST_F(OldMaidTableTest, TheTrollChangeLasts255TicksAndRefusesCharacterClicksMea
     EXPECT_EQ(Statistics().m_nGamesLost, 0);
 }
 
+TEST_F(OldMaidTableTest, EscClosesTheResultAsOkAndTheNextGameIsDealt) {
+    StartOldMaid(0, false);
+    ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
+    SetUpPickingTurn(OLDMAID_WEST, {{Animal(kDog, 2)}, {Animal(kDog, 1), OldMaidTroll()}, {}, {}});
+    ASSERT_TRUE(RunUntil([this] { return Display().GetStandings()->IsShown(); }));
+    TypeKey(27);
+    EXPECT_FALSE(Display().GetStandings()->IsShown());
+    ASSERT_TRUE(RunUntil([this] { return !State().IsGameOver(); }));
+}
+
 TEST_F(OldMaidTableTest, ASavedGameRestoresTheSame152BytesHintFlagsIncludedAndPlayGoesOn) {
     StartWithSouthPair(true);
     // The voice prompt asking for pairs has been played; the step after South's pair keeps it.

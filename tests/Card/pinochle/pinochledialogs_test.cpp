@@ -71,15 +71,6 @@ protected:
         Hooks().ShowTrumpDialog(0, "SID_PINOCHLE_SELECTTRUMP");
         ASSERT_TRUE(RunUntil([] { return Hooks().GetTrumpDialog() && Hooks().GetTrumpDialog()->IsShown(); }));
     }
-    // A key as the window types it: its character.
-    void TypeKey(char key) {
-        plat::WindowMessage message;
-        message.kind = plat::WindowMessage::Char;
-        message.key = key;
-        Headless().m_display.QueueMessage(message);
-        Headless().m_display.PumpEvents(nullptr);
-        Step();
-    }
     // Takes every king and queen out of South's hand.
     static void DropMarriages() {
         PinochleHand& hand = *Game().GetPlayer(0)->hand;

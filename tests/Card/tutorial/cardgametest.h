@@ -124,6 +124,15 @@ protected:
         const int top = plane ? plane->GetTop() : 0;
         Click(left + button->GetX() + button->GetWidth() / 2, top + button->GetY() + button->GetHeight() / 2);
     }
+    // A typed key as the window reports it (Esc among them).
+    void TypeKey(int key) {
+        plat::WindowMessage message;
+        message.kind = plat::WindowMessage::Char;
+        message.key = key;
+        Headless().m_display.QueueMessage(message);
+        Headless().m_display.PumpEvents(nullptr);
+        Step();
+    }
     void PressKey(int key) {
         plat::WindowMessage message;
         message.kind = plat::WindowMessage::KeyDown;

@@ -8,6 +8,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/platform.h"
 #include "shell/face.h"
+#include "shell/facemakerresource.h"
+#include "shell/rewards.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/dialogs/dialogfixture.h"
 
@@ -363,6 +368,83 @@ TEST_F(LoginDialogTest, EachRowChoosesItsFaceInTheFaceChooserAndOkSavesIt) {
     EXPECT_EQ(bob.m_settings.m_nType, PLAYER_HUMAN);
     EXPECT_EQ(bob.m_settings.m_nStockFace, 3);
     EXPECT_STREQ(bob.m_settings.m_szFaceFile, "");
+}
+
+// Every file below the user folder's Faces folder, by name.
+std::map<std::string, std::string> FaceFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+FaceRecord FaceWithHair(int hair) {
+    FaceRecord face = {};
+    face.m_anPiece[TORSO] = FacePieceNumber(TORSO, 0);
+    face.m_anPiece[CLOTHING] = FacePieceNumber(CLOTHING, 0);
+    face.m_anPiece[HEAD] = FacePieceNumber(HEAD, 1);
+    face.m_anPiece[HAIR] = FacePieceNumber(HAIR, hair);
+    face.m_nSkinTone = 2;
+    return face;
+}
+
+// A face-maker face saved for a profile stays the profile's through the start-up sign-in of a
+// fresh shell, also when the rewards have not unlocked its pieces (the chooser would leave it
+// out): the chooser shows it and neither the profile nor a face file is written.
+TEST_F(LoginDialogTest, ASavedFaceSurvivesTheStartupSignInWithRewardsOffAndOn) {
+    SetFaceFolder(UserDir() + "Faces");
+    fs::create_directories(GetFaceFolder());
+    FMResourceManager* catalogue = m_room->GetFaceResourceManager();
+    for (int c = 0; c < FACE_CATEGORY_COUNT; ++c)
+        for (int k = 0; k < 16; ++k) catalogue->m_aoPieces[c].AddNumber(FacePieceNumber(c, k));
+    // Hair 8 comes with a catalogue item nobody bought; hair 1 is free.
+    ASSERT_TRUE(WriteFaceFile("0000000.fac", FaceWithHair(8)));
+    ASSERT_TRUE(WriteFaceFile("0000001.fac", FaceWithHair(1)));
+    {
+        Player ann;
+        ann.Initialize(-1, PLAYER_HUMAN_CUSTOM_FACE);
+        std::snprintf(ann.m_settings.m_szName, sizeof ann.m_settings.m_szName, "Ann");
+        std::snprintf(ann.m_settings.m_szFaceFile, sizeof ann.m_settings.m_szFaceFile, "0000000.fac");
+        std::snprintf(ann.m_szFileName, sizeof ann.m_szFileName, "user0.log");
+        ASSERT_TRUE(ann.Save());
+    }
+    const std::string profile = ReadUserFile("user0.log");
+    const auto faces = FaceFiles(GetFaceFolder());
+    for (bool rewards : {false, true}) {
+        SCOPED_TRACE(rewards ? "rewards on" : "rewards off");
+        m_shell->m_bRewards = rewards;
+        // The signed-in seat of a fresh start: with rewards, nothing bought.
+        m_shell->GetPlayer(0)->Initialize(0, PLAYER_EMPTY);
+        LoginDialog* dialog = Open(true);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->IsFaceMakerTabSelected());
+        EXPECT_STREQ(dialog->GetFaceStrip()->GetSelectedFile(), "0000000.fac");
+        dialog->OnButtonClicked(0);
+        EXPECT_EQ(GetLoginDialog(), nullptr);
+        DeleteDisposed();
+        EXPECT_STREQ(m_shell->GetPlayer(0)->GetGameSettings()->m_szFaceFile, "0000000.fac");
+        EXPECT_EQ(ReadUserFile("user0.log"), profile);
+        EXPECT_EQ(FaceFiles(GetFaceFolder()), faces);
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
+// Rewards switched on for a profile made without them: signing in makes the reward folder and
+// its files, with no message.
+TEST_F(LoginDialogTest, RewardsSwitchedOnLaterGetTheirFilesAtSignIn) {
+    WriteProfile(0, "Ann", 0, 0);
+    ASSERT_FALSE(UserFileExists("user0"));
+    m_shell->m_bRewards = true;
+    LoginDialog* dialog = Open(true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnButtonClicked(0);
+    EXPECT_TRUE(Messages().empty());
+    for (const char* file : {"user0/rchk0.log", "user0/rled0.log", "user0/rspc0.log"})
+        EXPECT_TRUE(UserFileExists(file)) << file;
+    ASSERT_NE(m_shell->GetPlayer(0)->rewards, nullptr);
+    EXPECT_EQ(m_shell->GetPlayer(0)->rewards->GetBalance(), 0);
 }
 
 }  // namespace logindialog_tests

@@ -124,6 +124,18 @@ TEST_F(SettingsDialogTest, BuildersPlaceTheirControlsByTheIdScheme) {
     EXPECT_FALSE(help->IsHidden());
 }
 
+TEST_F(SettingsDialogTest, AGameOfOneSeatHasNoPlayersTab) {
+    for (int seats : {4, 1}) {
+        SCOPED_TRACE(seats);
+        m_shell->m_game.m_limits = {seats, 1, seats, 1, 1, 0, seats - 1};
+        SettingsDialog* dialog = Open([](SettingsDialog*) {});
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->GetSettingsTab()->IsVisible());
+        EXPECT_EQ(dialog->GetPlayersTab()->IsVisible(), seats > 1);
+        m_room->CloseSettingsDialog();
+    }
+}
+
 TEST_F(SettingsDialogTest, GettersSettersAndMissingControls) {
     std::vector<std::string> keys(300, "SID_GENERIC_OK");
     std::vector<const char*> keyPointers;

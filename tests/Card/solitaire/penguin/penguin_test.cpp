@@ -273,7 +273,7 @@ TEST_F(PenguinTest, TheRecordPutsEachPartAtItsOffsetAndKeepsTheBaseRanks) {
     EXPECT_EQ(At32(record, 188), 127);
     EXPECT_EQ(At32(record, 188 + 4 * 2), 285);
     EXPECT_EQ(At32(record, 260 + 4 * 2), 5 + 18 * 6);
-    EXPECT_EQ(At32(record, 260 + 4 * 8), 461 + 18);
+    EXPECT_EQ(At32(record, 260 + 4 * 8), 456 + 18);
     EXPECT_EQ(record[332], 5);
     EXPECT_EQ(record[333], 5);
     EXPECT_EQ(m_table.SaveAndRestore(), "");

@@ -36,12 +36,13 @@ TEST_F(SpiderTest, TheDealLeavesOnlyTheTopsFaceUpAndAClickDealsOneCardPerColumn)
     EXPECT_EQ(down, 44);
     EXPECT_EQ(Game().GetStock()->GetCount(), 50);
     EXPECT_EQ(Game().GetUndoButton()->GetX(), 700);
-    EXPECT_EQ(Game().GetUndoButton()->GetY(), 517);
-    // New Game stands below Undo, clear of it.
+    EXPECT_EQ(Game().GetUndoButton()->GetY(), 501);
+    // New Game stands below Undo, clear of it, and ends above the rewards bar (from y 563).
     ASSERT_NE(Game().GetNewGameButton(), nullptr);
     EXPECT_EQ(Game().GetNewGameButton()->GetX(), 700);
-    EXPECT_EQ(Game().GetNewGameButton()->GetY(), 547);
-    EXPECT_LE(517 + Game().GetUndoButton()->GetHeight(), Game().GetNewGameButton()->GetY());
+    EXPECT_EQ(Game().GetNewGameButton()->GetY(), 531);
+    EXPECT_LE(501 + Game().GetUndoButton()->GetHeight(), Game().GetNewGameButton()->GetY());
+    EXPECT_LE(531 + Game().GetNewGameButton()->GetHeight(), 563);
     for (int click = 1; click <= 5; ++click) {
         ASSERT_TRUE(m_table.ClickStock()) << click;
         for (int c = 0; c < 10; ++c) EXPECT_EQ(Pile(c)->Size(), (c < 4 ? 6 : 5) + click) << c;
