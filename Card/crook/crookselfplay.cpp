@@ -1,5 +1,7 @@
 #include "Card/crook/crookselfplay.h"
 
+#include <cstring>
+
 namespace crook_selfplay_detail {
 
 // Far more flow steps than a game needs, even a long tournament.
@@ -20,23 +22,58 @@ int CountCards(const CrookState& state) {
 
 }  // namespace crook_selfplay_detail
 
-CrookSelfPlayResult CrookSelfPlay::PlayGame(int32_t seed) {
+void CrookSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     CrookGameData data;
     data.m_nVariation = m_options.variation;
     data.Write(m_block, CROOK_GAME_DATA_SIZE);
+    if (m_options.profile) std::memcpy(m_block, m_options.profile, CROOK_GAME_DATA_SIZE);
     m_bStandingsUp = false;
     m_nConsumed = m_nBuildTotal = 0;
+    m_nRestoredTurn = m_nRestoredSelection = -1;
+    m_pGame.reset();
     m_pState = std::make_unique<CrookState>(this);
     m_pAI = std::make_unique<CrookAI>();
     m_pGame = std::make_unique<CrookGame>(m_pState.get(), m_pAI.get(), this);
     m_pState->Init();
     m_pGame->InitTutorialPanel();
+}
+
+CrookSelfPlayResult CrookSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
     CheckStep();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+CrookSelfPlayResult CrookSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    using namespace crook_selfplay_detail;
+    Build(restSeed);
+    if (!RestoreGame(*m_pState, saved)) return m_result;
+    SeedSelfPlayRandom(restSeed);
+    // The hand cards the builds on the table and in the taken piles used up.
+    if (m_pState->GetGameState() != CROOK_GS_DEAL) {
+        m_nConsumed = CROOK_DECK_SIZE - CountCards(*m_pState);
+        m_nBuildTotal = TableBuildTotal(*m_pState);
+    }
+    m_nRestoredTurn = m_pState->GetTurn();
+    m_nRestoredSelection = m_pState->GetSelectedHandIndex();
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void CrookSelfPlay::Run(int saveStep, int32_t restSeed) {
     RunFlow(
         crook_selfplay_detail::kMaxSteps,
         [&] {
+            if (m_nSteps == saveStep) {
+                // The step takes the snapshot the room saves.
+                m_pState->TakeSnapshot();
+                SaveGame(*m_pState, CROOK_RECORD_SIZE, restSeed);
+            }
             m_pGame->Advance();
             CheckStep();
         },
@@ -51,7 +88,6 @@ CrookSelfPlayResult CrookSelfPlay::PlayGame(int32_t seed) {
             return PlayHuman();
         });
     m_result.statistics.Read(m_block, CROOK_GAME_DATA_SIZE);
-    return m_result;
 }
 
 bool CrookSelfPlay::PlayHuman() {
@@ -82,7 +118,7 @@ bool CrookSelfPlay::PlayHuman() {
 
 void CrookSelfPlay::AwardReward(int, int id) {
     m_result.rewards++;
-    Mix(static_cast<uint64_t>(id) << 40);
+    Record(static_cast<uint64_t>(id) << 40);
 }
 
 void CrookSelfPlay::PlaySound(int sound, int) {
@@ -157,15 +193,17 @@ void CrookSelfPlay::CheckStep() {
     for (int seat = state.GetPlayerCount(); seat < CROOK_NUM_PLAYERS; seat++)
         if (state.CountHandCards(seat) + state.CountTakenCards(seat) > 0) Fail("cards at a seat not in play");
     const int seat = state.GetCurrentPlayer();
-    if (state.GetSelectedHandIndex() >= 0) {
+    const bool restored =
+        state.GetTurn() == m_nRestoredTurn && state.GetSelectedHandIndex() == m_nRestoredSelection;
+    if (state.GetSelectedHandIndex() >= 0 && !restored) {
         if (state.GetSelectedHandCard() == EMPTY_CARD) Fail("an empty hand slot selected");
         const int v = CrookState::GetCardValue(state.GetSelectedHandCard());
         if (!state.CanMakeSum(v) && !state.CanBuildWith(seat, v) &&
             (state.CanMatchAny(seat) || state.CanBuildAny(seat)))
             Fail("a card chosen that can do nothing while another can");
     }
-    Mix(static_cast<uint64_t>(state.GetSelectedHandCard()) | static_cast<uint64_t>(seat) << 16 |
-        static_cast<uint64_t>(state.CountTableCards()) << 20 |
-        static_cast<uint64_t>(state.CountSelectedTableCards()) << 28 |
-        static_cast<uint64_t>(state.GetScore(seat)) << 36);
+    Record(static_cast<uint64_t>(state.GetSelectedHandCard()) | static_cast<uint64_t>(seat) << 16 |
+           static_cast<uint64_t>(state.CountTableCards()) << 20 |
+           static_cast<uint64_t>(state.CountSelectedTableCards()) << 28 |
+           static_cast<uint64_t>(state.GetScore(seat)) << 36);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/crook/crookai.h"
@@ -20,6 +21,7 @@ struct CrookSelfPlayOptions {
     int variation = CROOK_QUICK_PLAY;
     bool humanSouth = false;
     bool rewards = false;
+    const uint8_t* profile = nullptr;  // the profile block, else one of the options above
 };
 
 // The transcript hashes each step's position: the seat, its selections and the piles' sizes.
@@ -32,13 +34,20 @@ struct CrookSelfPlayResult : CardSelfPlayResult {
     int rewards = 0;
     int saves = 0;
     CrookGameData statistics;
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
+    uint64_t restTranscript = kTranscriptStart;
 };
 
 class CrookSelfPlay : public CrookHooks, private CardSelfPlay<CrookSelfPlayResult> {
 public:
     explicit CrookSelfPlay(const CrookSelfPlayOptions& options) : m_options(options) {}
 
-    CrookSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved before that step of the flow and the generator
+    // reseeded with restSeed.
+    CrookSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    CrookSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     uint8_t* GetGameData() override { return m_block; }
     bool IsPlayerHuman(int seat) override { return seat == 0 && m_options.humanSouth; }
@@ -58,6 +67,9 @@ public:
 
 private:
     std::string FailContext() const override;
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     // South's clicks and buttons; false when south has nothing to do.
     bool PlayHuman();
     void CheckStep();
@@ -70,4 +82,7 @@ private:
     bool m_bStandingsUp = false;
     int m_nConsumed = 0;  // hand cards a build used up
     int m_nBuildTotal = 0;
+    // The turn and hand card a restored game had selected: a player's choice, not the stand-in's.
+    int m_nRestoredTurn = -1;
+    int m_nRestoredSelection = -1;
 };

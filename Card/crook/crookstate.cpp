@@ -25,15 +25,21 @@ bool IsCrookCard(CardCode card) {
     return rank >= 1 && rank <= CROOK_MAX_VALUE && suit >= CLUBS && suit <= SPADES;
 }
 
-// Cards packed from 0, each a Crook card; adds them to `count`.
-bool IsPackedCrookPile(const CardCode* pile, int size, int& count) {
+// Index 0 to 39 of a card of the 40-card deck; -1 for any other code.
+int CrookCardIndex(CardCode card) {
+    return IsCrookCard(card) ? (GetSuit(card) - CLUBS) * CROOK_MAX_VALUE + GetRank(card) - 1 : -1;
+}
+
+// Cards packed from 0, each a Crook card; adds them to `count`. A pile of real cards (not a
+// taken pile, which holds builds) takes each card from the deck once.
+bool IsPackedCrookPile(const CardCode* pile, int size, int& count, CardPackCount<CROOK_DECK_SIZE>* pack) {
     bool ended = false;
     for (int i = 0; i < size; i++) {
         if (pile[i] == EMPTY_CARD) {
             ended = true;
             continue;
         }
-        if (ended || !IsCrookCard(pile[i])) return false;
+        if (ended || !IsCrookCard(pile[i]) || (pack && !pack->Take(CrookCardIndex(pile[i])))) return false;
         count++;
     }
     return true;
@@ -102,28 +108,51 @@ void CrookRecord::Transfer(IO& io, Block& b) {
 bool CrookRecord::IsUsable(const CrookRecord& b) {
     using crook_state_detail::IsPackedCrookPile;
     if (!IsSavedCount(b.m_nGamesDealt) || !IsSavedCount(b.m_nHandNumber) || !IsSavedCount(b.m_nTurn) ||
-        !InRange(b.m_nCurrentPlayer, 0, CROOK_NUM_PLAYERS - 1) ||
         !InRange(b.m_nPlayers, 0, CROOK_NUM_PLAYERS) || b.m_nPlayers == 1 ||
-        !InRange(b.m_nDealer, -1, CROOK_NUM_PLAYERS - 1) ||
         !InRange(b.m_nGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) ||
-        !InRange(b.m_nPrevGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) ||
-        !InRange(b.m_nSelectedHand, -1, CROOK_HAND_SIZE - 1) || !IsStoredFlag(b.m_bTakePending) ||
+        !InRange(b.m_nPrevGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) || !IsStoredFlag(b.m_bTakePending) ||
         !IsStoredFlag(b.m_bSpare) || !IsSavedCount(b.m_nTurnTakenTotal) ||
         !InRange(b.m_nVariation, CROOK_QUICK_PLAY, CROOK_TOURNAMENT))
         return false;
-    // Hands, taken piles, table and stock hold at most the 40 cards between them; builds stand
-    // for the hand cards they used up.
-    int count = 0;
-    for (const CrookSeatRecord& seat : b.m_aSeats)
-        if (!IsPackedCrookPile(seat.m_aHand, CROOK_HAND_SIZE, count) ||
-            !IsPackedCrookPile(seat.m_aTaken, CROOK_DECK_SIZE, count) || !IsSavedCount(seat.m_nScore))
-            return false;
-    if (!IsPackedCrookPile(b.m_aTable, CROOK_DECK_SIZE, count) ||
-        !IsPackedCrookPile(b.m_aStock, CROOK_DECK_SIZE, count))
+    // Quick Play is one hand.
+    if (b.m_nVariation == CROOK_QUICK_PLAY && b.m_nHandNumber > 1) return false;
+    // The seat to play and the dealer are among the seats in play; the selected hand card is one
+    // the seat to play holds, and only it can be pending.
+    const int seats = b.m_nPlayers == 0 ? CROOK_NUM_PLAYERS : b.m_nPlayers;
+    if (!InRange(b.m_nCurrentPlayer, 0, seats - 1) || !InRange(b.m_nDealer, -1, seats - 1) ||
+        !InRange(b.m_nSelectedHand, -1, CROOK_HAND_SIZE - 1) ||
+        (b.m_nSelectedHand >= 0 && b.m_aSeats[b.m_nCurrentPlayer].m_aHand[b.m_nSelectedHand] == EMPTY_CARD) ||
+        (b.m_bTakePending && b.m_nSelectedHand < 0))
         return false;
-    for (int i = 0; i < CROOK_DECK_SIZE; i++)
-        if (!InRange(b.m_anBuildSize[i], 1, CROOK_DECK_SIZE) || !IsStoredFlag(b.m_abTableSelected[i]))
+    // Hands, table and stock hold real cards, each once; a build stands for the cards it
+    // gathered, at least one point each, and a taken build is kept as one card. So the cards
+    // counted are at most the 40.
+    CardPackCount<CROOK_DECK_SIZE> pack(1);
+    int count = 0;
+    for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
+        const CrookSeatRecord& s = b.m_aSeats[seat];
+        if (!IsPackedCrookPile(s.m_aHand, CROOK_HAND_SIZE, count, &pack) ||
+            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) || !IsSavedCount(s.m_nScore))
             return false;
+        if (seat >= seats && (s.m_aHand[0] != EMPTY_CARD || s.m_aTaken[0] != EMPTY_CARD || s.m_nScore != 0))
+            return false;
+    }
+    if (!IsPackedCrookPile(b.m_aStock, CROOK_DECK_SIZE, count, &pack)) return false;
+    int tableCards = 0;
+    if (!IsPackedCrookPile(b.m_aTable, CROOK_DECK_SIZE, tableCards, nullptr)) return false;
+    for (int i = 0; i < CROOK_DECK_SIZE; i++) {
+        const CardCode card = b.m_aTable[i];
+        const int size = b.m_anBuildSize[i];
+        if (!IsStoredFlag(b.m_abTableSelected[i])) return false;
+        if (card == EMPTY_CARD) {
+            if (size != 1 || b.m_abTableSelected[i]) return false;
+            continue;
+        }
+        if (!InRange(size, 1, GetRank(card)) ||
+            (size == 1 && !pack.Take(crook_state_detail::CrookCardIndex(card))))
+            return false;
+        count += size;
+    }
     return count <= CROOK_DECK_SIZE;
 }
 

@@ -1,6 +1,8 @@
 // The Memory Match options and statistics kept in the profile's data block of game 14.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,6 +51,15 @@ struct MemoryGameData : CardProfileBlock<MemoryGameData, MEMORY_GAME_DATA_SIZE> 
         KeepInRange(m_nPairsToWin, 0, 2, defaults.m_nPairsToWin);
         for (int32_t* counter : {&m_nSoloGames, &m_nTwoPlayerWins, &m_nTwoPlayerGames})
             KeepInRange(*counter, 0, kStoredCountLimit, 0);
+    }
+
+    // A finished solo game: counted, its score added to the total (which stops at the int32
+    // limits) and kept when it beats the best.
+    void RecordSoloScore(int32_t score) {
+        if (m_nSoloGames < kStoredCountLimit) ++m_nSoloGames;
+        const int64_t total = int64_t{m_nSoloScoreTotal} + score;
+        m_nSoloScoreTotal = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+        if (score > m_nSoloHighScore) m_nSoloHighScore = score;
     }
 
     template <class IO, class D>

@@ -62,9 +62,7 @@ void MemoryPlayer::RecordSoloScore(int score) {
     uint8_t* block = player && !player->IsEmpty() ? player->GetGameData(MEMORY_GAME_NUMBER) : nullptr;
     MemoryGameData data;
     if (!block || !data.Read(block, MEMORY_GAME_DATA_SIZE)) return;
-    if (data.m_nSoloGames < kStoredCountLimit) ++data.m_nSoloGames;
-    data.m_nSoloScoreTotal += score;
-    if (score > data.m_nSoloHighScore) data.m_nSoloHighScore = score;
+    data.RecordSoloScore(score);
     data.Write(block, MEMORY_GAME_DATA_SIZE);
     shell->SaveCurrentPlayer();
 }

@@ -1,5 +1,6 @@
 #include "Card/memorymatch/memoryselfplay.h"
 
+#include <cstring>
 #include <string>
 
 #include "kivlib/platform/random.h"
@@ -51,23 +52,56 @@ int PickSecond(const MemoryState& state, const Memory& memory, Random& random, i
     return PickRandom(state, random, first);
 }
 
+// The position saved, the record read back and restored in place, as the room does; the bytes
+// must be taken and saved again unchanged.
+template <class Fail>
+void SaveAndRestore(MemoryState& state, int clockTicks, Fail& fail) {
+    MemorySaveRecord record;
+    state.Save(record, clockTicks);
+    uint8_t bytes[MEMORY_SAVE_RECORD_SIZE] = {};
+    uint8_t again[MEMORY_SAVE_RECORD_SIZE] = {};
+    MemorySaveRecord read;
+    if (!record.Write(bytes, sizeof bytes) || !read.Read(bytes, sizeof bytes)) {
+        fail("a save was refused");
+        return;
+    }
+    if (!read.Write(again, sizeof again) || std::memcmp(bytes, again, sizeof bytes) != 0)
+        fail("a save read back saves other bytes");
+    const bool busy = state.IsBusy();
+    state.Restore(read);
+    state.SetBusy(busy);
+}
+
 }  // namespace memoryselfplay
 
 MemorySelfPlayResult MemorySelfPlay::PlayGame(int32_t seed) const {
-    using namespace memoryselfplay;
-    MemorySelfPlayResult result;
     Random random(seed);
     MemoryDraws draws(&random);
     MemoryState state;
     state.NewGame(m_options.options, draws);
+    return PlayOn(state, random);
+}
+
+MemorySelfPlayResult MemorySelfPlay::PlayFrom(const MemorySaveRecord& record, int32_t seed) const {
+    Random random(seed);
+    MemoryState state;
+    state.SetPlayerCount(m_options.options.players);
+    state.Restore(record);
+    return PlayOn(state, random);
+}
+
+MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) const {
+    using namespace memoryselfplay;
+    MemorySelfPlayResult result;
+    MemoryDraws draws(&random);
     Memory memory;
     memory.Forget();
     // The counts kept apart from the state's, turn by turn.
-    int matches[2] = {};
-    int misses = 0;
-    int triplets = 0;
-    int run = 0;
-    result.rounds = 1;
+    int matches[2] = {state.GetMatches(0), state.GetMatches(1)};
+    int misses = state.GetMisses();
+    int triplets = state.GetTriplets();
+    int run = state.GetConsecutiveMatches();
+    result.rounds = state.GetRound();
     auto fail = [&](const std::string& what) {
         if (result.error.empty()) result.error = what + " (turn " + std::to_string(result.turns) + ")";
     };
@@ -82,6 +116,9 @@ MemorySelfPlayResult MemorySelfPlay::PlayGame(int32_t seed) const {
             ++result.rounds;
             continue;
         }
+        // Saved where the room lets a player save: before a turn, a card on the table.
+        if (m_options.saveEvery > 0 && result.turns > 0 && result.turns % m_options.saveEvery == 0)
+            SaveAndRestore(state, result.turns, fail);
         ++result.turns;
         const int seat = state.GetCurrentPlayer();
         const int onTable = state.CountOnTable();
@@ -136,7 +173,7 @@ MemorySelfPlayResult MemorySelfPlay::PlayGame(int32_t seed) const {
             fail("the counts drifted from the turns");
     }
     if (state.IsSolo()) {
-        const MemoryOptions& o = m_options.options;
+        const MemoryOptions& o = state.GetOptions();
         result.score = state.GetScore();
         if (result.score !=
             GetMemoryScore(GetMemoryScoreFactor(o.grid, o.difficulty), matches[0], misses, triplets))

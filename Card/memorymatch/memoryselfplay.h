@@ -13,6 +13,9 @@ struct MemorySelfPlayOptions {
     MemoryOptions options;
     bool perfectMemory = true;  // else turns cards at random
     int maxTurns = 20000;
+    // Every this many turns the game is saved, the record read back and restored in place; 0
+    // never.
+    int saveEvery = 0;
 };
 
 struct MemorySelfPlayResult {
@@ -28,7 +31,11 @@ class MemorySelfPlay {
 public:
     explicit MemorySelfPlay(const MemorySelfPlayOptions& options) : m_options(options) {}
     MemorySelfPlayResult PlayGame(int32_t seed) const;
+    // A saved position restored (the player count the options') and played on to its end.
+    MemorySelfPlayResult PlayFrom(const MemorySaveRecord& record, int32_t seed) const;
 
 private:
+    MemorySelfPlayResult PlayOn(MemoryState& state, Random& random) const;
+
     MemorySelfPlayOptions m_options;
 };

@@ -60,22 +60,80 @@ bool MemorySaveRecord::Read(const uint8_t* block, size_t size) {
         [](const MemorySaveRecord& r) { return r.IsUsable(); });
 }
 
+namespace memorystate {
+
+// The regular pairs and the wild cards that have left the table; false when a regular pair is
+// half hidden (its cards leave together).
+bool CountHiddenMatches(const MemorySaveRecord& r, int cards, int* pairs, int* wilds) {
+    int hiddenOfRank[MEM_LARGEST_GRID / 2 + 2] = {};
+    *pairs = *wilds = 0;
+    for (int i = 0; i < cards; ++i)
+        if (r.m_anHidden[i] == 1) ++hiddenOfRank[r.m_anRanks[i]];
+    for (int rank = MEMORY_FIRST_PAIR_RANK; rank <= MEM_LARGEST_GRID / 2 + 1; ++rank) {
+        if (hiddenOfRank[rank] == 1) return false;
+        *pairs += hiddenOfRank[rank] / 2;
+    }
+    *wilds = hiddenOfRank[MEMORY_WILD_RANK];
+    return true;
+}
+
+}  // namespace memorystate
+
 bool MemorySaveRecord::IsUsable() const {
-    if (!InRange(m_nGridSize, 0, 2) || !InRange(m_nDeckDifficulty, 0, 3) || m_bPeek > 1) return false;
-    if (!InRange(m_nCurrentPlayer, 0, 1) || !InRange(m_nRound, 1, kSavedCountLimit)) return false;
+    if (!InRange(m_nGridSize, 0, 2) || !InRange(m_nDeckDifficulty, 0, 3) || m_bPeek > 1 || m_nPairsToWin > 2)
+        return false;
+    if (!InRange(m_nPlayers, 1, 2) || !InRange(m_nCurrentPlayer, 0, m_nPlayers - 1) ||
+        !InRange(m_nRound, 1, kSavedCountLimit) || !InRange(m_bWildPair, 0, 1) ||
+        !InRange(m_bWaitingForFirstCard, 0, 1))
+        return false;
     if (!IsSavedCount(m_nMisses) || !IsSavedCount(m_anMatches[0]) || !IsSavedCount(m_anMatches[1]) ||
         !IsSavedCount(m_nTriplets) || !IsSavedCount(m_nClockTicks) || !InRange(m_nConsecutiveMatches, 0, 2))
         return false;
     if (!InRange(m_nWildPicture, 18, 19)) return false;
-    // Every card of the grid has a rank a deal makes, and each rank comes in a pair.
+    // The deck is one a deal makes: ranks 2 upward in pairs, the highest pair replaced by the
+    // wild pair (rank 1) when the deck has one; nothing beyond it.
     const int cards = GetMemoryGrid(m_nGridSize).Cards();
-    int counts[MEM_LARGEST_GRID / 2 + 2] = {};
-    for (int i = 0; i < cards; ++i) {
-        if (!InRange(m_anRanks[i], MEMORY_WILD_RANK, MEM_LARGEST_GRID / 2 + 1)) return false;
-        if (!InRange(m_anHidden[i], 0, 1)) return false;
-        ++counts[m_anRanks[i]];
+    const bool wildDeck = std::count(m_anRanks, m_anRanks + cards, MEMORY_WILD_RANK) > 0;
+    uint8_t copies[MEM_LARGEST_GRID / 2 + 1] = {};
+    for (int pair = 0; pair < cards / 2; ++pair) copies[wildDeck && pair == cards / 2 - 1 ? 0 : pair + 1] = 2;
+    CardPackCount<MEM_LARGEST_GRID / 2 + 1> deck(copies);
+    int onTable = 0;
+    for (int i = 0; i < MEM_LARGEST_GRID; ++i) {
+        if (i >= cards) {
+            if (m_anRanks[i] != -1 || m_anHidden[i] != -1) return false;
+            continue;
+        }
+        if (!deck.Take(m_anRanks[i] - MEMORY_WILD_RANK) || !InRange(m_anHidden[i], 0, 1)) return false;
+        onTable += m_anHidden[i] == 0 ? 1 : 0;
     }
-    return std::all_of(std::begin(counts), std::end(counts), [](int n) { return n == 0 || n == 2; });
+    // A cleared table has ended the game or the round before anyone could save.
+    if (!deck.IsWhole() || onTable == 0) return false;
+    int pairs = 0, wilds = 0;
+    if (!memorystate::CountHiddenMatches(*this, cards, &pairs, &wilds)) return false;
+    // A wild card leaves with a regular pair (no match of its own) or with the other wild card
+    // (one match); the last card on the table never left, so no wild card left alone.
+    if (wilds == 1 && pairs == 0) return false;
+    const int highest = pairs + (wilds == 2 ? 1 : 0);
+    const int lowest = wilds == 2 && pairs < 2 ? highest : pairs;
+    const int total = m_anMatches[0] + m_anMatches[1];
+    if (m_bWaitingForFirstCard == 1 && (total != 0 || m_nMisses != 0 || m_nTriplets != 0 ||
+                                        m_nConsecutiveMatches != 0 || m_nRound != 1 || onTable != cards))
+        return false;
+    if (m_nPlayers == 1) {
+        // One deal, its matches counted in runs of three.
+        return m_nRound == 1 && m_anMatches[1] == 0 && InRange(m_anMatches[0], lowest, highest) &&
+               m_nTriplets * 3 + m_nConsecutiveMatches <= m_anMatches[0];
+    }
+    // Two players: no runs; each seat short of the target, which ends the game; the rounds
+    // before this one cleared a table each, at least seven matches (a 4 x 4 deck with the wild
+    // pair).
+    const int target = GetMemoryPairsTarget(m_nPairsToWin);
+    if (m_nTriplets != 0 || m_nConsecutiveMatches != 0 || m_anMatches[0] >= target ||
+        m_anMatches[1] >= target)
+        return false;
+    if (m_nRound == 1) return InRange(total, lowest, highest);
+    constexpr int kFewestMatchesOfARound = 7;
+    return total - lowest >= (m_nRound - 1) * kFewestMatchesOfARound;
 }
 
 bool MemorySaveRecord::Accepts(const uint8_t* block, size_t size) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "Card/cardtutorial.h"
@@ -188,6 +189,15 @@ void SetSolitaireVariant(int type, SolVariantFactory factory) {
 
 SolVariantFactory GetSolitaireVariant(int type) {
     return type >= 0 && type < static_cast<int>(g_variants.size()) ? g_variants[type] : nullptr;
+}
+
+SolitaireVariantScope::SolitaireVariantScope() {
+    static_assert(kTypes == std::tuple_size_v<decltype(g_variants)>);
+    std::copy(g_variants.begin(), g_variants.end(), m_apSaved);
+}
+
+SolitaireVariantScope::~SolitaireVariantScope() {
+    std::copy(std::begin(m_apSaved), std::end(m_apSaved), g_variants.begin());
 }
 
 RoomSol* FindOpenSolitaireRoom() {

@@ -24,6 +24,21 @@ using SolVariantFactory = Solitaire_Game* (*)(SolitaireHost& host);
 void SetSolitaireVariant(int type, SolVariantFactory factory);
 SolVariantFactory GetSolitaireVariant(int type);
 
+// The table of variant classes is process-wide: the collection fills it when its room opens, and
+// a test may put classes of its own in place. A scope takes the table as it finds it and puts it
+// back when it ends, so that whatever ran inside it (a test) leaves no class behind.
+class SolitaireVariantScope {
+public:
+    SolitaireVariantScope();
+    ~SolitaireVariantScope();
+    SolitaireVariantScope(const SolitaireVariantScope&) = delete;
+    SolitaireVariantScope& operator=(const SolitaireVariantScope&) = delete;
+
+private:
+    static constexpr int kTypes = 50;
+    SolVariantFactory m_apSaved[kTypes] = {};
+};
+
 // What the solitaire game asks of the room it is played in.
 class SolRoomHost final : public SolitaireHost, public CardRoomHost, public CardTableLink<SolTable> {
 public:

@@ -1,5 +1,7 @@
 #include "Card/spaceflight/spaceflightselfplay.h"
 
+#include <cstring>
+
 #include "kivlib/platform/platform.h"
 
 namespace space_flight_selfplay_detail {
@@ -19,7 +21,7 @@ bool SpaceFlightSelfPlay::IsPlayerAI(int seat) {
 
 void SpaceFlightSelfPlay::AwardReward(int, int id) {
     m_result.rewards++;
-    Mix(static_cast<uint64_t>(id) << 32);
+    Record(static_cast<uint64_t>(id) << 32);
 }
 
 int SpaceFlightSelfPlay::ShowMessageBox(const char*, const char*, unsigned style) {
@@ -27,19 +29,49 @@ int SpaceFlightSelfPlay::ShowMessageBox(const char*, const char*, unsigned style
     return style == plat::MB_YESNO ? plat::IDYES : plat::IDOK;
 }
 
-SpaceFlightSelfPlayResult SpaceFlightSelfPlay::PlayGame(int32_t seed) {
+void SpaceFlightSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     SpaceFlightGameData().Write(m_block, sizeof m_block);
+    if (m_options.profile) std::memcpy(m_block, m_options.profile, sizeof m_block);
+    m_nDiscardedBefore = 0;
+    m_pGame.reset();
     m_pState = std::make_unique<SpaceFlightState>(this);
     m_pAI = std::make_unique<SpaceFlightAI>(m_pState.get());
     m_pGame = std::make_unique<SpaceFlightGame>(m_pState.get(), m_pAI.get(), this);
     m_pState->Init(m_options.players);
     m_pGame->Init();
+}
+
+SpaceFlightSelfPlayResult SpaceFlightSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
-    RunFlow(
-        space_flight_selfplay_detail::kMaxSteps, [this] { Step(); }, [this] { return HumanMove(); });
-    m_result.statistics.Read(m_block, sizeof m_block);
+    Run(saveStep, restSeed);
     return m_result;
+}
+
+SpaceFlightSelfPlayResult SpaceFlightSelfPlay::ResumeGame(const std::vector<uint8_t>& saved,
+                                                          int32_t restSeed) {
+    Build(restSeed);
+    if (!RestoreGame(*m_pState, saved)) return m_result;
+    SeedSelfPlayRandom(restSeed);
+    const int phase = m_pState->GetPhase();
+    if (phase != PHASE_DEAL && phase != PHASE_RESTART)
+        m_nDiscardedBefore = SPACE_FLIGHT_DECK_SIZE - m_pState->CountCardsInPlay();
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void SpaceFlightSelfPlay::Run(int saveStep, int32_t restSeed) {
+    RunFlow(
+        space_flight_selfplay_detail::kMaxSteps,
+        [&] {
+            if (m_nSteps == saveStep) SaveGame(*m_pState, SPACE_FLIGHT_RECORD_SIZE, restSeed);
+            Step();
+        },
+        [this] { return HumanMove(); });
+    m_result.statistics.Read(m_block, sizeof m_block);
 }
 
 bool SpaceFlightSelfPlay::HumanMove() {
@@ -47,7 +79,7 @@ bool SpaceFlightSelfPlay::HumanMove() {
     if (state.GetPhase() != PHASE_CHOOSE || !state.IsCurrentPlayerHuman()) return false;
     // The first click selects the computer player's choice, the second plays it.
     const int slot = state.GetSelectedSlot() >= 0 ? state.GetSelectedSlot() : m_pAI->Think();
-    Mix(0x100000u | static_cast<uint64_t>(slot));
+    Record(0x100000u | static_cast<uint64_t>(slot));
     m_pGame->SelectCard(slot);
     CheckPosition();
     return true;
@@ -68,7 +100,7 @@ void SpaceFlightSelfPlay::Step() {
                           !state.IsBlocked(team, 2) && !state.IsBlocked(team, 3);
     const int discards = m_pGame->GetDiscardCount();
     const int fires = state.GetFireCount(0) + state.GetFireCount(1);
-    Mix(card | static_cast<uint64_t>(state.GetCurrentPlayer()) << 16);
+    Record(card | static_cast<uint64_t>(state.GetCurrentPlayer()) << 16);
     m_result.plays++;
     m_pGame->Advance();
     const bool discarded = m_pGame->GetDiscardCount() != discards;
@@ -104,6 +136,7 @@ void SpaceFlightSelfPlay::ShowStandings(bool gameOver) {
 }
 
 void SpaceFlightSelfPlay::StartDealAnimation() {
+    m_nDiscardedBefore = 0;
     m_pGame->DealAtOnce();
     CueRoomScript(0);
 }
@@ -126,7 +159,7 @@ void SpaceFlightSelfPlay::CheckPosition() {
     if (!state.WriteSavedGame(block, sizeof block) || !SpaceFlightRecord::Accepts(block, sizeof block))
         Fail("the position is not a record the rules accept");
     if (phase != PHASE_DEAL && phase != PHASE_RESTART &&
-        state.CountCardsInPlay() + m_pGame->GetDiscardCount() != SPACE_FLIGHT_DECK_SIZE)
+        state.CountCardsInPlay() + m_pGame->GetDiscardCount() + m_nDiscardedBefore != SPACE_FLIGHT_DECK_SIZE)
         Fail("the 106 cards are not all accounted for");
     for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; team++)
         if (state.GetLightYears(team) > SPACE_FLIGHT_TRIP) Fail("a team passed 1000 light years");

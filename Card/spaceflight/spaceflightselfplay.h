@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/spaceflight/spaceflightai.h"
@@ -19,6 +20,7 @@ struct SpaceFlightSelfPlayOptions {
     int players = 2;
     bool humanSeats[SPACE_FLIGHT_NUM_SEATS] = {};
     bool rewards = false;
+    const uint8_t* profile = nullptr;  // the profile block, else the defaults
 };
 
 // The transcript hashes every card chosen and played, in order.
@@ -31,13 +33,20 @@ struct SpaceFlightSelfPlayResult : CardSelfPlayResult {
     int rewards = 0;
     int gameTotals[SPACE_FLIGHT_NUM_TEAMS] = {};
     SpaceFlightGameData statistics;  // the signed-in player's block after the game
+    std::vector<uint8_t> saved;      // the game saved part way, when asked
+    uint64_t restTranscript = kTranscriptStart;
 };
 
 class SpaceFlightSelfPlay : public SpaceFlightRoomHooks, private CardSelfPlay<SpaceFlightSelfPlayResult> {
 public:
     explicit SpaceFlightSelfPlay(const SpaceFlightSelfPlayOptions& options) : m_options(options) {}
 
-    SpaceFlightSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved before that step of the flow and the generator
+    // reseeded with restSeed.
+    SpaceFlightSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    SpaceFlightSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     uint8_t* GetGameData() override { return m_block; }
     bool IsPlayerHuman(int seat) override;
@@ -54,6 +63,9 @@ public:
 
 private:
     std::string FailContext() const override;
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     // A stand-in human's click on its turn; false when it is no human's turn to choose.
     bool HumanMove();
     void Step();
@@ -64,4 +76,5 @@ private:
     std::unique_ptr<SpaceFlightState> m_pState;
     std::unique_ptr<SpaceFlightAI> m_pAI;
     std::unique_ptr<SpaceFlightGame> m_pGame;
+    int m_nDiscardedBefore = 0;  // cards of the hand discarded before a restore
 };

@@ -1,5 +1,7 @@
 #include "Card/spaceflight/spaceflightstate.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "kivlib/platform/debuglog.h"
@@ -11,10 +13,21 @@
 
 namespace space_flight_state_detail {
 
-// How many of each card the deck holds, by kind and rank 1 to 5.
-constexpr int kDeckCounts[SAFETY_CARD + 1][6] = {
-    {}, {0, 10, 10, 10, 12, 4}, {0, 3, 3, 3, 4, 5}, {0, 6, 6, 6, 6, 14}, {0, 1, 1, 1, 1, 0},
+// The deck's cards indexed by kind and rank 1 to 5, and how many of each it holds.
+constexpr int kCardKinds = 4 * 5;
+constexpr uint8_t kDeckCounts[kCardKinds] = {
+    10, 10, 10, 12, 4,   // distances
+    3,  3,  3,  4,  5,   // hazards
+    6,  6,  6,  6,  14,  // remedies
+    1,  1,  1,  1,  0,   // safeties
 };
+using SpaceFlightPack = CardPackCount<kCardKinds>;
+
+int CardIndex(CardCode card) {
+    const int kind = GetSuit(card), rank = GetRank(card);
+    if (kind < DISTANCE_CARD || kind > SAFETY_CARD || rank < 1 || rank > 5) return -1;
+    return (kind - DISTANCE_CARD) * 5 + rank - 1;
+}
 
 constexpr const char* kSafetyLogNames[SPACE_FLIGHT_NUM_SAFETIES] = {
     "SAFETY_MINES", "SAFETY_CARTOGRAPHY", "SAFETY_PHASER_PISTOL", "SAFETY_NACELLES"};
@@ -40,9 +53,9 @@ void TransferTeam(IO& io, Team& t) {
     io.Field(t.m_nFireCount);
 }
 
-// Cards packed from slot 0, each one of the deck's kinds, counted by kind and rank; false on a
-// gap or a card that is none of the 19 or whose kind `allowed` refuses.
-bool TakePackedCards(const CardCode* cards, int count, int (&seen)[SAFETY_CARD + 1][6], unsigned allowed) {
+// Cards packed from slot 0, each taken from the deck; false on a gap or a card that is none of
+// the 19 or whose kind `allowed` refuses.
+bool TakePackedCards(const CardCode* cards, int count, SpaceFlightPack& pack, unsigned allowed) {
     bool ended = false;
     for (int i = 0; i < count; i++) {
         const CardCode card = cards[i];
@@ -50,12 +63,22 @@ bool TakePackedCards(const CardCode* cards, int count, int (&seen)[SAFETY_CARD +
             ended = true;
             continue;
         }
-        const int kind = GetSuit(card), rank = GetRank(card);
-        if (ended || kind < DISTANCE_CARD || kind > SAFETY_CARD || rank < 1 || rank > 5) return false;
-        if (kDeckCounts[kind][rank] == 0 || (allowed & (1u << kind)) == 0) return false;
-        if (++seen[kind][rank] > kDeckCounts[kind][rank]) return false;
+        const int kind = GetSuit(card);
+        if (ended || kind < DISTANCE_CARD || kind > SAFETY_CARD || (allowed & (1u << kind)) == 0 ||
+            !pack.Take(CardIndex(card)))
+            return false;
     }
     return true;
+}
+
+// The light years a team's distance pile adds up to, and its 200 cards.
+void SumDistances(const CardCode* pile, int* lightYears, int* twoHundreds) {
+    *lightYears = *twoHundreds = 0;
+    for (int i = 0; i < SPACE_FLIGHT_DISTANCE_CARDS && pile[i] != EMPTY_CARD; i++) {
+        const int value = SpaceFlightState::GetDistanceValue(pile[i]);
+        *lightYears += value;
+        *twoHundreds += value == 200 ? 1 : 0;
+    }
 }
 
 bool AreFlags(const uint8_t* flags) {
@@ -99,28 +122,36 @@ bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
         !InRange(b.m_nPhase, PHASE_DEAL, PHASE_RESTART) || b.m_nPhase == 6 ||
         !InRange(b.m_nSelectedSlot, -1, SPACE_FLIGHT_HAND_SIZE - 1))
         return false;
-    int seen[SAFETY_CARD + 1][6] = {};
+    SpaceFlightPack pack(kDeckCounts);
     constexpr unsigned kAll = 0x1E;
     for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++) {
         const SpaceFlightPlayerRecord& player = b.m_aPlayers[seat];
         if (player.m_nTeam != seat % SPACE_FLIGHT_NUM_TEAMS ||
-            !TakePackedCards(player.m_aHand, SPACE_FLIGHT_HAND_SIZE, seen, kAll))
+            !TakePackedCards(player.m_aHand, SPACE_FLIGHT_HAND_SIZE, pack, kAll))
             return false;
         if (seat >= players && player.m_aHand[0] != EMPTY_CARD) return false;
     }
     for (const SpaceFlightTeamRecord& team : b.m_aTeams) {
         if (!IsSavedCount(team.m_nHandTotal) || !IsSavedCount(team.m_nGameTotal) ||
-            !InRange(team.m_nLightYears, 0, SPACE_FLIGHT_TRIP) || !IsSavedCount(team.m_nTwoHundreds) ||
-            !IsSavedCount(team.m_nFireCount) || !AreFlags(team.m_abStatus) ||
+            !InRange(team.m_nLightYears, 0, SPACE_FLIGHT_TRIP) || !AreFlags(team.m_abStatus) ||
             !AreFlags(team.m_abSavedStatus) ||
-            !TakePackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, seen, 1u << SAFETY_CARD) ||
-            !TakePackedCards(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, seen, 1u << DISTANCE_CARD) ||
-            !TakePackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, seen,
+            !TakePackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, pack, 1u << SAFETY_CARD) ||
+            !TakePackedCards(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, pack, 1u << DISTANCE_CARD) ||
+            !TakePackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, pack,
                              1u << HAZARD_CARD | 1u << REMEDY_CARD))
             return false;
+        // The distance is the sum of the distance cards played (none may pass the trip), and a
+        // Fire! call plays a safety.
+        int lightYears = 0, twoHundreds = 0;
+        SumDistances(team.m_aDistancePile, &lightYears, &twoHundreds);
+        if (team.m_nLightYears != lightYears || team.m_nTwoHundreds != twoHundreds ||
+            !InRange(team.m_nFireCount, 0, CountPackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES)))
+            return false;
     }
-    return TakePackedCards(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, seen, kAll) &&
-           TakePackedCards(b.m_aDiscardPile, SPACE_FLIGHT_DECK_SIZE, seen, kAll);
+    // Discarded cards leave the game: the discard pile stays empty.
+    return TakePackedCards(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, pack, kAll) &&
+           std::all_of(std::begin(b.m_aDiscardPile), std::end(b.m_aDiscardPile),
+                       [](CardCode card) { return card == EMPTY_CARD; });
 }
 
 template struct CardStateBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD_SIZE>;

@@ -1,5 +1,7 @@
 #include "Card/spite/spiteselfplay.h"
 
+#include <cstring>
+
 #include "kivlib/platform/random.h"
 
 namespace spite_selfplay_detail {
@@ -8,32 +10,58 @@ constexpr int kMaxSteps = 400000;
 
 }  // namespace spite_selfplay_detail
 
-SpiteSelfPlayResult SpiteSelfPlay::PlayGame(int32_t seed) {
+void SpiteSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     SpiteGameData data;
     data.m_nCenterPiles = m_options.centerPiles;
     data.m_nScoringMode = m_options.scoringMode;
     data.m_nMatchTarget = m_options.matchTarget;
     data.Write(m_block, SPITE_GAME_DATA_SIZE);
+    if (m_options.profile) std::memcpy(m_block, m_options.profile, SPITE_GAME_DATA_SIZE);
+    m_pGame.reset();
     m_pState = std::make_unique<SpiteState>(this);
     m_pAI = std::make_unique<SpiteAI>(m_pState.get());
     m_pHumanMoves = std::make_unique<SpiteAI>(m_pState.get());
     m_pGame = std::make_unique<SpiteGame>(m_pState.get(), m_pAI.get(), this);
     m_pState->Init();
     m_pGame->InitTutorialPanel();
+}
+
+SpiteSelfPlayResult SpiteSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
     CheckPosition();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+SpiteSelfPlayResult SpiteSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    if (!RestoreGame(*m_pState, saved)) return m_result;
+    SeedSelfPlayRandom(restSeed);
+    CheckPosition();
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void SpiteSelfPlay::Run(int saveStep, int32_t restSeed) {
     RunFlow(
         spite_selfplay_detail::kMaxSteps,
         [&] {
             if (m_options.beforeStep) m_options.beforeStep(m_nSteps, *m_pState);
+            if (m_nSteps == saveStep) {
+                // The position the room saves once the step has taken its snapshot.
+                m_pState->TakeSnapshot();
+                SaveGame(*m_pState, SPITE_BLOCK_SIZE, restSeed);
+            }
             m_pGame->Advance();
             CheckPosition();
         },
         [&] { return PlayHuman(); });
     if (m_pGame->GetFailedChoices() > 0) Fail("the computer player found no move");
     m_result.statistics.Read(m_block, SPITE_GAME_DATA_SIZE);
-    return m_result;
 }
 
 bool SpiteSelfPlay::PlayHuman() {
@@ -105,6 +133,9 @@ void SpiteSelfPlay::CheckPosition() {
     if (cards != 0 && cards != SPITE_DECK_SIZE) Fail("cards lost or made: " + std::to_string(cards));
     if (m_pState->GetCenterPileCount() == 3 && !m_pState->Pile(SpiteCenterPile(4)).IsEmpty())
         Fail("a card on the unused center pile");
+    uint8_t block[SPITE_BLOCK_SIZE];
+    if (!m_pState->Live().Write(block, sizeof block) || !SpiteStateBlock::Accepts(block, sizeof block))
+        Fail("the position is one the saved-game check refuses");
 }
 
 std::string SpiteSelfPlay::FailContext() const {

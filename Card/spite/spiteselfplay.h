@@ -21,7 +21,8 @@ struct SpiteSelfPlayOptions {
     int scoringMode = SPITE_SINGLE_GAMES;
     int matchTarget = 25;
     int pace = 0;
-    bool humanSouth = false;  // a stand-in plays random legal moves for south
+    bool humanSouth = false;           // a stand-in plays random legal moves for south
+    const uint8_t* profile = nullptr;  // the profile block, else one of the options above
     // Called before each step of the flow with the step's number, from 1.
     std::function<void(int step, SpiteState& state)> beforeStep;
 };
@@ -43,7 +44,12 @@ class SpiteSelfPlay : public SpiteRoomHooks, private CardSelfPlay<SpiteSelfPlayR
 public:
     explicit SpiteSelfPlay(const SpiteSelfPlayOptions& options) : m_options(options) {}
 
-    SpiteSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved before that step of the flow and the generator
+    // reseeded with restSeed.
+    SpiteSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    SpiteSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     uint8_t* GetGameData() override { return m_block; }
     bool IsPlayerHuman(int seat) override { return seat == 0 && m_options.humanSouth; }
@@ -57,6 +63,9 @@ public:
 
 private:
     std::string FailContext() const override;
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     void CheckPosition();
     bool PlayHuman();
 

@@ -27,19 +27,25 @@ void TransferPlayer(IO& io, Player& p) {
     io.Field(p.m_nNewMatchTotal);
 }
 
-// Cards packed from slot 0, none past `capacity`, every card of the two packs at most twice.
-bool IsSpitePile(const CardCode* cards, int slots, int capacity, int* seen) {
+// Cards packed from slot 0, none past `capacity`, each taken from the two packs; `cards` counts
+// them.
+bool IsSpitePile(const CardCode* pile, int slots, int capacity, CardPackCount<52>& pack, int& cards) {
     bool ended = false;
     for (int i = 0; i < slots; i++) {
-        const CardCode card = cards[i];
-        if (card == EMPTY_CARD) {
+        if (pile[i] == EMPTY_CARD) {
             ended = true;
             continue;
         }
-        const int rank = GetRank(card), suit = GetSuit(card);
-        if (ended || i >= capacity || rank < 1 || rank > KING || suit < CLUBS || suit > SPADES) return false;
-        if (++seen[(suit - 1) * 13 + rank - 1] > 2) return false;
+        if (ended || i >= capacity || !pack.Take(StandardCardIndex(pile[i]))) return false;
+        cards++;
     }
+    return true;
+}
+
+// A center pile is built up from the Ace one rank at a time, a King standing for any rank.
+bool IsBuiltUp(const CardCode* pile) {
+    for (int i = 0; i < SPITE_CENTER_CAPACITY && pile[i] != EMPTY_CARD; i++)
+        if (GetRank(pile[i]) != i + 1 && GetRank(pile[i]) != KING) return false;
     return true;
 }
 
@@ -95,25 +101,36 @@ bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
     if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nHandNumber) ||
         !IsSavedCount(b.m_nTurnCounter) || !InRange(b.m_nSeatToMove, 0, 1) || !InRange(b.m_nDealer, 0, 1) ||
         !IsStoredFlag(b.m_bReshuffled) || !IsStoredFlag(b.m_bStandingsShown) ||
-        !IsStoredFlag(b.m_bHandScored) || !IsStoredFlag(b.m_bGameScored) || !InRange(b.m_nEvent, -1, 9) ||
-        !InRange(b.m_nEventSeat, -1, 1) || !InRange(b.m_nActiveSeat, -1, 1))
+        !IsStoredFlag(b.m_bHandScored) || !IsStoredFlag(b.m_bGameScored) ||
+        !InRange(b.m_nEvent, SPITE_EVENT_NONE, SPITE_EVENT_HAND_EMPTIED) || !InRange(b.m_nEventSeat, -1, 1) ||
+        !InRange(b.m_nActiveSeat, -1, 1))
         return false;
-    int seen[52] = {};
+    CardPackCount<52> pack(2);
+    int cards = 0;
     for (const SpitePlayerRecord& p : b.m_aPlayers) {
+        // The last hand's results: the bonus for a cleared payoff pile and the difference of the
+        // payoff piles make the hand's total.
         if (!IsSavedCount(p.m_nMatchScore) || !IsSavedCount(p.m_nHandsWon) ||
-            !IsSavedCount(p.m_nPayoffPlays) || !IsSavedCount(p.m_nNewMatchTotal) ||
-            !IsSavedCount(p.m_nPreviousTotal) || !IsSavedCount(p.m_nGameTotal))
+            !InRange(p.m_nPayoffPlays, 0, SPITE_PAYOFF_CAPACITY) || !IsSavedCount(p.m_nNewMatchTotal) ||
+            !IsSavedCount(p.m_nPreviousTotal) || (p.m_nPayoffCleared != 0 && p.m_nPayoffCleared != 5) ||
+            !InRange(p.m_nPayoffDifference, 0, SPITE_PAYOFF_CAPACITY) ||
+            p.m_nGameTotal != p.m_nPayoffCleared + p.m_nPayoffDifference)
             return false;
         for (CardCode card : p.m_aHand)
-            if (!IsSpitePile(&card, 1, 1, seen)) return false;
+            if (!IsSpitePile(&card, 1, 1, pack, cards)) return false;
         for (const auto& hold : p.m_aHold)
-            if (!IsSpitePile(hold, SPITE_HOLD_CAPACITY + 1, SPITE_HOLD_CAPACITY, seen)) return false;
-        if (!IsSpitePile(p.m_aPayoff, 27, SPITE_PAYOFF_CAPACITY, seen)) return false;
+            if (!IsSpitePile(hold, SPITE_HOLD_CAPACITY + 1, SPITE_HOLD_CAPACITY, pack, cards)) return false;
+        if (!IsSpitePile(p.m_aPayoff, 27, SPITE_PAYOFF_CAPACITY, pack, cards)) return false;
     }
     for (const auto& center : b.m_aCenter)
-        if (!IsSpitePile(center, SPITE_CENTER_CAPACITY + 1, SPITE_CENTER_CAPACITY, seen)) return false;
-    return IsSpitePile(b.m_aStock, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, seen) &&
-           IsSpitePile(b.m_aWaste, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, seen);
+        if (!IsSpitePile(center, SPITE_CENTER_CAPACITY + 1, SPITE_CENTER_CAPACITY, pack, cards) ||
+            !spite_state_detail::IsBuiltUp(center))
+            return false;
+    if (!IsSpitePile(b.m_aStock, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards) ||
+        !IsSpitePile(b.m_aWaste, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards))
+        return false;
+    // A hand waiting for its deal has no card out; a dealt one has both packs whole.
+    return cards == 0 || pack.IsWhole();
 }
 
 // Piles.

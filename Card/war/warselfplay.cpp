@@ -1,5 +1,7 @@
 #include "Card/war/warselfplay.h"
 
+#include <cstring>
+
 namespace war_selfplay_detail {
 
 // Far more flow steps than a game needs, even one played until a position repeats.
@@ -23,24 +25,51 @@ void WarSelfPlay::SaveSeatPlayer(int seat) {
 
 void WarSelfPlay::AwardReward(int, int id) {
     m_result.rewards++;
-    Mix(static_cast<uint64_t>(id) << 32);
+    Record(static_cast<uint64_t>(id) << 32);
 }
 
-WarSelfPlayResult WarSelfPlay::PlayGame(int32_t seed) {
+void WarSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     for (auto& block : m_blocks) {
         WarGameData data;
         data.m_nWarsToWin = m_options.warsToWin;
         data.Write(block, WAR_GAME_DATA_SIZE);
+        if (m_options.profile) std::memcpy(block, m_options.profile, WAR_GAME_DATA_SIZE);
     }
+    m_pGame.reset();
     m_pState = std::make_unique<WarState>(this);
     m_pAI = std::make_unique<WarAI>(m_pState.get());
     m_pGame = std::make_unique<WarGame>(m_pState.get(), m_pAI.get(), this);
     m_pState->Init();
     m_pGame->InitTutorialPanel();
+}
+
+WarSelfPlayResult WarSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
     CheckPosition();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+WarSelfPlayResult WarSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    if (!RestoreGame(*m_pState, saved)) return m_result;
+    SeedSelfPlayRandom(restSeed);
+    CheckPosition();
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void WarSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
+        if (m_nSteps == saveStep) {
+            // The step takes the snapshot the room saves.
+            m_pState->TakeSnapshot();
+            SaveGame(*m_pState, WAR_RECORD_SIZE, restSeed);
+        }
         m_pGame->Advance();
         CheckPosition();
     };
@@ -52,7 +81,6 @@ WarSelfPlayResult WarSelfPlay::PlayGame(int32_t seed) {
     });
     for (int seat = 0; seat < WAR_NUM_PLAYERS; seat++)
         m_result.statistics[seat].Read(m_blocks[seat], WAR_GAME_DATA_SIZE);
-    return m_result;
 }
 
 void WarSelfPlay::CueRoomScript(int) {
@@ -74,7 +102,7 @@ bool WarSelfPlay::PlayWinAnimation(int winner) {
 
 void WarSelfPlay::StartPlayCardAnimation(const WarPlay& play) {
     m_result.plays++;
-    Mix(play.card | static_cast<uint64_t>(play.seat) << 16);
+    Record(play.card | static_cast<uint64_t>(play.seat) << 16);
     if (play.winner >= 0) m_result.battles++;
     // A tie that did not end the game declared a war.
     const bool answered = m_pState->GetCardCount(WAR_SOUTH, WAR_PILE_BATTLE) ==

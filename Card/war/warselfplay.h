@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/war/warai.h"
@@ -19,6 +20,7 @@ struct WarSelfPlayOptions {
     bool humanSouth = false;  // a stand-in clicks for south; else the computer plays it
     bool humanNorth = false;
     bool rewards = false;
+    const uint8_t* profile = nullptr;  // both seats' profile block, else one of the options above
 };
 
 // The transcript hashes every card played, in order.
@@ -31,13 +33,20 @@ struct WarSelfPlayResult : CardSelfPlayResult {
     int rewards = 0;
     WarGameData statistics[WAR_NUM_PLAYERS];  // each seat's profile block after the game
     int saves[WAR_NUM_PLAYERS] = {};
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
+    uint64_t restTranscript = kTranscriptStart;
 };
 
 class WarSelfPlay : public WarRoomHooks, private CardSelfPlay<WarSelfPlayResult> {
 public:
     explicit WarSelfPlay(const WarSelfPlayOptions& options);
 
-    WarSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved before that step of the flow and the generator
+    // reseeded with restSeed.
+    WarSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    WarSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     uint8_t* GetGameData() override { return m_blocks[WAR_SOUTH]; }
     bool IsPlayerHuman(int seat) override;
@@ -56,6 +65,9 @@ public:
 
 private:
     std::string FailContext() const override;
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     void CheckPosition();
 
     WarSelfPlayOptions m_options;

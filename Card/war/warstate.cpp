@@ -23,21 +23,15 @@ void TransferSeat(IO& io, Seat& s) {
     for (auto& aim : s.m_anUnitAim) io.Field(aim);
 }
 
-// Cards 0 to n - 1 are real, the rest empty; each card joins `seen` once.
-bool IsPackedPile(const CardCode* pile, uint64_t& seen, int& count) {
+// Cards 0 to n - 1 are real, the rest empty; each card is taken from the pack once.
+bool IsPackedPile(const CardCode* pile, CardPackCount<WAR_PILE_SIZE>& pack) {
     bool ended = false;
     for (int i = 0; i < WAR_PILE_SIZE; i++) {
-        const CardCode card = pile[i];
-        if (card == EMPTY_CARD) {
+        if (pile[i] == EMPTY_CARD) {
             ended = true;
             continue;
         }
-        const int rank = GetRank(card), suit = GetSuit(card);
-        if (ended || rank < TWO || rank > ACEHIGH || suit < CLUBS || suit > SPADES) return false;
-        const uint64_t bit = uint64_t{1} << ((suit - 1) * 13 + rank - TWO);
-        if (seen & bit) return false;
-        seen |= bit;
-        count++;
+        if (ended || !pack.Take(StandardCardIndex(pile[i], true))) return false;
     }
     return true;
 }
@@ -69,23 +63,47 @@ void WarRecord::Transfer(IO& io, Block& b) {
 bool WarRecord::IsUsable(const WarRecord& b) {
     using war_state_detail::IsPackedPile;
     using war_state_detail::PileLength;
-    if (!IsSavedCount(b.m_nGamesDealt) || !IsSavedCount(b.m_nTurn) || !InRange(b.m_nResult, 0, 3) ||
-        !IsSavedCount(b.m_nTies) || !InRange(b.m_nMargin, 0, ACEHIGH - TWO) || b.m_bGameOverTalked > 1 ||
-        b.m_bGameOverShown > 1 || b.m_bComputerWaited > 1 || b.m_bAceCaptured > 1)
+    if (!InRange(b.m_nGamesDealt, 1, kSavedCountLimit) || !InRange(b.m_nTurn, 1, kSavedCountLimit) ||
+        !InRange(b.m_nResult, 0, 3) || !IsSavedCount(b.m_nTies) || !InRange(b.m_nMargin, 0, ACEHIGH - TWO) ||
+        !IsStoredFlag(b.m_bGameOverTalked) || !IsStoredFlag(b.m_bGameOverShown) ||
+        !IsStoredFlag(b.m_bComputerWaited) || !IsStoredFlag(b.m_bAceCaptured))
         return false;
-    uint64_t seen = 0;
-    int count = 0;
+    // The game-over stages run in order once the game is over; the computer waits only in a
+    // game in progress.
+    const bool over = b.m_nResult != WAR_RESULT_NONE;
+    if ((b.m_bGameOverShown && !b.m_bGameOverTalked) || (b.m_bGameOverTalked && !over) ||
+        (b.m_bComputerWaited && over))
+        return false;
+    CardPackCount<WAR_PILE_SIZE> pack(1);
     for (const WarSeatRecord& seat : b.m_aSeats) {
-        if (!IsPackedPile(seat.m_aHand, seen, count) || !IsPackedPile(seat.m_aBattle, seen, count) ||
-            !IsPackedPile(seat.m_aWar, seen, count) || !IsSavedCount(seat.m_nWarsWon))
+        if (!IsPackedPile(seat.m_aHand, pack) || !IsPackedPile(seat.m_aBattle, pack) ||
+            !IsPackedPile(seat.m_aWar, pack) || !IsSavedCount(seat.m_nWarsWon))
             return false;
         for (int unit = 0; unit < WAR_NUM_UNITS; unit++)
-            if (seat.m_abUnitDestroyed[unit] > 1 || !InRange(seat.m_anUnitAim[unit], -2, 2)) return false;
+            if (!IsStoredFlag(seat.m_abUnitDestroyed[unit]) || !InRange(seat.m_anUnitAim[unit], -2, 2))
+                return false;
     }
-    // North turns up first: its battle pile is as long as south's or one longer.
-    const int south = PileLength(b.m_aSeats[WAR_SOUTH].m_aBattle);
-    const int north = PileLength(b.m_aSeats[WAR_NORTH].m_aBattle);
-    return count == WAR_PILE_SIZE && (north == south || north == south + 1);
+    if (!pack.IsWhole()) return false;
+    // North turns up first: its battle pile is as long as south's or one longer. Every pair of
+    // face-up cards before the last was a tie, and so was the last pair of a battle still on the
+    // table with both cards turned up; each tie laid at most three war cards a seat.
+    const WarSeatRecord& south = b.m_aSeats[WAR_SOUTH];
+    const WarSeatRecord& north = b.m_aSeats[WAR_NORTH];
+    const int southUp = PileLength(south.m_aBattle), northUp = PileLength(north.m_aBattle);
+    if (northUp != southUp && northUp != southUp + 1) return false;
+    for (int i = 0; i < southUp; i++)
+        if (GetRank(south.m_aBattle[i]) != GetRank(north.m_aBattle[i])) return false;
+    const int ties = southUp;
+    for (const WarSeatRecord& seat : b.m_aSeats)
+        if (PileLength(seat.m_aWar) > WAR_WAR_CARDS * ties) return false;
+    // In a game in progress the seat to turn up a card holds one: a war always leaves each seat a
+    // card, and an empty hand ends the game when the battle is decided or tied.
+    if (!over) {
+        const int toPlay = northUp == southUp ? WAR_NORTH : WAR_SOUTH;
+        if (b.m_aSeats[toPlay].m_aHand[0] == EMPTY_CARD) return false;
+        if (northUp == southUp && south.m_aHand[0] == EMPTY_CARD) return false;
+    }
+    return true;
 }
 
 template struct CardStateBlock<WarRecord, WAR_RECORD_SIZE>;

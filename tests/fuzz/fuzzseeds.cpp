@@ -15,15 +15,22 @@
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/crook/crookselfplay.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/memorymatch/memorygamedata.h"
+#include "Card/memorymatch/memoryselfplay.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/spaceflight/spaceflightselfplay.h"
+#include "Card/spite/spiteselfplay.h"
+#include "Card/war/warselfplay.h"
 #include "app/cardgames.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/prf.h"
+#include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
 #include "shell/face.h"
 #include "shell/gamesaver.h"
@@ -235,6 +242,59 @@ void SeedFromArchive(const fs::path& archivePath, ResourceTypeCode type, const s
     }
 }
 
+// The family games' saved games part way through seeded self-play, and their profile blocks as
+// a new profile holds them; selector 0 picks the saved game, 1 the profile block.
+template <class Data, class Play>
+void SeedFamilyGame(const std::string& harness, Play play, size_t profileSize) {
+    for (int step : {2, 25, 200, 1500}) {
+        const std::vector<uint8_t> saved = play(step);
+        if (!saved.empty()) Seed(harness, "step" + std::to_string(step), WithSelector(0, saved));
+    }
+    Seed(harness, "profile", WithSelector(1, OptionBlock<Data>(profileSize)));
+}
+
+void SeedFamilyGames() {
+    SeedFamilyGame<WarGameData>(
+        "war", [](int step) { return WarSelfPlay(WarSelfPlayOptions()).PlayGame(3, step, 5).saved; },
+        WAR_GAME_DATA_SIZE);
+    SeedFamilyGame<SpiteGameData>(
+        "spite", [](int step) { return SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(3, step, 5).saved; },
+        SPITE_GAME_DATA_SIZE);
+    SeedFamilyGame<CrookGameData>(
+        "crook", [](int step) { return CrookSelfPlay(CrookSelfPlayOptions()).PlayGame(3, step, 5).saved; },
+        CROOK_GAME_DATA_SIZE);
+    SeedFamilyGame<SpaceFlightGameData>(
+        "spaceflight",
+        [](int step) { return SpaceFlightSelfPlay(SpaceFlightSelfPlayOptions()).PlayGame(3, step, 5).saved; },
+        SPACE_FLIGHT_GAME_DATA_SIZE);
+    for (int players : {1, 2}) {
+        MemoryOptions options;
+        options.players = players;
+        options.grid = players;
+        MemoryState state;
+        Random random(players);
+        MemoryDraws draws(&random);
+        state.NewGame(options, draws);
+        // A few turns in: the first pairs of the deck order taken as they come.
+        for (int i = 0; i + 1 < state.GetCardCount() && i < 6; i += 2) {
+            if (state.TurnCard(i).kind != MemoryTurnKind::First) break;
+            const MemoryTurnResult second = state.TurnCard(i + 1);
+            if (second.kind == MemoryTurnKind::Match)
+                state.FinishMatch();
+            else {
+                state.FinishNoMatch();
+                state.SwitchPlayer();
+            }
+        }
+        MemorySaveRecord record;
+        state.Save(record, 120);
+        std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
+        record.Write(bytes.data(), bytes.size());
+        Seed("memorymatch", "players" + std::to_string(players), WithSelector(0, bytes));
+    }
+    Seed("memorymatch", "profile", WithSelector(1, OptionBlock<MemoryGameData>(MEMORY_GAME_DATA_SIZE)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,6 +369,8 @@ int main(int argc, char** argv) {
     Seed("ini", "settings",
          std::string("[Settings]\nSound=0\nPlayURL=https://example.org/\n\n[Other]\na=1\n"));
     Seed("lines", "cues", std::vector<uint8_t>{1, 4, 2, 6, 0, 3, 5, 10});
+
+    SeedFamilyGames();
 
     if (!program.empty()) {
         const fs::path main = program / "Dravo Card Games.pod";

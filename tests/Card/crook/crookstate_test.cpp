@@ -42,12 +42,14 @@ CrookRecord FilledRecord() {
             else
                 r.m_aStock[n - 24] = card;
         }
-    for (int seat = 0; seat < 4; seat++) r.m_aSeats[seat].m_nScore = 11 * (seat + 1);
+    for (int seat = 0; seat < 3; seat++) r.m_aSeats[seat].m_nScore = 11 * (seat + 1);
     r.m_nSelectedHand = 2;
     r.m_abTableSelected[1] = 1;
     r.m_abTableSelected[4] = 1;
     r.m_bTakePending = 1;
-    r.m_anBuildSize[3] = 3;
+    // A build of two cards on the table: one card fewer in the stock.
+    r.m_anBuildSize[3] = 2;
+    r.m_aStock[15] = EMPTY_CARD;
     r.m_nTurnTakenTotal = 9;
     r.m_bSpare = 1;
     r.m_nVariation = CROOK_TOURNAMENT;

@@ -293,6 +293,8 @@ TEST_F(MemoryRoomTest, SavingWithAFirstCardUpAndRestoring) {
     ASSERT_TRUE(record.Read(block.data(), block.size()));
     record.m_nGridSize = 1;
     record.m_nDeckDifficulty = 3;
+    // A fresh deal of the larger grid: nothing matched yet.
+    record.m_anMatches[0] = record.m_anMatches[1] = 0;
     for (int i = 0; i < 36; ++i) {
         record.m_anRanks[i] = i < 24 ? 2 + i / 2 : -1;
         record.m_anHidden[i] = i < 24 ? 0 : -1;

@@ -248,7 +248,9 @@ TEST(MemoryRulesTest, RoundsPeeksAndBlackouts) {
 }
 
 TEST(MemoryRulesTest, TwoPlayerGameEndsAtTheTarget) {
-    for (int option : {0, 1, 2, 7}) {
+    // An option no page gives counts as 20 pairs.
+    EXPECT_EQ(GetMemoryPairsTarget(7), 20);
+    for (int option : {0, 1, 2}) {
         MemoryState state = StateOf(PairedRanks(16), 2, 0, 1, option);
         MemorySaveRecord record;
         state.Save(record, 0);

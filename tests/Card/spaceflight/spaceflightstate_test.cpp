@@ -30,7 +30,9 @@ TEST(SpaceFlightRecord, TheBytesLieWhereTheLayoutPutsThem) {
     r.m_aTeams[1].m_nGameTotal = 4321;
     r.m_aTeams[1].m_nLightYears = 975;
     r.m_aTeams[1].m_aSafeties[0] = Safety(2);
-    r.m_aTeams[1].m_aDistancePile[0] = Distance(1);
+    // 975 light years: the pile's cards add up to them, two of them 200s.
+    const int pile[] = {1, 5, 5, 4, 4, 4, 4, 4, 2};
+    for (int i = 0; i < 9; i++) r.m_aTeams[1].m_aDistancePile[i] = Distance(pile[i]);
     r.m_aTeams[1].m_aBattlePile[0] = Hazard(3);
     r.m_aTeams[1].m_abStatus[STATUS_SPEED_LIMIT] = 1;
     r.m_aTeams[1].m_abSavedStatus[STATUS_STOPPED] = 1;

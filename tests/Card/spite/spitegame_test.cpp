@@ -135,6 +135,7 @@ TEST_F(SpiteGameTest, EndOfHandScoresCountsAndShowsTheResults) {
     EmptyTable();
     SetPile(state, SpitePayoffPile(1), {9, 9, 9});
     SetHand(state, 1, {4});
+    FillStockWithTheRest(state);
     host.m_bRewards = true;
     game.Advance();  // the hand is over: scored, event for the game's winner
     EXPECT_EQ(state.Live().m_bHandScored, 1);

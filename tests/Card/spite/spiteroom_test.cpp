@@ -279,6 +279,7 @@ void SpiteRoomTest::CheckResults(int mode) {
         SetPile(s, SpitePayoffPile(0), {1});
         SetPile(s, SpitePayoffPile(1), {5, 6, 7, 8});
         SetHand(s, 0, {9, 9, 10, 10, 11});
+        FillStockWithTheRest(s);
     });
     ClickCard(Top(SpitePayoffPile(0)));
     SpiteStandingsDialog* results = Display().GetStandingsDialog();

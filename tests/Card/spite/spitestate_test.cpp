@@ -47,6 +47,7 @@ TEST_F(SpiteStateTest, BlockLayoutIsPinnedByteForByte) {
     SetPile(state, SPITE_STOCK, {11});
     SetPile(state, SPITE_WASTE, {13});
     SetPile(state, SpiteCenterPile(3), {1, 2});
+    FillStockWithTheRest(state);
     std::vector<uint8_t> bytes(SPITE_BLOCK_SIZE);
     ASSERT_TRUE(b.Write(bytes.data(), bytes.size()));
 
@@ -70,7 +71,8 @@ TEST_F(SpiteStateTest, BlockLayoutIsPinnedByteForByte) {
     EXPECT_EQ(Int16At(bytes, hold + 18), MakeCard(10, CLUBS));
     EXPECT_EQ(Int16At(bytes, hold + 20), 0);
     EXPECT_EQ(Int16At(bytes, 228 + 114), MakeCard(12, CLUBS));
-    EXPECT_EQ(Int16At(bytes, 416), MakeCard(11, CLUBS));
+    // The stock's top, over the rest of the packs.
+    EXPECT_EQ(Int16At(bytes, 416 + 2 * (state.Pile(SPITE_STOCK).Count() - 1)), MakeCard(11, CLUBS));
     EXPECT_EQ(Int16At(bytes, 626), MakeCard(13, CLUBS));
     EXPECT_EQ(Int16At(bytes, 836 + 2 * 26 + 2), MakeCard(2, CLUBS));
 
@@ -94,13 +96,20 @@ TEST_F(SpiteStateTest, RefusesBlocksTheRulesCannotPlay) {
     EXPECT_TRUE(refused(836 + 24, MakeCard(3, 1)));  // a center's spare slot
     EXPECT_TRUE(refused(416, MakeCard(14, CLUBS)));  // no rank 14 in the packs
     EXPECT_FALSE(SpiteStateBlock::Accepts(bytes.data(), SPITE_BLOCK_SIZE - 1));
-    // A card may lie twice (two packs), not three times.
-    std::vector<uint8_t> twice = bytes;
-    dravo_test::SetValueAt(twice, 416, MakeCard(3, 1), 2);
-    dravo_test::SetValueAt(twice, 418, MakeCard(3, 1), 2);
-    EXPECT_TRUE(SpiteStateBlock::Accepts(twice.data(), twice.size()));
-    dravo_test::SetValueAt(twice, 420, MakeCard(3, 1), 2);
-    EXPECT_FALSE(SpiteStateBlock::Accepts(twice.data(), twice.size()));
+    // Dealt, every card of the two packs lies twice: not three times, and none is missing.
+    FillStockWithTheRest(state);
+    std::vector<uint8_t> whole(SPITE_BLOCK_SIZE);
+    ASSERT_TRUE(state.Live().Write(whole.data(), whole.size()));
+    EXPECT_TRUE(SpiteStateBlock::Accepts(whole.data(), whole.size()));
+    std::vector<uint8_t> thrice = whole;
+    const int first = Int16At(whole, 416);
+    size_t other = 418;
+    while (Int16At(whole, other) == first) other += 2;
+    dravo_test::SetValueAt(thrice, other, static_cast<uint64_t>(first), 2);
+    EXPECT_FALSE(SpiteStateBlock::Accepts(thrice.data(), thrice.size()));
+    std::vector<uint8_t> missing = whole;
+    dravo_test::SetValueAt(missing, 416 + 2 * (SPITE_DECK_SIZE - 1), 0, 2);
+    EXPECT_FALSE(SpiteStateBlock::Accepts(missing.data(), missing.size()));
 }
 
 TEST(SpiteGameDataTest, DefaultsAndLayout) {

@@ -78,4 +78,21 @@ inline void ClearTable(SpiteState& state) {
     for (int i = 0; i < SPITE_NUM_PILES; i++) state.Pile(i).Clear();
 }
 
+// The cards of the two packs that lie nowhere yet go under the stock, so that the packs are
+// whole, as in every dealt hand; the stock's top stays as it was.
+inline void FillStockWithTheRest(SpiteState& state) {
+    int left[52];
+    for (int& n : left) n = 2;
+    for (int i = 0; i < SPITE_NUM_PILES; i++) {
+        const SpitePile& pile = state.Pile(i);
+        for (int n = 0; n < pile.Count(); n++) left[StandardCardIndex(pile.m_pCards[n])]--;
+    }
+    SpitePile& stock = state.Pile(SPITE_STOCK);
+    std::vector<CardCode> top(stock.m_pCards, stock.m_pCards + stock.Count());
+    stock.Clear();
+    for (int index = 0; index < 52; index++)
+        for (; left[index] > 0; left[index]--) stock.Push(MakeCard(index % 13 + 1, index / 13 + CLUBS));
+    for (CardCode card : top) stock.Push(card);
+}
+
 }  // namespace spite_test

@@ -2,6 +2,7 @@
 // wars, collecting, game over and the repeated position of a game played to the last card.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "Card/cardselfplay.h"
@@ -22,7 +23,7 @@ WarRecord FilledRecord() {
     r.m_nGamesDealt = 0x01020304;
     r.m_nTurn = 77;
     r.m_nResult = WAR_RESULT_NONE;
-    r.m_bGameOverTalked = 1;
+    r.m_bGameOverTalked = 0;
     r.m_bGameOverShown = 0;
     r.m_bComputerWaited = 1;
     int n = 0;
@@ -37,6 +38,9 @@ WarRecord FilledRecord() {
             else
                 seat.m_aHand[(n - 10) / 2] = card;
         }
+    // North's face-up cards tie south's, as a battle with two wars declared.
+    std::swap(r.m_aSeats[WAR_NORTH].m_aBattle[0], r.m_aSeats[WAR_NORTH].m_aHand[1]);
+    std::swap(r.m_aSeats[WAR_NORTH].m_aBattle[1], r.m_aSeats[WAR_NORTH].m_aHand[2]);
     r.m_aSeats[0].m_nWarsWon = 5;
     r.m_aSeats[1].m_nWarsWon = 2;
     r.m_aSeats[0].m_abUnitDestroyed[1] = 1;
@@ -62,7 +66,7 @@ TEST(WarRecord, LayoutIsPinnedAndRoundTripsByteExact) {
     EXPECT_EQ(Int32At(bytes, 0), 0x01020304);
     EXPECT_EQ(Int32At(bytes, 4), 77);
     EXPECT_EQ(Int32At(bytes, 8), 0);
-    const uint8_t flags[] = {1, 0, 1, 0};
+    const uint8_t flags[] = {0, 0, 1, 0};
     for (size_t i = 0; i < sizeof flags; i++) EXPECT_EQ(bytes[12 + i], flags[i]) << 12 + i;
     for (int seat = 0; seat < 2; seat++) {
         const size_t at = seat == 0 ? 16 : 348;

@@ -1,0 +1,212 @@
+// A damaged save of War, Spite and Malice, Crook, SpaceFlight or Memory Match, restored through
+// the shell's restore in the real room: a card twice, a card missing, a seat or stage out of
+// range and a counter at its type's limit are each refused whole with the one message, the
+// restore false, and the table and the player's block as they were (the file's options, which
+// differ, never reach the profile).
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Card/crook/crookgamedata.h"
+#include "Card/crook/crookstate.h"
+#include "Card/memorymatch/memorygamedata.h"
+#include "Card/memorymatch/memorystate.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflightstate.h"
+#include "Card/spite/spitegamedata.h"
+#include "Card/spite/spitestate.h"
+#include "Card/war/wargamedata.h"
+#include "Card/war/warstate.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/stringlookup.h"
+#include "shell/gamesaver.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/savedialogstandin.h"
+
+namespace damagedsaves_family_tests {
+
+using Bytes = std::vector<uint8_t>;
+
+// One damage of a game's saved state, made on its record.
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+};
+
+// Reads the state block into Record, lets `change` damage it, and writes it back.
+template <class Record>
+std::function<void(Bytes&)> OnRecord(std::function<void(Record&)> change) {
+    return [change](Bytes& block) {
+        Record record;
+        ASSERT_TRUE(record.Read(block.data(), block.size())) << "the good save is taken";
+        change(record);
+        ASSERT_TRUE(record.Write(block.data(), block.size()));
+    };
+}
+
+struct GameRows {
+    const char* name;
+    int game;
+    int dataSize;
+    std::vector<Damage> damages;
+};
+
+// The last real card of a packed pile; -1 when the pile is empty.
+int LastCard(const CardCode* pile, int size) {
+    int last = -1;
+    for (int i = 0; i < size && pile[i] != EMPTY_CARD; i++) last = i;
+    return last;
+}
+
+std::vector<GameRows> Rows() {
+    return {
+        {"War",
+         WAR_GAME_NUMBER,
+         WAR_GAME_DATA_SIZE,
+         {{"a card twice",
+           OnRecord<WarRecord>([](WarRecord& r) { r.m_aSeats[0].m_aHand[0] = r.m_aSeats[1].m_aHand[0]; })},
+          {"a card missing", OnRecord<WarRecord>([](WarRecord& r) {
+               CardCode* hand = r.m_aSeats[0].m_aHand;
+               hand[LastCard(hand, WAR_PILE_SIZE)] = EMPTY_CARD;
+           })},
+          {"a result out of range", OnRecord<WarRecord>([](WarRecord& r) { r.m_nResult = 4; })},
+          {"a game over stage in a game in progress",
+           OnRecord<WarRecord>([](WarRecord& r) { r.m_bGameOverTalked = 1; })},
+          {"the turn at its limit", OnRecord<WarRecord>([](WarRecord& r) { r.m_nTurn = INT32_MAX; })}}},
+        {"Spite and Malice",
+         SPITE_GAME_NUMBER,
+         SPITE_GAME_DATA_SIZE,
+         {{"a card three times", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               r.m_aPlayers[0].m_aPayoff[0] = r.m_aStock[0];
+               r.m_aPlayers[1].m_aPayoff[0] = r.m_aStock[0];
+           })},
+          {"a card missing", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               r.m_aStock[LastCard(r.m_aStock, SPITE_DECK_SIZE)] = EMPTY_CARD;
+           })},
+          {"a seat to move out of range",
+           OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nSeatToMove = 2; })},
+          {"a score at its limit", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               r.m_aPlayers[0].m_nMatchScore = INT32_MAX;
+           })}}},
+        {"Crook",
+         CROOK_GAME_NUMBER,
+         CROOK_GAME_DATA_SIZE,
+         {{"a card twice", OnRecord<CrookRecord>(
+                               [](CrookRecord& r) { r.m_aSeats[0].m_aHand[1] = r.m_aSeats[0].m_aHand[0]; })},
+          {"a card outside the deck",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_aStock[0] = MakeCard(JACK, CLUBS); })},
+          {"a seat out of range", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nCurrentPlayer = 4; })},
+          {"a game state out of range", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = 4; })},
+          {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })}}},
+        {"SpaceFlight",
+         SPACE_FLIGHT_GAME_NUMBER,
+         SPACE_FLIGHT_GAME_DATA_SIZE,
+         {{"a safety twice", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
+               r.m_aDrawPile[0] = r.m_aDrawPile[1] = MakeCard(SAFETY_MINES, SAFETY_CARD);
+           })},
+          {"light years without their cards",
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_aTeams[0].m_nLightYears += 25; })},
+          {"a seat out of range",
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_nCurrentPlayer = 5; })},
+          {"the turn count at its limit",
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_nTurnCount = INT32_MAX; })}}},
+        {"Memory Match",
+         MEMORY_GAME_NUMBER,
+         MEMORY_GAME_DATA_SIZE,
+         {{"a picture three times", OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) {
+               int other = 1;
+               while (r.m_anRanks[other] == r.m_anRanks[0]) other++;
+               r.m_anRanks[0] = r.m_anRanks[other];
+           })},
+          {"a pair half matched",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_anHidden[0] = 1; })},
+          {"a seat out of range",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nCurrentPlayer = 2; })},
+          {"matches no game reaches", OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) {
+               r.m_bWaitingForFirstCard = 0;
+               r.m_anMatches[0] = 9830400;
+           })},
+          {"misses at their limit",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })}}},
+    };
+}
+
+class DamagedFamilySaveTest : public dravo_test::CardGameTest {
+protected:
+    void SetUp() override {
+        dravo_test::CardGameTest::SetUp();
+        if (!m_shell) return;
+        GetGameSaver()->SetSource(&m_source);
+    }
+    void TearDown() override {
+        GetGameSaver()->SetSource(nullptr);
+        dravo_test::CardGameTest::TearDown();
+    }
+
+    // The room's state as it would save it.
+    Bytes RoomState() {
+        Room* room = m_shell->GetCurrentRoom();
+        Bytes block(static_cast<size_t>(room->GetSaveStateSize()), 0);
+        room->SaveState(block.data());
+        return block;
+    }
+
+    dravo_test::SaveDialogStandIn m_source{"Family"};
+};
+
+TEST_F(DamagedFamilySaveTest, EachDamageIsRefusedWholeThroughTheShell) {
+    Player* human = SignIn("Sam", "user0.log");
+    for (const GameRows& rows : Rows()) {
+        SCOPED_TRACE(rows.name);
+        ASSERT_TRUE(m_shell->GoToGame(rows.game, -1, false));
+        ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoom() && m_shell->GetCurrentRoomNum() != 0; }));
+        Step(600);
+        // The player's profile on disk, and the game saved in a file.
+        ASSERT_TRUE(human->Save());
+        m_source.m_path.clear();
+        ASSERT_TRUE(GetGameSaver()->FindFreeFileName(m_source.m_path));
+        ASSERT_TRUE(GetGameSaver()->Write(false));
+        const Bytes good = RoomState();
+        Bytes goodFile;
+        ASSERT_TRUE(ReadWholeFile(m_source.m_path, goodFile, size_t(1) << 24));
+        ASSERT_GT(goodFile.size(), good.size() + 4 + static_cast<size_t>(rows.dataSize));
+        const size_t state = goodFile.size() - good.size();
+        ASSERT_EQ(Bytes(goodFile.begin() + static_cast<std::ptrdiff_t>(state), goodFile.end()), good);
+        const size_t options = state - 4 - static_cast<size_t>(rows.dataSize);
+        const uint8_t* profile = human->GetGameData(rows.game);
+        const Bytes profileBefore(profile, profile + rows.dataSize);
+
+        for (const Damage& damage : rows.damages) {
+            SCOPED_TRACE(damage.what);
+            Bytes block = good;
+            damage.apply(block);
+            ASSERT_NE(block, good);
+            Bytes file = goodFile;
+            std::copy(block.begin(), block.end(), file.begin() + static_cast<std::ptrdiff_t>(state));
+            file[options] ^= 0x5A;
+            ASSERT_TRUE(WriteFileAtomically(m_source.m_path.c_str(), file.data(), file.size()));
+            const size_t shown = dravo_test::Headless().m_boxes.GetShown().size();
+            EXPECT_FALSE(GetGameSaver()->RestoreSelected());
+            ASSERT_GT(dravo_test::Headless().m_boxes.GetShown().size(), shown);
+            EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().back().text,
+                      GetString("SID_SHELL_RESTOREDAMAGED"));
+            EXPECT_EQ(RoomState(), good);
+            const uint8_t* after = human->GetGameData(rows.game);
+            EXPECT_EQ(Bytes(after, after + rows.dataSize), profileBefore);
+        }
+        // The good save still restores.
+        ASSERT_TRUE(WriteFileAtomically(m_source.m_path.c_str(), goodFile.data(), goodFile.size()));
+        EXPECT_TRUE(GetGameSaver()->RestoreSelected());
+        EXPECT_EQ(RoomState(), good);
+        Step(5);
+    }
+}
+
+}  // namespace damagedsaves_family_tests

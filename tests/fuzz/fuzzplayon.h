@@ -1,0 +1,87 @@
+// The checks the harnesses of a game's stored data share: a saved game the game accepts, as the
+// game writes it, saves back the same bytes and plays on to its end through its self-play
+// without breaking a rule; a profile block reads into values that save back and read again
+// unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzzsupport.h"
+
+namespace dravo_fuzz {
+
+// A finding: the harness stops with the reason.
+[[noreturn]] inline void Finding(const std::string& what) {
+    std::fprintf(stderr, "finding: %s\n", what.c_str());
+    std::abort();
+}
+
+// The first Size bytes of the input, zero-filled when it is shorter.
+template <size_t Size>
+std::vector<uint8_t> Block(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> block(Size, 0);
+    std::memcpy(block.data(), data, size < Size ? size : Size);
+    return block;
+}
+
+// The block a Record takes from the input as the game writes it (its padding zero); empty when
+// the input is refused.
+template <class Record, size_t Size>
+std::vector<uint8_t> AcceptedBlock(const uint8_t* data, size_t size) {
+    Record record;
+    if (!record.Read(data, size)) return {};
+    std::vector<uint8_t> block(Size, 0);
+    if (!record.Write(block.data(), block.size())) Finding("an accepted block cannot be saved");
+    return block;
+}
+
+// A block a Record reads saves the same bytes back, and reads again.
+template <class Record>
+void RequireSameBytes(const std::vector<uint8_t>& block) {
+    Record record;
+    if (!record.Read(block.data(), block.size())) Finding("an accepted block read back refused");
+    std::vector<uint8_t> again(block.size(), 0);
+    if (!record.Write(again.data(), again.size()) || again != block)
+        Finding("an accepted block saves other bytes");
+}
+
+// A self-play's result: the game ended without an error.
+template <class Result>
+void RequirePlayedOn(const Result& result) {
+    if (!result.error.empty()) Finding(result.error);
+    if (!result.finished) Finding("the game did not end");
+}
+
+// A profile block read (its values validated) saves bytes that read and save again the same.
+template <class Data>
+std::vector<uint8_t> ValidatedProfile(const std::vector<uint8_t>& block) {
+    Data data;
+    if (!data.Read(block.data(), block.size())) Finding("a full profile block refused");
+    std::vector<uint8_t> once(block.size(), 0), twice(block.size(), 0);
+    Data again;
+    if (!data.Write(once.data(), once.size()) || !again.Read(once.data(), once.size()) ||
+        !again.Write(twice.data(), twice.size()) || once != twice)
+        Finding("a validated profile block changes when read again");
+    return once;
+}
+
+// A harness of one game's stored data: an even first byte picks the saved game, an odd one the
+// profile block; the byte goes along as the mix of options to play with, the rest is the block.
+template <class Saved, class Profile>
+int SavedGameOrProfile(const uint8_t* data, size_t size, Saved saved, Profile profile) {
+    Setup();
+    if (size < 1) return 0;
+    if (data[0] % 2 == 0)
+        saved(data[0], data + 1, size - 1);
+    else
+        profile(data[0], data + 1, size - 1);
+    return 0;
+}
+
+}  // namespace dravo_fuzz
