@@ -52,6 +52,11 @@ inline bool InRange(int32_t value, int32_t low, int32_t high) {
 inline bool IsSavedCount(int32_t value) {
     return InRange(value, 0, kSavedCountLimit);
 }
+// A saved counter stepped by play stops at the saved-count limit, so that every position play
+// reaches stays one the saved-game check accepts.
+inline int32_t StepSavedCount(int32_t count) {
+    return count < kSavedCountLimit ? count + 1 : count;
+}
 
 // A stored flag is 0 or 1.
 inline bool IsStoredFlag(uint8_t flag) {
@@ -170,6 +175,21 @@ bool ReadCardBlock(Record& record, const uint8_t* block, size_t size, Transfer t
     return true;
 }
 
+// ReadCardBlock for a saved position: also false when the record read would not save back to
+// the same bytes (padding or a field written otherwise than read).
+template <size_t Size, class Record, class Transfer, class Usable>
+bool ReadExactCardBlock(Record& record, const uint8_t* data, size_t size, Transfer transfer, Usable usable) {
+    Record read;
+    if (!ReadCardBlock<Size>(read, data, size, transfer, usable)) return false;
+    // Bytes the transfer skips keep what the data holds.
+    uint8_t again[Size];
+    std::memcpy(again, data, Size);
+    if (!WriteCardBlock<Size>(read, again, Size, transfer) || std::memcmp(again, data, Size) != 0)
+        return false;
+    record = read;
+    return true;
+}
+
 // A game's block of the player profile. Data derives from CardProfileBlock<Data, Size> and has
 // a static Transfer(io, data) listing its fields, InitOptions (the option defaults),
 // InitStatistics (zeroed statistics) and Validate (a value out of its range takes its default).
@@ -254,8 +274,8 @@ struct CardStateBlock {
 
     // False when the data is null or shorter than Size.
     bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is null or short or holds a record IsUsable
-    // refuses.
+    // False, and nothing changed, when the data is null or short, holds a record IsUsable
+    // refuses or does not save back to the same bytes.
     bool Read(const uint8_t* data, size_t size);
     // Whether Read takes the data.
     static bool Accepts(const uint8_t* data, size_t size) {
@@ -272,7 +292,7 @@ bool CardStateBlock<Block, Size>::Write(uint8_t* data, size_t size) const {
 
 template <class Block, size_t Size>
 bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<Size>(
+    return ReadExactCardBlock<Size>(
         static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
         [](const Block& block) { return Block::IsUsable(block); });
 }
