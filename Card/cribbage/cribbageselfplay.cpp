@@ -23,6 +23,10 @@ CribbageSelfPlay::CribbageSelfPlay(const CribbageGameData& options, const Cribba
 
 void CribbageSelfPlay::Build(int32_t seed) {
     StartRun(seed);
+    m_bResumed = false;
+    CribbageGameData data;
+    data.Read(m_block, sizeof m_block);
+    m_nGamesAtStart = data.m_nGamesPlayed;
     SeedHuman(seed);
     m_pGame.reset();
     m_pState = std::make_unique<CribbageState>(this);
@@ -45,6 +49,7 @@ CribbageSelfPlayResult CribbageSelfPlay::PlayGames(int32_t seed, int saveStep, i
 
 CribbageSelfPlayResult CribbageSelfPlay::ResumeGames(const std::vector<uint8_t>& saved, int32_t restSeed) {
     Build(restSeed);
+    m_bResumed = true;
     cribbage_selfplay::SavedGame game{m_pState->gameState};
     if (!RestoreGame(game, saved)) return m_result;
     SeedSelfPlayRandom(restSeed);
@@ -155,7 +160,11 @@ void CribbageSelfPlay::ShowStandings(bool gameOver) {
     if (!gameOver || won0 == won1) Fail("a game ended without one seat on 121");
     CribbageGameData data;
     data.Read(m_block, sizeof m_block);
-    if (data.m_nGamesPlayed != m_result.games) Fail("the games played were not counted once per game");
+    // Counted from the profile's count at the start, which stops at its limit; a restored game
+    // may have been counted before it was saved.
+    const int uncounted = m_result.games - (data.m_nGamesPlayed - m_nGamesAtStart);
+    if (uncounted != 0 && !(m_bResumed && uncounted == 1) && data.m_nGamesPlayed != kStoredCountLimit)
+        Fail("the games played were not counted once per game");
     if (m_result.games >= m_run.games)
         m_bDone = true;
     else

@@ -94,4 +94,6 @@ private:
     std::unique_ptr<CribbageAI> m_pAI;
     std::unique_ptr<CribbageGame> m_pGame;
     uint64_t m_nHumanSeed = 0;
+    bool m_bResumed = false;  // the run went on from a saved game
+    int m_nGamesAtStart = 0;  // the profile's games played when the run began
 };

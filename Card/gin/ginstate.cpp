@@ -174,6 +174,11 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     const int current = b.m_nCurrentPlayer;
     if (held[1 - current] != GIN_DEAL_SIZE || !InRange(held[current], GIN_DEAL_SIZE, GIN_HAND_SIZE))
         return false;
+    // Between turns the discard pile holds the up card or a discard; the up card's two turns
+    // are the non-dealer's, then the dealer's.
+    if (held[current] == GIN_DEAL_SIZE && discards == 0) return false;
+    if (b.m_nTurnNumber <= 2 && current != (b.m_nTurnNumber == 1 ? 1 - b.m_nDealer : b.m_nDealer))
+        return false;
     const bool handOver = b.m_nKnocker != -1 || (stock <= 2 && held[current] == GIN_DEAL_SIZE);
     if (handOver && held[current] != GIN_DEAL_SIZE) return false;
     if (b.m_bHandScored && (b.m_nKnocker == -1 || stock <= 2)) return false;
