@@ -191,6 +191,14 @@ bool CanastaPosition::IsUsable(const CanastaPosition& b) {
     // somewhere, once, and a score at the target comes only from the hand just scored.
     if (total == 0) return IsDealPending(b);
     if (!pack.IsWhole()) return false;
+    // A team lays rank cards short of its initial meld only in its own turn, after the draw.
+    for (int team = 0; team < CANASTA_NUM_TEAMS; team++) {
+        if (b.m_abHasMelded[team]) continue;
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+            if (b.m_aMelds[team][row][0] != EMPTY_CARD && (b.m_nCurrentPlayer % CANASTA_NUM_TEAMS != team ||
+                                                           !b.m_aSeats[b.m_nCurrentPlayer].m_bHasDrawn))
+                return false;
+    }
     for (int32_t score : b.m_anScore)
         if (score >= CANASTA_GAME_TARGET && !b.m_bHandScored) return false;
     return true;

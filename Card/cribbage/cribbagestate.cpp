@@ -180,6 +180,9 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     if (b.m_nStarter != EMPTY_CARD && StandardCardIndex(b.m_nStarter) < 0) return false;
     // Dealt, the 52 cards lie in the hands, the crib tray, the crib, the played cards and the
     // pack, each once; before the deal the table holds none.
+    // Before the first match the table holds nothing.
+    if (b.m_nStage == CRIBBAGE_STAGE_NONE && (b.m_nMatchNumber != 0 || b.m_aDeck[0] != EMPTY_CARD))
+        return false;
     return b.m_aDeck[0] == EMPTY_CARD ? cards == 0 : pack.IsWhole();
 }
 

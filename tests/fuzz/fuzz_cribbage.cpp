@@ -38,6 +38,8 @@ void CribbageSavedGame(uint8_t selector, const uint8_t* data, size_t size) {
     std::vector<uint8_t> saved(CRIBBAGE_STATE_SIZE);
     if (!block.Write(saved.data(), saved.size()) || std::memcmp(saved.data(), data, saved.size()) != 0)
         std::abort();
+    // A table before its first match waits for the room to start one.
+    if (block.m_nStage == CRIBBAGE_STAGE_NONE) return;
     CribbageGameData options;
     options.m_nSkillLevel = 1 + (selector >> 4) % 3;
     options.m_bMuggins = (selector >> 6) & 1;
