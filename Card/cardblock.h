@@ -119,6 +119,21 @@ inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
     return (suit - CLUBS) * 13 + rank - 1;
 }
 
+// A packed card array of a saved block: cards from the front, then empty slots only. Each card
+// has an index(card) of the pack (-1 for none) and, with `pack`, is taken from it. Gives the
+// count, -1 for a bad array.
+template <int Kinds, class Index>
+int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
+    const int count = CountPackedCards(cards, capacity);
+    for (int i = count; i < capacity; i++)
+        if (cards[i] != EMPTY_CARD) return -1;
+    for (int i = 0; i < count; i++) {
+        const int at = index(cards[i]);
+        if (at < 0 || (pack && !pack->Take(at))) return -1;
+    }
+    return count;
+}
+
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
 // and the field keeps its value.
 template <class Field>

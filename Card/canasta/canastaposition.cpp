@@ -15,15 +15,9 @@ int CodeIndex(CardCode card) {
     return StandardCardIndex(card, true);
 }
 
-// Cards packed from the front, each a Canasta card; with `pack`, each taken from it. Gives the
-// count, -1 for a bad array.
+// Cards packed from the front, each a Canasta card; with `pack`, each taken from it.
 int CheckCards(const CardCode* cards, int capacity, CanastaPack* pack) {
-    const int count = CountPackedCards(cards, capacity);
-    for (int i = count; i < capacity; i++)
-        if (cards[i] != EMPTY_CARD) return -1;
-    for (int i = 0; i < count; i++)
-        if (!IsCanastaCard(cards[i]) || (pack && !pack->Take(CodeIndex(cards[i])))) return -1;
-    return count;
+    return CheckPackedCards(cards, capacity, pack, CodeIndex);
 }
 
 // A card a meld row may hold: its rank, or wild in the rows of 4 to ace.

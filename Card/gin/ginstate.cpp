@@ -40,15 +40,9 @@ bool IsGinCard(CardCode card) {
 
 using GinPack = CardPackCount<GIN_PILE_SIZE>;
 
-// Cards packed from the front, each of the pack; with `pack`, each taken from it. Gives the
-// count, -1 for a bad array.
+// Cards packed from the front, each of the pack; with `pack`, each taken from it.
 int CheckGinCards(const CardCode* cards, int capacity, GinPack* pack) {
-    const int count = CountPackedCards(cards, capacity);
-    for (int i = count; i < capacity; i++)
-        if (cards[i] != EMPTY_CARD) return -1;
-    for (int i = 0; i < count; i++)
-        if (!IsGinCard(cards[i]) || (pack && !pack->Take(StandardCardIndex(cards[i])))) return -1;
-    return count;
+    return CheckPackedCards(cards, capacity, pack, [](CardCode card) { return StandardCardIndex(card); });
 }
 
 // The most a hand's results reach: ten cards of deadwood at ten each, the gin bonus, and the

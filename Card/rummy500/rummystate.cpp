@@ -87,15 +87,10 @@ bool IsPackCardCode(CardCode card) {
 
 using RummyPack = CardPackCount<RUMMY_PILE_SIZE>;
 
-// Cards packed from the front, each of the pack; with `pack`, each taken from it. Gives the
-// count, -1 when damaged.
+// Cards packed from the front, each of the pack; with `pack`, each taken from it.
 int CheckCards(const CardCode* cards, int capacity, RummyPack* pack) {
-    const int count = CountPackedCards(cards, capacity);
-    for (int i = count; i < capacity; i++)
-        if (cards[i] != EMPTY_CARD) return -1;
-    for (int i = 0; i < count; i++)
-        if (!IsPackCardCode(cards[i]) || (pack && !pack->Take(StandardCardIndex(cards[i], true)))) return -1;
-    return count;
+    return CheckPackedCards(cards, capacity, pack,
+                            [](CardCode card) { return StandardCardIndex(card, true); });
 }
 
 // A total within the limit the scoring holds it to, and this hand's points on top.
