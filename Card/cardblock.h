@@ -290,7 +290,7 @@ struct CardStateBlock {
     // False when the data is null or shorter than Size.
     bool Write(uint8_t* data, size_t size) const;
     // False, and nothing changed, when the data is null or short, holds a record IsUsable
-    // refuses or does not save back to the same bytes.
+    // refuses or (for a Block with kExactBytes) does not save back to the same bytes.
     bool Read(const uint8_t* data, size_t size);
     // Whether Read takes the data.
     static bool Accepts(const uint8_t* data, size_t size) {
@@ -307,9 +307,13 @@ bool CardStateBlock<Block, Size>::Write(uint8_t* data, size_t size) const {
 
 template <class Block, size_t Size>
 bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
-    return ReadExactCardBlock<Size>(
-        static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
-        [](const Block& block) { return Block::IsUsable(block); });
+    const auto transfer = [](auto& io, auto& block) { Block::Transfer(io, block); };
+    const auto usable = [](const Block& block) { return Block::IsUsable(block); };
+    // A block with kExactBytes also refuses data it would not save back byte for byte.
+    if constexpr (requires { Block::kExactBytes; })
+        return ReadExactCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
+    else
+        return ReadCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
 }
 
 // A saved game of two state blocks one after the other: the live state, then the state at the

@@ -92,6 +92,9 @@ struct CanastaPosition : CardStateBlock<CanastaPosition, CANASTA_POSITION_SIZE> 
     int32_t m_nEvent = CANASTA_EVENT_NONE;
     int32_t m_nEventSeat = -1;
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a position the rules cannot play on from: a seat,

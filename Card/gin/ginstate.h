@@ -94,6 +94,9 @@ struct GinStateBlock : CardStateBlock<GinStateBlock, GIN_STATE_BLOCK_SIZE> {
     uint8_t m_bThinkPauseDone = 0;
     GinPlayerRecord m_aPlayers[GIN_NUM_PLAYERS];
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, turn,
