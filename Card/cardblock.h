@@ -52,6 +52,11 @@ inline bool InRange(int32_t value, int32_t low, int32_t high) {
 inline bool IsSavedCount(int32_t value) {
     return InRange(value, 0, kSavedCountLimit);
 }
+// A saved counter stepped by play stops at the saved-count limit, so that every position play
+// reaches stays one the saved-game check accepts.
+inline int32_t StepSavedCount(int32_t count) {
+    return count < kSavedCountLimit ? count + 1 : count;
+}
 
 // A stored flag is 0 or 1.
 inline bool IsStoredFlag(uint8_t flag) {
@@ -114,6 +119,21 @@ inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
     return (suit - CLUBS) * 13 + rank - 1;
 }
 
+// A packed card array of a saved block: cards from the front, then empty slots only. Each card
+// has an index(card) of the pack (-1 for none) and, with `pack`, is taken from it. Gives the
+// count, -1 for a bad array.
+template <int Kinds, class Index>
+int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
+    const int count = CountPackedCards(cards, capacity);
+    for (int i = count; i < capacity; i++)
+        if (cards[i] != EMPTY_CARD) return -1;
+    for (int i = 0; i < count; i++) {
+        const int at = index(cards[i]);
+        if (at < 0 || (pack && !pack->Take(at))) return -1;
+    }
+    return count;
+}
+
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
 // and the field keeps its value.
 template <class Field>
@@ -166,6 +186,21 @@ bool ReadCardBlock(Record& record, const uint8_t* block, size_t size, Transfer t
     ByteReader reader(block, size);
     transfer(reader, read);
     if (!reader.Ok() || !usable(read)) return false;
+    record = read;
+    return true;
+}
+
+// ReadCardBlock for a saved position: also false when the record read would not save back to
+// the same bytes (padding or a field written otherwise than read).
+template <size_t Size, class Record, class Transfer, class Usable>
+bool ReadExactCardBlock(Record& record, const uint8_t* data, size_t size, Transfer transfer, Usable usable) {
+    Record read;
+    if (!ReadCardBlock<Size>(read, data, size, transfer, usable)) return false;
+    // Bytes the transfer skips keep what the data holds.
+    uint8_t again[Size];
+    std::memcpy(again, data, Size);
+    if (!WriteCardBlock<Size>(read, again, Size, transfer) || std::memcmp(again, data, Size) != 0)
+        return false;
     record = read;
     return true;
 }
@@ -254,8 +289,8 @@ struct CardStateBlock {
 
     // False when the data is null or shorter than Size.
     bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is null or short or holds a record IsUsable
-    // refuses.
+    // False, and nothing changed, when the data is null or short, holds a record IsUsable
+    // refuses or (for a Block with kExactBytes) does not save back to the same bytes.
     bool Read(const uint8_t* data, size_t size);
     // Whether Read takes the data.
     static bool Accepts(const uint8_t* data, size_t size) {
@@ -272,9 +307,13 @@ bool CardStateBlock<Block, Size>::Write(uint8_t* data, size_t size) const {
 
 template <class Block, size_t Size>
 bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<Size>(
-        static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
-        [](const Block& block) { return Block::IsUsable(block); });
+    const auto transfer = [](auto& io, auto& block) { Block::Transfer(io, block); };
+    const auto usable = [](const Block& block) { return Block::IsUsable(block); };
+    // A block with kExactBytes also refuses data it would not save back byte for byte.
+    if constexpr (requires { Block::kExactBytes; })
+        return ReadExactCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
+    else
+        return ReadCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
 }
 
 // A saved game of two state blocks one after the other: the live state, then the state at the
