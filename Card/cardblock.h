@@ -106,6 +106,13 @@ private:
     uint8_t m_anLeft[Kinds] = {};
 };
 
+// Whether every slot of the card array is empty.
+inline bool AreSlotsEmpty(const CardCode* cards, int count) {
+    for (int i = 0; i < count; ++i)
+        if (cards[i] != EMPTY_CARD) return false;
+    return true;
+}
+
 // Takes the cards of a slot array packed from the front into the pack count and adds how many
 // there were to `taken`; false for a card refused or one after an empty slot.
 template <int Kinds, class Index>

@@ -85,8 +85,15 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
 bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
     const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
     const int trickNumber = b.m_cTrickNumber;
-    // Before the deal the slots hold nothing the flow reads.
-    if (trickNumber == 0) return true;
+    // Before the deal every place is empty: the deal fills the hands.
+    if (trickNumber == 0) {
+        for (const PitchSeat& seat : b.m_aSeat)
+            if (seat.m_wTrickCard != EMPTY_CARD || !AreSlotsEmpty(seat.m_awHand, PITCH_HAND_SIZE) ||
+                !AreSlotsEmpty(seat.m_awPlayed, PITCH_NUM_TRICKS) ||
+                !AreSlotsEmpty(seat.m_awTaken, PITCH_TAKEN_SIZE))
+                return false;
+        return true;
+    }
     // The dealt cards: each seat's hand and the cards it played, six in all, each card once.
     CardPackCount<52> dealt(1);
     CardSet played;

@@ -86,8 +86,13 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
 bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
     const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
     const int trickNumber = b.m_nTrickNumber;
-    // Before the deal the slots hold nothing the flow reads.
-    if (trickNumber == 0) return true;
+    // Before the deal every place is empty: the deal fills the hands.
+    if (trickNumber == 0) {
+        for (const SpadesSeat& seat : b.m_aSeats)
+            if (!AreSlotsEmpty(seat.m_aHand, SPADES_HAND_SIZE) || seat.m_nCardPlayed != EMPTY_CARD)
+                return false;
+        return true;
+    }
     CardPackCount<52> held(1);
     int heldCount = 0;
     int counts[SPADES_NUM_PLAYERS] = {};

@@ -15,18 +15,12 @@
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
-#include "Card/euchre/euchreselfplay.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidstate.h"
-#include "Card/pinochle/pinochleselfplay.h"
-#include "Card/pitch/pitchselfplay.h"
-#include "Card/skat/skatselfplay.h"
-#include "Card/spades/spadesselfplay.h"
-#include "Card/tarot/tarotselfplay.h"
 #include "app/cardgames.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/prf.h"
@@ -241,33 +235,10 @@ void SeedFromArchive(const fs::path& archivePath, ResourceTypeCode type, const s
     }
 }
 
-// The trick games' saved games from their self-plays at a few steps of a seeded game, and their
-// default profile blocks, each behind the selector of its harness.
-template <class Play>
-void SeedTrickGame(const std::string& harness, const std::vector<uint8_t>& profile, Play play) {
-    for (int step : {3, 40, 200, 600}) {
-        const std::vector<uint8_t> saved = play(step);
-        if (!saved.empty()) Seed(harness, "step" + std::to_string(step), WithSelector(0, saved));
-    }
-    Seed(harness, "profile", WithSelector(1, profile));
-}
-
-void SeedTrickGames() {
-    SeedTrickGame("spades", OptionBlock<SpadesGameData>(SPADES_GAME_DATA_SIZE),
-                  [](int step) { return SpadesSelfPlay(SpadesGameData()).PlayGame(5, step, 6).saved; });
-    SeedTrickGame("pitch", OptionBlock<PitchGameData>(PITCH_GAME_DATA_SIZE),
-                  [](int step) { return PitchSelfPlay(PitchGameData(), false).PlayGame(5, step, 6).saved; });
-    SeedTrickGame("tarot", OptionBlock<TarotGameData>(TAROT_GAME_DATA_SIZE),
-                  [](int step) { return TarotSelfPlay(TarotGameData(), false).PlayGame(5, step, 6).saved; });
-    SeedTrickGame("euchre", OptionBlock<EuchreGameData>(EUCHRE_GAME_DATA_SIZE),
-                  [](int step) { return EuchreSelfPlay(EuchreGameData()).PlayGame(5, step, 6).saved; });
-    SeedTrickGame("pinochle", OptionBlock<PinochleGameData>(PINOCHLE_GAME_DATA_SIZE),
-                  [](int step) { return PinochleSelfPlay(PinochleGameData()).PlayGame(5, step).saved; });
-    SeedTrickGame("skat", OptionBlock<SkatGameData>(SKAT_GAME_DATA_SIZE),
-                  [](int step) { return SkatSelfPlay(SkatGameData()).PlayGame(5, step).saved; });
-}
-
 }  // namespace
+
+// In fuzzseeds_trick.cpp: the trick games' first corpora.
+void SeedTrickGames(const fs::path& out);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -294,7 +265,7 @@ int main(int argc, char** argv) {
         Seed("gameblock", "gofish" + std::to_string(steps), WithSelector(2, GoFishBlock(steps)));
     Seed("gameblock", "oldmaid", WithSelector(3, OldMaidBlock()));
 
-    SeedTrickGames();
+    SeedTrickGames(g_out);
 
     Seed("bridge", "dealt", WithSelector(0, BridgeBlock()));
     Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
