@@ -1,11 +1,10 @@
 // Canasta: a computer seat's turn plan (go-out, initial-meld and meld searches with the plan
 // score) on positions from real games and on worst cases (25-card hands with most rows open), and
-// a full discard rating of a 25-card hand, with the slowest of each beside the mean (goal: the
-// worst case inside one 16 ms frame); and games a second of self-play.
+// a full discard rating of a 25-card hand, with the slowest of each by processor time beside the
+// mean (goal: the worst case inside one 16 ms frame); and games a second of self-play.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <vector>
 
@@ -16,16 +15,11 @@
 #include "Card/cardselfplay.h"
 
 #include "gamesreporter.h"
+#include "threadcpu.h"
 
 namespace {
 
 constexpr double kGoalGamesPerSecond = 2;
-
-int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Four computer seats of one skill; every move applied at once; the positions where a seat is
 // about to plan its melds are kept.
@@ -120,9 +114,9 @@ void Measure(benchmark::State& bench, const std::vector<CanastaPosition>& positi
     int64_t slowest = 0;
     for (const CanastaPosition& position : positions) {
         state.Live() = position;
-        const int64_t start = NowNs();
+        const int64_t start = ThreadCpuNs();
         work();
-        slowest = std::max(slowest, NowNs() - start);
+        slowest = std::max(slowest, ThreadCpuNs() - start);
     }
     bench.counters["slowest_ms"] = static_cast<double>(slowest) / 1e6;
 }

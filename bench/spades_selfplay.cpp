@@ -1,6 +1,7 @@
 // Games per second of Spades self-play with the computer player in every seat, per skill level,
-// and the slowest single bid or card decision seen (target: well under one 16 ms frame); the
-// seeded stand-in alone gives the cost of the rules, the turn flow and the checks.
+// and the slowest single bid or card decision seen by processor time (target: well under one
+// 16 ms frame); the seeded stand-in alone gives the cost of the rules, the turn flow and the
+// checks.
 #include <benchmark/benchmark.h>
 
 #include "Card/spades/spadesselfplay.h"

@@ -951,7 +951,8 @@ bool CanastaAI::AnswerGoOut(int answeringSeat, int skill) {
     for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
         const int total = plan.Total(row);
         const int reach = total + CountPlanRank(plan, row);
-        if (total > 0 && total <= 5 && reach > 5 && asker > 3) return false;
+        // An empty row counts too: the naturals in hand would start a canasta of their own.
+        if (total <= 5 && reach > 5 && asker > 3) return false;
         if (total == 6 && reach > 6) return false;
     }
     return true;

@@ -408,9 +408,8 @@ void CribbageGame::RecordMatchStatistics() {
     m_hooks.SaveCurrentPlayer();
 }
 
-// The loser of a game deals the next one.
+// The next game is dealt by the dealer of the game just won.
 void CribbageGame::EndGame() {
-    if (m_state.IsGameWon()) m_state.gameState.m_nDealer = CribbageState::OtherSeat(m_state.GetGameWinner());
     if (m_state.IsSevenGameMatch() && m_state.IsMatchOver()) {
         m_state.SetStage(CRIBBAGE_STAGE_MATCHOVER);
     } else {

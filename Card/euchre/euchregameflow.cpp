@@ -41,6 +41,14 @@ constexpr EuchreLine kLines[22] = {
     {1, -1, -1, 1046, 0.75, false},
 };
 
+// The card tutorial panel's topics.
+const CardTutorialTopic kTutorialTopics[] = {
+    {"SID_TUTORIAL_SUMMARY", "SID_EUCHRE_TUTORIAL_SUMMARY", 600, -1},
+    {"SID_TUTORIAL_HOWTOPLAY", "SID_EUCHRE_TUTORIAL_HOWTOPLAY", 600, -1},
+    {"SID_TUTORIAL_RULES", "SID_EUCHRE_TUTORIAL_RULES", 600, -1},
+    {"SID_TUTORIAL_OPTIONS", "SID_EUCHRE_TUTORIAL_OPTIONS", 600, -1},
+};
+
 }  // namespace euchregame_flow
 
 void Euchre_Game::RunState(int state) {
@@ -172,6 +180,7 @@ void Euchre_Game::StartHand() {
     AdvanceDealer();
     newGamePending = false;
     m_hooks.UpdateScoreBoard();
+    m_hooks.SetTutorialContent("SID_EUCHRE_EUCHRE", euchregame_flow::kTutorialTopics);
     m_hooks.RefreshTableButtons();
 }
 

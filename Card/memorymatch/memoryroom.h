@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/memorymatch/memorygame.h"
 #include "Card/memorymatch/memorystate.h"
@@ -97,6 +98,7 @@ public:
     int m_nSettingsPlayers = 1;
 
 private:
+    CardFeatureTimer m_feature{"Games.MemoryMatch"};
     MemoryTimer* m_pClock = nullptr;
     MemoryPlayerStart* m_pStarterBanner = nullptr;
 };

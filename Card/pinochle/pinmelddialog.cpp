@@ -151,26 +151,25 @@ void PinMeldDialog::ShowMeldTiles(const PinochlePlayer& player) {
         ++k;
     }
     m_pShownPlayer = &player;
-    if (&player == m_game.meldingPlayer) {
-        UpdateMeldTitle(player);
-        return;
-    }
-    // Another player's meld: his name and points.
-    const char* name = m_game.GetHooks().GetPlayerName(player.seat);
-    const std::string title = FormatText(GetString("SID_PINOCHLE_MELD_FORMAT2"), {name ? name : ""}) + ": " +
-                              std::to_string(player.meldPoints);
-    m_pTitle->SetText(title.c_str());
+    UpdateMeldTitle(player);
 }
 
 void PinMeldDialog::UpdateMeldTitle(const PinochlePlayer& player) {
-    char text[120];
     const bool still = !player.didMeld && m_game.meldBoxMode == 2;
-    if (player.meldPoints != 0)
-        std::snprintf(text, sizeof text, GetString("SID_PINOCHLE_YOURMELD_FORMAT"), player.meldPoints);
-    else
-        std::snprintf(text, sizeof text, "%s",
-                      GetString(still ? "SID_PINOCHLE_YOURMELD_STILLMELDING" : "SID_PINOCHLE_YOURMELD"));
-    m_pTitle->SetText(text);
+    std::string title;
+    if (player.IsHuman()) {
+        title = player.meldPoints != 0
+                    ? FormatText(GetString("SID_PINOCHLE_YOURMELD_FORMAT"), {player.meldPoints})
+                    : GetString(still ? "SID_PINOCHLE_YOURMELD_STILLMELDING" : "SID_PINOCHLE_YOURMELD");
+    } else {
+        const char* name = m_game.GetHooks().GetPlayerName(player.seat);
+        if (!name) name = "";
+        title = player.meldPoints != 0
+                    ? FormatText(GetString("SID_PINOCHLE_PLAYERMELD_FORMAT"), {name, player.meldPoints})
+                : still ? FormatText(GetString("SID_PINOCHLE_PLAYERMELD_STILLMELDING"), {name})
+                        : FormatText(GetString("SID_PINOCHLE_MELD_FORMAT3"), {name});
+    }
+    m_pTitle->SetText(title.c_str());
 }
 
 std::string PinMeldDialog::DescribeMeld(const PinochlePlayer& player, int j, bool twoHand) {

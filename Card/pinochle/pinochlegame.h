@@ -351,7 +351,8 @@ private:
     void ReadTrickWinners();
 
     PinochleHooks& m_hooks;
-    Random m_random{1};
+    // Seeded once from the application's generator, so a new table never restarts the stream.
+    Random m_random{RandomInt(0x7fffffff)};
     int m_nNextState = PINOCHLE_STATE_NONE;
     bool m_bSaveOffered = false;
 };

@@ -285,7 +285,8 @@ int PitchState::GetMatchWinner() const {
 }
 
 bool PitchState::IsGameUnstarted() const {
-    if (m_live.m_nHandNumber != 1) return false;
+    // A replay keeps the real game aside: leaving or restoring must ask first.
+    if (Host().IsSaveBlocked() || m_live.m_nHandNumber != 1) return false;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         if (Host().IsPlayerHuman(seat) && m_live.m_aSeat[seat].m_cBid == -1) return true;
     return false;

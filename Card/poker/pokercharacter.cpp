@@ -1,5 +1,6 @@
 #include "Card/poker/pokercharacter.h"
 
+#include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergame.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
@@ -14,6 +15,15 @@ void PokerRoomHooks::SayLine(const PokerLineRequest&, PokerScript* cue) {
 
 void PokerRoomHooks::DealCard(int seat, bool faceUp, PokerScript* cue) {
     ShowCards(seat, faceUp);
+    if (cue) cue->Cue();
+}
+
+void PokerRoomHooks::DealWidowCard(PokerCard& card, int x, int y, int priority, PokerScript* cue) {
+    if (PokerCardActor* actor = card.actor) {
+        actor->SetPosition(x, y);
+        actor->SetPriority(priority);
+        actor->ShowBack();
+    }
     if (cue) cue->Cue();
 }
 

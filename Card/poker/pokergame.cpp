@@ -35,6 +35,8 @@ void PokerGame::CreatePlayers() {
     theWidow->SetSeatNumber(-1);
     theWidow->SetPlayerType(1);
     theWidow->Initialize(true);
+    theWidow->nSeatX = kWidowSeatX;
+    theWidow->nSeatY = kWidowSeatY;
     for (int seat = 0; seat < 8; ++seat) {
         if (!thePlayers[seat]) thePlayers[seat] = new PokerPlayer(this);
         PokerPlayer& p = *thePlayers[seat];
@@ -85,13 +87,21 @@ void PokerGame::ResetBankrolls() {
 
 void PokerGame::ClearTable(bool clearPot) {
     for (int seat = 0; seat < 8; ++seat) Room().HideAction(seat);
+    HideSplitMarker();
     if (clearPot) ClearPotDisplay();
     ClearAllCards();
     Room().HideDialogs();
 }
 
 void PokerGame::ClearAllCards() {
-    if (theWidow) theWidow->ClearCards();
+    if (theWidow && theWidow->hand) {
+        for (int i = 0; i < theWidow->hand->Size(); ++i)
+            if (PokerCardActor* actor = static_cast<PokerCard*>(theWidow->hand->At(i))->actor) {
+                actor->SetMotion(nullptr);
+                actor->Hide();
+            }
+        theWidow->ClearCards();
+    }
     for (int seat = 0; seat < 8; ++seat) {
         if (thePlayers[seat] && IsOccupied(seat)) {
             Room().HideCards(seat);

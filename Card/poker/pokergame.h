@@ -187,6 +187,21 @@ public:
     // Dealing (pokergamedeal.cpp).
     void PrepareDeck();
     void DealCards(PokerPlayer* player, int count, bool faceUp, PokerScript* cue);
+    // The next card face down to the widow holder, into its place in the cross.
+    void DealToWidow(PokerPlayer* holder, PokerScript* cue);
+    PokerPlayer* GetWidow() const { return theWidow; }
+    // Where the widow holder sits: its cards lie where a seat's there would.
+    static constexpr int kWidowSeatX = 186;
+    static constexpr int kWidowSeatY = 326;
+    // The widow's cross about the holder's card place, 22 pixels to an arm: top, left, bottom,
+    // right, then the middle, over all but the bottom card.
+    struct WidowPlace {
+        int dx;
+        int dy;
+        int priority;
+    };
+    static constexpr int kWidowCards = 5;
+    static WidowPlace GetWidowPlace(int k);
     void ArrangeHand(int seat, bool sort);
     void ResetDeckCounter() { nDeckCounter = 0; }
     void ShuffleDiscardPile();
@@ -212,6 +227,15 @@ public:
     void UpdateHandCountText();
     void PlayChipSound() { Room().PlaySound(4022); }
 
+    // The split of a four-card widow: after card 1..4 (0 leaves it as it is), marked above the
+    // widow; the suit and whether the card at the split ranks eight or higher.
+    void SetSplitPosition(int nCardIndex);
+    int GetSplitPosition() const { return suitSplitPosition; }
+    // False (reported) without a split or a four-card widow.
+    bool GetSplitSuit(PokerCardSuit& suit) const;
+    bool IsSplitCardHigh() const;
+    void HideSplitMarker() { Room().HideWidowSplitMarker(); }
+
     int nHandsPlayed = 0;
     PokerPot thePot;
     PokerFlowState flow;
@@ -219,6 +243,8 @@ public:
 
 private:
     PokerCard* NextCardToDeal();
+    // The widow card at the split; null (reported) without one.
+    const PokerCard* GetSplitCard() const;
     // The five values of a variation code; false (reported) for a code the table does not know.
     bool SetVariationValues(int code, bool apply);
 
@@ -252,6 +278,7 @@ private:
     int nDiscardPileCounter = 0;
     int nDiscardPileLimit = 0;
     int nChipPictures = 0;
+    int suitSplitPosition = 0;
     uint8_t bCasinoTournamentInProgress = 0;
     int nTournamentRoundsPlayed = 0;
     int nTournamentRounds = 0;

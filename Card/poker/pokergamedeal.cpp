@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "Card/poker/pokergame.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "shell/card/cardcode.h"
 
 void PokerGame::PrepareDeck() {
@@ -38,6 +39,33 @@ void PokerGame::DealCards(PokerPlayer* player, int count, bool faceUp, PokerScri
         Room().DealCard(player->GetSeatNumber(), faceUp, cue);
     else if (cue)
         cue->Cue();
+}
+
+PokerGame::WidowPlace PokerGame::GetWidowPlace(int k) {
+    static constexpr WidowPlace kCross[kWidowCards] = {
+        {20, -29, 100}, {0, -7, 101}, {20, 15, 104}, {40, -7, 103}, {20, -7, 102}};
+    return kCross[k < 0 ? 0 : k < kWidowCards ? k : kWidowCards - 1];
+}
+
+void PokerGame::DealToWidow(PokerPlayer* holder, PokerScript* cue) {
+    PokerCard* card = nullptr;
+    if (holder) {
+        Room().PlaySound(4002);
+        card = NextCardToDeal();
+    }
+    if (!card) {
+        if (cue) cue->Cue();
+        return;
+    }
+    holder->hand->AddToFront(card);
+    if (holder->GetSeatNumber() != -1)
+        Assert("dealToPlayer->GetSeatNumber() == -1", "..\\Card\\PKRGAME", __LINE__);
+    const int k = holder->hand->Size() - 1;
+    if (k >= kWidowCards) Assert("nCurrentHandSize < 5", "..\\Card\\PKRGAME", __LINE__);
+    // A card past the fifth has no place of its own: it lies on the middle one.
+    const WidowPlace place = GetWidowPlace(k);
+    const PokerSeatDisplay::Point cards = PokerSeatDisplay::GetCardsPlace(holder->nSeatX, holder->nSeatY);
+    Room().DealWidowCard(*card, cards.x + place.dx, cards.y + place.dy, place.priority, cue);
 }
 
 void PokerGame::ArrangeHand(int seat, bool sort) {
@@ -155,6 +183,33 @@ void PokerGame::AddChipPicture(int dollars) {
     if (nChipPictures >= kChipPictureLimit || dollars == 0) return;
     Room().ShowChipPicture(nChipPictures, ChipViewForAmount(dollars));
     ++nChipPictures;
+}
+
+void PokerGame::SetSplitPosition(int nCardIndex) {
+    if (nCardIndex < 0) Assert("nCardIndex >= 0", "..\\Card\\PKRGAME", __LINE__);
+    if (nCardIndex > 4) Assert("nCardIndex <= 4", "..\\Card\\PKRGAME", __LINE__);
+    if (nCardIndex < 1 || nCardIndex > 4) return;
+    suitSplitPosition = nCardIndex;
+    Room().ShowWidowSplitMarker(theWidow->nSeatX + 86 + 20 * (nCardIndex - 1), theWidow->nSeatY - 134);
+}
+
+const PokerCard* PokerGame::GetSplitCard() const {
+    const bool split = suitSplitPosition > 0;
+    if (!split) Assert("suitSplitPosition > 0", "..\\Card\\PKRGAME", __LINE__);
+    const bool four = theWidow->hand->Size() == 4;
+    if (!four) Assert("theWidow->hand->Size() == 4", "..\\Card\\PKRGAME", __LINE__);
+    return split && four ? static_cast<const PokerCard*>(theWidow->hand->At(4 - suitSplitPosition)) : nullptr;
+}
+
+bool PokerGame::GetSplitSuit(PokerCardSuit& suit) const {
+    const PokerCard* card = GetSplitCard();
+    if (card) suit = card->GetSuit();
+    return card != nullptr;
+}
+
+bool PokerGame::IsSplitCardHigh() const {
+    const PokerCard* card = GetSplitCard();
+    return card && card->GetRank().ucRank >= EightRank.ucRank;
 }
 
 void PokerGame::UpdateHandCountText() {

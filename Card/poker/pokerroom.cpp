@@ -128,7 +128,7 @@ void RoomPoker::UpdateGameMenuItems() {
 }
 
 bool RoomPoker::IsGameOver() {
-    return !GetTable() || GetTable()->IsGameOver();
+    return GetTable() && GetTable()->IsGameOver();
 }
 
 void RoomPoker::NewGame(bool keepSettings) {

@@ -8,6 +8,7 @@
 
 #include "Card/poker/pokerhandvalue.h"
 
+class PokerCard;
 class PokerScript;
 class PokerPlayer;
 class VIniFile;
@@ -91,6 +92,11 @@ public:
     // any, goes on when it has arrived (at once without a table).
     virtual void DealCard(int seat, bool faceUp, PokerScript* cue);
     virtual void HideCards(int seat) {}
+    // The widow card flies face down to (x, y) at that priority; without a table it is put
+    // there at once and `cue`, if any, goes on.
+    virtual void DealWidowCard(PokerCard& card, int x, int y, int priority, PokerScript* cue);
+    virtual void ShowWidowSplitMarker(int x, int y) {}
+    virtual void HideWidowSplitMarker() {}
     virtual void ShowWinnerMarker(int seat) {}
     virtual void ShowHandValue(int seat, const PokerHandValue& value, bool low) {}
     virtual void ShowPot(int dollars) {}

@@ -1,9 +1,11 @@
 #include "Card/poker/pokerseatdisplay.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Card/poker/pokercard.h"
 #include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokerhand.h"
 #include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerplayer.h"
 #include "Card/poker/pokerscript.h"
@@ -69,6 +71,14 @@ PokerSeatDisplay::~PokerSeatDisplay() {
     delete pWinnerMarker;
     delete pSplitMarker1;
     delete pSplitMarker2;
+    for (kivView* tag : apTags) delete tag;
+}
+
+PokerSeatDisplay::Point PokerSeatDisplay::GetCardsPlace(int x, int y) {
+    // The plaque lies under the figure.
+    const int px = x - 8;
+    const int py = y + 75;
+    return {x > 400 ? px - 75 : px + 86, py - 121};
 }
 
 void PokerSeatDisplay::LayOut(int x, int y) {
@@ -80,12 +90,13 @@ void PokerSeatDisplay::LayOut(int x, int y) {
     const int px = x - 8;
     const int py = y + 75;
     const bool right = x > 400;
-    nCardsX = right ? px - 75 : px + 86;
+    const Point cards = GetCardsPlace(x, y);
+    nCardsX = cards.x;
     nCaptionX = right ? px - 126 : px + 112;
     nMarkerX = right ? px - 5 : px + 103;
     nSplitX[0] = right ? nMarkerX + 20 : nMarkerX - 20;
     nSplitX[1] = right ? nMarkerX + 40 : nMarkerX - 40;
-    nCardsY = py - 121;
+    nCardsY = cards.y;
     nCaptionY = py + 10;
     nMarkerY = py - 5;
     if (!pCaption1) {
@@ -97,6 +108,8 @@ void PokerSeatDisplay::LayOut(int x, int y) {
         pCaptionPanel = MakeView(POKER_CAPTION_LEFT, 0, 0, 400);
         pCaption1 = MakeText(83, 0, 0);
         pCaption2 = MakeText(80, 0, 0);
+        for (int i = 0; i < kTags; ++i)
+            apTags[i] = MakeView(i < 4 ? POKER_CARD_TAG : POKER_HOLE_TAG, 0, 0, i < 4 ? 101 : 121);
     }
     pHandName1->SetPosition(nCaptionX, nCaptionY - 4);
     pHandName2->SetPosition(nCaptionX, nCaptionY + 10);
@@ -205,6 +218,11 @@ void PokerSeatDisplay::HideAction() {
     if (!pCaption1) return;
     pCaption1->Hide();
     pCaption2->Hide();
+}
+
+void PokerSeatDisplay::HideThinking() {
+    if (pCaption1 && std::strcmp(pCaption1->GetText(), GetString("SID_POKER_THINKING_ELLIPSIS")) == 0)
+        HideAction();
 }
 
 const char* PokerSeatDisplay::GetCategoryKey(uint8_t category) {
@@ -348,13 +366,68 @@ void PokerSeatDisplay::ShowSplitMarker(int type) {
     pSplitMarker1->Show();
 }
 
+void PokerSeatDisplay::ShowSecondSplitMarker() {
+    if (pSplitMarker2) pSplitMarker2->Show();
+}
+
+void PokerSeatDisplay::HideSecondSplitMarker() {
+    if (pSplitMarker2) pSplitMarker2->Hide();
+}
+
 void PokerSeatDisplay::HideSplitMarkers() {
     if (pSplitMarker1) pSplitMarker1->Hide();
-    if (pSplitMarker2) pSplitMarker2->Hide();
+    HideSecondSplitMarker();
+}
+
+void PokerSeatDisplay::ShowTag(int index, int x, int y, int cel) {
+    kivView* tag = apTags[index];
+    tag->SetCel(cel);
+    tag->SetPosition(x, y);
+    tag->Show();
+}
+
+void PokerSeatDisplay::ShowTags(const PokerPlayer& player, const PokerHand& cards, int kind) {
+    struct Kind {
+        int first;
+        int count;
+        int cel;
+        int offset;
+        const char* full;
+    };
+    static constexpr Kind kKinds[] = {{0, MAX_TAGS, 2, 21, "shTagToUse < MAX_TAGS"},
+                                      {0, MAX_TAGS, 0, 19, "shTagToUse < MAX_TAGS"},
+                                      {2, MAX_TAGS, 1, 37, "shTagToUse < MAX_TAGS"},
+                                      {4, MAX_HOLE_TAGS, 2, 21, "shTagToUse < MAX_HOLE_TAGS"}};
+    if (kind < 0 || kind > 3) {
+        Assert("0", "..\\Card\\PKRPLYR", __LINE__);
+        return;
+    }
+    if (!pCaption1 || !player.hand) return;
+    const Kind& k = kKinds[kind];
+    int used = 0;
+    for (int i = 0; i < player.hand->Size(); ++i) {
+        auto* card = static_cast<PokerCard*>(player.hand->At(i));
+        if (!card || !card->actor || !cards.ContainsCard(*card)) continue;
+        // A further match has no tag left: it is reported and goes without.
+        if (used >= k.count) {
+            Assert(k.full, "..\\Card\\PKRPLYR", __LINE__);
+            continue;
+        }
+        ShowTag(k.first + used++, card->actor->GetX(), card->actor->GetY() + k.offset, k.cel);
+    }
+}
+
+void PokerSeatDisplay::HideTags() {
+    for (kivView* tag : apTags)
+        if (tag) tag->Hide();
 }
 
 void PokerSeatDisplay::LayOutCards(const PokerPlayer& player, bool faceUp) {
     if (!player.hand) return;
+    // Turned cards need no hole tags.
+    if (faceUp)
+        for (int i = 4; i < kTags; ++i)
+            if (apTags[i]) apTags[i]->Hide();
     const int n = player.hand->Size();
     for (int i = 0; i < n; ++i) {
         auto* card = static_cast<PokerCard*>(player.hand->At(i));
@@ -370,6 +443,43 @@ void PokerSeatDisplay::LayOutCards(const PokerPlayer& player, bool faceUp) {
     }
 }
 
+void PokerSeatDisplay::PlaceCard(const PokerPlayer& player, int i, int x, int y, bool faceUp) {
+    auto* card = static_cast<PokerCard*>(player.hand->At(i));
+    PokerCardActor* actor = card ? card->actor : nullptr;
+    if (!actor) return;
+    // A card still flying lands at its new place.
+    if (kivMotion* motion = actor->GetMotion())
+        motion->SetTarget(x, y);
+    else
+        actor->SetPosition(x, y);
+    actor->SetPriority(90 - (player.hand->Size() - i));
+    faceUp ? actor->ShowFace() : actor->ShowBack();
+}
+
+void PokerSeatDisplay::LayOutStudCards(const PokerPlayer& player, bool revealHoles, bool hideHoleTags) {
+    if (!player.hand) return;
+    int holeTag = 4;
+    for (int i = 0; i < player.hand->Size(); ++i) {
+        const int x = nCardsX + kCardStep * i;
+        const bool hole = i < 2 || i == 6;
+        PlaceCard(player, i, x, nCardsY, !hole || revealHoles);
+        if (hole && revealHoles && pCaption1) ShowTag(holeTag++, x + 2, nCardsY + 23, 0);
+    }
+    if (hideHoleTags)
+        for (int i = 4; i < kTags; ++i)
+            if (apTags[i]) apTags[i]->Hide();
+}
+
+void PokerSeatDisplay::LayOutBoardCards(const PokerPlayer& player, bool showFaces) {
+    if (!player.hand) return;
+    for (int i = 0; i < player.hand->Size(); ++i) {
+        if (i < 2)
+            PlaceCard(player, i, nCardsX + kCardStep * i, nCardsY, showFaces);
+        else
+            PlaceCard(player, i, kCardStep * i + kBoardX, kBoardY, true);
+    }
+}
+
 void PokerSeatDisplay::DealCard(const PokerPlayer& player, bool faceUp, int fromX, int fromY,
                                 PokerScript* cue) {
     auto* card =
@@ -380,14 +490,19 @@ void PokerSeatDisplay::DealCard(const PokerPlayer& player, bool faceUp, int from
         return;
     }
     const int n = player.hand->Size();
-    actor->SetPosition(fromX, fromY);
-    actor->SetPriority(n + 50);
-    faceUp ? actor->ShowFace() : actor->ShowBack();
-    actor->SetMotion(
-        new poker_seat_detail::PokerDealMotion(nCardsX + kCardStep * (n - 1), nCardsY, kDealTicks, cue));
+    FlyCard(*actor, faceUp, fromX, fromY, nCardsX + kCardStep * (n - 1), nCardsY, n + 50, cue);
+}
+
+void PokerSeatDisplay::FlyCard(PokerCardActor& actor, bool faceUp, int fromX, int fromY, int x, int y,
+                               int priority, PokerScript* cue) {
+    actor.SetPosition(fromX, fromY);
+    actor.SetPriority(priority);
+    faceUp ? actor.ShowFace() : actor.ShowBack();
+    actor.SetMotion(new poker_seat_detail::PokerDealMotion(x, y, kDealTicks, cue));
 }
 
 void PokerSeatDisplay::HideCards(const PokerPlayer& player) {
+    HideTags();
     if (!player.hand) return;
     for (int i = 0; i < player.hand->Size(); ++i) {
         auto* card = static_cast<PokerCard*>(player.hand->At(i));

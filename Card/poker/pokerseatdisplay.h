@@ -7,6 +7,8 @@
 
 #include "Card/poker/pokerhandvalue.h"
 
+class PokerCardActor;
+class PokerHand;
 class PokerPlayer;
 class PokerScript;
 class kivText;
@@ -16,6 +18,20 @@ class PokerSeatDisplay {
 public:
     static constexpr int kFont = 31;
     static constexpr int kCardStep = 20;
+    // Tags 0..3 point at cards of a hand (two per kind), tags 4..6 at hole cards.
+    static constexpr int kTags = 7;
+    static constexpr int MAX_TAGS = 2;
+    static constexpr int MAX_HOLE_TAGS = 3;
+    // The table's middle, where board cards from the third on lie.
+    static constexpr int kBoardX = 165;
+    static constexpr int kBoardY = 201;
+
+    struct Point {
+        int x;
+        int y;
+    };
+    // Where the first card of a seat laid out at (x, y) lies.
+    static Point GetCardsPlace(int x, int y);
 
     explicit PokerSeatDisplay(int seat) : nSeat(seat) {}
     ~PokerSeatDisplay();
@@ -31,6 +47,8 @@ public:
     void ClearBankrollText();
     void ShowAction(int action, int amount);
     void HideAction();
+    // Hides the caption only while it tells that the player is thinking.
+    void HideThinking();
     void ShowHandCategory(const PokerHandValue& value);
     void ShowHandName(const PokerHandValue& value);
     void HideHandName();
@@ -40,12 +58,27 @@ public:
     void ShowWinnerMarker();
     void HideWinnerMarker();
     void ShowSplitMarker(int type);
+    void ShowSecondSplitMarker();
+    void HideSecondSplitMarker();
     void HideSplitMarkers();
+    // The next tags of a kind (0..3) go under the cards of the player's row that `cards` holds.
+    void ShowTags(const PokerPlayer& player, const PokerHand& cards, int kind);
+    void HideTags();
     // The cards of the player's hand in a row, face up or down.
     void LayOutCards(const PokerPlayer& player, bool faceUp);
+    // A stud row: positions 2..5 face up, the hole cards 0, 1 and 6 face down unless revealed,
+    // when each gets a hole tag; the hole tags hidden afterwards when asked.
+    void LayOutStudCards(const PokerPlayer& player, bool revealHoles, bool hideHoleTags);
+    // Positions 0 and 1 at the seat, the rest in the table's middle and face up; the first two
+    // face up only with showFaces.
+    void LayOutBoardCards(const PokerPlayer& player, bool showFaces);
     // The card at the front of the row flies from (fromX, fromY) to the row's next place; the
     // others stay. `cue` goes on when it has arrived.
     void DealCard(const PokerPlayer& player, bool faceUp, int fromX, int fromY, PokerScript* cue);
+    // The card flies from (fromX, fromY) to (x, y) at that priority; `cue` goes on when it has
+    // arrived.
+    static void FlyCard(PokerCardActor& actor, bool faceUp, int fromX, int fromY, int x, int y, int priority,
+                        PokerScript* cue);
     // The ticks a dealt card flies.
     static constexpr int kDealTicks = 8;
     void HideCards(const PokerPlayer& player);
@@ -62,6 +95,8 @@ public:
     kivText* GetHandName() const { return pHandName1; }
     kivView* GetCaptionPanel() const { return pCaptionPanel; }
     kivView* GetWinnerMarker() const { return pWinnerMarker; }
+    kivView* GetSplitMarker(int which) const { return which == 0 ? pSplitMarker1 : pSplitMarker2; }
+    kivView* GetTag(int index) const { return index >= 0 && index < kTags ? apTags[index] : nullptr; }
 
     // The caption lines of an action code: a string key or a plain text, and whether the second
     // line is the money text of the amount.
@@ -83,6 +118,11 @@ public:
     static void FormatMoney(int dollars, char* text, int size);
 
 private:
+    // Card i of n at (x, y): its place and priority 90 - (n - i), face up or down.
+    static void PlaceCard(const PokerPlayer& player, int i, int x, int y, bool faceUp);
+    // The tag at (x, y) with the cel, shown.
+    void ShowTag(int index, int x, int y, int cel);
+
     int nSeat;
     int nSeatX = 0;
     int nSeatY = 0;
@@ -101,4 +141,5 @@ private:
     kivView* pWinnerMarker = nullptr;
     kivView* pSplitMarker1 = nullptr;
     kivView* pSplitMarker2 = nullptr;
+    kivView* apTags[kTags] = {};
 };

@@ -32,6 +32,8 @@ void PokerTable::RunState(int state) {
                 SayGameEndLine(&m_endLineCue);
                 m_room.SetScriptState(STATE_GAME_END_LINE, 0);
             } else {
+                // The pot was paid out: the ante waits under the hand count alone.
+                ClearPotDisplay();
                 m_room.bAnteDialogWanted = true;
                 m_room.PrepareDialog(PokerRoomHooks::ANTE_DIALOG);
                 UpdateHandCountText();

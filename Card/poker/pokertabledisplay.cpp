@@ -18,6 +18,9 @@ constexpr int kPotTop = 253;
 constexpr int kPotBottom = 336;
 constexpr int kPotLeft = 355;
 constexpr int kPotRight = 438;
+// With a widow in the middle the chips fall to its right.
+constexpr int kWidowPotLeft = 395;
+constexpr int kWidowPotRight = 478;
 
 }  // namespace poker_table_display_detail
 
@@ -36,12 +39,17 @@ PokerTableDisplay::PokerTableDisplay(PokerTable& table) : m_table(table) {
     m_pHandCountText = new kivText;
     m_pHandCountText->Hide();
     m_pHandCountText->Setup("", 31, 640, 20, 80, 235, 4, kCentred, -1);
+    m_pSplitMarker = new kivView;
+    m_pSplitMarker->SetView(POKER_WIDOW_SPLIT_MARKER);
+    m_pSplitMarker->Hide();
+    m_pSplitMarker->InitAt(0, 0, 4, -1);
 }
 
 PokerTableDisplay::~PokerTableDisplay() {
     delete m_pPotText;
     delete m_pPotPicture;
     delete m_pHandCountText;
+    delete m_pSplitMarker;
     for (kivView* chip : m_apChips) delete chip;
 }
 
@@ -75,11 +83,13 @@ void PokerTableDisplay::ShowChipPicture(int index, int view) {
     chip->SetPriority(index + 2);
     chip->Show();
     // Two draws averaged: the chips gather towards the middle of the pot.
-    const int right = kPotRight - chip->GetWidth();
+    const bool widow = m_table.GetGameType() == 2;
+    const int left = widow ? kWidowPotLeft : kPotLeft;
+    const int right = (widow ? kWidowPotRight : kPotRight) - chip->GetWidth();
     const int bottom = kPotBottom - chip->GetHeight();
-    const int spanX = right > kPotLeft ? right - kPotLeft + 1 : 1;
+    const int spanX = right > left ? right - left + 1 : 1;
     const int spanY = bottom > kPotTop ? bottom - kPotTop + 1 : 1;
-    chip->SetPosition(kPotLeft + (RandomInt(spanX) + RandomInt(spanX)) / 2,
+    chip->SetPosition(left + (RandomInt(spanX) + RandomInt(spanX)) / 2,
                       kPotTop + (RandomInt(spanY) + RandomInt(spanY)) / 2);
 }
 
@@ -102,6 +112,15 @@ void PokerTableDisplay::ShowTournamentTitle(const char* title) {
     m_pHandCountText->SetText(title);
     m_pHandCountText->Show();
     m_pPotPicture->Show();
+}
+
+void PokerTableDisplay::ShowWidowSplitMarker(int x, int y) {
+    m_pSplitMarker->SetPosition(x, y);
+    m_pSplitMarker->Show();
+}
+
+void PokerTableDisplay::HideWidowSplitMarker() {
+    m_pSplitMarker->Hide();
 }
 
 void PokerTableDisplay::Refresh() {

@@ -35,6 +35,10 @@ public:
     void HideChipPictures();
     void ShowHandCount(int played, int limit);
     void ShowTournamentTitle(const char* title);
+    // The mark between the cards of a four-card widow.
+    void ShowWidowSplitMarker(int x, int y);
+    void HideWidowSplitMarker();
+    kivView* GetWidowSplitMarker() const { return m_pSplitMarker; }
     // Every seat's cards, captions and bankrolls as the table holds them now.
     void Refresh();
     // Stops what moves on the table: nothing moves but the cards, which are placed at once.
@@ -46,5 +50,6 @@ private:
     kivText* m_pPotText = nullptr;
     kivView* m_pPotPicture = nullptr;
     kivText* m_pHandCountText = nullptr;
+    kivView* m_pSplitMarker = nullptr;
     kivView* m_apChips[kChipPictures] = {};
 };

@@ -194,14 +194,39 @@ void PokerTableRoomHooks::DealCard(int seat, bool faceUp, PokerScript* cue) {
         if (cue) cue->Cue();
         return;
     }
-    // Cards fly from the dealer's plaque; without a dealer from above the table's corner.
-    int fromX = 60, fromY = -40;
-    if (Shell* shell = GetShell(); shell && table->GetDealer() >= 0)
-        if (Character* character = shell->GetPlayerCharacter(table->GetDealer())) {
-            fromX = character->GetPlaqueX();
-            fromY = character->GetPlaqueY();
-        }
+    int fromX = 0, fromY = 0;
+    GetDealPoint(*table, fromX, fromY);
     table->GetDisplay().GetSeat(seat).DealCard(*player, faceUp, fromX, fromY, cue);
+}
+
+void PokerTableRoomHooks::GetDealPoint(const PokerTable& table, int& x, int& y) const {
+    // Cards fly from the dealer's plaque; without a dealer from above the table's corner.
+    x = 60;
+    y = -40;
+    if (Shell* shell = GetShell(); shell && table.GetDealer() >= 0)
+        if (Character* character = shell->GetPlayerCharacter(table.GetDealer())) {
+            x = character->GetPlaqueX();
+            y = character->GetPlaqueY();
+        }
+}
+
+void PokerTableRoomHooks::DealWidowCard(PokerCard& card, int x, int y, int priority, PokerScript* cue) {
+    PokerTable* table = GetTable();
+    if (!table || !card.actor) {
+        PokerRoomHooks::DealWidowCard(card, x, y, priority, cue);
+        return;
+    }
+    int fromX = 0, fromY = 0;
+    GetDealPoint(*table, fromX, fromY);
+    PokerSeatDisplay::FlyCard(*card.actor, false, fromX, fromY, x, y, priority, cue);
+}
+
+void PokerTableRoomHooks::ShowWidowSplitMarker(int x, int y) {
+    if (PokerTable* table = GetTable()) table->GetDisplay().ShowWidowSplitMarker(x, y);
+}
+
+void PokerTableRoomHooks::HideWidowSplitMarker() {
+    if (PokerTable* table = GetTable()) table->GetDisplay().HideWidowSplitMarker();
 }
 
 void PokerTableRoomHooks::HideCards(int seat) {

@@ -70,6 +70,9 @@ public:
     void ShowCards(int seat, bool faceUp) override;
     void DealCard(int seat, bool faceUp, PokerScript* cue) override;
     void HideCards(int seat) override;
+    void DealWidowCard(PokerCard& card, int x, int y, int priority, PokerScript* cue) override;
+    void ShowWidowSplitMarker(int x, int y) override;
+    void HideWidowSplitMarker() override;
     void ShowWinnerMarker(int seat) override;
     void ShowHandValue(int seat, const PokerHandValue& value, bool low) override;
     void ShowPot(int dollars) override;
@@ -82,6 +85,8 @@ public:
 
 private:
     RoomPoker& Poker() const;
+    // Where dealt cards start: the dealer's plaque.
+    void GetDealPoint(const PokerTable& table, int& x, int& y) const;
 
     PokerScript* m_pRoundScript = nullptr;
     PokerLineCue m_lineCue;

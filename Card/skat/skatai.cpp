@@ -156,8 +156,7 @@ float SideSuitValue(bool a, bool t, bool k, bool q, bool nine, int n, int trumps
     if (a) return 1.0f;
     if (t && k && q) return 1.5f;
     if (t && k) return 1.0f;
-    if (t && !q) return n >= 2 ? 0.5f : 0.0f;
-    if (t) return 0.0f;
+    if (t) return n >= 2 ? 0.5f : 0.0f;
     if (k && q && nine) return 1.0f;
     if (n == 0) return trumps >= 6 ? 1.0f : trumps == 5 ? 0.5f : 0.0f;
     return 0.0f;

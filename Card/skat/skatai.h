@@ -50,6 +50,8 @@ public:
     bool IsNullHandWorthy() const;
     int GetHighestBiddableValue(int* contract) const;
     int ChooseContractType() const;
+    // The discard priority the last ChooseSkatDiscards gave the card; 0 when not held.
+    int GetDiscardPriority(CardCode card) const;
     int GetPossibleWinningGame() const;
     float GetDefenderTrumpStrength() const;
     int GetNullDefenceScore() const;

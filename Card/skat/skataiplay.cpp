@@ -66,6 +66,12 @@ void SkatAI::PickDiscards(int planned, int* first, int* second) {
     }
 }
 
+int SkatAI::GetDiscardPriority(CardCode card) const {
+    for (int i = 0; i < SKAT_AI_SLOTS; i++)
+        if (card != EMPTY_CARD && m_hand[i] == card) return m_priority[i];
+    return 0;
+}
+
 void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) {
     using namespace skat_ai_play;
     Serve(s, seat, s.GetSkillLevel());
@@ -137,10 +143,9 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
                 mark(high, suit, high == ACEHIGH ? 0 : high == 10 ? 7 : high >= QUEEN ? 6 : 4);
             } else if (n == 2) {
                 if (ace && !ten) mark(low, suit, 3);
-                if (!ace && ten && !king) mark(10, suit, 2);
-                if (!ace && !ten && !king) mark(high, suit, 5), mark(low, suit, 5);
                 if (!ace && ten && king) mark(10, suit, 2), mark(KING, suit, 1);
-                if (!ace && !ten && king) mark(high, suit, 5), mark(low, suit, 5);
+                // Any other pair without the ace leaves together.
+                if (!ace && !(ten && king)) mark(high, suit, 5), mark(low, suit, 5);
             } else if (n == 3) {
                 if (ace) {
                     const int level = IsLowRank(low) ? 3 : 1;

@@ -17,6 +17,13 @@ int Points(CardCode card) {
     return card == EMPTY_CARD ? 0 : SkatState::GetCardPoints(GetRank(card));
 }
 
+// Whether a suit's lowest rank replaces the lowest so far outside Null: ranks compare by number
+// except that a ten ranks above the king, and a later ten replaces a ten.
+bool IsLowerSideRank(int rank, int lowest) {
+    auto key = [](int r) { return r == 10 ? 2 * KING + 1 : 2 * r; };
+    return key(rank) < key(lowest) || (rank == 10 && lowest == 10);
+}
+
 }  // namespace skat_ai_trick
 
 // Positions and roles.
@@ -670,14 +677,16 @@ CardCode SkatAI::GetTheHighestJackLowerThanThisSuit(int suit) const {
 // Whole hand.
 
 CardCode SkatAI::GetTheLowestCard(bool nullOrder) const {
-    // Outside Null a ten ranks above the king here.
-    auto key = [nullOrder](int rank) { return nullOrder ? 2 * rank : rank == 10 ? 2 * KING + 1 : 2 * rank; };
     CardCode best = EMPTY_CARD;
     for (int suit : skat_ai_trick::kSuits) {
         if (!nullOrder && suit == TrumpSuitOf()) continue;
         const int low = GetLowestRankInSuitInHand(suit, nullOrder);
         if (low == 0) continue;
-        if (best == EMPTY_CARD || key(low) < key(GetRank(best))) best = MakeCard(low, suit);
+        // In Null the lowest number wins and a tie keeps the earlier suit.
+        const bool lower =
+            best == EMPTY_CARD ||
+            (nullOrder ? low < GetRank(best) : skat_ai_trick::IsLowerSideRank(low, GetRank(best)));
+        if (lower) best = MakeCard(low, suit);
     }
     if (best != EMPTY_CARD) return best;
     best = GetLowestCountingTrump();
@@ -748,13 +757,13 @@ CardCode SkatAI::GetTheLowestSingletonOrLowestCard() const {
 
 CardCode SkatAI::GetDefenderLowNonMasterCard() const {
     if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
-    auto key = [](int rank) { return rank == 10 ? 2 * KING + 1 : 2 * rank; };
     CardCode best = EMPTY_CARD;
     for (int suit : skat_ai_trick::kSuits) {
         if (suit == TrumpSuitOf()) continue;
         const int low = GetLowestRankInSuitInHand(suit, false);
         if (low == 0 || low == GetHighestUnplayedRank(suit) || IsDeclarerOutOfSuit(suit, false)) continue;
-        if (best == EMPTY_CARD || key(low) < key(GetRank(best))) best = MakeCard(low, suit);
+        if (best == EMPTY_CARD || skat_ai_trick::IsLowerSideRank(low, GetRank(best)))
+            best = MakeCard(low, suit);
     }
     return best;
 }

@@ -22,8 +22,13 @@ constexpr int kAlign = 5;
 constexpr int kLineHeight = 14;
 constexpr int kRanks[] = {ACEHIGH, 10, KING, QUEEN, 9, 8, 7};
 constexpr int kNullRanks[] = {ACEHIGH, KING, QUEEN, JACK, 10, 9, 8, 7};
-// The card values: the ranks, the signs and the points.
-const char* const kValueColumns[3] = {"A\n10\nK\nQ\nJ", "=\n=\n=\n=\n=", "11\n10\n4\n3\n2"};
+// A card value column of the string table (the ranks, the signs, the points): its entries
+// separated by blanks, one line each.
+std::string ValueColumn(int column) {
+    std::string text = GetIndexedString("SID_SKAT_CARD_VALUES_COLUMN", column);
+    std::replace(text.begin(), text.end(), ' ', '\n');
+    return text;
+}
 
 const char* RankText(int rank) {
     switch (rank) {
@@ -71,7 +76,7 @@ void SkatKeyDisplay::Init() {
     m_pPlainTitle = text(1005, GetString("SID_SKAT_TRUMPKEYCARDSTITLE_COLON"), kFont, 50, 14, 261, 81);
     m_pContractTitle = text(1006, "", kFont, 352, 14, 264, 4);
     for (int c = 0; c < 3; c++) {
-        m_apColumns[c] = text(1010 + c, kValueColumns[c], kFont, 40, 100, 0, 0);
+        m_apColumns[c] = text(1010 + c, ValueColumn(c + 1).c_str(), kFont, 40, 100, 0, 0);
         m_apColumns[c]->SetLineHeight(kLineHeight);
     }
     for (int n = 0; n < SKAT_KEY_ENTRIES; n++) {

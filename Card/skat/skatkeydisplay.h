@@ -27,6 +27,7 @@ public:
     // One entry of an order line: an optional dash, the rank and the contract's icon (none for 0).
     void AddKeyEntry(int rank, int contract, int x, int y, bool dash);
 
+    kivText* GetValueColumn(int c) const { return m_apColumns[c]; }
     kivText* GetKeyText(int n) const { return m_apKeyTexts[n]; }
     kivView* GetKeyIcon(int n) const { return m_apKeyIcons[n]; }
     int GetKeyTextCount() const { return m_nNextText; }

@@ -102,6 +102,7 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
     }
     if (!m_result.finished && m_result.error.empty()) Fail("no end within the step limit");
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) m_result.scores[seat] = m_state.GetPlayerScore(seat);
+    m_result.hands = m_state.GetHandNumber();
     m_result.final.assign(SKAT_SAVED_GAME_SIZE, 0);
     m_game.SaveState(m_result.final.data(), m_result.final.size());
     return m_result;

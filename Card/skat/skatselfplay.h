@@ -65,7 +65,8 @@ private:
     void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
 
     uint8_t m_block[SKAT_GAME_DATA_SIZE] = {};
-    Random m_random{1};
+    // Each game seeds it; until then it goes on from the application's generator.
+    Random m_random{RandomInt(0x7fffffff)};
     SkatState m_state{this};
     SkatRandomPlayer m_standIn{m_random};
     SkatAI m_ai;

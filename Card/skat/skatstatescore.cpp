@@ -401,8 +401,10 @@ bool SkatState::IsGameOver() const {
         return GetHandNumber() > data.m_nNumberOfHands ||
                (GetHandNumber() == data.m_nNumberOfHands && GetGameStage() >= SKAT_GS_SCORING);
     }
+    // Ramsch hands only take points away: a seat falling as far below zero as the target ends
+    // the game too, so every points game reaches an end.
     for (const SkatPlayerRecord& p : m_live.m_players)
-        if (p.m_nScore >= data.m_nPointsToWin) return true;
+        if (p.m_nScore >= data.m_nPointsToWin || p.m_nScore <= -data.m_nPointsToWin) return true;
     return false;
 }
 

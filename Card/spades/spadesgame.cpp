@@ -322,7 +322,9 @@ void SpadesGame::CheckRewardTriggers(int event, int seat, int partner) {
         grant(seat, doubled ? kRewardPartnerDoubleNilMade : kRewardPartnerNilMade);
     }
     const int teamBid = m_state.GetTeamBid(seat);
-    if (teamBid >= 10 && m_state.GetTeamTricks(seat) >= 10) both(kRewardBigContract + teamBid);
+    // Only 10 to 13 have a trigger of their own; a higher combined bid earns none.
+    if (teamBid >= 10 && teamBid <= 13 && m_state.GetTeamTricks(seat) >= 10)
+        both(kRewardBigContract + teamBid);
     const int left = opponent;
     const int right = SpadesState::PreviousSeat(seat);
     for (int other : {left < right ? left : right, left < right ? right : left})

@@ -1,6 +1,6 @@
 #include "Card/spades/spadesselfplay.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "kivlib/platform/platform.h"
 
@@ -29,11 +29,10 @@ int SpadesSelfPlay::Decider::Skill(int seat, int skill) const {
 template <class Decide>
 auto SpadesSelfPlay::Decider::Timed(Decide decide) {
     if (!m_play.m_setup.timeDecisions) return decide();
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time: the decision's own cost, whatever else the machine runs.
+    const std::clock_t start = std::clock();
     const auto answer = decide();
-    const int64_t ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-            .count();
+    const int64_t ns = static_cast<int64_t>(std::clock() - start) * (1000000000 / CLOCKS_PER_SEC);
     if (ns > m_play.m_result.slowestDecisionNs) m_play.m_result.slowestDecisionNs = ns;
     return answer;
 }

@@ -36,7 +36,8 @@ struct SpadesSelfPlayResult : CardSelfPlayResult {
     // The computer player's last-resort legality guard and its assertions; both stay 0.
     int fallbacks = 0;
     int asserts = 0;
-    // With SpadesSelfPlaySetup::timeDecisions: the longest bid or card decision.
+    // With SpadesSelfPlaySetup::timeDecisions: the longest bid or card decision, in processor
+    // time.
     int64_t slowestDecisionNs = 0;
 };
 

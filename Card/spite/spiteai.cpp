@@ -6,6 +6,10 @@
 
 bool SpiteAI::ChooseMove(int seat, int* from, int* to) {
     m_nNodes = 0;
+    if (++m_nChoice == 0) {
+        for (KnownPosition& known : m_aKnown) known = KnownPosition();
+        m_nChoice = 1;
+    }
     BeginAnalysis(seat);
     SpiteMove chosen;
     const bool found = ChooseMoveDeep(seat, &chosen);
@@ -86,8 +90,15 @@ int SpiteAI::LookAhead(const SpiteMove& m, int depth) {
     if (depth >= SPITE_SEARCH_DEPTH) return 0;
     // A line too short to reach the payoff card scores 0 whatever it plays.
     if (depth + PlaysToPayoff() >= SPITE_SEARCH_DEPTH) return 0;
+    // The value depends on the position alone; the root keeps its line, so it is always searched.
+    KnownPosition* known = nullptr;
+    uint64_t key = 0;
+    if (depth > 0) {
+        key = PositionKey(depth);
+        known = &m_aKnown[(key * 0x9E3779B97F4A7C15ull) >> (64 - SPITE_KNOWN_BITS)];
+        if (known->choice == m_nChoice && known->key == key) return known->value;
+    }
     int n = GenerateTreeMoves(depth);
-    if (n == 0) return 0;
     if (n > SPITE_SEARCH_BRANCHES) n = SPITE_SEARCH_BRANCHES;
     for (int i = 0; i < n; i++) {
         SpiteMove& move = m_aPly[depth][i];
@@ -101,8 +112,27 @@ int SpiteAI::LookAhead(const SpiteMove& m, int depth) {
             m_anBest[depth] = child;
             m_aBestLine[depth] = move;
         }
+        // No line scores more than a payoff play at the last ply; ties keep the earlier move.
+        if (m_anBest[depth] > SPITE_SEARCH_DEPTH) break;
     }
+    if (known) *known = {key, m_nChoice, m_anBest[depth]};
     return m_anBest[depth];
+}
+
+uint64_t SpiteAI::PositionKey(int depth) const {
+    const int seat = m_analysis.seat;
+    uint64_t key = static_cast<uint64_t>(depth);
+    for (int slot = 1; slot <= SPITE_HAND_SLOTS; slot++)
+        key = key << 1 | (m_state.Pile(SpiteHandPile(seat, slot)).IsEmpty() ? 1 : 0);
+    for (int hold = 1; hold <= SPITE_HOLD_PILES; hold++)
+        key = key << 4 | static_cast<uint64_t>(m_state.Pile(SpiteHoldPile(seat, hold)).Count());
+    for (int c = 1; c <= SPITE_CENTER_PILES; c++) {
+        const SpitePile& center = m_state.Pile(SpiteCenterPile(c));
+        const CardCode top = center.GetTopCard();
+        key = key << 8 | static_cast<uint64_t>(center.Count()) << 4 |
+              static_cast<uint64_t>(top == EMPTY_CARD ? 0 : GetRank(top));
+    }
+    return key;
 }
 
 int SpiteAI::PlaysToPayoff() const {

@@ -15,6 +15,9 @@ constexpr int SPITE_MAX_MOVES = 65;
 constexpr int SPITE_MAX_PLIES = 20;
 constexpr int SPITE_SEARCH_DEPTH = 8;
 constexpr int SPITE_SEARCH_BRANCHES = 6;
+// Positions whose look-ahead value a choice remembers.
+constexpr int SPITE_KNOWN_BITS = 13;
+constexpr int SPITE_KNOWN_POSITIONS = 1 << SPITE_KNOWN_BITS;
 
 enum SpiteMoveKind {
     SPITE_MOVE_NONE = 0,
@@ -79,6 +82,11 @@ private:
     int GenerateTreeMoves(int ply);
     // The fewest center plays before the payoff card can go (a lower bound).
     int PlaysToPayoff() const;
+    // The searching seat's position below the root: which hand slots are empty, each hold
+    // pile's height and each center's height and top rank, and the depth. The search only
+    // takes cards off the hand and hold piles and lays them on the centers, so this tells
+    // every position of one choice apart.
+    uint64_t PositionKey(int depth) const;
     bool ChooseByEvaluation(int seat, SpiteMove* chosen);
     void GenerateCenterMoves(int seat);
     void GenerateDiscardMoves(int seat);
@@ -102,4 +110,13 @@ private:
     int m_anBest[SPITE_MAX_PLIES] = {};
     SpiteMove m_aBestLine[SPITE_MAX_PLIES];
     int64_t m_nNodes = 0;
+    // Look-ahead values of positions met in this choice: plays to different centers made in
+    // another order reach the same position.
+    struct KnownPosition {
+        uint64_t key = 0;
+        uint32_t choice = 0;  // the choice that stored it; 0 never matches
+        int32_t value = 0;
+    };
+    KnownPosition m_aKnown[SPITE_KNOWN_POSITIONS];
+    uint32_t m_nChoice = 0;
 };

@@ -97,7 +97,10 @@ void SpiteGame::Advance() {
     }
     live.m_bHandScored = live.m_bGameScored = live.m_bStandingsShown = 0;
     const bool matchOver = m_state.IsMatchOver();
-    if (m_state.IsHandOver()) m_state.NewHand();
+    if (m_state.IsHandOver()) {
+        m_state.PassDeal();
+        m_state.NewHand();
+    }
     if (matchOver) m_state.NewGame();
     m_hooks.CueRoomScript(0);
 }

@@ -26,6 +26,7 @@ SpiteSelfPlayResult SpiteSelfPlay::PlayGame(int32_t seed) {
     RunFlow(
         spite_selfplay_detail::kMaxSteps,
         [&] {
+            if (m_options.beforeStep) m_options.beforeStep(m_nSteps, *m_pState);
             m_pGame->Advance();
             CheckPosition();
         },
@@ -73,6 +74,7 @@ void SpiteSelfPlay::ShowStandings(bool gameOver) {
 
 void SpiteSelfPlay::StartDeal() {
     m_pGame->DealHand();
+    m_result.firstMovers.push_back(m_pState->GetSeatToMove());
     Record(m_pState->Pile(SPITE_STOCK).GetTopCard());
     CueRoomScript(0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct SpiteSelfPlayOptions {
     int matchTarget = 25;
     int pace = 0;
     bool humanSouth = false;  // a stand-in plays random legal moves for south
+    // Called before each step of the flow with the step's number, from 1.
+    std::function<void(int step, SpiteState& state)> beforeStep;
 };
 
 // The transcript hashes every move, in order.
@@ -29,6 +32,7 @@ struct SpiteSelfPlayResult : CardSelfPlayResult {
     int moves = 0;
     int passes = 0;
     int winner = -1;
+    std::vector<int> firstMovers;  // the seat to move first in each hand dealt
     int scores[SPITE_NUM_PLAYERS] = {};
     SpiteGameData statistics;
     std::vector<uint8_t> saved;  // the game saved part way, when asked

@@ -158,6 +158,8 @@ public:
     void NewHand();
     void ResetTurn();
     void PickDealer();
+    // The other seat deals the next hand, so each seat opens every other hand.
+    void PassDeal() { m_live.m_nDealer = 1 - m_live.m_nDealer; }
     void CreatePiles();
     bool IsGameOver() const { return m_live.m_nGamesStarted == 0; }
     int GetSeatToMove() const { return m_live.m_nSeatToMove; }

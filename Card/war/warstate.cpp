@@ -230,9 +230,11 @@ WarPlay WarState::PlayCard() {
     return play;
 }
 
+// The winner's own cards go under its hand first, then the loser's: a fixed seat order would
+// favour one seat over a whole game.
 void WarState::CollectCards(int winner) {
     m_live.m_bAceCaptured = 0;
-    for (int seat = 0; seat < WAR_NUM_PLAYERS; seat++) {
+    for (int seat : {winner, 1 - winner}) {
         CardCode* battle = Pile(seat, WAR_PILE_BATTLE);
         CardCode* war = Pile(seat, WAR_PILE_WAR);
         for (int i = 0; i < WAR_PILE_SIZE; i++) {

@@ -2,11 +2,17 @@
 // by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
 // bid, passes, the trump suit when the human names it, the tricks by clicks and a drag) to the standings,
 // whose review shows the hand's second trick and whose OK deals the next hand; a save made while South is to
-// play is restored after his card; and the first tricks, melds and draws of a two-handed game in full screen.
+// play is restored after his card; the first tricks, melds and draws of a two-handed game in full screen;
+// and two runs of the program dealing different first hands.
 // Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,15 +91,17 @@ std::string Describe() {
 class PinochleXvfb : public CardTableWindowTest {
 protected:
     // Signs Sam in, waits for the main menu and turns its wheel to Pinochle, clicks it and
-    // chooses four players or two.
-    void OpenMenu(bool fullScreen, bool twoPlayers = false) {
+    // chooses four players or two. Unseeded, the generator goes on as the program seeded it.
+    void OpenMenu(bool fullScreen, bool twoPlayers = false, bool seeded = true) {
         CardShellWindowOptions window;
         window.fullScreen = fullScreen;
         ASSERT_TRUE(m_run.Start(window));
         m_shell = m_run.GetShell();
-        pApp->GetRandom()->SetSeed(2026);
+        if (seeded) pApp->GetRandom()->SetSeed(2026);
         Player* human = SignInTestHuman(*m_shell, "Sam");
         human->GetGameSettings()->m_nPace = 0;
+        // A claim's box would wait for an answer these runs do not give.
+        SetPinochleFinishEarly(human->GetGameData(PINOCHLE_GAME_NUMBER), false);
         g_bWindowHasBeenActive = true;
         ASSERT_TRUE(Run([&] { return dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom()) != nullptr; }));
         auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
@@ -266,6 +274,47 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
     (void)named;
     ASSERT_TRUE(Run(acts, 30000));
     Screenshot("pinochle_nexthand_xvfb.tga");
+}
+
+// Each run of the program deals its own first hand: the parent runs the child twice, each child
+// opens Pinochle with the generator as the program seeded it and writes South's first hand to
+// the file it is given.
+TEST_F(PinochleXvfb, TwoRunsDealDifferentFirstHands) {
+    const char* kHandFile = "DRAVO_PINOCHLE_FIRST_HAND";
+    if (!std::getenv(kChildMarker)) {
+        const std::string base = ::testing::TempDir() + "pinochle_first_hand_" + std::to_string(getpid());
+        std::string hands[2];
+        for (int run = 0; run < 2; ++run) {
+            const std::string file = base + "_" + std::to_string(run);
+            std::remove(file.c_str());
+            setenv(kHandFile, file.c_str(), 1);
+            const XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+            unsetenv(kHandFile);
+            if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+            std::ifstream in(file);
+            std::getline(in, hands[run]);
+            std::remove(file.c_str());
+        }
+        if (hands[0] == "skipped") GTEST_SKIP() << "the archives are not built";
+        ASSERT_FALSE(hands[0].empty());
+        ASSERT_FALSE(hands[1].empty());
+        EXPECT_NE(hands[0], hands[1]);
+        return;
+    }
+    const char* file = std::getenv(kHandFile);
+    ASSERT_NE(file, nullptr);
+    std::ofstream out(file);
+#ifndef DRAVO_ASSETS_BUILT
+    out << "skipped\n";
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false, false, false);
+    ASSERT_TRUE(Run([] { return Asks() || PlayableCard() != nullptr; }, 30000)) << Describe();
+    const PinochlePlayer* south = Game().GetPlayer(0);
+    ASSERT_GT(south->hand->Size(), 0);
+    for (int k = 0; k < south->hand->Size(); ++k)
+        out << PinochleGame::EncodeCard(south->hand->CardAt(k)) << ' ';
+    out << '\n';
 }
 
 TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {

@@ -12,6 +12,7 @@
 #include "Card/poker/baseballmatchdialog.h"
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokerdealerschoicedialog.h"
 #include "Card/poker/pokerdeclarehilodialog.h"
 #include "Card/poker/pokerdiscarddialog.h"
@@ -20,6 +21,7 @@
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokersaveblock.h"
 #include "Card/poker/pokersimpledeclaredialog.h"
+#include "Card/poker/pokertabledisplay.h"
 #include "Card/poker/pokertournamentdialog.h"
 #include "Card/poker/trashdiscarddialog.h"
 #include "Card/poker/trashpassdialog.h"
@@ -165,6 +167,43 @@ TEST_F(PokerXvfb, AHandWithEightSeatsChosen) {
     EXPECT_EQ(m_shell->CountOccupiedPlayers(), 8);
     Screenshot("poker_many_ante_xvfb.tga");
     PlayHand("many");
+}
+
+// A widow cross dealt into the middle of a full table with the chips of a widow game beside it,
+// and a stud row at the human's seat with its hole cards tagged, set up without a hand.
+TEST_F(PokerXvfb, AWidowCrossAndATaggedStudRow) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false, 8);
+    Room().bAnteDialogWanted = false;
+    Room().GetAnteDialog()->Hide();
+    PokerTable& table = *FindOpenPokerTable();
+    table.SetVariation(7);
+    PokerPlayer& widow = *table.GetWidow();
+    for (int k = 0; k < PokerGame::kWidowCards; ++k) table.DealToWidow(&widow, nullptr);
+    for (int dollars : {5, 25, 100, 500, 1000, 25, 5, 100}) table.UpdatePotDisplay(dollars);
+
+    PokerPlayer& human = *table.GetPlayer(0);
+    for (int k = 0; k < 7; ++k) table.DealCards(&human, 1, false, nullptr);
+    auto settled = [&] {
+        for (int i = 0; i < PokerDeck::kCardCount; ++i)
+            if (PokerCardActor* actor = table.GetDeck().GetCard(i)->actor; actor && actor->GetMotion())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(Await(settled));
+    PokerSeatDisplay& seat = table.GetDisplay().GetSeat(0);
+    seat.LayOutStudCards(human, true, false);
+    PokerHand pair;
+    pair.AddCard(PokerPlayer::CopyCard(*static_cast<PokerCard*>(human.hand->At(3))));
+    pair.AddCard(PokerPlayer::CopyCard(*static_cast<PokerCard*>(human.hand->At(4))));
+    seat.ShowTags(human, pair, 0);
+    ASSERT_TRUE(Await([&] { return seat.GetTag(0)->IsVisible() && seat.GetTag(6)->IsVisible(); }));
+    Screenshot("poker_widow_cross_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen.

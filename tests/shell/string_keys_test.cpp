@@ -2,8 +2,9 @@
 // same tables as assets/strings/en.
 //
 // Keys are found in all .cpp and .h files outside the build folders and the tests. A key
-// written with a trailing underscore (for example "SID_CARD_") is a base that the code
-// completes at run time; it is accepted when some text's key begins with it.
+// written with a trailing underscore (for example "SID_CARD_"), or handed to GetIndexedString,
+// is a base that the code completes at run time; it is accepted when some text's key begins
+// with it.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -105,7 +106,10 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
         for (int n = 1; std::getline(lines, line); ++n) {
             for (const std::string& key : KeysIn(line)) {
                 bool found = textKeys.count(key) > 0;
-                if (!found && key.back() == '_') {
+                // A base: with a trailing underscore, or the first argument of GetIndexedString.
+                const bool base =
+                    key.back() == '_' || line.find("GetIndexedString(\"" + key + "\"") != std::string::npos;
+                if (!found && base) {
                     auto next = textKeys.lower_bound(key);
                     found = next != textKeys.end() && next->first.rfind(key, 0) == 0;
                 }

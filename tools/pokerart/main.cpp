@@ -207,21 +207,24 @@ std::vector<Cel> CardTag() {
     return cels;
 }
 
-// The hole-card tag: a small dark tab with an eye-like dot.
+// The hole-card tag: a small dark tab with an eye-like dot, its rim in the tints of the tags.
 std::vector<Cel> HoleTag() {
-    return {{Draw(18, 12,
-                  [](cairo_t* cr) {
-                      RoundedRect(cr, 0.5, 0.5, 17, 11, 3);
-                      SetColour(cr, look::kWine);
-                      cairo_fill_preserve(cr);
-                      SetColour(cr, look::kGold);
-                      cairo_set_line_width(cr, 1);
-                      cairo_stroke(cr);
-                      Circle(cr, 9, 6, 2.2);
-                      SetColour(cr, look::kCream);
-                      cairo_fill(cr);
-                  }),
-             0, 0}};
+    std::vector<Cel> cels;
+    for (const Colour& rim : {look::kGold, look::kTextSky, look::kTextRose})
+        cels.push_back({Draw(18, 12,
+                             [&](cairo_t* cr) {
+                                 RoundedRect(cr, 0.5, 0.5, 17, 11, 3);
+                                 SetColour(cr, look::kWine);
+                                 cairo_fill_preserve(cr);
+                                 SetColour(cr, rim);
+                                 cairo_set_line_width(cr, 1);
+                                 cairo_stroke(cr);
+                                 Circle(cr, 9, 6, 2.2);
+                                 SetColour(cr, look::kCream);
+                                 cairo_fill(cr);
+                             }),
+                        0, 0});
+    return cels;
 }
 
 // The gold frame around the suggested button, two pixels outside it.

@@ -177,6 +177,34 @@ TEST_F(CanastaAITest, ThePartnerSaysNoWithTwoWildCardsOrANearCanasta) {
     EXPECT_TRUE(ai.AnswerGoOut(CANASTA_EAST, CANASTA_SKILL_EXPERT));
 }
 
+TEST_F(CanastaAITest, ThePartnerAnswersByTheRowsANaturalWouldCarryPastFiveOrSix) {
+    SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
+    struct Case {
+        const char* kingRow;
+        const char* east;
+        const char* west;
+        bool yes;
+    };
+    const Case cases[] = {
+        // Six kings and no king row: a canasta of their own waits while West holds four.
+        {"", "KC KD KH KS KC KD", "5D 6S 7S 9D", false},
+        {"", "KC KD KH KS KC KD", "5D 6S 7S", true},
+        {"", "KC KD KH KS KC", "5D 6S 7S 9D", true},
+        {"KC KD KH", "KS KC KD 4S", "5D 6S 7S 9D", false},
+        {"KC KD KH", "KS KC 4S", "5D 6S 7S 9D", true},
+        {"KC KD KH KS KC KD", "KH 4S", "5D", false},
+        {"KC KD KH KS KC KD", "QH 4S", "5D 6S 7S 9D", true},
+        {"", "JoC 2D 4S", "5D", false},
+    };
+    for (const Case& c : cases) {
+        SetRow(state, 1, 13, c.kingRow);
+        SetHand(state, CANASTA_EAST, c.east);
+        SetHand(state, CANASTA_WEST, c.west);
+        EXPECT_EQ(ai.AnswerGoOut(CANASTA_EAST, CANASTA_SKILL_EXPERT), c.yes)
+            << "row " << c.kingRow << " East " << c.east << " West " << c.west;
+    }
+}
+
 TEST_F(CanastaAITest, ABeginnerWhoCanGoOutAlwaysAsks) {
     SetRow(state, 1, 8, "8C 8D 8H 8S 8C 8D 8H");
     SetRow(state, 1, 13, "KC KD KH");

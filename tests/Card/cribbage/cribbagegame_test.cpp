@@ -111,7 +111,7 @@ TEST_F(CribbageGameTest, TwoHumansWithMugginsEachEnterAndPegTheirOwnHand) {
     EXPECT_EQ(u.state.GetScore(1), kDealerPoints + kCribPoints);
 }
 
-TEST_F(CribbageGameTest, AWonGameCountsItsStatisticsRewardsTheHumanAndTheLoserDeals) {
+TEST_F(CribbageGameTest, AWonGameCountsItsStatisticsRewardsTheHumanAndTheSameDealerDeals) {
     t.state.gameState.m_nDealer = 0;
     t.state.NewGame();
     t.state.gameState.players[0].m_nScore = 119;
@@ -131,9 +131,9 @@ TEST_F(CribbageGameTest, AWonGameCountsItsStatisticsRewardsTheHumanAndTheLoserDe
     // A double skunk for the human winner.
     EXPECT_EQ(t.hooks.rewards, std::vector<int>{46});
     EXPECT_EQ(t.state.gameState.players[0].m_nGamesWon, 3);
-    // The standings' OK: a new game, dealt by the loser.
+    // The standings' OK: a new game, dealt by the same dealer, the winner here.
     t.game.Advance();
-    EXPECT_EQ(t.state.GetDealer(), 1);
+    EXPECT_EQ(t.state.GetDealer(), 0);
     EXPECT_EQ(t.state.GetScore(0), 0);
     EXPECT_EQ(t.state.GetStage(), CRIBBAGE_STAGE_DEAL);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Card/cardgamedescriptor.h"
+#include "Card/cardtutorial.h"
 #include "Card/demoroom.h"
 #include "Card/euchre/euchremodule.h"
 #include "Card/euchre/euchrereviewtricksdialog.h"
@@ -19,6 +20,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace euchreroom_tests {
@@ -208,6 +210,34 @@ TEST_F(EuchreRoomTest, AReplayFromTheReviewPlaysOnAndItsEndBringsTheHandBack) {
     // The table's own picture is back.
     EXPECT_EQ(Room().GetPicture(), table);
     review->Hide();
+}
+
+// The card tutorial panel, on by default, carries Euchre's title and its four topics.
+TEST_F(EuchreRoomTest, TheTutorialPanelShowsTheFourEuchreTopics) {
+    dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+    ASSERT_TRUE(m_shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false));
+    ASSERT_TRUE(RunUntil([] {
+        return FindOpenEuchreGame() && GetCardTutorialDialog() &&
+               GetCardTutorialDialog()->GetTopicCount() > 0;
+    }));
+    CardTutorialDialog* panel = GetCardTutorialDialog();
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_STREQ(panel->GetTitleKey(), "SID_EUCHRE_EUCHRE");
+    ASSERT_EQ(panel->GetTopicCount(), 4);
+    const char* const topics[4][2] = {{"SID_TUTORIAL_SUMMARY", "SID_EUCHRE_TUTORIAL_SUMMARY"},
+                                      {"SID_TUTORIAL_HOWTOPLAY", "SID_EUCHRE_TUTORIAL_HOWTOPLAY"},
+                                      {"SID_TUTORIAL_RULES", "SID_EUCHRE_TUTORIAL_RULES"},
+                                      {"SID_TUTORIAL_OPTIONS", "SID_EUCHRE_TUTORIAL_OPTIONS"}};
+    for (int i = 0; i < 4; i++) {
+        const CardTutorialTopic* topic = panel->GetTopic(i);
+        ASSERT_NE(topic, nullptr);
+        EXPECT_STREQ(topic->szCaption, topics[i][0]);
+        EXPECT_STREQ(topic->szText, topics[i][1]);
+        EXPECT_EQ(topic->nWidth, 600);
+        EXPECT_EQ(topic->nHeight, -1);
+        EXPECT_EQ(topic->nView1, 0);
+        EXPECT_FALSE(panel->GetTopicText(i).empty()) << topics[i][1];
+    }
 }
 
 // A debugging deal that names only South's hand and the dealer: the other hands are dealt from

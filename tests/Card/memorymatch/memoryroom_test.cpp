@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Card/cardshell.h"
@@ -22,6 +23,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/analytics.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
@@ -120,6 +122,37 @@ TEST_F(MemoryRoomTest, SoloOpensWithoutBannerPeekOrBlackout) {
     EXPECT_EQ(m_game->GetCardAt(5)->GetY(), 167);
     EXPECT_EQ(m_game->GetCardAt(0), m_game->GetCard(15));
     EXPECT_TRUE(m_room->IsGameOver());
+}
+
+// Records the calls the usage report hears for one feature; set for its own lifetime.
+class FeatureCalls : public AnalyticsWatcher {
+public:
+    explicit FeatureCalls(std::string feature)
+        : m_feature(std::move(feature)), m_pPrevious(Analytics::SetWatcher(this)) {}
+    ~FeatureCalls() override { Analytics::SetWatcher(m_pPrevious); }
+    FeatureCalls(const FeatureCalls&) = delete;
+    FeatureCalls& operator=(const FeatureCalls&) = delete;
+    void BeginFeature(const char* feature) override { Note("begin", feature); }
+    void StartFeatureTimer(const char* feature) override { Note("timer", feature); }
+    void EndFeature(const char* feature) override { Note("end", feature); }
+
+    std::vector<std::string> calls;
+
+private:
+    void Note(const char* call, const char* feature) {
+        if (m_feature == feature) calls.push_back(call);
+    }
+    std::string m_feature;
+    AnalyticsWatcher* m_pPrevious;
+};
+
+TEST_F(MemoryRoomTest, TheRoomReportsItsFeatureFromEntryToLeaving) {
+    FeatureCalls calls("Games.MemoryMatch");
+    StartMemory(1);
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"begin", "timer"}));
+    m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"begin", "timer", "end"}));
 }
 
 TEST_F(MemoryRoomTest, TwoPlayersPeekThenPlay) {

@@ -15,6 +15,7 @@
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
@@ -42,8 +43,12 @@ protected:
         SetPinochleGameType(human->GetGameData(PINOCHLE_GAME_NUMBER), type);
         ASSERT_TRUE(m_shell->GoToGame(PINOCHLE_GAME_NUMBER, -1, false));
         ASSERT_TRUE(RunUntil([] { return OpenTable() != nullptr; }));
-        ASSERT_TRUE(
-            RunUntil([] { return Game().trickNumber > 0 && Game().GetNextState() == PINOCHLE_STATE_NONE; }));
+        // Each opening deals afresh: the game waits for South, with a step still pending while
+        // he is asked when his question came before the last remark had ended.
+        ASSERT_TRUE(RunUntil([] {
+            return Game().trickNumber > 0 &&
+                   (Game().GetNextState() == PINOCHLE_STATE_NONE || Hooks().IsAsking());
+        }));
     }
     // The bidding dialog opened for South with the high bid as given (-1: none yet).
     PinHumanBiddingDialog& AskBid(int highBidder, int highBid) {
@@ -227,6 +232,41 @@ TEST_F(PinochleDialogTest, TheMeldBoxAddsThePickedMeldRefusesABadOneAndShowsTheT
     EXPECT_NE(std::string(box.GetTitleText()->GetText()).find(GetShell()->GetPlayerName(1)),
               std::string::npos)
         << box.GetTitleText()->GetText();
+    // Another player's title: his points, else still melding while the table's meld is shown,
+    // else his name alone; South's own titles say "your".
+    PinochlePlayer& other = *game.GetPlayer(1);
+    const int otherPoints = other.meldPoints;
+    const bool otherMelded = other.didMeld;
+    const std::string name = GetShell()->GetPlayerName(1);
+    struct TitleCase {
+        PinochlePlayer* player;
+        int points;
+        bool melded;
+        int mode;
+        std::string title;
+    };
+    const TitleCase titles[] = {
+        {&other, 30, true, 2, FormatText(GetString("SID_PINOCHLE_PLAYERMELD_FORMAT"), {name.c_str(), 30})},
+        {&other, 0, false, 2, FormatText(GetString("SID_PINOCHLE_PLAYERMELD_STILLMELDING"), {name.c_str()})},
+        {&other, 0, true, 2, FormatText(GetString("SID_PINOCHLE_MELD_FORMAT3"), {name.c_str()})},
+        {&other, 0, false, 1, FormatText(GetString("SID_PINOCHLE_MELD_FORMAT3"), {name.c_str()})},
+        {&south, 20, true, 2, FormatText(GetString("SID_PINOCHLE_YOURMELD_FORMAT"), {20})},
+        {&south, 0, false, 2, GetString("SID_PINOCHLE_YOURMELD_STILLMELDING")},
+        {&south, 0, true, 2, GetString("SID_PINOCHLE_YOURMELD")},
+    };
+    const int southPoints = south.meldPoints;
+    for (const TitleCase& c : titles) {
+        c.player->meldPoints = static_cast<int16_t>(c.points);
+        c.player->didMeld = c.melded;
+        game.meldBoxMode = c.mode;
+        box.UpdateMeldTitle(*c.player);
+        EXPECT_EQ(std::string(box.GetTitleText()->GetText()), c.title);
+    }
+    other.meldPoints = static_cast<int16_t>(otherPoints);
+    other.didMeld = otherMelded;
+    south.meldPoints = static_cast<int16_t>(southPoints);
+    south.didMeld = true;
+    game.meldBoxMode = 2;
     EXPECT_TRUE(game.AllPlayersMelded());
     TypeKey(13);
     EXPECT_EQ(game.meldBoxMode, 0);

@@ -241,6 +241,38 @@ TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtManyStepsPlayOn) {
     SaveAndResume(10, 300);
 }
 
+// Every seed plays a game of its own: building a table never restarts the generator.
+TEST(PinochleSelfPlayTest, FortySeedsPlayFortyDifferentGames) {
+    PinochleGameData options;
+    options.m_nGameType = PGT_TEAMAUCTION;
+    options.m_nSkillLevel = 1;
+    std::set<uint64_t> games;
+    for (int32_t seed = 1; seed <= 40; ++seed) {
+        const PinochleSelfPlayResult r = PinochleSelfPlay(options).PlayGame(seed);
+        ASSERT_TRUE(r.finished) << seed << ": " << r.error;
+        games.insert(r.transcript);
+    }
+    EXPECT_EQ(games.size(), 40u);
+}
+
+// Two tables built one after the other deal different first hands.
+TEST(PinochleSelfPlayTest, ASecondTableDealsAHandOfItsOwn) {
+    DriverHooks hooks(PGT_TEAMAUCTION);
+    std::string hands[2];
+    for (std::string& hand : hands) {
+        PinochleGame game(&hooks);
+        game.Setup();
+        game.NewGame();
+        const PinochlePlayer* south = game.GetPlayer(0);
+        for (int step = 0; step < 1000 && south->hand->Size() < CardsPerSeat(PGT_TEAMAUCTION); ++step)
+            if (!game.Step()) break;
+        ASSERT_EQ(south->hand->Size(), CardsPerSeat(PGT_TEAMAUCTION));
+        for (int k = 0; k < south->hand->Size(); ++k)
+            hand += std::to_string(PinochleGame::EncodeCard(south->hand->CardAt(k))) + " ";
+    }
+    EXPECT_NE(hands[0], hands[1]);
+}
+
 TEST(PinochleSelfPlayTest, SlowComputerPlayersPlayEveryVariationToTheEnd) {
     for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) PlayManyWithAI(type, 500);
 }

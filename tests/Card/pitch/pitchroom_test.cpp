@@ -660,6 +660,43 @@ TEST_F(PitchRoomTest, TheReviewShowsTheLastTrickAndStepsAndReplaysTheHand) {
     EXPECT_TRUE(review->IsShown());
 }
 
+// While the first hand is bid again in a replay the real game is kept aside: leaving asks first,
+// and the end of the replay brings the game back as it was.
+TEST_F(PitchRoomTest, LeavingAReplayOfTheFirstHandAsksFirstAndTheRealGameComesBack) {
+    StartPitch(0);
+    PitchStandingsDialog* standings = Display().GetStandings();
+    ASSERT_TRUE(PlayUntil([&] { return standings->IsShown(); }));
+    ASSERT_EQ(State().GetHandNumber(), 1);
+    std::vector<uint8_t> real(PITCH_STATE_BLOCK_SIZE), now(PITCH_STATE_BLOCK_SIZE);
+    State().Live().Write(real.data(), real.size());
+    PitchRoom& room = Table()->GetRoom();
+    EXPECT_FALSE(room.IsGameOver());
+
+    ClickButton(standings->GetReviewButton());
+    PitchReviewTricksDialog* review = Display().GetReviewDialog();
+    ASSERT_TRUE(review->IsShown());
+    // From the first trick, or the deal after an all-pass hand, the hand is bid again.
+    while (review->GetHandTrick() > 1) ClickButton(review->GetButton(TRICK_REVIEW_PREVIOUS));
+    if (!State().AllPassed()) Headless().m_boxes.QueueAnswer(plat::IDYES);
+    ClickButton(review->GetButton(TRICK_REVIEW_REPLAY));
+    ASSERT_TRUE(room.IsSaveBlocked());
+    ASSERT_TRUE(RunUntil([&] { return SouthMustBid(); }, 2000));
+    EXPECT_FALSE(room.IsGameOver());
+
+    const size_t boxes = Headless().m_boxes.GetShown().size();
+    Headless().m_boxes.QueueAnswer(plat::IDNO);
+    EXPECT_FALSE(room.ConfirmLeaveGame());
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(Headless().m_boxes.GetShown().back().caption, GetString("SID_SHELL_LEAVING"));
+
+    ASSERT_TRUE(RunUntil([] { return Display().GetEndReplayButton()->IsVisible(); }, 50));
+    ClickButton(Display().GetEndReplayButton());
+    EXPECT_FALSE(room.IsSaveBlocked());
+    State().Live().Write(now.data(), now.size());
+    EXPECT_EQ(now, real);
+    EXPECT_TRUE(standings->IsShown());
+}
+
 TEST_F(PitchRoomTest, ASaveInTheBiddingRestoresWithTheBidDialogAgain) {
     StartPitch(4);
     ASSERT_TRUE(RunUntil([&] { return SouthMustBid(); }));

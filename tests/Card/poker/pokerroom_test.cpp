@@ -3,9 +3,11 @@
 // games played through the dialogs with injected clicks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
@@ -27,6 +29,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
@@ -144,8 +147,16 @@ TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
         characters.insert(player->GetCharacterId());
     }
     EXPECT_EQ(characters.size(), 7u);
-    // A hand is played through at the full table.
+    // A hand is played through at the full table; its paid pot is gone when the ante waits.
     ASSERT_TRUE(PlayUntil([this] { return Table().nHandsPlayed >= 1 && AnteUp(); }));
+    EXPECT_FALSE(Table().GetDisplay().GetPotTextFeature()->IsVisible());
+    EXPECT_STREQ(Table().GetDisplay().GetPotText(), "$0");
+    for (int i = 0; i < PokerTableDisplay::kChipPictures; ++i) {
+        const kivView* chip = Table().GetDisplay().GetChipPicture(i);
+        EXPECT_TRUE(!chip || !chip->IsVisible()) << i;
+    }
+    EXPECT_EQ(Table().GetChipPictureCount(), 0);
+    EXPECT_TRUE(Table().GetDisplay().GetHandCountText()->IsVisible());
 }
 
 TEST_F(PokerRoomTest, DealtCardsFlyFromTheDealerToTheirSeats) {
@@ -177,6 +188,184 @@ TEST_F(PokerRoomTest, DealtCardsFlyFromTheDealerToTheirSeats) {
         PokerCardActor* actor = deck.GetCard(i)->actor;
         EXPECT_TRUE(!actor || actor->GetMotion() == nullptr) << i;
     }
+}
+
+// The seat's row holds these deck cards, the first given at position 0.
+void GiveCards(PokerTable& table, int seat, const std::vector<std::string>& cards) {
+    PokerPlayer& player = *table.GetPlayer(seat);
+    player.hand->RemoveAll();
+    const std::string ranks = "23456789TJQKA", suits = "CDHS";
+    for (const std::string& card : cards)
+        player.hand->AddToEnd(
+            table.GetDeck().FindCard(uint8_t((suits.find(card[1]) + 1) << 4 | ranks.find(card[0]))));
+}
+
+PokerHand HandOf(std::initializer_list<PokerCard> cards) {
+    PokerHand hand;
+    for (const PokerCard& card : cards) hand.AddCard(card);
+    return hand;
+}
+
+PokerCardActor& ActorAt(PokerTable& table, int seat, int i) {
+    return *static_cast<PokerCard*>(table.GetPlayer(seat)->hand->At(i))->actor;
+}
+
+TEST_F(PokerRoomTest, AWidowCrossLandsInTheMiddleWithItsSplitMarkerAndTheChipsBeside) {
+    StartPoker(8);
+    PokerTable& table = Table();
+    PokerPlayer& widow = *table.GetWidow();
+    for (int k = 0; k < PokerGame::kWidowCards; ++k) table.DealToWidow(&widow, nullptr);
+    auto landed = [&] {
+        for (int k = 0; k < widow.hand->Size(); ++k)
+            if (static_cast<PokerCard*>(widow.hand->At(k))->actor->GetMotion()) return false;
+        return true;
+    };
+    ASSERT_TRUE(RunUntil(landed));
+    const PokerSeatDisplay::Point at = PokerSeatDisplay::GetCardsPlace(widow.nSeatX, widow.nSeatY);
+    for (int k = 0; k < PokerGame::kWidowCards; ++k) {
+        // The first card dealt is last in the row.
+        PokerCardActor& actor = *static_cast<PokerCard*>(widow.hand->At(4 - k))->actor;
+        const PokerGame::WidowPlace place = PokerGame::GetWidowPlace(k);
+        EXPECT_EQ(actor.GetX(), at.x + place.dx) << k;
+        EXPECT_EQ(actor.GetY(), at.y + place.dy) << k;
+        EXPECT_EQ(actor.GetPriority(), 100 + (k == 4 ? 2 : k == 2 ? 4 : k)) << k;
+        EXPECT_TRUE(actor.IsVisible() && !actor.bFaceUp) << k;
+    }
+    // Clear of every seat's five cards at the full table.
+    for (int seat = 0; seat < 8; ++seat) {
+        const PokerSeatDisplay& display = table.GetDisplay().GetSeat(seat);
+        for (int k = 0; k < PokerGame::kWidowCards; ++k) {
+            const PokerGame::WidowPlace place = PokerGame::GetWidowPlace(k);
+            const int x = at.x + place.dx, y = at.y + place.dy;
+            const bool apartX = display.GetCardsX() + 4 * PokerSeatDisplay::kCardStep + kCardWidth <= x ||
+                                display.GetCardsX() >= x + kCardWidth;
+            const bool apartY =
+                display.GetCardsY() + kCardHeight <= y || display.GetCardsY() >= y + kCardHeight;
+            EXPECT_TRUE(apartX || apartY) << "seat " << seat << " widow card " << k;
+        }
+    }
+
+    // The split marker stands above the widow after card 1..4; 0 shows nothing.
+    kivView& marker = *table.GetDisplay().GetWidowSplitMarker();
+    EXPECT_EQ(marker.GetView(), POKER_WIDOW_SPLIT_MARKER);
+    table.SetSplitPosition(0);
+    EXPECT_FALSE(marker.IsVisible());
+    for (int split = 1; split <= 4; ++split) {
+        table.SetSplitPosition(split);
+        EXPECT_TRUE(marker.IsVisible()) << split;
+        EXPECT_EQ(marker.GetX(), PokerGame::kWidowSeatX + 86 + 20 * (split - 1)) << split;
+        EXPECT_EQ(marker.GetY(), PokerGame::kWidowSeatY - 134) << split;
+    }
+    table.SetSplitPosition(0);
+    EXPECT_EQ(marker.GetX(), PokerGame::kWidowSeatX + 86 + 60);
+
+    // With the widow in the middle the chips fall to its right.
+    table.SetVariation(7);
+    ASSERT_EQ(table.GetGameType(), 2);
+    for (int i = 0; i < 30; ++i) table.AddChipPicture(25);
+    for (int i = 0; i < 30; ++i) {
+        kivView& chip = *table.GetDisplay().GetChipPicture(i);
+        EXPECT_GE(chip.GetX(), 395) << i;
+        EXPECT_LE(chip.GetX() + chip.GetWidth(), 478) << i;
+    }
+    table.ClearTable(true);
+    EXPECT_FALSE(marker.IsVisible());
+    EXPECT_EQ(widow.hand->Size(), 0);
+    EXPECT_EQ(CountInLog("Assert:"), 0);
+}
+
+TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
+    StartPoker(4);
+    PokerTable& table = Table();
+    PokerPlayer& player = *table.GetPlayer(1);
+    PokerSeatDisplay& seat = table.GetDisplay().GetSeat(1);
+    GiveCards(table, 1, {"AS", "KH", "2C", "3D", "4H", "5S", "9C"});
+    auto expectRow = [&](int i, bool faceUp, const char* where) {
+        PokerCardActor& actor = ActorAt(table, 1, i);
+        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + 20 * i) << where << i;
+        EXPECT_EQ(actor.GetY(), seat.GetCardsY()) << where << i;
+        EXPECT_EQ(actor.GetPriority(), 90 - (7 - i)) << where << i;
+        EXPECT_EQ(actor.bFaceUp, faceUp) << where << i;
+    };
+
+    // Stud: the hole cards 0, 1 and 6 down, then revealed with a hole tag each.
+    seat.LayOutStudCards(player, false, false);
+    for (int i = 0; i < 7; ++i) expectRow(i, i >= 2 && i <= 5, "hidden ");
+    for (int t = 0; t < PokerSeatDisplay::kTags; ++t) EXPECT_FALSE(seat.GetTag(t)->IsVisible()) << t;
+    seat.LayOutStudCards(player, true, false);
+    const int holes[3] = {0, 1, 6};
+    for (int t = 0; t < 3; ++t) {
+        expectRow(holes[t], true, "revealed ");
+        kivView& tag = *seat.GetTag(4 + t);
+        EXPECT_TRUE(tag.IsVisible()) << t;
+        EXPECT_EQ(tag.GetView(), POKER_HOLE_TAG);
+        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + 20 * holes[t] + 2) << t;
+        EXPECT_EQ(tag.GetY(), seat.GetCardsY() + 23) << t;
+    }
+    seat.LayOutStudCards(player, true, true);
+    for (int t = 4; t < 7; ++t) EXPECT_FALSE(seat.GetTag(t)->IsVisible()) << t;
+
+    // Tags of kind 3 go under the hand's three hole cards; a fourth match has none left.
+    PokerHand holeCards = HandOf(
+        {PokerCard(AceRank, SpadesSuit), PokerCard(KingRank, HeartsSuit), PokerCard(NineRank, ClubsSuit)});
+    seat.ShowTags(player, holeCards, 3);
+    for (int t = 0; t < 3; ++t) {
+        kivView& tag = *seat.GetTag(4 + t);
+        PokerCardActor& card = ActorAt(table, 1, holes[t]);
+        EXPECT_TRUE(tag.IsVisible()) << t;
+        EXPECT_EQ(tag.GetCel(), 2) << t;
+        EXPECT_EQ(tag.GetX(), card.GetX()) << t;
+        EXPECT_EQ(tag.GetY(), card.GetY() + 21) << t;
+    }
+    for (int t = 0; t < 4; ++t) EXPECT_FALSE(seat.GetTag(t)->IsVisible()) << t;
+    EXPECT_EQ(CountInLog("Assert:"), 0);
+    seat.HideTags();
+    holeCards.AddCard(PokerCard(TwoRank, ClubsSuit));
+    seat.ShowTags(player, holeCards, 3);
+    EXPECT_EQ(CountAsserts("shTagToUse < MAX_HOLE_TAGS"), 1);
+    // Kind 2 uses tags 2 and 3, 37 below the card; an unknown kind is reported.
+    seat.ShowTags(player, HandOf({PokerCard(ThreeRank, DiamondsSuit)}), 2);
+    EXPECT_TRUE(seat.GetTag(2)->IsVisible());
+    EXPECT_FALSE(seat.GetTag(3)->IsVisible());
+    EXPECT_EQ(seat.GetTag(2)->GetY(), ActorAt(table, 1, 3).GetY() + 37);
+    EXPECT_EQ(seat.GetTag(2)->GetCel(), 1);
+    seat.ShowTags(player, holeCards, 4);
+    EXPECT_EQ(CountAsserts("0"), 1);
+    seat.HideTags();
+    for (int t = 0; t < PokerSeatDisplay::kTags; ++t) EXPECT_FALSE(seat.GetTag(t)->IsVisible()) << t;
+
+    // The board: two cards at the seat, the rest in the table's middle face up.
+    GiveCards(table, 1, {"AS", "KH", "2C", "3D", "4H"});
+    seat.LayOutBoardCards(player, false);
+    for (int i = 0; i < 5; ++i) {
+        PokerCardActor& actor = ActorAt(table, 1, i);
+        EXPECT_EQ(actor.GetX(), i < 2 ? seat.GetCardsX() + 20 * i : 20 * i + 165) << i;
+        EXPECT_EQ(actor.GetY(), i < 2 ? seat.GetCardsY() : 201) << i;
+        EXPECT_EQ(actor.bFaceUp, i >= 2) << i;
+        EXPECT_EQ(actor.GetPriority(), 90 - (5 - i)) << i;
+    }
+    seat.LayOutBoardCards(player, true);
+    EXPECT_TRUE(ActorAt(table, 1, 0).bFaceUp);
+
+    // Only a thinking caption goes when the thinking is over.
+    seat.ShowAction(3, 0);
+    seat.HideThinking();
+    EXPECT_TRUE(seat.GetCaption(0)->IsVisible());
+    EXPECT_STREQ(seat.GetCaption(0)->GetText(), GetString("SID_POKER_CALL"));
+    seat.ShowAction(99, 0);
+    seat.HideThinking();
+    EXPECT_FALSE(seat.GetCaption(0)->IsVisible());
+    EXPECT_FALSE(seat.GetCaption(1)->IsVisible());
+
+    // Both split markers: 20 pixels apart, beside the winner marker.
+    seat.ShowSplitMarker(0);
+    seat.ShowSecondSplitMarker();
+    EXPECT_TRUE(seat.GetSplitMarker(1)->IsVisible());
+    EXPECT_EQ(seat.GetSplitMarker(1)->GetView(), POKER_SPLIT_MARKER);
+    EXPECT_EQ(std::abs(seat.GetSplitMarker(1)->GetX() - seat.GetSplitMarker(0)->GetX()), 20);
+    seat.HideSecondSplitMarker();
+    EXPECT_FALSE(seat.GetSplitMarker(1)->IsVisible());
+    EXPECT_TRUE(seat.GetSplitMarker(0)->IsVisible());
 }
 
 TEST_F(PokerRoomTest, TheRoomMenuShowsTheCurrentStandings) {

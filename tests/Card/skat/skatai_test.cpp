@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Card/skat/skatai.h"
@@ -166,6 +167,61 @@ TEST(SkatAIDiscard, ASingletonSideTenGoesFirstAndAceTenStaysTogether) {
     EXPECT_TRUE(state.Discard(0, a, b));
 }
 
+// South's twelve cards after the skat is picked up, in the exchange.
+struct DiscardTable {
+    explicit DiscardTable(const char* twelve) {
+        const char* const hands[3] = {"JC JS JH JD AC 10C KC QC 9C 10S", "8C 7C QS 9S 8S 7S 9H 8H 7H KS",
+                                      "AS QH KH AH 10H AD 10D KD QD 9D"};
+        SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "8D 7D");
+        state.SetContract(SKATCT_NONE);
+        state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+        state.Live().m_nBid = 18;
+        ClearCards(state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+        CardsOf(twelve, state.GetPlayerHand(0), SKAT_HAND_SLOTS);
+    }
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SkatAI ai;
+};
+
+// A declarer's side suit, by what it holds, marks its cards for the skat; the jacks and the
+// clubs make the game.
+TEST(SkatAIDiscard, SideSuitHoldingsMarkTheirCards) {
+    struct Case {
+        const char* spades;  // the side suit, highest first
+        int priorities[3];   // of those cards, in that order
+    };
+    const Case cases[] = {
+        {"AS", {0}},        {"10S", {7}},       {"QS", {6}},        {"KS", {6}},
+        {"8S", {4}},        {"AS 9S", {0, 3}},  {"AS 10S", {0, 0}}, {"10S KS", {2, 1}},
+        {"10S 9S", {5, 5}}, {"10S QS", {5, 5}}, {"KS 7S", {5, 5}},  {"QS 9S", {5, 5}},
+    };
+    for (const Case& c : cases) {
+        CardCode side[3] = {};
+        const int n = CardsOf(c.spades, side, 3);
+        // Single aces of the other suits fill the twelve.
+        std::string twelve = std::string("JC JS JH JD AC 10C KC QC 9C ") + c.spades;
+        if (n < 3) twelve += " AH";
+        if (n < 2) twelve += " AD";
+        DiscardTable t(twelve.c_str());
+        CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+        t.ai.ChooseSkatDiscards(t.state, 0, &a, &b);
+        for (int i = 0; i < n; i++)
+            EXPECT_EQ(t.ai.GetDiscardPriority(side[i]), c.priorities[i]) << c.spades << " " << i;
+    }
+}
+
+// Ten and nine without the ace leave together, ahead of a singleton seven and a low trump-suit
+// card.
+TEST(SkatAIDiscard, AnUnguardedTenLeavesWithItsSmallCard) {
+    DiscardTable t("JC JS JH AH 10H KH QH 9H AC 7D 10S 9S");
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    t.ai.ChooseSkatDiscards(t.state, 0, &a, &b);
+    EXPECT_EQ(a, CardOf("10S"));
+    EXPECT_EQ(b, CardOf("9S"));
+    EXPECT_TRUE(t.state.Discard(0, a, b));
+}
+
 TEST(SkatAIDiscard, NoJackGoesIntoARamschSkat) {
     const char* const hands[3] = {"JC JS JH AC 10C AS 10S AH 10H 7D", "KC QC 9C KS QS 9S KH QH 9H 8D",
                                   "8C 7C 8S 7S 8H 7H AD 10D KD QD"};
@@ -293,6 +349,11 @@ TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
         {"JC JH QC 10D AS", SKATCT_GRAND, "", "JH", "QC", "JC"},
         {"QC 10S KH", SKATCT_GRAND, "", nullptr, "QC", nullptr},
         {"10C AS", SKATCT_GRAND, "", nullptr, "10C", nullptr},
+        // A ten ranks above the king; of two tens the later suit's is kept.
+        {"AC 10S", SKATCT_DIAMONDS, "", nullptr, "10S", nullptr},
+        {"10C AC 10S AS", SKATCT_DIAMONDS, "", nullptr, "10S", nullptr},
+        {"10C 10H KS", SKATCT_DIAMONDS, "", nullptr, "KS", nullptr},
+        {"AC AS", SKATCT_DIAMONDS, "", nullptr, "AC", nullptr},
     };
     for (const Case& c : cases) {
         const char* const hands[3] = {"JC JS JH JD AC 10C KC AS 10S KS", "QC 9C 8C QS 9S AH 10H KH QH 9H",
@@ -314,6 +375,32 @@ TEST(SkatAIPickers, TrumpsAndTheLowestCard) {
         EXPECT_EQ(ai.GetTheLowestCard(), cardOrNone(c.lowestCard)) << c.hand;
         EXPECT_EQ(ai.GetTheLowestTrumpThatStillWins(), cardOrNone(c.lowestWinningTrump))
             << c.hand << " " << c.played;
+    }
+}
+
+// Step 4's side suits, one suit at a time against a trump of clubs (the other suits void).
+TEST(SkatAIEvaluation, SideSuitTricksByHolding) {
+    struct Case {
+        const char* diamonds;
+        float tricks;
+    };
+    const Case cases[] = {
+        {"AD 10D KD", 3},    {"AD 10D KD QD", 4}, {"AD 10D QD", 3}, {"AD 10D QD 9D 8D", 4},
+        {"AD 10D", 2},       {"AD KD QD", 2},     {"AD KD", 1.5f},  {"AD 9D", 1},
+        {"10D KD QD", 1.5f}, {"10D KD", 1},       {"10D", 0},       {"10D 9D", 0.5f},
+        {"10D QD", 0.5f},    {"10D QD 9D", 0.5f}, {"KD QD 9D", 1},  {"KD QD", 0},
+    };
+    for (const Case& c : cases) {
+        // Two clubs: hearts and spades void add nothing with so few trumps.
+        const std::string hand = std::string("AC KC ") + c.diamonds;
+        CardCode cards[12] = {};
+        const int n = CardsOf(hand.c_str(), cards, 12);
+        SkatOptionsHost host;
+        SkatState state{&host};
+        SkatAI ai;
+        ai.Serve(state, 0, 2);
+        ai.ServeCards(cards, n);
+        EXPECT_FLOAT_EQ(ai.GetSideSuitTricks(CLUBS), c.tricks) << c.diamonds;
     }
 }
 
@@ -883,8 +970,13 @@ public:
 private:
     // Whether the seat may see the skat now.
     static bool SeesSkat(const SkatState& s, int seat) {
-        if (s.GetContract() == SKATCT_RAMSCH)
+        if (s.GetContract() == SKATCT_RAMSCH) {
+            // In Schieberamsch the seat that laid the skat down last knows it in the play.
+            if (s.GetRamschVersion() == SKATR_SCHIEBERAMSCH && s.GetGameStage() >= SKAT_GS_PLAYING &&
+                s.GetRamschStage() > RAMSCH_GS_EXCHANGE_SKAT && s.GetSchieberamschSkatHolder() == seat)
+                return true;
             return s.GetTookSkat(seat) || s.GetGameStage() < SKAT_GS_PLAYING;
+        }
         return seat == s.GetDeclarer() && s.GetGameStage() >= SKAT_GS_CHOOSE_CONTRACT && !s.IsHandGame();
     }
 

@@ -2,6 +2,8 @@
 // lines, and whole seeded games under every mix of options, saved part way and restored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Card/skat/skatgame.h"
@@ -164,7 +166,7 @@ SkatGameData OptionsOf(int mix) {
     d.m_bAlwaysAnnouncements = (mix / 12) % 2;
     if ((mix / 24) % 3 == 1) d.m_nNumberOfHands = 36;
     if ((mix / 24) % 3 == 2) {
-        // Ramsch only takes points away: with it a points game may never reach its target.
+        // Without Ramsch here; the slow points games below play with it.
         d.m_nGameType = SKAT_GAMETYPE_POINTS;
         d.m_nPointsToWin = 500;
         d.m_nRamschVersion = SKATR_NONE;
@@ -254,6 +256,33 @@ TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfThirtySixHands) {
 
 TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixToFiveHundredPoints) {
     PlayMixes(1000, 2);
+}
+
+// Ramsch hands only take points away; a points game with them still ends, when a seat falls as
+// far below zero as the target if not before.
+TEST(SkatSelfPlayTest, SlowPointsGamesWithRamschEnd) {
+    for (int version : {SKATR_RAMSCH, SKATR_SCHIEBERAMSCH}) {
+        SkatGameData options;
+        options.m_nGameType = SKAT_GAMETYPE_POINTS;
+        options.m_nPointsToWin = 500;
+        options.m_nRamschVersion = version;
+        std::vector<int> hands;
+        for (int game = 1; game <= 300; game++) {
+            const int32_t seed = 7000 * version + game;
+            SkatSelfPlay play(options);
+            const SkatSelfPlayResult result = play.PlayGame(seed);
+            ASSERT_TRUE(result.finished) << "version " << version << " seed " << seed << ": " << result.error;
+            const int* score = result.scores;
+            EXPECT_TRUE(std::max({score[0], score[1], score[2]}) >= 500 ||
+                        std::min({score[0], score[1], score[2]}) <= -500)
+                << seed;
+            hands.push_back(result.hands);
+        }
+        std::sort(hands.begin(), hands.end());
+        RecordProperty(
+            "hands" + std::to_string(version),
+            "median " + std::to_string(hands[hands.size() / 2]) + ", max " + std::to_string(hands.back()));
+    }
 }
 
 }  // namespace skatgame_tests

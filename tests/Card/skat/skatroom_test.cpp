@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -593,6 +592,27 @@ KeyLine ReadKeyLine(SkatKeyDisplay& key, int y) {
     }
     line.right = right;
     return line;
+}
+
+// The card values' three columns are the string table's texts, one entry a line.
+TEST_F(SkatRoomTest, TheCardValueColumnsAreReadFromTheStrings) {
+    StartSkat(0, false);
+    ASSERT_TRUE(RunUntil(Dealt));
+    Display().Refresh();
+    SkatKeyDisplay& key = *Display().GetKeyDisplay();
+    const int xs[3] = {713, 731, 760};
+    for (int c = 0; c < 3; c++) {
+        kivText* column = key.GetValueColumn(c);
+        ASSERT_NE(column, nullptr);
+        EXPECT_TRUE(column->IsVisible()) << c;
+        EXPECT_EQ(column->GetX(), xs[c]);
+        EXPECT_EQ(column->GetY(), 24);
+        std::string lines = GetIndexedString("SID_SKAT_CARD_VALUES_COLUMN", c + 1);
+        std::replace(lines.begin(), lines.end(), ' ', '\n');
+        EXPECT_EQ(std::string(column->GetText()), lines) << c;
+    }
+    EXPECT_EQ(std::string(key.GetValueColumn(0)->GetText()), "A\n10\nK\nQ\nJ");
+    EXPECT_EQ(std::string(key.GetValueColumn(2)->GetText()), "11\n10\n4\n3\n2");
 }
 
 TEST_F(SkatRoomTest, TheKeyPanelShowsTheTrumpsOfTheContractAndTheNullValues) {

@@ -227,6 +227,13 @@ TEST_F(SkatScoreTest, ATiedTopScoreHasNoWinnerAndCountsNoGameWon) {
     state.SetPlayerScore(2, 500);
     EXPECT_TRUE(state.IsGameOver());
     EXPECT_EQ(state.GetGameWinner(), 2);
+    // ... or when a seat falls as far below zero: the highest score wins.
+    state.SetPlayerScore(2, 10);
+    state.SetPlayerScore(1, -499);
+    EXPECT_FALSE(state.IsGameOver());
+    state.SetPlayerScore(1, -500);
+    EXPECT_TRUE(state.IsGameOver());
+    EXPECT_EQ(state.GetGameWinner(), 0);
 }
 
 }  // namespace skatstate_score_tests

@@ -336,6 +336,36 @@ TEST_F(SpadesEndTest, AScoredHandGrantsTheHumanSidesRewards) {
     EXPECT_EQ(m_hooks.rewards, (std::vector<int>{250, 261}));
 }
 
+// A partnership that bid 10 to 13 together and took 10 tricks or more has a trigger for its bid;
+// any other combined bid has none. South takes every trick; West and East bid nil.
+TEST_F(SpadesEndTest, OnlyACombinedBidOfTenToThirteenEarnsItsBigContractReward) {
+    struct Case {
+        int south, north;
+        int reward;  // 0: none
+    };
+    const Case cases[] = {{5, 4, 0},   {5, 5, 254}, {6, 5, 255}, {6, 6, 256},
+                          {7, 6, 257}, {7, 7, 0},   {8, 7, 0},   {13, 3, 0}};
+    for (const Case& c : cases) {
+        EndHandWith(0, 0);
+        Live().m_aSeats[SPADES_SOUTH].m_nBid = static_cast<int8_t>(c.south);
+        Live().m_aSeats[SPADES_NORTH].m_nBid = static_cast<int8_t>(c.north);
+        Live().m_aSeats[SPADES_WEST].m_nBid = Live().m_aSeats[SPADES_EAST].m_nBid = 0;
+        for (SpadesSeat& seat : Live().m_aSeats) seat.m_bLongSuit = 0;
+        for (auto& penalty : Live().m_abBagPenalty) penalty = 0;
+        for (int t = 1; t <= 13; t++) {
+            SpadesTrick& trick = Live().m_aTricks[t - 1];
+            trick.m_nLeader = SPADES_SOUTH;
+            for (int s = 0; s < 4; s++)
+                trick.m_aCards[s] = MakeCard(s == SPADES_SOUTH ? 14 : 2 + s, 1 + t % 4);
+        }
+        ASSERT_EQ(m_state.GetTeamTricks(SPADES_SOUTH), 13);
+        m_hooks.rewards.clear();
+        m_game.CheckRewardTriggers(SPADES_REWARDS_HAND, SPADES_SOUTH, SPADES_NORTH);
+        EXPECT_EQ(m_hooks.rewards, c.reward ? std::vector<int>{c.reward} : std::vector<int>{})
+            << c.south << " + " << c.north;
+    }
+}
+
 TEST_F(SpadesGameTest, AHumanLeadingTheFirstSpadeOfTheHandIsRewarded) {
     StartDealt(SPADES_EAST);
     BidAll(2);

@@ -302,8 +302,8 @@ void SpiteRoomTest::CheckResults(int mode) {
     ASSERT_TRUE(RunUntil([&] { return results->IsShown(); })) << "shown again";
     EXPECT_STREQ(results->GetValue(2, 0)->GetText(), "9");
     ClickButton(results->GetButton(SpiteStandingsDialog::kOkButton));
-    ASSERT_TRUE(RunUntil([this] { return SouthWaits() || State().GetSeatToMove() == 1; }));
-    EXPECT_EQ(CountTableCards(), SPITE_DECK_SIZE) << "a new hand was dealt";
+    ASSERT_TRUE(RunUntil([this] { return CountTableCards() == SPITE_DECK_SIZE; })) << "a new hand was dealt";
+    EXPECT_EQ(State().GetSeatToMove(), 1) << "the deal passed: north opens the next hand";
     EXPECT_GE(State().Pile(SpitePayoffPile(0)).Count(), 19);
     EXPECT_EQ(State().Player(0).m_nMatchScore, mode == SPITE_MATCH_PLAY ? 9 : 0);
     SpiteGameData stats;

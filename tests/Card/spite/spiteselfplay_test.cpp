@@ -61,6 +61,39 @@ TEST(SpiteSelfPlayTest, SlowManySeedsAndMatchPlay) {
         }
 }
 
+// The deal passes after every hand, so the seats take turns to open whoever dealt first.
+TEST(SpiteSelfPlayTest, TheFirstMoverAlternatesBetweenHands) {
+    bool opened[2] = {};
+    for (int seed = 1; seed <= 12; seed++) {
+        SpiteSelfPlayOptions options = OptionsOf({4, SPITE_MATCH_PLAY, 25, 0, false});
+        const SpiteSelfPlayResult r = SpiteSelfPlay(options).PlayGame(seed);
+        ExpectClean(r, seed);
+        ASSERT_GE(r.firstMovers.size(), 2u) << seed;
+        opened[r.firstMovers[0]] = true;
+        for (size_t hand = 1; hand < r.firstMovers.size(); hand++)
+            EXPECT_NE(r.firstMovers[hand], r.firstMovers[hand - 1]) << "seed " << seed << " hand " << hand;
+    }
+    EXPECT_TRUE(opened[0] && opened[1]) << "both seats dealt the first hand in some game";
+}
+
+// The computer player's every choice in seeded games, pinned as one hash of the games'
+// transcripts: a faster search must choose the same moves.
+TEST(SpiteSelfPlayTest, SlowTheComputersChoicesArePinned) {
+    const SelfPlayCase cases[] = {
+        {4, SPITE_SINGLE_GAMES, 25, 0, false},
+        {3, SPITE_SINGLE_GAMES, 25, 0, false},
+        {4, SPITE_MATCH_PLAY, 25, 0, false},
+    };
+    uint64_t digest = CardSelfPlayResult::kTranscriptStart;
+    for (const SelfPlayCase& c : cases)
+        for (int seed = 1; seed <= 40; seed++) {
+            const SpiteSelfPlayResult r = SpiteSelfPlay(OptionsOf(c)).PlayGame(seed * 37);
+            ExpectClean(r, seed);
+            digest = (digest ^ r.transcript) * 1099511628211ull;
+        }
+    EXPECT_EQ(digest, 1605573676565473142ull);
+}
+
 TEST(SpiteSelfPlayTest, TheRowOfGame15) {
     const CardGameModule* row = nullptr;
     for (const CardGameModule* game : GetCardGames())

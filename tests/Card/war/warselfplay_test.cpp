@@ -2,6 +2,8 @@
 // computer seats and with stand-ins clicking for human seats.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Card/war/warmodule.h"
 #include "Card/war/warselfplay.h"
 
@@ -51,6 +53,35 @@ TEST(WarSelfPlay, SlowManyGamesOfEveryOption) {
     for (int wars : {3, 6, 9, 0}) {
         PlayMany(wars, 150, false);
         PlayMany(wars, 150, true);
+    }
+}
+
+// War is a game of pure chance: north, which opens every battle, wins half the decided games
+// under every option, and a game played to the last card hardly ever repeats a position.
+TEST(WarSelfPlay, SlowNeitherSeatIsFavoured) {
+    constexpr int kGames = 3000;
+    for (int wars : {0, 3, 6, 9}) {
+        WarSelfPlayOptions options;
+        options.warsToWin = wars;
+        int ended[4] = {};
+        for (int seed = 1; seed <= kGames; seed++) {
+            const WarSelfPlayResult result = WarSelfPlay(options).PlayGame(seed);
+            ASSERT_TRUE(result.finished) << "wars " << wars << " seed " << seed << ": " << result.error;
+            ended[result.result]++;
+        }
+        const int decided = ended[WAR_RESULT_SOUTH] + ended[WAR_RESULT_NORTH];
+        ASSERT_GT(decided, 0);
+        const double north = 100.0 * ended[WAR_RESULT_NORTH] / decided;
+        const std::string figures = "wars " + std::to_string(wars) + ": south " +
+                                    std::to_string(ended[WAR_RESULT_SOUTH]) + ", north " +
+                                    std::to_string(ended[WAR_RESULT_NORTH]) + ", ties " +
+                                    std::to_string(ended[WAR_RESULT_TIE]);
+        RecordProperty("wars" + std::to_string(wars), figures);
+        EXPECT_GE(north, 47.0) << figures;
+        EXPECT_LE(north, 53.0) << figures;
+        if (wars == 0) {
+            EXPECT_LT(ended[WAR_RESULT_TIE], kGames / 100) << figures;
+        }
     }
 }
 

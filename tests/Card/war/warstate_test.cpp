@@ -193,7 +193,7 @@ TEST_F(WarStateTest, TheDealAlternatesFromSouthAndNorthOpensEveryBattle) {
     EXPECT_EQ(state.Live().m_nGamesDealt, 2);
 }
 
-TEST_F(WarStateTest, ADecidedBattleCollectsInterleavedSouthFirst) {
+TEST_F(WarStateTest, ADecidedBattleCollectsTheWinnersCardsFirst) {
     // North opens with a 9, south answers with a 9: war. Each lays three, then north's 4 loses to
     // south's king.
     SetHands(state,
@@ -225,6 +225,11 @@ TEST_F(WarStateTest, ADecidedBattleCollectsInterleavedSouthFirst) {
     EXPECT_EQ(Pile(state, WAR_SOUTH, WAR_PILE_HAND), expected);
     EXPECT_EQ(Pile(state, WAR_NORTH, WAR_PILE_HAND), std::vector<CardCode>{MakeCard(7, HEARTS)});
     EXPECT_EQ(state.CountTableCards(), 0);
+    // North's 7 beats south's 5: north takes its own card back first.
+    state.PlayCard();
+    EXPECT_EQ(state.PlayCard().winner, WAR_NORTH);
+    EXPECT_EQ(Pile(state, WAR_NORTH, WAR_PILE_HAND),
+              (std::vector<CardCode>{MakeCard(7, HEARTS), MakeCard(5, CLUBS)}));
 }
 
 TEST_F(WarStateTest, AWarLaysUpToThreeAndKeepsOneCard) {
