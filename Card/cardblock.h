@@ -111,6 +111,26 @@ private:
     uint8_t m_anLeft[Kinds] = {};
 };
 
+// Whether every slot of the card array is empty.
+inline bool AreSlotsEmpty(const CardCode* cards, int count) {
+    for (int i = 0; i < count; ++i)
+        if (cards[i] != EMPTY_CARD) return false;
+    return true;
+}
+
+// Takes the cards of a slot array packed from the front into the pack count and adds how many
+// there were to `taken`; false for a card refused or one after an empty slot.
+template <int Kinds, class Index>
+bool TakePackedCards(CardPackCount<Kinds>& pack, const CardCode* cards, int count, Index index, int& taken) {
+    int i = 0;
+    for (; i < count && cards[i] != EMPTY_CARD; ++i)
+        if (!pack.Take(index(cards[i]))) return false;
+    taken += i;
+    for (; i < count; ++i)
+        if (cards[i] != EMPTY_CARD) return false;
+    return true;
+}
+
 // Index 0 to 51 of a standard card (suit CLUBS to SPADES; rank 1 to KING, or TWO to ACEHIGH when
 // aces are high); -1 for any other code.
 inline int StandardCardIndex(CardCode card, bool acesHigh = false) {

@@ -344,6 +344,9 @@ void SeedPlayedTables() {
 
 }  // namespace
 
+// In fuzzseeds_trick.cpp: the trick games' first corpora.
+void SeedTrickGames(const fs::path& out);
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER [PROGRAM_FOLDER]\n", argv[0]);
@@ -368,6 +371,8 @@ int main(int argc, char** argv) {
     for (int steps : {5, 40, 200})
         Seed("gameblock", "gofish" + std::to_string(steps), WithSelector(2, GoFishBlock(steps)));
     Seed("gameblock", "oldmaid", WithSelector(3, OldMaidBlock()));
+
+    SeedTrickGames(g_out);
 
     Seed("bridge", "dealt", WithSelector(0, BridgeBlock()));
     Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
