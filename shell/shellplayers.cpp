@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/kivassert.h"
@@ -342,11 +343,16 @@ void Shell::ShowPartnershipNames(const char* name1, const char* name2, kivText* 
     const std::string first = name1 ? name1 : "";
     const std::string second = name2 ? name2 : "";
     const std::string ampersand = ::GetString("SID_GENERIC_AMPERSAND");
-    const std::string line = first + " " + ampersand;
-    text->SetTextClipped(line.c_str());
-    const bool fits = line == text->GetText();
-    std::string shown =
-        fits ? first + " " + ampersand + "\n" + second : first + "\n" + ampersand + " " + second;
+    // Two lines, each fitted whole: "A &" over "B" where the first fits, else "A" over "& B";
+    // a name too long for its line ends in an ellipsis.
+    const auto fitted = [text](const std::string& line) {
+        SetTextFitted(*text, line.c_str());
+        return std::string(text->GetText());
+    };
+    const std::string joined = first + " " + ampersand;
+    const bool fits = fitted(joined) == joined;
+    const std::string shown =
+        fits ? joined + "\n" + fitted(second) : fitted(first) + "\n" + fitted(ampersand + " " + second);
     text->SetText(shown.c_str());
 }
 

@@ -30,11 +30,13 @@
 namespace canasta_display {
 
 // clang-format off
+// Each hand lies beside the figures and plaques: West's and East's above their figures, which
+// stand lower, North's right of its plaque; South's columns end above the table's frame.
 constexpr CanastaSeatLayout kSeats[CANASTA_NUM_SEATS] = {
-    {170, 416, 280, 435, 280, 435, 20, 0, 35, 4, 315},
-    {8, 170, 15, 90, 15, 265, 0, 20, 0, 1, 350},
-    {270, 5, 370, 1, 370, 1, 20, 0, 0, 1, 350},
-    {692, 195, 675, 115, 675, 275, 0, 20, 0, 1, 320},
+    {170, 416, 280, 415, 280, 415, 20, 0, 35, 4, 315},
+    {8, 340, 15, 112, 15, 187, 0, 20, 0, 1, 150},
+    {270, 5, 382, 1, 382, 1, 20, 0, 0, 1, 350},
+    {692, 340, 675, 112, 675, 187, 0, 20, 0, 1, 150},
 };
 // Meld view offsets from the rack picture, rows 2 to 14, for each team.
 constexpr CanastaPoint kMeldOffsets[CANASTA_NUM_TEAMS][CANASTA_MELD_ROWS] = {
@@ -44,7 +46,7 @@ constexpr CanastaPoint kMeldOffsets[CANASTA_NUM_TEAMS][CANASTA_MELD_ROWS] = {
      {8, 140}, {8, 184}, {8, 228}, {8, 276}},
 };
 // clang-format on
-constexpr CanastaPoint kRacks[CANASTA_NUM_TEAMS] = {{285, 329}, {155, 102}};
+constexpr CanastaPoint kRacks[CANASTA_NUM_TEAMS] = {{285, 317}, {155, 102}};
 constexpr CanastaPoint kStockAt = {355, 165};
 constexpr CanastaPoint kDiscardsAt = {465, 165};
 constexpr CanastaPoint kBasesAt[2] = {{350, 160}, {460, 160}};

@@ -14,7 +14,7 @@ namespace canasta_player_display {
 constexpr int kCharacterPriority = 300;
 // South's columns hold four cards, 30 pixels apart.
 constexpr int kColumnDepth = 4;
-constexpr int kColumnStepY = 30;
+constexpr int kColumnStepY = 24;
 // A face-down fan steps at most this far.
 constexpr int kBackStep = 8;
 

@@ -35,9 +35,9 @@ const RolloverHelpEntry kSkillHelp[] = {
 // Seat places: the figure, and its balloon's point as an offset from it.
 constexpr CardSeatPlace kSeats[CANASTA_NUM_SEATS] = {
     {180, 445, 76, 81},
-    {5, 180, 91, 81},
+    {5, 340, 91, 81},
     {235, 5, 91, 81},
-    {695, 200, -29, 81},
+    {695, 340, -29, 81},
 };
 
 }  // namespace canasta_room

@@ -261,9 +261,12 @@ void CrazyDisplay::Refresh(bool hideHumanHands) {
     for (CrazyPlayerDisplay* player : m_apPlayers) player->Refresh(hideHumanHands);
     RefreshMauMauButtons();
     m_table.GetRoom().ClearCurrentPlayerMark();
+    // The bar shows a message or nothing: no empty strip.
     if (m_pStatusText) {
-        m_pStatusText->SetText(StatusText(state));
-        m_pStatusText->Show();
+        const char* text = StatusText(state);
+        m_pStatusText->SetText(text);
+        SetShown(m_pStatusText, *text != 0);
+        if (m_pStatusPanel) SetShown(m_pStatusPanel, *text != 0);
     }
     RefreshPiles();
     // Mau-Mau has no reverse card, so no direction to show.
@@ -579,6 +582,7 @@ void CrazyDisplay::HideStandings() {
 
 void CrazyDisplay::HideStatusText() {
     SetShown(m_pStatusText, false);
+    SetShown(m_pStatusPanel, false);
 }
 
 #undef DISPLAY_ASSERT

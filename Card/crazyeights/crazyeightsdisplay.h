@@ -106,6 +106,7 @@ public:
     kivView* GetDirectionPanel() const { return m_pDirectionPanel; }
     kivActor* GetDirectionArrow() const { return m_pDirectionArrow; }
     kivText* GetStatusText() const { return m_pStatusText; }
+    kivView* GetStatusPanel() const { return m_pStatusPanel; }
     CrazyStandingsDialog* GetStandings() const { return m_pStandings; }
 
 private:

@@ -127,8 +127,9 @@ int RearPeg(const int32_t holes[3]) {
 
 namespace cribbage_board_display {
 
+// The board stands within the table's frame, top and bottom.
 constexpr int kBoardX = 594;
-constexpr int kBoardY = -16;
+constexpr int kBoardY = 12;
 constexpr int kPegStepTicks = 3;
 
 }  // namespace cribbage_board_display

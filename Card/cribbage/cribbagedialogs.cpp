@@ -11,6 +11,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -156,12 +157,10 @@ void CribbageHandScoreDialog::Setup(bool isCrib) {
     SetPicture(CRIBBAGE_HAND_SCORE_FRAME + m_nSize, 0);
     AddSeparator(*this, 162, 3, 100 * m_nSize + 133);
     const int current = state.GetCurrentPlayer();
-    kivText scratch;
-    scratch.Setup("", kTitleFont, 90, 25, 0, 0, 1, kLeft, -1);
-    scratch.SetTextClipped(m_table.GetHooks().GetPlayerName(current));
-    const std::string title = FormatText(
-        GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"), {scratch.GetText()});
-    AddText(nullptr, 0, title.c_str(), kTitleFont, 156, 25, 3, 3, 1, kRight, -1);
+    // The whole title fits its band, the name shortened with an ellipsis where it must be.
+    SetNameFitted(*AddText(nullptr, 0, "", kTitleFont, 156, 25, 3, 3, 1, kRight, -1),
+                  GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"),
+                  m_table.GetHooks().GetPlayerName(current));
     if (!m_pOk) {
         m_pOk = new CribbageScoreOkayButton(m_table);
         AddOkLabel(m_pOk, *this, GetString("SID_GENERIC_OK"), 43, 100 * m_nSize + 139);

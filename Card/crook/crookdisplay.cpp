@@ -13,16 +13,18 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/carddisplay.h"
+#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 namespace crook_display_detail {
 
 // clang-format off
+// Every hand lies beside the figures and plaques, not behind them.
 const CrookSeatLayout kLayouts[CROOK_NUM_PLAYERS] = {
     {{258, 421}, {368, 420}, true, false},
-    {{55, 89}, {140, 44}, false, true},
-    {{392, 10}, {346, 25}, true, true},
-    {{645, 89}, {580, 97}, false, true},
+    {{55, 89}, {166, 44}, false, true},
+    {{426, 10}, {346, 25}, true, true},
+    {{645, 89}, {540, 97}, false, true},
 };
 // clang-format on
 
@@ -37,7 +39,6 @@ constexpr CrookButtonRow kButtons[3] = {
     {CROOK_BUTTON_DISCARD, "SID_CROOK_DISCARD", 500},
 };
 constexpr int kButtonX = 600;
-constexpr int kButtonFont = 72;
 constexpr int kPoolPriority = 15;
 constexpr int kStockX = 20;
 constexpr int kStockY = 420;
@@ -82,8 +83,9 @@ void CrookDisplay::Init() {
     if (plane)
         for (int i = 0; i < 3; i++) {
             const CrookButtonRow& row = kButtons[i];
-            m_apButtons[i] = plane->AddButton(nullptr, row.id, CROOK_BUTTON_VIEW, kButtonX, row.y, 1,
-                                              GetString(row.label), kButtonFont, -1, -1, -1, 0);
+            // The dialogs' button fonts: a disabled button's faded cel carries a faded caption.
+            m_apButtons[i] = dialoglook::AddPushButton(*plane, row.id, CROOK_BUTTON_VIEW, kButtonX, row.y,
+                                                       GetString(row.label), 0, 1);
             m_apButtons[i]->Disable();
             m_apButtons[i]->Show();
         }

@@ -4,6 +4,7 @@
 #include "Card/crook/crookpictures.h"
 #include "Card/crook/crooktable.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -56,7 +57,7 @@ void CrookStandingsDialog::ShowStandings(bool continueAfter) {
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
         const bool inPlay = seat < state.GetPlayerCount();
         if (kivText* name = GetText(kNameIds + seat))
-            name->SetTextClipped(inPlay ? state.GetHost().GetPlayerName(seat) : "");
+            SetTextFitted(*name, inPlay ? state.GetHost().GetPlayerName(seat) : "");
         if (kivText* score = GetText(kScoreIds + seat))
             score->SetTextClipped(inPlay ? FormatText("%d", {state.GetScore(seat)}).c_str() : "");
     }

@@ -1,6 +1,7 @@
 #include "Card/euchre/euchregame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,7 +19,8 @@ namespace euchregame_layout {
 
 constexpr EuchrePoint kCharacter[4] = {{290, 5}, {210, 416}, {690, 190}, {10, 190}};
 constexpr EuchrePoint kTrickCard[4] = {{362, 134}, {362, 264}, {409, 217}, {279, 217}};
-constexpr EuchrePoint kHandBase[4] = {{332, 3}, {310, 394}, {638, 186}, {50, 187}};
+// Each hand lies beside its seat's figure and plaque, not behind them.
+constexpr EuchrePoint kHandBase[4] = {{402, 3}, {310, 394}, {582, 186}, {122, 187}};
 // The play area: a card dropped wholly inside it is played.
 constexpr int kPlayLeft = 175;
 constexpr int kPlayTop = 125;
@@ -348,6 +350,25 @@ bool Euchre_Game::HandleCardEvent(EuchreCard& card, kivEvent& event) {
     }
     if (event.m_nType != EVENT_MOUSE_UP || !card.IsDragging()) return false;
     card.DravoCard::HandleEvent(event);
+    // A click, the card let go where it was taken, plays it or lays it in the tray, as a right
+    // click does.
+    constexpr int kClickSlop = 3;
+    const bool click = std::abs(card.GetX() - card.GetSavedX()) <= kClickSlop &&
+                       std::abs(card.GetY() - card.GetSavedY()) <= kClickSlop;
+    if (click) {
+        card.SetPosition(card.GetSavedX(), card.GetSavedY());
+        const bool fromTray = card.GetSavedX() == EUCHRE_TRAY_X && card.GetSavedY() == EUCHRE_TRAY_Y;
+        if (pickUp && fromTray) {
+            hand.Arrange();
+        } else if (pickUp && m_nTrayCount == 0) {
+            PutInDiscardTray(card);
+        } else if (play && trick.IsLegalPlay(&card, hand)) {
+            m_hooks.EnableSave(false);
+            SendPlay(index);
+        }
+        event.m_bClaimed = true;
+        return true;
+    }
     if (pickUp) {
         if (m_nTrayCount == 0 && m_hooks.IsOverDiscardTray(event.m_nX, event.m_nY))
             PutInDiscardTray(card);

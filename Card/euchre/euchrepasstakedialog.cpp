@@ -15,7 +15,7 @@ PassTakeOrAloneDialog::PassTakeOrAloneDialog(bool dealer, std::function<void()> 
 void PassTakeOrAloneDialog::Init() {
     SetDragBarHeight(20);
     AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 73, 132, 25, 3, 3, 1,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
+            ALIGN_HCENTER | ALIGN_VCENTER, -1);
     if (!m_pAloneCheckBox)
         m_pAloneCheckBox = AddCheckBox(nullptr, -1, pictures::kCheckBox, 15, 34, 6,
                                        GetString("SID_EUCHRE_PLAYALONE"), 31, -1, 7, 4, 20, 0);

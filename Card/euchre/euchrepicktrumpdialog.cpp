@@ -24,7 +24,7 @@ void PickTrumpDialog::Init() {
     using namespace euchre_pick_trump;
     SetDragBarHeight(25);
     AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 73, 156, 25, 3, 3, 1,
-            ALIGN_RIGHT | ALIGN_VCENTER, -1);
+            ALIGN_HCENTER | ALIGN_VCENTER, -1);
     AddGroupBox(nullptr, 0, GetString("SID_EUCHRE_SUITS"), 72, 154, 177, 7, 48, 3, 35, 60, 71, 35, 60, 71,
                 false);
     if (!m_pAloneCheckBox)

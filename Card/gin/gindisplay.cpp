@@ -21,7 +21,8 @@
 namespace gin_display {
 
 constexpr GinPoint kCharacters[GIN_NUM_PLAYERS] = {{125, 413}, {175, 25}};
-constexpr GinPoint kHandInPlay[GIN_NUM_PLAYERS] = {{227, 389}, {272, 10}};
+// North's hand lies right of its plaque, not on it.
+constexpr GinPoint kHandInPlay[GIN_NUM_PLAYERS] = {{227, 389}, {287, 10}};
 constexpr GinPoint kHandOver[GIN_NUM_PLAYERS] = {{335, 440}, {335, 30}};
 constexpr int kSouthStep = 30;
 constexpr int kStep = 20;
@@ -145,7 +146,8 @@ void GinDisplay::Refresh() {
     } else {
         SetButtonShown(m_pPass, false);
     }
-    if (b.m_bAwaitingDiscard && !b.m_bKnockArmed) {
+    // Knock is offered only to a hand that may knock with some discard.
+    if (b.m_bAwaitingDiscard && !b.m_bKnockArmed && state.MayKnock(b.m_nCurrentPlayer)) {
         SetButtonShown(m_pKnock, true);
         SetButtonShown(m_pPass, false);
     } else {

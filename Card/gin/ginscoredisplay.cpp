@@ -9,6 +9,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -63,7 +64,7 @@ void GinScoreDisplay::Show() {
     m_pTitle->SetText(title.c_str());
     m_pTitle->Show();
     for (int seat = 0; seat < 2; seat++) {
-        m_apNames[seat]->SetTextClipped(hooks.GetPlayerName(seat));
+        SetTextFitted(*m_apNames[seat], hooks.GetPlayerName(seat));
         m_apNames[seat]->Show();
         const GinPlayerRecord& p = state.Player(seat);
         m_apScores[seat]->SetNumber(state.GetGinMatchKind() == GIN_MATCH_BYPOINTS ? p.m_nMatchTotal

@@ -200,6 +200,8 @@ public:
     static bool IsRunGroup(const CardCode* group);
     // Whether the seat's hand without `discard` groups within the hand's knock limit.
     bool CanKnock(int seat, CardCode discard, int* deadwood = nullptr) const;
+    // Whether some discard from the seat's drawn hand leaves a knock.
+    bool MayKnock(int seat) const;
     static bool CanKnockWith(const CardCode* hand, CardCode discard, int knockLimit, int* deadwood);
     void ScoreHand();
 

@@ -260,6 +260,13 @@ bool GinState::CanKnock(int seat, CardCode discard, int* deadwood) const {
     return CanKnockWith(Player(seat).m_aHand, discard, m_block.m_nKnockLimit, deadwood);
 }
 
+bool GinState::MayKnock(int seat) const {
+    const CardCode* hand = Player(seat).m_aHand;
+    for (int i = 0; i < GIN_HAND_SIZE; i++)
+        if (hand[i] != EMPTY_CARD && CanKnock(seat, hand[i])) return true;
+    return false;
+}
+
 bool GinState::CanKnockWith(const CardCode* hand, CardCode discard, int knockLimit, int* deadwood) {
     CardCode kept[GIN_HAND_SIZE];
     CopyCards(kept, hand, GIN_HAND_SIZE);

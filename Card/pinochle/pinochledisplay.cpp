@@ -23,9 +23,9 @@ constexpr int kTrumpY = 4;
 constexpr int kStockX = 677;
 constexpr int kStockY = 212;
 // The review and end-replay buttons, at the right edge clear of South's figure.
-constexpr int kReviewX = 660;
+constexpr int kReviewX = 657;
 constexpr int kReviewY = 550;
-constexpr int kEndReplayX = 660;
+constexpr int kEndReplayX = 657;
 constexpr int kEndReplayY = 520;
 
 }  // namespace pinochle_display

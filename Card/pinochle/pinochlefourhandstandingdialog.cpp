@@ -5,6 +5,7 @@
 
 #include "Card/pinochle/pinochlegame.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -13,7 +14,7 @@
 namespace pinochle_four_hand_standings {
 
 constexpr TrickStandingsLayout kLayout{.dialog = {pictures::kFaceDialogFrame, 0},
-                                       .title = {{3, 3, 1}, 322, ALIGN_RIGHT | ALIGN_VCENTER},
+                                       .title = {{3, 3, 1}, 322, ALIGN_HCENTER | ALIGN_VCENTER},
                                        .buttons = {{214, 226, 3}, 110, {7, 226, 3}, 102},
                                        .badges = {{247, 72, 100}, {30, 30, 0}},
                                        .rule = {3, 218, 328}};
@@ -81,7 +82,7 @@ void PinochleFourHandStandingDialog::ShowStandings() {
     RankPlayers(totals, order);
     for (int rank = 0; rank < 4; ++rank) {
         const PinochlePlayer& p = *m_game.GetPlayer(players[order[rank]]);
-        m_apRows[rank][0]->SetTextClipped(NameOf(players[order[rank]]));
+        SetTextFitted(*m_apRows[rank][0], NameOf(players[order[rank]]));
         m_apRows[rank][1]->SetNumber(p.meldPoints);
         m_apRows[rank][2]->SetNumber(p.countersTaken);
         m_apRows[rank][3]->SetNumber(p.handScore);

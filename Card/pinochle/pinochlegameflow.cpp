@@ -236,6 +236,7 @@ void PinochleGame::RequestBid(bool delay) {
     PinochlePlayer* player = GetPlayer(currentPlayer);
     if (!player) return;
     waitingForHuman = true;
+    m_hooks.MarkCurrentPlayer(player->seat);
     if (player->IsHuman()) {
         player->bid = static_cast<int16_t>(highBid + 10);
         m_hooks.ShowBiddingDialog(currentPlayer);
@@ -292,6 +293,7 @@ void PinochleGame::RequestTrump() {
     PinochlePlayer* bidder = GetPlayer(highBidder);
     if (!bidder) return;
     currentPlayer = highBidder;
+    m_hooks.MarkCurrentPlayer(bidder->seat);
     if (bidder->IsHuman()) {
         m_hooks.ShowTrumpDialog(highBidder, trumpPrompt);
         SetReadyForMessages(true);
@@ -409,6 +411,7 @@ void PinochleGame::RequestMeld(bool delay) {
         return;
     }
     m_hooks.SetPlaqueText(player->seat, "SID_PINOCHLE_MELDING", 0);
+    m_hooks.MarkCurrentPlayer(player->seat);
     if (player->IsHuman()) {
         meldBoxMode = 1;
         meldingPlayer = player;

@@ -38,6 +38,7 @@ void PinochleGame::RequestPlay(bool delay) {
         PINOCHLE_PLAY_ASSERT("player->cardPlayed == NULL");
         return;
     }
+    m_hooks.MarkCurrentPlayer(player->seat);
     // The melds shown on the table go back into the hands at the first card.
     const PinochlePlayer* lead = GetPlayer(leader);
     if (!IsTwoHand() && trickNumber == 1 && lead && !lead->cardPlayed) LayOutAllHands();

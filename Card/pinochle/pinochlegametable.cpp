@@ -106,18 +106,20 @@ PinochlePoint PinochleGame::GetHandCardPosition(int position, int n, int size, b
     const int faceDownStep = twoHand ? 10 : 8;
     int x0 = 0, y0 = 0, dx = 0, dy = 0, rx = 0, ry = 0;
     switch (position) {
+        // West's, North's and East's hands and melds lie beside their figures and plaques, not
+        // over them; a double pack's second column lies beside the first.
         case kWest:
         case kEast:
             if (position == kWest)
-                x0 = doublePack && faceUp && size > 10 ? 80 : 45;
+                x0 = 121;
             else
-                x0 = doublePack && faceUp && size > 10 ? 608 : 643;
-            y0 = doublePack ? (faceUp ? 126 : 176) : 156;
+                x0 = doublePack && faceUp && size > 10 ? 548 : 583;
+            y0 = doublePack ? (faceUp ? 147 : 176) : 156;
             dy = faceUp ? 20 : faceDownStep;
-            rx = position == kWest ? 221 : 35;
+            rx = 35;
             break;
         case kNorth:
-            x0 = twoHand ? 347 : 312;
+            x0 = twoHand ? 357 : 318;
             y0 = twoHand ? 10 : 3;
             dx = faceUp ? 20 : faceDownStep;
             ry = 35;
@@ -265,7 +267,7 @@ void PinochleHand::LayOutMeld() {
     const bool ascending = IsPinochleCardOrderAscending(game.GetGameData());
     for (int i = 0; i < count; ++i) {
         PinochleCard* card = melded[ascending ? i : count - 1 - i];
-        // Over the figures: West's and East's meld lies where their plaques are.
+        // Beside the figures, as the hands.
         pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, count, true, side == 2),
                                   PinochleGame::GetHandCardPriority(
                                       i, count, pinochle_table::PriorityRunsForward(side, true, side == 2)) +

@@ -41,6 +41,8 @@ public:
     // The plaque under a seat's character shows the text of `key`, formatted with `value` where
     // it takes one; an empty key clears it.
     virtual void SetPlaqueText(int seat, const char* key, int value) {}
+    // The turn tag on the seat's plaque; -1 takes it off every plaque.
+    virtual void MarkCurrentPlayer(int seat) {}
 
     // The seat's character stands at (x, y) with its plaque, or is hidden.
     virtual void ShowCharacter(int seat, int x, int y, bool shown) {}

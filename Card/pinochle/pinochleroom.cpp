@@ -63,6 +63,7 @@ void PinochleRoomHooks::OpenMeldBox(int player, bool afterTrick) {
 }
 
 void PinochleRoomHooks::ShowStandings(bool) {
+    TableRoom().ClearCurrentPlayerMark();
     Ask(kStandings, -1);
 }
 
@@ -301,6 +302,13 @@ void PinochleRoomHooks::SetPlaqueText(int seat, const char* key, int value) {
     char text[80];
     std::snprintf(text, sizeof text, GetString(key), value);
     line->SetText(text);
+}
+
+void PinochleRoomHooks::MarkCurrentPlayer(int seat) {
+    if (seat < 0 || !pinochle_room::SeatCharacter(seat))
+        TableRoom().ClearCurrentPlayerMark();
+    else
+        TableRoom().MarkCurrentPlayer(seat);
 }
 
 void PinochleRoomHooks::ShowCharacter(int seat, int x, int y, bool shown) {

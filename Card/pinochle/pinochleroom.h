@@ -28,6 +28,7 @@ public:
     void ShowTrumpDialog(int player, const char* promptKey) override;
     void OpenMeldBox(int player, bool afterTrick) override;
     void SetPlaqueText(int seat, const char* key, int value) override;
+    void MarkCurrentPlayer(int seat) override;
     void ShowCharacter(int seat, int x, int y, bool shown) override;
     void UpdateScoreBoard() override;
     void UpdateStock(int count) override;

@@ -37,12 +37,13 @@ struct Row {
     bool reversed;
     bool centred;
 };
-// West's and east's hands and piles lie beside their figures, not behind them.
+// West's, north's and east's hands and piles lie beside their figures and plaques, not behind
+// them.
 constexpr Row kHandRows[] = {
     {{310, 394}, true, false, true},
     {{121, 182}, false, false, true},
-    {{324, 3}, true, true, false},
-    {{590, 186}, false, true, true},
+    {{332, 3}, true, true, false},
+    {{583, 186}, false, true, true},
 };
 constexpr int kFaceUpStep = 20;
 constexpr int kFaceDownStep = 15;
@@ -58,8 +59,8 @@ struct TakenRow {
 constexpr TakenRow kTakenRows[] = {
     {{250, 374}, {20, 0}, {10, 35}, false, true},
     {{135, 160}, {0, 20}, {-35, 10}, false, true},
-    {{324, 3}, {20, 0}, {10, 35}, true, false},
-    {{553, 160}, {0, 20}, {35, -10}, true, true},
+    {{332, 3}, {20, 0}, {10, 35}, true, false},
+    {{546, 160}, {0, 20}, {35, -10}, true, true},
 };
 constexpr int kTakenRowLength = 12;
 

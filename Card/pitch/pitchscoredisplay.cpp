@@ -5,6 +5,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "shell/shell.h"
 
@@ -30,7 +31,7 @@ void PitchScoreDisplay::Refresh() {
     Shell* shell = GetShell();
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
         const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-        m_apNames[seat]->SetTextClipped(name ? name : "");
+        SetTextFitted(*m_apNames[seat], name ? name : "");
         m_apScores[seat]->SetNumber(state.GetScore(seat));
         m_apNames[seat]->Show();
         m_apScores[seat]->Show();

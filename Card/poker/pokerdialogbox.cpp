@@ -19,7 +19,8 @@ void FormatPokerDialogMoney(int v, char* text, int size) {
 }
 
 kivText* PokerDialogBox::AddTitle(const char* key, int width) {
-    return AddText(nullptr, -1, GetString(key), kTitleFont, width, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER,
+    // Centred in its band, as every dialog's title.
+    return AddText(nullptr, -1, GetString(key), kTitleFont, width, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER,
                    -1);
 }
 

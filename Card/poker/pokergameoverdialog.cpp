@@ -4,6 +4,7 @@
 #include "Card/poker/pokerroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
 #include "shell/shell.h"
@@ -51,7 +52,7 @@ void PokerGameOverDialog::Init() {
         const int seat = order[i];
         const int y = rows.firstY + i * rows.step;
         apNames[i] = AddText(nullptr, -1, "", 31, 175, 20, rows.nameX, y, 1, ALIGN_LEFT | ALIGN_VCENTER, -1);
-        apNames[i]->SetTextClipped(shell ? shell->GetPlayerName(seat) : "");
+        SetTextFitted(*apNames[i], shell ? shell->GetPlayerName(seat) : "");
         PokerGame::FormatMoney(m_table.GetPlayer(seat)->GetBankroll(), money);
         apBankrolls[i] =
             AddText(nullptr, -1, money, 31, 55, 20, rows.moneyX, y, 1, ALIGN_HCENTER | ALIGN_VCENTER, -1);

@@ -61,6 +61,8 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
 
     bCheckLayout = toCall <= 0;
     SetPicture(bCheckLayout ? POKER_CHECK_DIALOG : POKER_BET_DIALOG, 0);
+    // Its height follows the layout: placed again, above the human's cards.
+    room.PlaceAboveHumanCards(*this, 23);
     const int buttonY = bCheckLayout ? 84 : 155;
     pCallCheckButton->SetPosition(35, buttonY);
     pRaiseOpenButton->SetPosition(125, buttonY);

@@ -1,5 +1,6 @@
 #include "Card/poker/pokerroom.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Card/cardroomsetup.h"
@@ -44,18 +45,23 @@ struct SeatPoint {
 // The seats' places by the number of seats, position by position; seat s sits at position
 // (s + kRotation[n]) mod n, so that the human is always at the bottom.
 // clang-format off
+// A seat left of the middle lays its cards right of its figure, one right of it left of the
+// figure: the places keep each row of cards clear of the other seats' figures and plaques.
 constexpr SeatPoint kPlaces[9][8] = {
     {}, {},
-    {{405, 55}, {295, 415}},
-    {{157, 55}, {542, 55}, {295, 415}},
-    {{405, 55}, {660, 235}, {295, 415}, {35, 235}},
-    {{157, 55}, {542, 55}, {660, 295}, {295, 415}, {35, 295}},
-    {{35, 125}, {405, 55}, {660, 115}, {660, 355}, {295, 415}, {35, 355}},
-    {{157, 55}, {542, 55}, {660, 235}, {660, 415}, {295, 415}, {35, 415}, {35, 235}},
-    {{35, 55}, {405, 55}, {660, 55}, {660, 235}, {660, 415}, {295, 415}, {35, 415}, {35, 235}},
+    {{405, 55}, {300, 415}},
+    {{110, 55}, {590, 55}, {300, 415}},
+    {{405, 55}, {692, 235}, {300, 415}, {35, 235}},
+    {{110, 55}, {590, 55}, {692, 295}, {300, 415}, {35, 295}},
+    {{35, 155}, {405, 55}, {692, 115}, {692, 355}, {300, 415}, {35, 355}},
+    {{110, 55}, {590, 55}, {692, 235}, {692, 415}, {300, 415}, {35, 415}, {35, 235}},
+    {{35, 55}, {405, 55}, {692, 55}, {692, 235}, {692, 415}, {300, 415}, {35, 415}, {35, 235}},
 };
 // clang-format on
 constexpr int kRotation[9] = {0, 0, 1, 2, 2, 3, 4, 4, 5};
+// The human's cards' top before a table lays them out, and the room a dialog leaves above them.
+constexpr int kHumanCardsTop = 369;
+constexpr int kDialogMargin = 6;
 
 const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_SUMMARY", "SID_POKER_TUTORIAL_SUMMARY", 600, -1},
@@ -250,6 +256,16 @@ TrashDiscardDialog& RoomPoker::GetTrashDiscardDialog() {
     return poker_room_detail::BuildDialog(*this, pTrashDiscardDialog, POKER_TRASH_DISCARD_DIALOG);
 }
 
+void RoomPoker::PlaceAboveHumanCards(kivDialogBox& dialog, int dx) {
+    using namespace poker_room_detail;
+    // Centred across the table, its bottom a margin above the human's cards, so that their
+    // indices show while the human bets or discards.
+    dialog.Center(dx, 0);
+    PokerTable* table = GetTable();
+    const int cardsTop = table ? table->GetDisplay().GetSeat(0).GetCardsY() : kHumanCardsTop;
+    dialog.MoveTo(dialog.GetLeft(), std::max(0, cardsTop - kDialogMargin - dialog.GetHeight()));
+}
+
 void RoomPoker::PrepareDialog(int kind) {
     PokerTableRoomHooks& hooks = GetHooks();
     switch (kind) {
@@ -258,8 +274,8 @@ void RoomPoker::PrepareDialog(int kind) {
                 pMakePlayDialog = new MakePlayDialog(*this);
                 pMakePlayDialog->SetPicture(POKER_BET_DIALOG, 0);
                 pMakePlayDialog->Init();
-                pMakePlayDialog->Center(23, -8);
             }
+            PlaceAboveHumanCards(*pMakePlayDialog, 23);
             pMakePlayDialog->Hide();
             break;
         case PokerRoomHooks::BET_DIALOG:
@@ -267,8 +283,8 @@ void RoomPoker::PrepareDialog(int kind) {
                 pBetDialog = new BetDialog(*this);
                 pBetDialog->SetPicture(POKER_BET_DIALOG, 0);
                 pBetDialog->Init();
-                pBetDialog->Center(23, -8);
             }
+            PlaceAboveHumanCards(*pBetDialog, 23);
             pBetDialog->Hide();
             break;
         case PokerRoomHooks::DISCARD_DIALOG:
@@ -276,8 +292,8 @@ void RoomPoker::PrepareDialog(int kind) {
                 pDiscardDialog = new DiscardDialog(*this);
                 pDiscardDialog->SetPicture(POKER_DISCARD_DIALOG, 0);
                 pDiscardDialog->Init();
-                pDiscardDialog->Center(0, 0);
             }
+            PlaceAboveHumanCards(*pDiscardDialog, 0);
             pDiscardDialog->Hide();
             break;
         case PokerRoomHooks::ANTE_DIALOG:

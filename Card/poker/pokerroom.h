@@ -11,6 +11,8 @@
 #include "Card/poker/pokertable.h"
 #include "Card/poker/pokertableroomhooks.h"
 
+class kivDialogBox;
+
 class AnteDialog;
 class BaseballMatchDialog;
 class BetDialog;
@@ -58,6 +60,8 @@ public:
     // The dialog factory: made on first use, its result slot -1; the ante dialog opens at once
     // (unless Getting Started is up) and saving is offered while it waits.
     void PrepareDialog(int kind);
+    // Places a betting or discard dialog above the human's cards, dx right of the centre.
+    void PlaceAboveHumanCards(kivDialogBox& dialog, int dx);
     void HideDialogs();
     void SetActiveSeat(int seat) { nActiveSeat = seat; }
     void ShowGameOver();

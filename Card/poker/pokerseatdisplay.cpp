@@ -75,10 +75,11 @@ PokerSeatDisplay::~PokerSeatDisplay() {
 }
 
 PokerSeatDisplay::Point PokerSeatDisplay::GetCardsPlace(int x, int y) {
-    // The plaque lies under the figure.
-    const int px = x - 8;
+    // The cards lie beside the figure, clear of it: right of its frame, or ending left of it
+    // however many a stud hand holds; their top 121 above the plaque, which lies under the figure.
     const int py = y + 75;
-    return {x > 400 ? px - 75 : px + 86, py - 121};
+    return {x > 400 ? x + kFigureLeft - kCardWidth - kCardStep * (kMostCards - 1) : x + kFigureRight,
+            py - 121};
 }
 
 void PokerSeatDisplay::LayOut(int x, int y) {

@@ -17,7 +17,12 @@ class kivView;
 class PokerSeatDisplay {
 public:
     static constexpr int kFont = 31;
-    static constexpr int kCardStep = 20;
+    static constexpr int kCardStep = 18;
+    // A figure's frame from its place, a card's width and the most cards a hand shows.
+    static constexpr int kFigureLeft = 12;
+    static constexpr int kFigureRight = 98;
+    static constexpr int kCardWidth = 71;
+    static constexpr int kMostCards = 7;
     // Tags 0..3 point at cards of a hand (two per kind), tags 4..6 at hole cards.
     static constexpr int kTags = 7;
     static constexpr int MAX_TAGS = 2;

@@ -32,7 +32,9 @@ void PokerTable::RunState(int state) {
                 SayGameEndLine(&m_endLineCue);
                 m_room.SetScriptState(STATE_GAME_END_LINE, 0);
             } else {
-                // The pot was paid out: the ante waits under the hand count alone.
+                // The pot was paid out and the actions are done: the ante waits under the hand
+                // count alone, the cards and the winner's marker still shown.
+                for (int seat = 0; seat < 8; ++seat) m_hooks.HideAction(seat);
                 ClearPotDisplay();
                 m_room.bAnteDialogWanted = true;
                 m_room.PrepareDialog(PokerRoomHooks::ANTE_DIALOG);

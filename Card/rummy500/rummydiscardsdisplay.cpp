@@ -8,7 +8,8 @@ namespace rummy_discards_display {
 
 constexpr int kLeft = 110;
 constexpr int kTop = 30;
-constexpr int kAreaRight = 577;
+// The pile's last card ends by here, left of North's plaque.
+constexpr int kAreaRight = 465;
 constexpr int kAreaTop = 15;
 constexpr int kAreaBottom = 142;
 

@@ -20,7 +20,8 @@
 
 namespace rummy_display {
 
-constexpr RummyPoint kSeats[RUMMY_NUM_PLAYERS] = {{125, 413}, {655, 15}};
+// North's figure stands left of its hand, not behind it.
+constexpr RummyPoint kSeats[RUMMY_NUM_PLAYERS] = {{125, 413}, {480, 15}};
 constexpr RummyPoint kStockAt = {20, 30};
 constexpr int kPriority = 50;
 constexpr int kButtonX = 20;
@@ -38,11 +39,12 @@ constexpr int kRowCards = 32;
 constexpr int kSecondRowDrop = 40;
 constexpr int kNorthX = 590;
 constexpr int kNorthY = 5;
-// The card's width: the computer's hand ends by x 795, the discard pile by x 500.
+// The card's width: the computer's hand ends by x 795, the discard pile by x 465, left of
+// North's plaque.
 constexpr int kTableCardWidth = 77;
 constexpr int kNorthRight = 795;
 constexpr int kDiscardsLeft = 110;
-constexpr int kDiscardsRight = 500;
+constexpr int kDiscardsRight = 465;
 
 int ValidSeat(int seat) {
     if (RummyState::IsSeat(seat)) return seat;

@@ -74,10 +74,11 @@ CardSeatPlace RummyRoom::GetSeatPlace(int seat) {
 }
 
 void RummyRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
-    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_RUMMY_GETTINGSTARTED1", 4},
-                                                              {"SID_RUMMY_GETTINGSTARTED2", 5},
-                                                              {"SID_RUMMY_GETTINGSTARTED3", 4},
-                                                              {"SID_RUMMY_GETTINGSTARTED4", 4}};
+    // Each paragraph as tall as its wrapped lines: together they end above "Show this screen".
+    static const CardGettingStartedParagraph kParagraphs[] = {{"SID_RUMMY_GETTINGSTARTED1", 0},
+                                                              {"SID_RUMMY_GETTINGSTARTED2", 0},
+                                                              {"SID_RUMMY_GETTINGSTARTED3", 0},
+                                                              {"SID_RUMMY_GETTINGSTARTED4", 0}};
     BuildCardGettingStarted(dialog, kParagraphs);
 }
 

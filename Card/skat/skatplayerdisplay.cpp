@@ -10,6 +10,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -89,7 +90,7 @@ void SkatPlayerDisplay::Update(bool nameOnly, bool reveal) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(at.x, at.y);
         if (Plaque* plaque = character->GetPlaque())
-            if (kivText* name = plaque->GetNameText()) name->SetTextClipped(shell->GetPlayerName(m_nSeat));
+            if (kivText* name = plaque->GetNameText()) SetTextFitted(*name, shell->GetPlayerName(m_nSeat));
     }
     if (!nameOnly) UpdatePlaqueTags();
     if (character) character->Show(false, 0);

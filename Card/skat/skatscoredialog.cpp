@@ -8,6 +8,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
@@ -98,7 +99,7 @@ void SkatScoreDialog::Open() {
 
     // The names, clipped to their column; the human's as shown names him in the lines.
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
-        m_apCells[seat + 1][0]->SetTextClipped(hooks.GetPlayerName(seat));
+        SetTextFitted(*m_apCells[seat + 1][0], hooks.GetPlayerName(seat));
     const std::string humanName = m_apCells[1][0]->GetText();
 
     m_nLineCount = 0;

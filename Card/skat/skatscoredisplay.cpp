@@ -5,6 +5,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -14,6 +15,7 @@ namespace skat_score_display {
 
 constexpr int kFont = 35;
 constexpr int kHeight = 12;
+constexpr int kNamePad = 2;
 constexpr int kPriority = 10;
 constexpr int kRowY = 23;
 constexpr int kRowStep = 20;
@@ -29,7 +31,12 @@ void SkatScoreDisplay::Init() {
         return plane->AddText(nullptr, -1, string, kFont, width, kHeight, x, y, kPriority, alignment, -1);
     };
     for (int r = 0; r < SKAT_NUM_PLAYERS; r++) {
-        m_apNames[r] = text("", 88, 10, kRowY + kRowStep * r, 17);
+        // A name's box reaches kNamePad round its place, so that a glyph reaching past its
+        // origin (the hook of a J) or below the line is not cut.
+        m_apNames[r] = plane->AddText(nullptr, -1, "", kFont, 88 + 2 * kNamePad, kHeight + 2 * kNamePad,
+                                      10 - kNamePad, kRowY + kRowStep * r - kNamePad, kPriority, 17, -1);
+        m_apNames[r]->SetLeftTopMargin(kNamePad, 0);
+        m_apNames[r]->SetRightBottomMargin(kNamePad, 0);
         m_apScores[r] = text("", 34, 99, kRowY + kRowStep * r, 48);
         m_apPoints[r] = text("", 34, 136, kRowY + kRowStep * r, 48);
     }
@@ -61,7 +68,7 @@ void SkatScoreDisplay::Update() {
     m_pScoreHeader->SetWidth(scoreWidth + 6);
     m_pScoreHeader->SetPosition(scoreX - 3, 4);
     for (int r = 0; r < SKAT_NUM_PLAYERS; r++) {
-        m_apNames[r]->SetWidth(points ? 88 : 100);
+        m_apNames[r]->SetWidth((points ? 88 : 100) + 2 * kNamePad);
         m_apScores[r]->SetWidth(scoreWidth);
         m_apScores[r]->SetPosition(scoreX, kRowY + kRowStep * r);
         m_apPoints[r]->Hide();
@@ -84,8 +91,9 @@ void SkatScoreDisplay::Update() {
     }
     Shell* shell = GetShell();
     for (int r = 0; r < SKAT_NUM_PLAYERS; r++) {
-        m_apNames[r]->SetTextClipped(shell ? shell->GetPlayerName(seats[r])
-                                           : state.Host().GetPlayerName(seats[r]));
+        SetTextFitted(*m_apNames[r],
+                      shell ? shell->GetPlayerName(seats[r]) : state.Host().GetPlayerName(seats[r]),
+                      m_apNames[r]->GetBoxWidth() - 2 * kNamePad);
         m_apNames[r]->Show();
         m_apScores[r]->SetNumber(state.GetPlayerScore(seats[r]));
         m_apScores[r]->Show();

@@ -176,6 +176,12 @@ void RoomSol::PlaceCardTutorialPanel() {
     if (CardTutorialDialog* panel = GetCardTutorialDialog()) {
         const CardRoomPoint at = GetCardTutorialPanelPosition();
         panel->MoveTo(at.x, at.y);
+        // Until the first deal has laid the piles the panel keeps clear of, it waits out of
+        // sight: the deal's cards fly where it would lie.
+        if (m_bPanelPlaced)
+            ShowCardTutorialPanel();
+        else
+            panel->Hide();
     }
 }
 

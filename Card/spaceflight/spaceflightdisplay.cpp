@@ -17,10 +17,11 @@
 namespace space_flight_display_detail {
 
 // clang-format off
+// Each computer's hand lies beside its figure and plaque, not behind them.
 const SpaceFlightSeatLayout kSeats[SPACE_FLIGHT_NUM_SEATS] = {
     {{656, 433}, {590, 492}},
-    {{40, 12}, {-33, 49}},
-    {{656, 293}, {783, 324}},
+    {{40, 12}, {167, 12}},
+    {{656, 293}, {597, 324}},
     {{40, 152}, {167, 143}},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include "Card/spaceflight/spaceflightroom.h"
 #include "Card/spaceflight/spaceflighttable.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
@@ -59,7 +60,7 @@ void SpaceFlightPlayerDisplay::Refresh(bool characterOnly) {
         character->SetPosition(layout.seat.x, layout.seat.y);
         character->Show(false, 0);
         if (Plaque* plaque = character->GetPlaque())
-            plaque->GetNameText()->SetTextClipped(shell->GetPlayerName(m_nSeat));
+            SetTextFitted(*plaque->GetNameText(), shell->GetPlayerName(m_nSeat));
     }
     if (characterOnly) return;
     SpaceFlightDisplay& display = m_table.GetDisplay();

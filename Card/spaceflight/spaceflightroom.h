@@ -46,7 +46,7 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
     // Top middle, clear of the seats, their hands and the team panels.
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {200, 4}; }
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {330, 4}; }
     int GetPartnerSeat(int seat) override { return (seat + 2) % SPACE_FLIGHT_NUM_SEATS; }
 
 private:

@@ -34,8 +34,9 @@ void SpadesBidDisplay::Init() {
                                    10, GetString("SID_SPADES_SHOWHAND"), 31, 69, 66, -1, 0);
     m_pNil = plane->AddButton(nullptr, SPADES_BUTTON_NIL, pictures::kMiddleButton, px + 185, py + 84, 10, "",
                               31, 69, 66, -1, 0);
-    m_pCaption = plane->AddText(nullptr, -1, GetString("SID_SPADES_BID"), 73, 40, 20, px + 280, py + 6, 2,
-                                ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    // The title centred in the panel's band, as the dialogs' titles are.
+    m_pCaption = plane->AddText(nullptr, -1, GetString("SID_SPADES_BID"), 73, m_pPanel->GetWidth() - 6, 20,
+                                px + 3, py + 6, 2, ALIGN_HCENTER | ALIGN_VCENTER, -1);
 }
 
 bool SpadesBidDisplay::IsShown() const {

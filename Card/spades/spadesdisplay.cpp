@@ -27,11 +27,11 @@ namespace spades_display {
 // South sits right of its hand: the game's menu bar holds the bottom left corner.
 constexpr TrickPoint kCharacterPositions[] = {{534, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr TrickPoint kPlayedPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
-// West's and East's hands lie beside their plaques, not behind them.
+// West's, North's and East's hands lie beside their plaques, not behind them.
 constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},
     {{121, 156}, false, false, true},
-    {{312, 3},   true,  true,  false},
+    {{318, 3},   true,  true,  false},
     {{583, 156}, false, true,  true},
 };
 // clang-format on

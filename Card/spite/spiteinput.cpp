@@ -15,9 +15,14 @@ int OverlapArea(const SpiteCardRect& a, const SpiteCardRect& b) {
 int FindSpiteClickPile(const SpiteState& state, int pile) {
     if (pile < 0 || pile >= SPITE_NUM_PILES) return -1;
     const SpitePile& source = state.Pile(pile);
-    if (source.m_nOwner != 0 || source.IsEmpty() || source.IsTopKing()) return -1;
-    for (int center = 1; center <= state.GetCenterPileCount(); center++)
-        if (state.IsLegalMove(0, pile, SpiteCenterPile(center))) return SpiteCenterPile(center);
+    if (source.m_nOwner != 0 || source.IsEmpty()) return -1;
+    // A King, which would go on any pile, starts an empty one.
+    const bool king = source.IsTopKing();
+    for (int center = 1; center <= state.GetCenterPileCount(); center++) {
+        const int to = SpiteCenterPile(center);
+        if (king && !state.Pile(to).IsEmpty()) continue;
+        if (state.IsLegalMove(0, pile, to)) return to;
+    }
     return -1;
 }
 

@@ -12,8 +12,8 @@ struct SpiteCardRect {
     int bottom = -1;
 };
 
-// The first center pile in use that takes the top card of `pile` for seat 0; -1 for a King, a
-// card of the other seat or a card no center pile takes.
+// The first center pile in use that takes the top card of `pile` for seat 0, for a King the
+// first empty one; -1 for a card of the other seat or a card no center pile takes.
 int FindSpiteClickPile(const SpiteState& state, int pile);
 // The pile whose card rectangle (`places`, one per pile) the dragged card overlaps most, the
 // lower index on ties, never the card's own pile; -1 with no overlap.

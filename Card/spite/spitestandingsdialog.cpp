@@ -7,6 +7,7 @@
 #include "Card/spite/spitestate.h"
 #include "Card/spite/spitetable.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 
@@ -59,7 +60,7 @@ void SpiteStandingsDialog::ShowResults() {
     m_pWinnerMark->Hide();
     const int winner = state.GetHandWinner();
     for (int seat = 0; seat < 2; seat++)
-        m_apNames[seat]->SetTextClipped(m_table.GetHooks().GetPlayerName(seat));
+        SetTextFitted(*m_apNames[seat], m_table.GetHooks().GetPlayerName(seat));
     if (winner == 0 || winner == 1) {
         const SpitePlayerRecord& won = state.Player(winner);
         const int loser = 1 - winner;

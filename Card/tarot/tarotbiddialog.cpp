@@ -30,6 +30,9 @@ constexpr Offer kOffers[] = {{"SID_TAROT_PASS", 3, 32},
                              {"SID_TAROT_GARDESANS", 60, 52},
                              {"SID_TAROT_GARDECONTRE", 193, 52}};
 
+// The chien box's cards end above this; South's hand starts below the dialog.
+constexpr int kTopOverChien = 298;
+
 }  // namespace tarot_bid_dialog
 
 TarotBidDialog::TarotBidDialog(TarotTable& table) : kivDialogBox(false, nullptr), m_table(table) {}
@@ -37,7 +40,9 @@ TarotBidDialog::TarotBidDialog(TarotTable& table) : kivDialogBox(false, nullptr)
 void TarotBidDialog::Init() {
     using namespace tarot_bid_dialog;
     SetPicture(kPicture, 0);
-    Center(0, -15);
+    // Below the chien's cards and above South's hand: the chien box's cards stay in sight.
+    Center(0, 0);
+    MoveTo(GetLeft(), kTopOverChien);
     AddText(nullptr, 0, GetString("SID_TAROT_BIDDING"), 73, 322, 25, 3, 2, 1, ALIGN_HCENTER | ALIGN_VCENTER,
             -1);
     for (int bid = TAROT_BID_PASS; bid <= TAROT_BID_GARDECONTRE; bid++) {

@@ -24,8 +24,9 @@
 
 namespace tarot_display {
 
-// South's figure stands right of the menu bar, so that its plaque's tags and buttons show.
-constexpr TrickPoint kCharacters[TAROT_NUM_PLAYERS] = {{305, 440}, {10, 206}, {185, 25}, {690, 206}};
+// South's figure stands right of its hand, so that its plaque's tags and buttons show and no
+// card lies under it.
+constexpr TrickPoint kCharacters[TAROT_NUM_PLAYERS] = {{541, 440}, {10, 206}, {185, 2}, {690, 206}};
 constexpr TrickPoint kPlayedCards[TAROT_NUM_PLAYERS] = {{363, 282}, {264, 241}, {363, 142}, {404, 241}};
 
 // A seat's hand row: its first point, whether it runs along y, its steps for hands of at most
@@ -39,11 +40,13 @@ struct HandRow {
     bool centred;
 };
 
+// Every hand lies beside the figures and plaques, not behind them; South's steps leave each
+// card's index whole, a trump's two digits too.
 constexpr HandRow kHandRows[TAROT_NUM_PLAYERS] = {
-    {{150, 420}, false, 25, 18, false, true},
-    {{18, 118}, true, 15, 11, false, true},
-    {{278, 4}, false, 15, 11, true, false},
-    {{650, 118}, true, 15, 11, true, true},
+    {{20, 420}, false, 25, 19, false, true},
+    {{121, 150}, true, 10, 8, false, true},
+    {{300, 4}, false, 15, 11, true, false},
+    {{583, 150}, true, 10, 8, true, true},
 };
 
 // By TarotReason 1..11: the caption and the text.

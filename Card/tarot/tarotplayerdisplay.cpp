@@ -17,10 +17,6 @@
 namespace tarot_player_display {
 
 constexpr int kCharacterPriority = 100;
-// South's figure sits where its hand lies: the cards go over it, so that every one shows whole
-// and takes its clicks, and the plaque shows below them. A face of the player's own lays its
-// features up to 47 above the figure, still under the lowest card.
-constexpr int kSouthCharacterPriority = -50;
 constexpr int kHandPriority = 10;
 constexpr int kPlayedPriority = 59;
 
@@ -33,8 +29,7 @@ const char* const kBidKeys[] = {"SID_TAROT_PASS", "SID_TAROT_PETITE_NO_MULTIPLIE
 void TarotPlayerDisplay::Init(int seat) {
     using namespace tarot_player_display;
     m_nSeat = seat;
-    PlaceTrickSeatCharacter(seat, TarotDisplay::GetCharacterPosition(seat),
-                            seat == TAROT_SOUTH ? kSouthCharacterPriority : kCharacterPriority);
+    PlaceTrickSeatCharacter(seat, TarotDisplay::GetCharacterPosition(seat), kCharacterPriority);
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
     m_cards.Make(m_table, seat, [&](int n) {
         if (!plane) return;

@@ -5,6 +5,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -47,7 +48,7 @@ void TarotScoreDisplay::Refresh() {
     m_pTakerMark->Hide();
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
         const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-        m_apNames[seat]->SetTextClipped(name ? name : "");
+        SetTextFitted(*m_apNames[seat], name ? name : "");
         m_apNames[seat]->Show();
         if (seat == state.GetTaker()) {
             m_pTakerMark->SetPosition(px + 6, py + kLine * seat + 8);

@@ -9,8 +9,11 @@
 #include "Card/bridge/table/bridgedisplay.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightsplayerdisplay.h"
+#include "Card/euchre/euchregame.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/tarot/tarotdisplay.h"
+#include "Card/tarot/tarotstate.h"
 #include "shell/card/cardpictures.h"
 #include "shell/look/picturenumbers.h"
 
@@ -107,6 +110,47 @@ TEST(SeatLayoutTest, OldMaidHandsLieBesideThePlaquesAndFigures) {
                                    "seat " + std::to_string(seat) + " card " + std::to_string(n) + " of " +
                                        std::to_string(size));
         }
+    }
+}
+
+TEST(SeatLayoutTest, EuchreHandsLieBesideThePlaquesAndFigures) {
+    auto place = [](int position, int& x, int& y) {
+        const EuchrePoint at = Euchre_Game::GetCharacterPosition(position);
+        x = at.x, y = at.y;
+    };
+    for (int position = EUCHRE_POS_NORTH; position <= EUCHRE_POS_WEST; ++position) {
+        const bool upright = position == EUCHRE_POS_NORTH || position == EUCHRE_POS_SOUTH;
+        // The dealer holds six while he discards.
+        for (int size = 1; size <= EUCHRE_HAND_SIZE + 1; ++size)
+            for (int n = 0; n < size; ++n)
+                for (bool faceUp : {false, true})
+                    for (bool flip : {false, true}) {
+                        const EuchrePoint at =
+                            Euchre_Game::GetHandCardPosition(position, n, size, faceUp, flip);
+                        ExpectClearOfSeats(CardAt(at.x, at.y, upright), 4, place,
+                                           "position " + std::to_string(position) + " card " +
+                                               std::to_string(n) + " of " + std::to_string(size) +
+                                               (faceUp ? " face up" : ""));
+                    }
+    }
+}
+
+TEST(SeatLayoutTest, TarotHandsLieBesideThePlaquesAndFigures) {
+    auto place = [](int seat, int& x, int& y) {
+        const TrickPoint at = TarotDisplay::GetCharacterPosition(seat);
+        x = at.x, y = at.y;
+    };
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
+        const bool upright = seat == TAROT_NORTH || seat == TAROT_SOUTH;
+        // Up to the taker's hand with the chien in it.
+        for (int size = 1; size <= TAROT_HAND_SLOTS; ++size)
+            for (int n = 0; n < size; ++n)
+                for (bool faceUp : {false, true}) {
+                    const TrickPoint at = TarotDisplay::GetHandCardPosition(seat, n, size, faceUp, false);
+                    ExpectClearOfSeats(CardAt(at.x, at.y, upright), TAROT_NUM_PLAYERS, place,
+                                       "seat " + std::to_string(seat) + " card " + std::to_string(n) +
+                                           " of " + std::to_string(size) + (faceUp ? " face up" : ""));
+                }
     }
 }
 

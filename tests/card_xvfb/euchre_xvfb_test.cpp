@@ -100,6 +100,8 @@ protected:
     static int GrabX(EuchreCard* card) { return card->GetX() + 8; }
     static int GrabY(EuchreCard* card) { return card->GetY() + 40; }
     void RightClick(EuchreCard* card) { ClickAt(GrabX(card), GrabY(card), 3); }
+    // A plain click: pressed and let go where it was taken.
+    void Click(EuchreCard* card) { ClickAt(GrabX(card), GrabY(card), 1); }
     // Held where it was grabbed, the card follows the pointer and is let go at (toX, toY).
     void Drag(EuchreCard* card, int toX, int toY) {
         const int grabX = GrabX(card), grabY = GrabY(card);
@@ -160,6 +162,14 @@ TEST_F(EuchreXvfb, AHandFromTheMainMenuWithTheBidDialogTheTrayClicksADragAndTheR
     ASSERT_TRUE(Run([&] { return nine->inDiscardTray && Table().GetDiscardOkay()->IsEnabled(); }));
     RightClick(nine);
     ASSERT_TRUE(Run([&] { return !nine->inDiscardTray && !Table().GetDiscardOkay()->IsEnabled(); }));
+    // A plain click does the same, in and out.
+    RunUntilQuiet(*m_shell, 200);
+    Click(nine);
+    ASSERT_TRUE(Run([&] { return nine->inDiscardTray && Table().GetDiscardOkay()->IsEnabled(); }));
+    RunUntilQuiet(*m_shell, 200);
+    Click(nine);
+    ASSERT_TRUE(Run([&] { return !nine->inDiscardTray && !Table().GetDiscardOkay()->IsEnabled(); }));
+    RunUntilQuiet(*m_shell, 200);
     // With the tray empty its OK's key does nothing.
     Xdotool({"key", "o"});
     RunUntilQuiet(*m_shell, 300);
@@ -173,7 +183,7 @@ TEST_F(EuchreXvfb, AHandFromTheMainMenuWithTheBidDialogTheTrayClicksADragAndTheR
     ASSERT_TRUE(Run([] { return Game().dealer->discarded; }));
     EXPECT_EQ(Game().discard, nine);
 
-    bool dragged = false, saved = false, lastTrick = false;
+    bool dragged = false, clicked = false, saved = false, lastTrick = false;
     EuchreStandingsDialog* standings = nullptr;
     const auto standingsUp = [&] {
         standings = Room().GetStandingsDialog();
@@ -209,12 +219,17 @@ TEST_F(EuchreXvfb, AHandFromTheMainMenuWithTheBidDialogTheTrayClicksADragAndTheR
         if (!dragged) {
             Drag(card, 380, 250);
             dragged = true;
+        } else if (!clicked) {
+            // A plain click plays a card, as on the other trick tables.
+            Click(card);
+            clicked = true;
         } else {
             RightClick(card);
         }
         ASSERT_TRUE(Run([&] { return hand.IndexOf(card) < 0; })) << "trick " << trick;
     }
     EXPECT_TRUE(dragged);
+    EXPECT_TRUE(clicked);
     EXPECT_TRUE(saved);
     RunUntilQuiet(*m_shell, 300);
     Screenshot("euchre_standings_xvfb.tga");

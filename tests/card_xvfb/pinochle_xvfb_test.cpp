@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardroom.h"
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
@@ -24,6 +25,8 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
@@ -73,6 +76,17 @@ PinochleCardView* PlayableCard() {
             return view;
     }
     return nullptr;
+}
+
+// The turn tag shown on South's plaque.
+bool SouthTagged() {
+    Character* south = GetShell()->GetPlayerCharacter(0);
+    Plaque* plaque = south ? south->GetPlaque() : nullptr;
+    for (int slot = 0; plaque && slot < kPlaqueTagSlots; ++slot)
+        if (PlaqueTag* tag = plaque->GetTag(slot);
+            tag && tag->GetView() == kTurnTagPicture && tag->IsVisible())
+            return true;
+    return false;
 }
 
 std::string Describe() {
@@ -161,6 +175,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
             if (Shown(Hooks().GetBiddingDialog())) {
                 // The first bid is made, every later one passed.
                 PinHumanBiddingDialog& dialog = *Hooks().GetBiddingDialog();
+                EXPECT_TRUE(SouthTagged()) << "the bid";
                 if (!bid) Screenshot("pinochle_bid_xvfb.tga");
                 ClickButton(bid ? dialog.GetPassButton() : dialog.GetBidButton());
                 ASSERT_TRUE(Run([] { return !Asks(); }));
@@ -254,6 +269,8 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
             continue;
         }
         PinochleCard* card = view->GetCard();
+        // South's turn lights South's plaque, as at the other tables.
+        EXPECT_TRUE(SouthTagged()) << "play " << plays;
         if (plays == 0) Screenshot("pinochle_play_xvfb.tga");
         // South's hand lies each card over the one before it: a card shows its left edge. His
         // second card is dragged into the middle of the table, the others clicked.

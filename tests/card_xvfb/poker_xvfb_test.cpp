@@ -20,6 +20,7 @@
 #include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokersaveblock.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokersimpledeclaredialog.h"
 #include "Card/poker/pokertabledisplay.h"
 #include "Card/poker/pokertournamentdialog.h"
@@ -27,6 +28,7 @@
 #include "Card/poker/trashpassdialog.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
@@ -49,6 +51,31 @@ bool Shown(const kivPlane* dialog) {
 
 bool AnteUp() {
     return FindPokerRoom() && FindOpenPokerTable() && Shown(Room().GetAnteDialog());
+}
+
+// The human's cards on the table: each one's index corner, where rank and suit read.
+std::vector<Rect> HumanCardIndices() {
+    std::vector<Rect> corners;
+    const int cardsY = FindOpenPokerTable()->GetDisplay().GetSeat(0).GetCardsY();
+    kivList& cast = GetShell()->GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* card = dynamic_cast<PokerCardActor*>(cast.At(i));
+        if (card && card->IsVisible() && card->GetY() == cardsY)
+            corners.push_back({card->GetX(), card->GetY(), card->GetX() + 20, card->GetY() + 34});
+    }
+    return corners;
+}
+
+// No open dialog lies on an index of the human's cards.
+void ExpectHumanIndicesShown(const kivPlane& dialog, const std::string& what) {
+    const Rect box{dialog.GetLeft(), dialog.GetTop(), dialog.GetLeft() + dialog.GetWidth(),
+                   dialog.GetTop() + dialog.GetHeight()};
+    for (const Rect& corner : HumanCardIndices()) {
+        Rect both;
+        EXPECT_FALSE(IntersectRects(both, box, corner))
+            << what << " at (" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom
+            << ") over the index at (" << corner.left << ", " << corner.top << ")";
+    }
 }
 
 class PokerXvfb : public CardTableWindowTest {
@@ -92,6 +119,8 @@ protected:
             if (AnteUp()) break;
             if (Shown(room.GetMakePlayDialog())) {
                 MakePlayDialog& play = *room.GetMakePlayDialog();
+                // The human bets seeing his own cards.
+                ExpectHumanIndicesShown(play, tag + " betting dialog");
                 if (!shotTable) {
                     Screenshot(("poker_" + tag + "_betting_xvfb.tga").c_str());
                     shotTable = true;
@@ -100,6 +129,7 @@ protected:
                     ClickButton(play.GetRaiseOpenButton());
                     ASSERT_TRUE(Await([&] { return Shown(room.GetBetDialog()); })) << tag;
                     BetDialog& bet = *room.GetBetDialog();
+                    ExpectHumanIndicesShown(bet, tag + " chip dialog");
                     ClickCovered(bet.GetChipButton(2));
                     ClickCovered(bet.GetChipButton(2));
                     ASSERT_TRUE(Await([&] { return bet.GetAmount() > 0; })) << tag;
@@ -124,6 +154,20 @@ protected:
         }
         ASSERT_TRUE(Await([] { return AnteUp(); }, 60000)) << tag;
         EXPECT_EQ(FindOpenPokerTable()->nHandsPlayed, hands + 1) << tag;
+        // The pot's winner is marked, at a showdown or a fold: a marker shows, and only on a
+        // seat still in the hand.
+        int marked = 0;
+        for (int seat = 0; seat < 8; ++seat) {
+            PokerPlayer* player = FindOpenPokerTable()->GetPlayer(seat);
+            kivView* marker = FindOpenPokerTable()->GetDisplay().GetSeat(seat).GetWinnerMarker();
+            if (!player || !marker || !marker->IsVisible()) continue;
+            ++marked;
+            EXPECT_NE(player->GetPlayerStatus(), PokerPlayer::FOLDED) << tag << " seat " << seat;
+        }
+        EXPECT_GT(marked, 0) << tag;
+        // The next ante starts clean: no pot left from the hand before.
+        kivText* pot = FindOpenPokerTable()->GetDisplay().GetPotTextFeature();
+        EXPECT_TRUE(!pot->IsVisible() || *pot->GetText() == 0) << tag << ": " << pot->GetText();
         Screenshot(("poker_" + tag + "_showdown_xvfb.tga").c_str());
         // A hand the human folds in or loses every chip of may end before the bet or the draw.
         (void)discarded;

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Card/spite/spitecarddisplay.h"
 #include "Card/spite/spitedisplay.h"
 #include "Card/spite/spitegamedata.h"
+#include "Card/spite/spiteinput.h"
 #include "Card/spite/spitepiledisplay.h"
 #include "Card/spite/spiteroom.h"
 #include "Card/spite/spitestandingsdialog.h"
@@ -198,6 +200,41 @@ TEST_F(SpiteXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     ASSERT_TRUE(Run([] { return SouthWaits() || Table().GetState().GetSeatToMove() == 1; }, 60000));
     EXPECT_FALSE(ResultsShown());
     Screenshot("spite_nexthand_xvfb.tga");
+}
+
+// A King in the hand goes by a click to an empty center pile, as Getting Started says.
+TEST_F(SpiteXvfb, AClickPlaysAKingFromTheHandToAnEmptyCenterPile) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false);
+    ASSERT_TRUE(Run([] { return SouthWaits(); }, 60000));
+    // The first hand card changes place with a King of the stock.
+    SpiteState& state = Table().GetState();
+    const int from = SpiteHandPile(0, 1);
+    SpitePile& stock = state.Pile(SPITE_STOCK);
+    CardCode& held = state.Pile(from).m_pCards[0];
+    ASSERT_NE(held, EMPTY_CARD);
+    bool swapped = GetRank(held) == KING;
+    for (int i = 0; i < stock.Count() && !swapped; i++)
+        if (GetRank(stock.m_pCards[i]) == KING) {
+            std::swap(held, stock.m_pCards[i]);
+            swapped = true;
+        }
+    ASSERT_TRUE(swapped);
+    Table().GetDisplay().Refresh();
+    const int to = FindSpiteClickPile(state, from);
+    ASSERT_GE(to, 0);
+    ASSERT_TRUE(state.Pile(to).IsEmpty());
+    const CardCode king = held;
+    Play({from, to, false});
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(state.Pile(to).Count(), 1);
+    EXPECT_EQ(state.Pile(to).GetTopCard(), king);
+    Screenshot("spite_king_xvfb.tga");
 }
 
 // On a screen of the table's size the room runs full screen.

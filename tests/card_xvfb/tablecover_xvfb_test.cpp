@@ -1,24 +1,48 @@
 // Every table as a new player meets it, opened from the main menu's wheel in the real window and
-// dealt: no card lies under a seat's plaque or figure, a seat's button, the tutorial tab or the
-// menu bar, going by the rectangles the table draws. Screenshots are written to the build folder
-// as tablecover_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// dealt, at each of its seat counts and variations: no card lies under a seat's plaque or figure,
+// a seat's button, the tutorial tab or the menu bar, going by the rectangles the table draws; a
+// restored Tarot deal as well. Screenshots are written to the build folder as
+// tablecover_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/canasta/canastagamedata.h"
 #include "Card/cardtutorial.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/older/cribclassicmodule.h"
+#include "Card/crook/crookgamedata.h"
+#include "Card/crook/crookroominterface.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/gin/gingamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/memorymatch/memorygamedata.h"
+#include "Card/memorymatch/memoryroominterface.h"
 #include "Card/oldcard.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochleroominterface.h"
+#include "Card/pitch/pitchgamedata.h"
+#include "Card/poker/pokercardactor.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/rummy500/rummygamedata.h"
+#include "Card/skat/skatgamedata.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spades/spadesgamedata.h"
+#include "Card/spite/spitegamedata.h"
+#include "Card/tarot/tarotgamedata.h"
+#include "Card/war/wargamedata.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/platform/rect.h"
 #include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
+#include "shell/room.h"
+#include "tests/support/program/cardtablewindow.h"
 #include "tests/support/program/solitairewindow.h"
 
 namespace tablecover_xvfb_tests {
@@ -37,50 +61,56 @@ Rect DrawnRect(kivView* view) {
     return {x, y, x + view->GetWidth(), y + view->GetHeight()};
 }
 
+// The cards on the table, and what a player's eye meets over them.
+void Collect(CardShell& shell, std::vector<Drawn>& cards, std::vector<Drawn>& covers) {
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* view = dynamic_cast<kivView*>(cast.At(i));
+        if (!view || !view->IsVisible() || view->GetWidth() == 0) continue;
+        if (dynamic_cast<CardDisplay*>(view) || dynamic_cast<DravoCard*>(view) ||
+            dynamic_cast<PokerCardActor*>(view))
+            cards.push_back({"card", DrawnRect(view)});
+        else if (dynamic_cast<Plaque*>(view) || dynamic_cast<PlaqueTag*>(view))
+            covers.push_back({"plaque", DrawnRect(view)});
+        else if (dynamic_cast<CharacterPart*>(view))
+            covers.push_back({"figure", DrawnRect(view)});
+        else if (dynamic_cast<CommentButton*>(view) || dynamic_cast<RevengeButton*>(view))
+            covers.push_back({"seat button", DrawnRect(view)});
+        else if (dynamic_cast<kivMenuButton*>(view))
+            covers.push_back({"menu bar", DrawnRect(view)});
+    }
+    if (CardTutorialDialog* tab = GetCardTutorialDialog(); tab && tab->IsShown())
+        covers.push_back({"tutorial tab",
+                          {tab->GetLeft(), tab->GetTop(), tab->GetLeft() + tab->GetWidth(),
+                           tab->GetTop() + tab->GetHeight()}});
+}
+
+int CountCards(CardShell& shell) {
+    std::vector<Drawn> cards, covers;
+    Collect(shell, cards, covers);
+    return static_cast<int>(cards.size());
+}
+
+void ExpectNothingOverTheCards(CardShell& shell, const std::string& table) {
+    std::vector<Drawn> cards, covers;
+    Collect(shell, cards, covers);
+    ASSERT_FALSE(cards.empty()) << table;
+    for (const Drawn& card : cards)
+        for (const Drawn& cover : covers) {
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, card.rect, cover.rect))
+                << table << ": the " << cover.what << " at (" << cover.rect.left << ", " << cover.rect.top
+                << ")-(" << cover.rect.right << ", " << cover.rect.bottom << ") over a card at ("
+                << card.rect.left << ", " << card.rect.top << ")-(" << card.rect.right << ", "
+                << card.rect.bottom << ")";
+        }
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
-    // The cards on the table, and what a player's eye meets over them.
-    void Collect(std::vector<Drawn>& cards, std::vector<Drawn>& covers) {
-        kivList& cast = m_shell->GetMainPlane()->GetCast();
-        for (int i = 0; i < cast.Size(); ++i) {
-            auto* view = dynamic_cast<kivView*>(cast.At(i));
-            if (!view || !view->IsVisible() || view->GetWidth() == 0) continue;
-            if (dynamic_cast<CardDisplay*>(view) || dynamic_cast<DravoCard*>(view))
-                cards.push_back({"card", DrawnRect(view)});
-            else if (dynamic_cast<Plaque*>(view) || dynamic_cast<PlaqueTag*>(view))
-                covers.push_back({"plaque", DrawnRect(view)});
-            else if (dynamic_cast<CharacterPart*>(view))
-                covers.push_back({"figure", DrawnRect(view)});
-            else if (dynamic_cast<CommentButton*>(view) || dynamic_cast<RevengeButton*>(view))
-                covers.push_back({"seat button", DrawnRect(view)});
-            else if (dynamic_cast<kivMenuButton*>(view))
-                covers.push_back({"menu bar", DrawnRect(view)});
-        }
-        if (CardTutorialDialog* tab = GetCardTutorialDialog(); tab && tab->IsShown())
-            covers.push_back({"tutorial tab",
-                              {tab->GetLeft(), tab->GetTop(), tab->GetLeft() + tab->GetWidth(),
-                               tab->GetTop() + tab->GetHeight()}});
-    }
-
-    int CountCards() {
-        std::vector<Drawn> cards, covers;
-        Collect(cards, covers);
-        return static_cast<int>(cards.size());
-    }
-
+    int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
     void ExpectNothingOverTheCards(const char* table) {
-        std::vector<Drawn> cards, covers;
-        Collect(cards, covers);
-        ASSERT_FALSE(cards.empty()) << table;
-        for (const Drawn& card : cards)
-            for (const Drawn& cover : covers) {
-                Rect both;
-                EXPECT_FALSE(IntersectRects(both, card.rect, cover.rect))
-                    << table << ": the " << cover.what << " at (" << cover.rect.left << ", " << cover.rect.top
-                    << ")-(" << cover.rect.right << ", " << cover.rect.bottom << ") over a card at ("
-                    << card.rect.left << ", " << card.rect.top << ")-(" << card.rect.right << ", "
-                    << card.rect.bottom << ")";
-            }
+        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table);
     }
 };
 
@@ -125,5 +155,119 @@ TEST_F(TableCoverXvfb, EveryTableDealtFromTheMenuShowsItsCardsUncovered) {
         Screenshot(("tablecover_solitaire" + std::to_string(type) + "_xvfb.tga").c_str());
     }
 }
+
+// One table of the collection at one seat count and variation.
+struct Seating {
+    const char* name;
+    int roomId;
+    int game;
+    int players;    // seats at the table; 0 keeps the game's own count
+    int variation;  // the variation dialog's button clicked; -1 where the game asks none
+    int type;       // Pinochle's game type; 0 keeps the default
+    int dealt;      // cards on the table once dealt
+    bool restore;   // the deal saved and restored, then looked at again
+};
+
+kivDialogBox* VariationDialog(int roomId) {
+    if (roomId == PINOCHLE_ROOM_ID) return GetPinochleVariationDialog();
+    if (roomId == CROOK_ROOM_ID) return GetCrookVariationDialog();
+    if (roomId == MEMORY_ROOM_ID) return GetMemoryVariationDialog();
+    return nullptr;
+}
+
+class TableSeatingCoverXvfb : public CardTableWindowTest, public ::testing::WithParamInterface<Seating> {
+protected:
+    void ClickDialogButton(kivButton* button) {
+        ASSERT_NE(button, nullptr);
+        kivPlane* plane = button->GetPlane();
+        ClickAt(plane->GetLeft() + button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+                plane->GetTop() + button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2, 1);
+    }
+    // Entered from the wheel with the seats and the variation, past Poker's ante, dealt.
+    void Enter(const Seating& at) {
+        m_nScreenWidth = 800;
+        m_nScreenHeight = 600;
+        EnterFromWheel(true, 2026, at.roomId, nullptr, [&](Player& human) {
+            if (at.players)
+                human.GetGameSettings()->m_anGamePlayers[at.game] = static_cast<int8_t>(at.players);
+            if (at.type) SetPinochleGameType(human.GetGameData(PINOCHLE_GAME_NUMBER), at.type);
+        });
+        if (HasFatalFailure()) return;
+        if (at.variation >= 0) {
+            ASSERT_TRUE(
+                Run([&] { return VariationDialog(at.roomId) && VariationDialog(at.roomId)->IsShown(); }));
+            RunUntilQuiet(*m_shell, 200);
+            ClickDialogButton(VariationDialog(at.roomId)->GetButton(at.variation));
+            if (HasFatalFailure()) return;
+        }
+        // Poker's ante, by its key, until the table deals.
+        for (int tries = 0; at.roomId == POKER_ROOM_ID && tries < 20 && CountCards(*m_shell) < at.dealt;
+             ++tries) {
+            RunUntilQuiet(*m_shell, 500);
+            Xdotool({"key", "Return"});
+            Run([&] { return CountCards(*m_shell) >= at.dealt; }, 2000);
+        }
+        ASSERT_TRUE(Run([&] { return CountCards(*m_shell) >= at.dealt; }, 60000))
+            << at.name << ": " << CountCards(*m_shell) << " cards";
+        RunUntilQuiet(*m_shell, 1000);
+    }
+};
+
+TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
+    DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker, "800x600");
+    const Seating& at = GetParam();
+    Enter(at);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectNothingOverTheCards(*m_shell, at.name);
+    Screenshot((std::string("tablecover_") + at.name + "_xvfb.tga").c_str());
+    if (!at.restore) return;
+    Room* room = m_shell->GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    std::vector<uint8_t> saved(static_cast<size_t>(room->GetSaveStateSize()));
+    room->SaveState(saved.data());
+    room->RestoreState(saved.data());
+    ASSERT_TRUE(Run([&] { return CountCards(*m_shell) >= at.dealt; }, 60000));
+    RunUntilQuiet(*m_shell, 1000);
+    ExpectNothingOverTheCards(*m_shell, std::string(at.name) + " restored");
+    Screenshot((std::string("tablecover_") + at.name + "_restored_xvfb.tga").c_str());
+}
+
+// clang-format off
+const Seating kSeatings[] = {
+    {"spades",        SPADES_ROOM_ID,        SPADES_GAME_NUMBER,       0, -1, 0,              52, false},
+    {"pitch",         PITCH_ROOM_ID,         PITCH_GAME_NUMBER,        0, -1, 0,              24, false},
+    {"euchre",        EUCHRE_ROOM_ID,        EUCHRE_GAME_NUMBER,       0, -1, 0,              21, false},
+    {"tarot",         TAROT_ROOM_ID,         TAROT_GAME_NUMBER,        0, -1, 0,              72, true},
+    {"skat",          SKAT_ROOM_ID,          SKAT_GAME_NUMBER,         0, -1, 0,              30, false},
+    {"pinochle",      PINOCHLE_ROOM_ID,      PINOCHLE_GAME_NUMBER,     0, 0,  0,              48, false},
+    {"pinochle_double", PINOCHLE_ROOM_ID,    PINOCHLE_GAME_NUMBER,     0, 0,  PGT_DOUBLEPACK, 80, false},
+    {"pinochle_two",  PINOCHLE_ROOM_ID,      PINOCHLE_GAME_NUMBER,     0, 1,  0,              24, false},
+    {"canasta",       CANASTA_ROOM_ID,       CANASTA_GAME_NUMBER,      0, -1, 0,              44, false},
+    {"rummy500",      RUMMY_ROOM_ID,         RUMMY_GAME_NUMBER,        0, -1, 0,              26, false},
+    {"gin",           GIN_ROOM_ID,           GIN_GAME_NUMBER,          0, -1, 0,              20, false},
+    {"cribbage",      CRIBBAGE_ROOM_ID,      CRIBBAGE_GAME_NUMBER,     0, -1, 0,              12, false},
+    {"cribclassic",   kCribbageClassicModule.nRoomId, kCribbageClassicModule.nGame, 0, -1, 0,   12, false},
+    {"spite",         SPITE_ROOM_ID,         SPITE_GAME_NUMBER,        0, -1, 0,              12, false},
+    {"war",           WAR_ROOM_ID,           WAR_GAME_NUMBER,          0, -1, 0,              2,  false},
+    {"memorymatch",   MEMORY_ROOM_ID,        MEMORY_GAME_NUMBER,       0, 0,  0,              8,  false},
+    {"crook2",        CROOK_ROOM_ID,         CROOK_GAME_NUMBER,        2, 0,  0,              8,  false},
+    {"crook3",        CROOK_ROOM_ID,         CROOK_GAME_NUMBER,        3, 0,  0,              12, false},
+    {"crook4",        CROOK_ROOM_ID,         CROOK_GAME_NUMBER,        4, 0,  0,              16, false},
+    {"spaceflight2",  SPACE_FLIGHT_ROOM_ID,  SPACE_FLIGHT_GAME_NUMBER, 2, -1, 0,              12, false},
+    {"spaceflight3",  SPACE_FLIGHT_ROOM_ID,  SPACE_FLIGHT_GAME_NUMBER, 3, -1, 0,              18, false},
+    {"spaceflight4",  SPACE_FLIGHT_ROOM_ID,  SPACE_FLIGHT_GAME_NUMBER, 4, -1, 0,              24, false},
+    {"crazyeights2",  CRAZY_ROOM_ID,         CRAZY_GAME_NUMBER,        2, -1, 0,              15, false},
+    {"crazyeights3",  CRAZY_ROOM_ID,         CRAZY_GAME_NUMBER,        3, -1, 0,              22, false},
+    {"poker2",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        2, -1, 0,              10, false},
+    {"poker4",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        4, -1, 0,              20, false},
+    {"poker6",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        6, -1, 0,              30, false},
+    {"poker8",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        8, -1, 0,              40, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableSeatingCoverXvfb, ::testing::ValuesIn(kSeatings),
+                         [](const ::testing::TestParamInfo<Seating>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace tablecover_xvfb_tests

@@ -166,13 +166,19 @@ int main(int argc, char** argv) {
     namespace p = canasta_pictures;
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "canastaart")) return 1;
-    // The wheel: a canasta of sevens with a two among them.
+    // The wheel: a canasta, a meld of seven sevens squared up on the table.
     bool ok = WriteWheelPicture(
         folder, p::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 44 * scale,
-                {{"7", kHeart}, {"7", kClub}, {"7", kDiamond}, {"2", kSpade}, {"7", kSpade}, {"7", kHeart}},
-                0.2);
+            Row(cr, cx - 126 * scale, cy - 34 * scale, 40 * scale,
+                {{"7", kHeart},
+                 {"7", kClub},
+                 {"7", kDiamond},
+                 {"7", kSpade},
+                 {"7", kHeart},
+                 {"7", kDiamond},
+                 {"7", kClub}},
+                34 * scale, 3 * scale);
         },
         "Canasta");
     ok = ok && WriteSprite(folder, p::kMeldEmpty, MeldCels(kEmpty, false));

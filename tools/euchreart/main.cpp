@@ -17,17 +17,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "euchreart")) return 1;
-    // The wheel: the two bowers in front of the nine to the ace of hearts.
+    // The wheel: the two bowers, crossed.
     const bool wheel = menuart::WriteWheelPicture(
         folder, euchre_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            menuart::Fan(cr, cx, cy, 46 * scale,
-                         {{"9", menuart::kHeart},
-                          {"A", menuart::kHeart},
-                          {"J", menuart::kHeart},
-                          {"J", menuart::kDiamond},
-                          {"K", menuart::kHeart}},
-                         0.24);
+            menuart::CardAt(cr, cx - 20 * scale, cy, 54 * scale, -0.42, {"J", menuart::kHeart});
+            menuart::CardAt(cr, cx + 20 * scale, cy, 54 * scale, 0.42, {"J", menuart::kDiamond});
         },
         "Euchre");
     return wheel ? 0 : 1;

@@ -50,13 +50,24 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "ginart")) return 1;
-    // The wheel: a gin hand, a run of hearts beside a set of sevens.
+    // The wheel: a knock, the discard laid face down with a rap on the table.
     bool ok = WriteWheelPicture(
         folder, gin_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 44 * scale,
-                {{"7", kClub}, {"7", kSpade}, {"7", kDiamond}, {"8", kHeart}, {"9", kHeart}, {"10", kHeart}},
-                0.2);
+            CardBack(cr, cx, cy + 8 * scale, 46 * scale, 1.35);
+            // The rap: arcs either side of the card.
+            SetColour(cr, look::kGold);
+            cairo_set_line_width(cr, 3 * scale);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (int side = -1; side <= 1; side += 2)
+                for (int ring = 1; ring <= 3; ring++) {
+                    const double r = (34 + ring * 12) * scale;
+                    const double mid = side < 0 ? M_PI : 0;
+                    cairo_arc(cr, cx, cy + 8 * scale, r, mid - 0.35, mid + 0.35);
+                    cairo_new_sub_path(cr);
+                }
+            cairo_stroke(cr);
+            Label(cr, cx, cy - 44 * scale, 15 * scale, "KNOCK!");
         },
         "Gin Rummy");
     ok = ok && WriteSprite(folder, gin_pictures::kKnockButton, WordButton("Knock"));

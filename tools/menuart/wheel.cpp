@@ -1,5 +1,6 @@
 #include "tools/menuart/wheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace menuart {
@@ -48,6 +49,86 @@ void Fan(cairo_t* cr, double cx, double cy, double cardWidth, const std::vector<
         PlayingCard(cr, cardWidth, h, cards[i].rank, cards[i].suit);
         cairo_restore(cr);
     }
+}
+
+void CardAt(cairo_t* cr, double cx, double cy, double cardWidth, double angle, const FanCard& card) {
+    const double h = cardWidth * 1.4;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -cardWidth / 2, -h / 2);
+    PlayingCard(cr, cardWidth, h, card.rank, card.suit);
+    cairo_restore(cr);
+}
+
+void Row(cairo_t* cr, double x, double y, double cardWidth, const std::vector<FanCard>& cards, double step,
+         double dy) {
+    const double h = cardWidth * 1.4;
+    for (size_t i = 0; i < cards.size(); ++i)
+        CardAt(cr, x + cardWidth / 2 + step * double(i), y + h / 2 + dy * double(i), cardWidth, 0, cards[i]);
+}
+
+void CardBack(cairo_t* cr, double cx, double cy, double cardWidth, double angle) {
+    const double w = cardWidth, h = cardWidth * 1.4;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -w / 2, -h / 2);
+    RoundedRect(cr, 1, 2, w, h, w * 0.09);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    RoundedRect(cr, 0, 0, w, h, w * 0.09);
+    SetColour(cr, {252, 250, 242});
+    cairo_fill(cr);
+    RoundedRect(cr, w * 0.08, w * 0.08, w * 0.84, h - w * 0.16, w * 0.06);
+    SetColour(cr, {40, 64, 140});
+    cairo_fill(cr);
+    // A lattice over the blue.
+    cairo_save(cr);
+    RoundedRect(cr, w * 0.08, w * 0.08, w * 0.84, h - w * 0.16, w * 0.06);
+    cairo_clip(cr);
+    SetColour(cr, {92, 120, 196});
+    cairo_set_line_width(cr, std::max(1.0, w * 0.025));
+    for (double d = -h; d < w + h; d += w * 0.16) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d + h, 0);
+        cairo_line_to(cr, d, h);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
+void Token(cairo_t* cr, double cx, double cy, double radius, const char* text) {
+    cairo_arc(cr, cx + 1, cy + 2, radius, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+    SetColour(cr, look::kGold);
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGoldDark);
+    cairo_set_line_width(cr, std::max(1.0, radius * 0.12));
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, radius * 0.78, 0, 2 * M_PI);
+    cairo_set_line_width(cr, std::max(0.5, radius * 0.05));
+    cairo_stroke(cr);
+    Text(cr, text, cx, cy, radius * 0.8, look::kInk, true);
+}
+
+void Label(cairo_t* cr, double cx, double cy, double size, const char* text) {
+    cairo_text_extents_t extents;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, text, &extents);
+    const double w = extents.x_advance + size * 0.8, h = size * 1.4;
+    RoundedRect(cr, cx - w / 2, cy - h / 2, w, h, h * 0.3);
+    SetColour(cr, Mix(look::kWood, look::kInk, 0.4));
+    cairo_fill_preserve(cr);
+    SetColour(cr, look::kGold);
+    cairo_set_line_width(cr, std::max(0.5, size * 0.08));
+    cairo_stroke(cr);
+    Text(cr, text, cx, cy, size, look::kGold, true);
 }
 
 namespace {

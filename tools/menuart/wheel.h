@@ -37,6 +37,18 @@ struct FanCard {
 void Fan(cairo_t* cr, double cx, double cy, double cardWidth, const std::vector<FanCard>& cards,
          double spread);
 
+// One card of the given width centred on (cx, cy), turned by angle (radians).
+void CardAt(cairo_t* cr, double cx, double cy, double cardWidth, double angle, const FanCard& card);
+// Cards laid flat in a straight row from left to right, each step further along and dy lower.
+void Row(cairo_t* cr, double x, double y, double cardWidth, const std::vector<FanCard>& cards, double step,
+         double dy = 0);
+// A face-down card of the given width centred on (cx, cy), turned by angle.
+void CardBack(cairo_t* cr, double cx, double cy, double cardWidth, double angle);
+// A round gold token with a word or number on it.
+void Token(cairo_t* cr, double cx, double cy, double radius, const char* text);
+// A small gold label on a dark band, centred on (cx, cy).
+void Label(cairo_t* cr, double cx, double cy, double size, const char* text);
+
 // What a game's picture shows in its oval of baize, centred on (cx, cy); scale is 1 on the
 // middle button.
 using WheelScene = std::function<void(cairo_t* cr, double cx, double cy, double scale)>;

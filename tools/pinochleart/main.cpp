@@ -124,11 +124,19 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "pinochleart")) return 1;
     using namespace menuart;
-    // The wheel: a pinochle, the jack of diamonds and the queen of spades, between two aces.
+    // The wheel: the double pack, two squared packs side by side, the pinochle on top of them.
     bool ok = WriteWheelPicture(
         folder, pinochle_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 46 * scale, {{"A", kHeart}, {"J", kDiamond}, {"Q", kSpade}, {"A", kClub}}, 0.3);
+            const FanCard tops[] = {{"J", kDiamond}, {"Q", kSpade}};
+            for (int pack = 0; pack < 2; pack++) {
+                const double x = cx + (pack == 0 ? -52 : 52) * scale, angle = pack == 0 ? -0.1 : 0.1;
+                // The pack's thickness: its lower cards' edges, then the top card.
+                for (int edge = 7; edge > 0; edge--)
+                    CardBack(cr, x + edge * 1.6 * scale, cy + edge * 1.6 * scale, 48 * scale, angle);
+                CardAt(cr, x, cy, 48 * scale, angle, tops[pack]);
+            }
+            Token(cr, cx, cy + 40 * scale, 15 * scale, "x2");
         },
         "Pinochle");
     using pinochleart::kCardHeight;

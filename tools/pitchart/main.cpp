@@ -31,11 +31,17 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "pitchart")) return 1;
-    // The wheel: a fan of the four point cards of a trump suit.
+    // The wheel: high, low and jack, the three cards a hand is played for, each named.
     bool ok = WriteWheelPicture(
         folder, pitch_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 46 * scale, {{"2", kHeart}, {"J", kHeart}, {"A", kHeart}, {"10", kClub}}, 0.3);
+            const FanCard cards[] = {{"A", kHeart}, {"2", kHeart}, {"J", kHeart}};
+            const char* const names[] = {"HIGH", "LOW", "JACK"};
+            for (int i = 0; i < 3; i++) {
+                const double x = cx + (i - 1) * 78 * scale;
+                CardAt(cr, x, cy + 12 * scale, 44 * scale, (i - 1) * 0.08, cards[i]);
+                Label(cr, x, cy - 46 * scale, 12 * scale, names[i]);
+            }
         },
         "Pitch");
     ok = ok && WriteSprite(folder, pitch_pictures::kSmudgeButton, SmudgeButton());

@@ -62,18 +62,15 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "rummy500art")) return 1;
-    // The wheel: a run of spades and a set of aces, as laid on the table.
+    // The wheel: melds spread on the table, a run above a set, and the 500 to reach.
     bool ok = WriteWheelPicture(
         folder, rummy_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 44 * scale,
-                {{"A", kHeart},
-                 {"A", kClub},
-                 {"A", kSpade},
-                 {"5", kDiamond},
-                 {"6", kDiamond},
-                 {"7", kDiamond}},
-                0.2);
+            Row(cr, cx - 130 * scale, cy - 58 * scale, 38 * scale,
+                {{"5", kDiamond}, {"6", kDiamond}, {"7", kDiamond}, {"8", kDiamond}}, 26 * scale);
+            Row(cr, cx - 70 * scale, cy + 2 * scale, 38 * scale, {{"A", kHeart}, {"A", kClub}, {"A", kSpade}},
+                26 * scale);
+            Token(cr, cx + 92 * scale, cy, 30 * scale, "500");
         },
         "Rummy 500");
     ok = ok && WriteSprite(folder, rummy_pictures::kUndoCardButton, UndoCardButton());

@@ -234,11 +234,14 @@ int main(int argc, char** argv) {
         {kBidSpinField, BidSpinField()},
     };
     if (!look::WriteSprites(folder, sprites, "skatart", false)) return 1;
-    // The wheel: the four jacks fanned out.
+    // The wheel: the four jacks, the trumps of every suit game, laid square two by two.
     const bool ok = WriteWheelPicture(
         folder, kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 46 * scale, {{"J", kDiamond}, {"J", kHeart}, {"J", kSpade}, {"J", kClub}}, 0.3);
+            const FanCard jacks[] = {{"J", kClub}, {"J", kSpade}, {"J", kHeart}, {"J", kDiamond}};
+            for (int i = 0; i < 4; i++)
+                CardAt(cr, cx + (i % 2 == 0 ? -24 : 24) * scale, cy + (i < 2 ? -30 : 30) * scale, 40 * scale,
+                       0, jacks[i]);
         },
         "Skat");
     return ok ? 0 : 1;

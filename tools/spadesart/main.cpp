@@ -101,12 +101,14 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     if (!look::EmptyOutputFolder(folder, {"tex"}, "spadesart")) return 1;
-    // The wheel: a fan of spades with the ace in the middle.
+    // The wheel: the spade itself, great and dark between the ace and the deuce of spades.
     bool ok = WriteWheelPicture(
         folder, spades_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 46 * scale,
-                {{"K", kSpade}, {"Q", kHeart}, {"A", kSpade}, {"J", kDiamond}, {"2", kSpade}}, 0.24);
+            CardAt(cr, cx - 92 * scale, cy + 6 * scale, 42 * scale, -0.2, {"A", kSpade});
+            CardAt(cr, cx + 92 * scale, cy + 6 * scale, 42 * scale, 0.2, {"2", kSpade});
+            look::CentredText(cr, kSpade, cx, cy + 4 * scale, 120 * scale, look::kInk, look::kGold,
+                              3 * scale);
         },
         "Spades");
     ok = ok && WriteSprite(folder, spades_pictures::kBrokenIndicator, BrokenIndicator());

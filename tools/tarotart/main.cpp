@@ -7,6 +7,7 @@
 //
 //   tarotart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER
 #include <cairo.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -263,11 +264,40 @@ int main(int argc, char** argv) {
         {tarot_pictures::kSmallPanel, Panel(173, 56)},
     };
     if (!look::WriteSprites(folder, sprites, "tarotart", false)) return 1;
-    // The wheel: a fan of trumps with the excuse.
+    // The wheel: the tall cards of the game, the 1 and the 21 of trumps either side of the
+    // excuse with its star.
     const bool ok = WriteWheelPicture(
         folder, tarot_pictures::kWheel,
         [](cairo_t* cr, double cx, double cy, double scale) {
-            Fan(cr, cx, cy, 46 * scale, {{"21", ""}, {"1", ""}, {"R", kHeart}, {"C", kSpade}}, 0.3);
+            struct Tall {
+                const char* numeral;
+                bool excuse;
+                double dx, angle;
+            };
+            const Tall cards[] = {{"1", false, -62, -0.16}, {"21", false, 62, 0.16}, {"\u2605", true, 0, 0}};
+            const double w = 50 * scale, h = 96 * scale;
+            for (const Tall& card : cards) {
+                cairo_save(cr);
+                cairo_translate(cr, cx + card.dx * scale, cy + 4 * scale);
+                cairo_rotate(cr, card.angle);
+                cairo_translate(cr, -w / 2, -h / 2);
+                look::RoundedRect(cr, 1, 2, w, h, w * 0.1);
+                cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+                cairo_fill(cr);
+                look::RoundedRect(cr, 0, 0, w, h, w * 0.1);
+                look::SetColour(cr, {252, 250, 242});
+                cairo_fill(cr);
+                // A gold frame round a tinted field, the numeral or the star large in it.
+                look::RoundedRect(cr, w * 0.1, w * 0.1, w * 0.8, h - w * 0.2, w * 0.06);
+                look::SetColour(cr, card.excuse ? look::Colour{214, 226, 244} : look::Colour{246, 226, 190});
+                cairo_fill_preserve(cr);
+                look::SetColour(cr, look::kGoldDark);
+                cairo_set_line_width(cr, std::max(1.0, 2 * scale));
+                cairo_stroke(cr);
+                look::CentredText(cr, card.numeral, w / 2, h / 2, (card.excuse ? 34 : 24) * scale,
+                                  card.excuse ? look::Colour{40, 64, 140} : look::kInk, look::kInk, 0);
+                cairo_restore(cr);
+            }
         },
         "Tarot");
     return ok ? 0 : 1;

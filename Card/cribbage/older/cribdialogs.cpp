@@ -7,6 +7,7 @@
 #include "Card/cribbage/older/cribroom.h"
 #include "Card/cribbage/older/movepegscript.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/textformat.h"
@@ -183,12 +184,10 @@ void CribHandScoreDialog::Setup(int rowCount, bool isCrib) {
     const int ruleY = m_nSizeClass * 100 + 133;
     for (int n = 0; n < 2; n++)
         AddRect(nullptr, 0, 162, 1, 3 + n, ruleY + n, 1, kEdge[0], kEdge[1], kEdge[2], 0, 0, 0);
-    kivText scratch;
-    scratch.Setup("", kTitleFont, 90, 25, 0, 0, 1, kLeft, -1);
-    scratch.SetTextClipped(PlayerName(game->GetCurrentPlayerIndex()));
-    const std::string title = FormatText(
-        GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"), {scratch.GetText()});
-    AddText(nullptr, 0, title.c_str(), kTitleFont, 156, 25, 3, 3, 1, kRight, -1);
+    // The whole title fits its band, the name shortened with an ellipsis where it must be.
+    SetNameFitted(*AddText(nullptr, 0, "", kTitleFont, 156, 25, 3, 3, 1, kRight, -1),
+                  GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"),
+                  PlayerName(game->GetCurrentPlayerIndex()));
     if (!m_pOkayButton) {
         m_pOkayButton = new CribScoreOkayButton;
         AddOk(*this, m_pOkayButton, GetString("SID_GENERIC_OK"), 43, m_nSizeClass * 100 + 139);

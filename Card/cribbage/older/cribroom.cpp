@@ -138,8 +138,9 @@ void RoomCrib::OnPlayersChanged(int restart, int) {
 
 void RoomCrib::BuildGettingStarted(GettingStartedDialog* dialog) {
     dialog->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
-    dialog->AddParagraph(GetPlatformString("SID_CRIBBAGE_GETTINGSTARTED1"), 0, 5);
-    dialog->AddParagraph(GetPlatformString("SID_CRIBBAGE_GETTINGSTARTED2"), 1, 4);
+    // This table takes a right click or a drag, not a plain click.
+    dialog->AddParagraph(GetPlatformString("SID_CRIBBAGE_CLASSIC_GETTINGSTARTED1"), 0, 5);
+    dialog->AddParagraph(GetPlatformString("SID_CRIBBAGE_CLASSIC_GETTINGSTARTED2"), 1, 4);
 }
 
 // ---- Settings

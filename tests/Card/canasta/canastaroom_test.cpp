@@ -120,18 +120,18 @@ TEST_F(CanastaRoomTest, PileBasesFansColumnsAndTheHandsTurnedUpAtTheEnd) {
     CanastaPlayerDisplay* south = Display().GetPlayer(0);
     for (int k = 0; k < 8; k++) {
         EXPECT_EQ(south->GetCard(k)->GetX(), 280 + 20 * (k / 4)) << k;
-        EXPECT_EQ(south->GetCard(k)->GetY(), 435 + 30 * (k % 4)) << k;
+        EXPECT_EQ(south->GetCard(k)->GetY(), 415 + 24 * (k % 4)) << k;
     }
     EXPECT_EQ(south->GetCard(8)->GetX(), 320);
 
-    // West's 20 backs step 8 pixels and are centred: the first at y 189.
+    // West's 20 backs step 7 pixels to fit above the figure and are centred: the first at y 120.
     SetHand(State(), 1, "4C 4D 4H 4S 5C 5D 5H 5S 6C 6D 6H 6S 7C 7D 7H 7S 8C 8D 8H 8S");
     // North's 19 cards face up at the hand's end: the step shrinks to 19 pixels.
     SetHand(State(), 2, "9C 9D 9H 9S 10C 10D 10H 10S JC JD JH JS QC QD QH QS KC KD KH");
     Display().Refresh();
     CanastaPlayerDisplay* west = Display().GetPlayer(1);
-    EXPECT_EQ(west->GetCard(0)->GetY(), 189);
-    EXPECT_EQ(west->GetCard(1)->GetY(), 197);
+    EXPECT_EQ(west->GetCard(0)->GetY(), 120);
+    EXPECT_EQ(west->GetCard(1)->GetY(), 127);
     EXPECT_EQ(west->GetCard(0)->m_nCard, FACE_DOWN_CARD);
     State().Live().m_bStockExhausted = 1;
     ASSERT_TRUE(State().IsHandOver());
@@ -357,7 +357,7 @@ TEST_F(CanastaRoomTest, SeatsGameOverSkillAndARestoreInFlight) {
     EXPECT_EQ(none.x, 0);
     EXPECT_EQ(room.GetSeatBalloonX(4), 76);
     EXPECT_EQ(room.GetSeatBalloonX(3), 666);
-    EXPECT_EQ(room.GetSeatBalloonY(1), 261);
+    EXPECT_EQ(room.GetSeatBalloonY(1), 421);
     EXPECT_FALSE(room.SettingsNeedRestart(nullptr, 0));
     // Nothing is lost before any score and any human draw.
     EXPECT_TRUE(room.IsGameOver());

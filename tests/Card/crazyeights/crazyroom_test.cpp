@@ -94,9 +94,12 @@ TEST_F(CrazyRoomTest, AfterAnEightTheSuitButtonsNameASuitAndTheDrawPileWaits) {
     EXPECT_EQ(State().GetChosenSuit(), ANY_SUIT);
     // The bar asks the human who names the suit, and no one else.
     EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), GetString("SID_CRAZY_CHOOSESUIT_MESSAGE"));
+    EXPECT_TRUE(OpenCrazyDisplay()->GetStatusPanel()->IsVisible());
     State().Live().m_nCurrentSeat = 1;
     OpenCrazyDisplay()->Refresh(false);
     EXPECT_STREQ(OpenCrazyDisplay()->GetStatusText()->GetText(), "");
+    // Without a message the bar is not shown as an empty strip.
+    EXPECT_FALSE(OpenCrazyDisplay()->GetStatusPanel()->IsVisible());
     State().Live().m_nCurrentSeat = 0;
     OpenCrazyDisplay()->Refresh(false);
 

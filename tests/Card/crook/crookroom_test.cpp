@@ -104,6 +104,13 @@ TEST_F(CrookRoomTest, ClicksAndButtonsFollowTheRules) {
     EXPECT_TRUE(Enabled(CROOK_BUTTON_BUILD));
     EXPECT_FALSE(Enabled(CROOK_BUTTON_MATCH));
     EXPECT_FALSE(Enabled(CROOK_BUTTON_DISCARD)) << "no discard while a match or build exists";
+    // A disabled button is drawn so: its faded cel and caption, not the enabled ones.
+    for (int id : {CROOK_BUTTON_MATCH, CROOK_BUTTON_DISCARD}) {
+        kivButton* button = Display().GetButton(id);
+        EXPECT_EQ(button->GetCel(), button->GetStateCel(BUTTON_DISABLED)) << id;
+        EXPECT_NE(button->GetStateCel(BUTTON_DISABLED), button->GetStateCel(BUTTON_NORMAL)) << id;
+        EXPECT_NE(button->GetCurrentLabelFont(), button->GetLabelFont(BUTTON_NORMAL)) << id;
+    }
 
     // Match with a sum that is not 2 changes nothing.
     const CrookRecord before = State().Live();

@@ -72,7 +72,7 @@ TEST(EuchreCardsTest, AHandSortsTrumpAwareAscendingAndDescending) {
 TEST(EuchreCardsTest, HandsFanFromTheirBasePoints) {
     for (int n = 0; n < 5; ++n) {
         const EuchrePoint west = Euchre_Game::GetHandCardPosition(EUCHRE_POS_WEST, n, 5, false, true);
-        EXPECT_EQ(west.x, 50);
+        EXPECT_EQ(west.x, 122);
         EXPECT_EQ(west.y, 199 + 15 * n);
         const EuchrePoint south = Euchre_Game::GetHandCardPosition(EUCHRE_POS_SOUTH, n, 5, true, false);
         EXPECT_EQ(south.x, 320 + 20 * n);

@@ -175,7 +175,8 @@ TEST_F(GinRoomTest, OnTheUpCardTurnsTheStockRefusesAndPassOrThePileAreTheChoices
     ASSERT_TRUE(RunUntil([&] { return HumanDiscards(); }));
     const std::vector<CardCode> hand = Hand(0);
     EXPECT_EQ(std::count(hand.begin(), hand.end(), up), 1);
-    EXPECT_TRUE(Display().GetKnockButton()->IsVisible());
+    // Knock is offered exactly when some discard leaves a knock.
+    EXPECT_EQ(Display().GetKnockButton()->IsVisible(), State().MayKnock(0));
 }
 
 TEST_F(GinRoomTest, ADragReordersTheHandADropOnThePileGoesBackAndKnockThenADiscardKnocks) {

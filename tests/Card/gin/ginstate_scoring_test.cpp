@@ -246,6 +246,19 @@ TEST_F(GinScoringTest, AKnockIsTestedAgainstTheHandsLimitNotTheTarget) {
     EXPECT_FALSE(m_state.CanKnock(0, CardOf("KS"), nullptr));
 }
 
+TEST_F(GinScoringTest, AHandMayKnockOnlyWhenSomeDiscardLeavesTheLimit) {
+    // 5 left after the king goes: a knock at 9 and at 5, none at 4.
+    StartHand(m_state, 0, "AD 2D 3D 4C 5C 6C 9H 10H JH 5S KS", "2S 3S 4S 7C 7D 7H 10S JS KD 2C", "", "KC", 9);
+    EXPECT_TRUE(m_state.MayKnock(0));
+    m_state.Block().m_nKnockLimit = 5;
+    EXPECT_TRUE(m_state.MayKnock(0));
+    m_state.Block().m_nKnockLimit = 4;
+    EXPECT_FALSE(m_state.MayKnock(0));
+    // High deadwood: no discard brings it under the limit.
+    StartHand(m_state, 0, "AD 3C 5H 7S 9D JC KH 2S 4D 6H 8C", "2D 3S 4S 7C 7D 7H 10S JS KD 2C", "", "KC", 9);
+    EXPECT_FALSE(m_state.MayKnock(0));
+}
+
 // The least deadwood of a hand by trying every set of disjoint melds.
 int BruteForceDeadwood(const std::vector<CardCode>& cards) {
     const int n = static_cast<int>(cards.size());

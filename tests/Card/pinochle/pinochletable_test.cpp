@@ -92,18 +92,18 @@ TEST_F(PinochleTableTest, HandCardsAreCentredStepwiseAndInRows) {
         {PGT_TEAMAUCTION, 0, 0, 7, true, false, {292, 395}},
         {PGT_TEAMAUCTION, 0, 6, 7, true, false, {412, 395}},
         // A face-down West hand is moved half the difference of the steps, counted from the end.
-        {PGT_TEAMAUCTION, 1, 0, 12, false, true, {45, 228}},
-        {PGT_TEAMAUCTION, 1, 0, 12, false, false, {45, 316}},
+        {PGT_TEAMAUCTION, 1, 0, 12, false, true, {121, 228}},
+        {PGT_TEAMAUCTION, 1, 0, 12, false, false, {121, 316}},
         // North face up counts from the end; reversed counts from the start.
-        {PGT_TEAMAUCTION, 2, 0, 12, true, false, {532, 3}},
-        {PGT_TEAMAUCTION, 2, 0, 12, true, true, {312, 3}},
+        {PGT_TEAMAUCTION, 2, 0, 12, true, false, {538, 3}},
+        {PGT_TEAMAUCTION, 2, 0, 12, true, true, {318, 3}},
         // The double pack: twenty in one row at South, two rows of ten at East face up.
         {PGT_DOUBLEPACK, 0, 19, 20, true, false, {546, 395}},
-        {PGT_DOUBLEPACK, 3, 0, 15, true, false, {608, 306}},
-        {PGT_DOUBLEPACK, 3, 12, 15, true, false, {643, 256}},
+        {PGT_DOUBLEPACK, 3, 0, 15, true, false, {548, 327}},
+        {PGT_DOUBLEPACK, 3, 12, 15, true, false, {583, 277}},
         // Two-hand: steps of 10 face down at North, no centring shift there.
-        {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, false, {347, 10}},
-        {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, true, {457, 10}},
+        {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, false, {357, 10}},
+        {PGT_TWOHANDPINOCHLE, 2, 0, 12, false, true, {467, 10}},
     };
     for (const Case& c : cases) {
         SetPinochleGameType(hooks.m_block, c.type);
@@ -218,6 +218,48 @@ TEST_F(PinochleTableTest, AShownRowStacksEachCardOverTheOneBeforeIt) {
     for (int player = 1; player < 4; ++player) {
         game.GetPlayer(player)->hand->LayOut(true);
         expectRising(player, "a shown hand");
+    }
+}
+
+// Every hand and every meld laid from one, in each game, face up and face down, lies beside the
+// plaques and figures, none on them: a figure's frame lies 13 right of and 7 below its place,
+// its plaque 8 left of and 75 below it.
+TEST_F(PinochleTableTest, HandsAndMeldsLieBesideEveryPlaqueAndFigure) {
+    struct Box {
+        int left, top, width, height;
+        bool Overlaps(const Box& o) const {
+            return left < o.left + o.width && o.left < left + width && top < o.top + o.height &&
+                   o.top < top + height;
+        }
+    };
+    for (int type : {PGT_TEAMAUCTION, PGT_DOUBLEPACK, PGT_TWOHANDPINOCHLE}) {
+        SetPinochleGameType(hooks.m_block, type);
+        const bool twoHand = type == PGT_TWOHANDPINOCHLE;
+        const int full = type == PGT_DOUBLEPACK ? 20 : 12;
+        for (int position = 0; position < 4; ++position) {
+            if (twoHand && (position == 1 || position == 3)) continue;
+            const bool upright = position == 0 || position == 2;
+            for (int size = 1; size <= full; ++size)
+                for (int n = 0; n < size; ++n)
+                    for (bool faceUp : {false, true})
+                        for (bool reversed : {false, true}) {
+                            const PinochlePoint at =
+                                game.GetHandCardPosition(position, n, size, faceUp, reversed);
+                            const Box card{at.x, at.y, upright ? 71 : 96, upright ? 96 : 71};
+                            for (int seat = 0; seat < 4; ++seat) {
+                                if (twoHand && (seat == 1 || seat == 3)) continue;
+                                const PinochlePoint place = game.GetPlaquePosition(seat);
+                                const std::string what = std::to_string(type) + " position " +
+                                                         std::to_string(position) + " card " +
+                                                         std::to_string(n) + " of " + std::to_string(size) +
+                                                         " on seat " + std::to_string(seat);
+                                EXPECT_FALSE(card.Overlaps({place.x - 8, place.y + 75, 116, 58}))
+                                    << what << "'s plaque";
+                                EXPECT_FALSE(card.Overlaps({place.x + 13, place.y + 7, 82, 77}))
+                                    << what << "'s figure";
+                            }
+                        }
+        }
     }
 }
 

@@ -17,17 +17,17 @@ TEST(PitchTableLayoutTest, HandsLieCentredInOrderOrReversedAsEachSeatShowsThem) 
         EXPECT_EQ(up.x, 310 + 20 * n);
         EXPECT_EQ(up.y, 394);
         EXPECT_EQ(HandCard(PITCH_SOUTH, n, 6, false).x, 325 + 15 * n);
-        // North face down runs right to left, from 399 to 324, and is never centred.
-        EXPECT_EQ(HandCard(PITCH_NORTH, n, 6, false).x, 399 - 15 * n);
+        // North face down runs right to left, from 407 to 332, and is never centred.
+        EXPECT_EQ(HandCard(PITCH_NORTH, n, 6, false).x, 407 - 15 * n);
         EXPECT_EQ(HandCard(PITCH_NORTH, n, 6, false).y, 3);
         // East face down runs upward from 276.
         EXPECT_EQ(HandCard(PITCH_EAST, n, 6, false).y, 276 - 15 * n);
-        EXPECT_EQ(HandCard(PITCH_EAST, n, 6, false).x, 590);
+        EXPECT_EQ(HandCard(PITCH_EAST, n, 6, false).x, 583);
     }
     EXPECT_EQ(HandCard(PITCH_SOUTH, 0, 3, true).x, 340);
     EXPECT_EQ(HandCard(PITCH_WEST, 0, 6, true).y, 182);
     // A short north hand keeps its place at the left.
-    EXPECT_EQ(HandCard(PITCH_NORTH, 2, 3, false).x, 324);
+    EXPECT_EQ(HandCard(PITCH_NORTH, 2, 3, false).x, 332);
     EXPECT_EQ(PitchDisplay::GetHandCardPriority(PITCH_SOUTH, 1, 6, true), 1);
     EXPECT_EQ(PitchDisplay::GetHandCardPriority(PITCH_SOUTH, 1, 6, false), 4);
 }
@@ -45,9 +45,9 @@ TEST(PitchTableLayoutTest, TakenPilesLieInTwoRowsOfTwelve) {
         {PITCH_WEST, 3, 12, false, 135, 220},
         // East is reversed: with 13 cards index 0 is column 11 of the first row, index 12 column
         // 11 of the second.
-        {PITCH_EAST, 0, 13, false, 553, 380},
-        {PITCH_EAST, 12, 13, false, 588, 370},
-        {PITCH_NORTH, 0, 4, true, 324, 3},  // north flipped runs forward, not centred
+        {PITCH_EAST, 0, 13, false, 546, 380},
+        {PITCH_EAST, 12, 13, false, 581, 370},
+        {PITCH_NORTH, 0, 4, true, 332, 3},  // north flipped runs forward, not centred
     };
     for (const Case& c : cases) {
         const TrickPoint p = PitchDisplay::GetTakenCardPosition(c.seat, c.n, c.count, c.flip);

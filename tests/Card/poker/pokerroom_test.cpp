@@ -110,7 +110,7 @@ protected:
 TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
     StartPoker(2);
     EXPECT_EQ(Table().CountOccupiedSeats(), 2);
-    EXPECT_EQ(Room().GetSeatPlace(0).x, 295);
+    EXPECT_EQ(Room().GetSeatPlace(0).x, 300);
     EXPECT_EQ(Room().GetSeatPlace(0).y, 415);
     EXPECT_EQ(Room().GetSeatPlace(1).x, 405);
     EXPECT_EQ(Room().GetSeatPlace(1).y, 55);
@@ -121,14 +121,14 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
 
     const struct {
         int seat, x, y;
-    } eight[] = {{0, 295, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
-                 {4, 405, 55},  {5, 660, 55}, {6, 660, 235}, {7, 660, 415}};
+    } eight[] = {{0, 300, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
+                 {4, 405, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
     for (const auto& e : eight) {
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).x, e.x) << e.seat;
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).y, e.y) << e.seat;
     }
     EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
-    EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 660 + 76);
+    EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 692 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
 }
 
@@ -282,7 +282,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
     GiveCards(table, 1, {"AS", "KH", "2C", "3D", "4H", "5S", "9C"});
     auto expectRow = [&](int i, bool faceUp, const char* where) {
         PokerCardActor& actor = ActorAt(table, 1, i);
-        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + 20 * i) << where << i;
+        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * i) << where << i;
         EXPECT_EQ(actor.GetY(), seat.GetCardsY()) << where << i;
         EXPECT_EQ(actor.GetPriority(), 90 - (7 - i)) << where << i;
         EXPECT_EQ(actor.bFaceUp, faceUp) << where << i;
@@ -299,7 +299,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
         kivView& tag = *seat.GetTag(4 + t);
         EXPECT_TRUE(tag.IsVisible()) << t;
         EXPECT_EQ(tag.GetView(), POKER_HOLE_TAG);
-        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + 20 * holes[t] + 2) << t;
+        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * holes[t] + 2) << t;
         EXPECT_EQ(tag.GetY(), seat.GetCardsY() + 23) << t;
     }
     seat.LayOutStudCards(player, true, true);
@@ -339,7 +339,9 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
     seat.LayOutBoardCards(player, false);
     for (int i = 0; i < 5; ++i) {
         PokerCardActor& actor = ActorAt(table, 1, i);
-        EXPECT_EQ(actor.GetX(), i < 2 ? seat.GetCardsX() + 20 * i : 20 * i + 165) << i;
+        EXPECT_EQ(actor.GetX(), i < 2 ? seat.GetCardsX() + PokerSeatDisplay::kCardStep * i
+                                      : PokerSeatDisplay::kCardStep * i + 165)
+            << i;
         EXPECT_EQ(actor.GetY(), i < 2 ? seat.GetCardsY() : 201) << i;
         EXPECT_EQ(actor.bFaceUp, i >= 2) << i;
         EXPECT_EQ(actor.GetPriority(), 90 - (5 - i)) << i;

@@ -71,12 +71,12 @@ TEST(RummyTableLayout, HandsAndThePileSpreadAsWideAsTheyFit) {
     }
     EXPECT_EQ(RummyDisplay::GetOpponentCardStep(13), 10);
     EXPECT_EQ(RummyDisplay::GetOpponentCardStep(40), 5);
-    EXPECT_EQ(RummyDisplay::GetDiscardStep(17), 19);
-    EXPECT_EQ(RummyDisplay::GetDiscardStep(18), 18);
-    EXPECT_EQ(RummyDisplay::GetDiscardStep(52), 6);
+    EXPECT_EQ(RummyDisplay::GetDiscardStep(17), 17);
+    EXPECT_EQ(RummyDisplay::GetDiscardStep(18), 16);
+    EXPECT_EQ(RummyDisplay::GetDiscardStep(52), 5);
     EXPECT_TRUE(RummyDiscardsDisplay::ContainsPoint(110, 15));
-    EXPECT_TRUE(RummyDiscardsDisplay::ContainsPoint(577, 142));
-    EXPECT_FALSE(RummyDiscardsDisplay::ContainsPoint(578, 100));
+    EXPECT_TRUE(RummyDiscardsDisplay::ContainsPoint(465, 142));
+    EXPECT_FALSE(RummyDiscardsDisplay::ContainsPoint(466, 100));
     EXPECT_FALSE(RummyDiscardsDisplay::ContainsPoint(300, 143));
 }
 

@@ -144,6 +144,17 @@ TEST_F(SolTableTest, TheTutorialPanelLiesInACornerNoCardOrButtonReachesSlow) {
     }
 }
 
+TEST_F(SolTableTest, TheTutorialPanelWaitsOutOfSightUntilTheFirstDealIsLaid) {
+    SignIn("Sam", "sam.plr")->Save();
+    ASSERT_TRUE(m_shell->GoToGame(SOLITAIRE_GAME_NUMBER, -1, false));
+    ASSERT_TRUE(RunUntil([] { return FindOpenSolitaireRoom() && FindOpenSolitaireRoom()->GetGame(); }));
+    CardTutorialDialog* panel = GetCardTutorialDialog();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsShown()) << "shown over the deal";
+    Settle();
+    EXPECT_TRUE(panel->IsShown());
+}
+
 TEST_F(SolTableTest, ARestoredGameOfAnotherTypeMovesTheTutorialPanelToThatTypesCorner) {
     const auto panelAt = [] {
         const CardTutorialDialog* panel = GetCardTutorialDialog();

@@ -17,7 +17,7 @@ TEST(SpadesTableLayoutTest, SouthsHandIsCentredFaceUpAndFaceDown) {
     }
     EXPECT_EQ(SpadesDisplay::GetHandCardPosition(SPADES_SOUTH, 0, 10, true, false).x, 272);
     // North is never shifted; a short hand keeps its first card at the left.
-    EXPECT_EQ(SpadesDisplay::GetHandCardPosition(SPADES_NORTH, 0, 5, true, true).x, 312);
+    EXPECT_EQ(SpadesDisplay::GetHandCardPosition(SPADES_NORTH, 0, 5, true, true).x, 318);
     EXPECT_EQ(SpadesDisplay::GetHandCardPriority(SPADES_SOUTH, 3, 13, true, false), 3);
     EXPECT_EQ(SpadesDisplay::GetHandCardPriority(SPADES_SOUTH, 3, 13, false, true), 9);
 }

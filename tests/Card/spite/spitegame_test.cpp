@@ -208,11 +208,15 @@ TEST_F(SpiteGameTest, AClickPlaysToTheFirstCenterThatTakesTheCard) {
     SetPile(state, 23, {1, 2, 3});
     SetHand(state, 0, {4, 13, 6, 1});
     EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 1)), 21);
-    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 2)), -1);  // a King does nothing
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 2)), 22);  // a King starts an empty one
     EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 3)), -1);  // no center shows a 5
     EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 4)), 22);  // the first empty one
     SetHand(state, 1, {4});
     EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(1, 1)), -1);  // not the human's card
+    // With every center pile in use a King has no empty one to start.
+    SetPile(state, 22, {1});
+    SetPile(state, 24, {1});
+    EXPECT_EQ(FindSpiteClickPile(state, SpiteHandPile(0, 2)), -1);
 }
 
 TEST(SpiteInputTest, ADropGoesToTheLargestOverlap) {

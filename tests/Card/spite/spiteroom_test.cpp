@@ -154,10 +154,11 @@ TEST_F(SpiteRoomTest, AClickPlaysToTheFirstCenterThatTakesTheCardAKingOrAnUnplay
         SetPile(s, SpiteCenterPile(1), {1});
         SetPile(s, SpiteCenterPile(2), {1, 2});
         SetPile(s, SpiteCenterPile(3), {1, 2});
+        SetPile(s, SpiteCenterPile(4), {1});
         SetHand(s, 0, {3, 13, 9, 2, 4});
     });
     ClickCard(HandCard(3));  // the 9: no center shows an 8
-    ClickCard(HandCard(2));  // a King is never clicked to a center
+    ClickCard(HandCard(2));  // a King goes only to an empty center, and none is empty
     Step(3);
     EXPECT_FALSE(m_room->HasActiveScript());
     EXPECT_EQ(State().CountHandCards(0), 5);

@@ -20,14 +20,14 @@ TEST(TarotDisplayLayoutTest, HandsLieInRowsAndColumnsByTheirSize) {
         int index;
         int x, y;
     } cases[] = {
-        {TAROT_SOUTH, true, 18, 0, 150, 420},  {TAROT_SOUTH, true, 18, 1, 175, 420},
-        {TAROT_SOUTH, true, 18, 17, 575, 420}, {TAROT_SOUTH, true, 24, 0, 150, 420},
-        {TAROT_SOUTH, true, 24, 1, 168, 420},  {TAROT_SOUTH, true, 24, 23, 564, 420},
-        {TAROT_SOUTH, true, 17, 0, 162, 420},  {TAROT_EAST, false, 18, 0, 650, 373},
-        {TAROT_EAST, false, 18, 17, 650, 118}, {TAROT_NORTH, false, 18, 0, 533, 4},
-        {TAROT_NORTH, false, 18, 17, 278, 4},  {TAROT_NORTH, true, 18, 0, 278, 4},
-        {TAROT_WEST, false, 18, 0, 18, 118},   {TAROT_WEST, true, 18, 0, 18, 118},
-        {TAROT_EAST, true, 18, 0, 650, 373},
+        {TAROT_SOUTH, true, 18, 0, 20, 420},   {TAROT_SOUTH, true, 18, 1, 45, 420},
+        {TAROT_SOUTH, true, 18, 17, 445, 420}, {TAROT_SOUTH, true, 24, 0, 20, 420},
+        {TAROT_SOUTH, true, 24, 1, 39, 420},   {TAROT_SOUTH, true, 24, 23, 457, 420},
+        {TAROT_SOUTH, true, 17, 0, 32, 420},   {TAROT_EAST, false, 18, 0, 583, 320},
+        {TAROT_EAST, false, 18, 17, 583, 150}, {TAROT_NORTH, false, 18, 0, 555, 4},
+        {TAROT_NORTH, false, 18, 17, 300, 4},  {TAROT_NORTH, true, 18, 0, 300, 4},
+        {TAROT_WEST, false, 18, 0, 121, 150},  {TAROT_WEST, true, 18, 0, 121, 150},
+        {TAROT_EAST, true, 18, 0, 583, 320},
     };
     for (const Case& c : cases) {
         const TrickPoint p =
@@ -46,7 +46,7 @@ TEST(TarotDisplayLayoutTest, LaterCardsLieOnEarlierOnesTwoPrioritiesApart) {
 
 TEST(TarotDisplayLayoutTest, CharactersAndPlayedCardsHaveTheirPlaces) {
     EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_EAST).x, 690);
-    EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_NORTH).y, 25);
+    EXPECT_EQ(TarotDisplay::GetCharacterPosition(TAROT_NORTH).y, 2);
     EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_SOUTH).y, 282);
     EXPECT_EQ(TarotDisplay::GetPlayedCardPosition(TAROT_WEST).x, 264);
 }

@@ -218,38 +218,32 @@ protected:
 TEST_F(TarotRoomTest, HandsLieAsTheLayoutSaysWithBacksTurnedForTheirSeats) {
     StartTarot(0, false);
     ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
-    // South's 18 faces from x 150 in steps of 25; east's backs from y 373 up to 118; north's
-    // from x 533 left to 278.
+    // South's 18 faces from x 20 in steps of 25; east's backs from y 320 up to 150; north's
+    // from x 555 left to 300.
     for (int n = 0; n < TAROT_HAND_SIZE; n++) {
         TarotCardDisplay* south = Display().GetPlayer(TAROT_SOUTH)->GetHandCard(n);
         EXPECT_TRUE(south->IsVisible());
-        EXPECT_EQ(south->GetX(), 150 + 25 * n);
+        EXPECT_EQ(south->GetX(), 20 + 25 * n);
         EXPECT_EQ(south->GetY(), 420);
         EXPECT_NE(south->m_nCard, FACE_DOWN_CARD);
         EXPECT_EQ(south->GetCardView(), tarot_pictures::kFaces);
         EXPECT_FALSE(south->IsSelectable());
     }
     TarotPlayerDisplay* east = Display().GetPlayer(TAROT_EAST);
-    EXPECT_EQ(east->GetHandCard(0)->GetY(), 373);
-    EXPECT_EQ(east->GetHandCard(TAROT_HAND_SIZE - 1)->GetY(), 118);
+    EXPECT_EQ(east->GetHandCard(0)->GetY(), 320);
+    EXPECT_EQ(east->GetHandCard(TAROT_HAND_SIZE - 1)->GetY(), 150);
     TarotPlayerDisplay* north = Display().GetPlayer(TAROT_NORTH);
-    EXPECT_EQ(north->GetHandCard(0)->GetX(), 533);
-    EXPECT_EQ(north->GetHandCard(TAROT_HAND_SIZE - 1)->GetX(), 278);
+    EXPECT_EQ(north->GetHandCard(0)->GetX(), 555);
+    EXPECT_EQ(north->GetHandCard(TAROT_HAND_SIZE - 1)->GetX(), 300);
     for (int seat = 1; seat < TAROT_NUM_PLAYERS; seat++) {
         TarotCardDisplay* back = Display().GetPlayer(seat)->GetHandCard(0);
         EXPECT_EQ(back->m_nCard, FACE_DOWN_CARD);
         EXPECT_EQ(back->m_nVariant, (seat + 2) % 4);
         EXPECT_EQ(back->GetCardCel(), (seat + 2) % 4);
     }
-    // South's figure, with every feature a face of the player's own lays above it, stays under
-    // the hand, which takes the clicks.
-    int top = 0;
-    for (int feature = 0; feature < FACE_FEATURE_COUNT; feature++)
-        top = std::max(top, GetFaceFeaturePriorityOffset(feature));
-    int lowest = 1 << 30;
-    for (int n = 0; n < TAROT_HAND_SIZE; n++)
-        lowest = std::min(lowest, Display().GetPlayer(TAROT_SOUTH)->GetHandCard(n)->GetPriority());
-    EXPECT_LT(m_shell->GetPlayerCharacter(TAROT_SOUTH)->GetPriority() + top + 1, lowest);
+    // South's figure stands right of the hand, clear of its last card.
+    EXPECT_GT(m_shell->GetPlayerCharacter(TAROT_SOUTH)->GetX(),
+              Display().GetPlayer(TAROT_SOUTH)->GetHandCard(TAROT_HAND_SIZE - 1)->GetX() + 71);
     // The chien lies face down under its title while the bidding runs; every bid is on its
     // plaque.
     TarotChienDisplay* chien = Display().GetChienDisplay();
@@ -307,8 +301,8 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
     StartTarot(0, false);
     SouthTakesTheChien();
     TarotPlayerDisplay* south = Display().GetPlayer(TAROT_SOUTH);
-    // 24 cards narrowly from x 150.
-    for (int n = 0; n < TAROT_HAND_SLOTS; n++) EXPECT_EQ(south->GetHandCard(n)->GetX(), 150 + 18 * n);
+    // 24 cards narrowly from x 20, each index whole.
+    for (int n = 0; n < TAROT_HAND_SLOTS; n++) EXPECT_EQ(south->GetHandCard(n)->GetX(), 20 + 19 * n);
     TarotChienDisplay* chien = Display().GetChienDisplay();
     EXPECT_TRUE(chien->GetOkButton()->IsVisible());
     EXPECT_TRUE(chien->GetChelemBox()->IsVisible());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "tests/kivlib/scene/textfixture.h"
 
 namespace kivtext_layout_tests {
@@ -310,6 +311,39 @@ TEST_F(TextLayout, ClippedTextsKeepTheirStartOrTheirEnd) {
     const std::string longName(255, 'x');
     text->SetTextClipped(longName.c_str());
     EXPECT_EQ(text->GetText(), longName);
+}
+
+TEST_F(TextLayout, FittedTextsEndInAnEllipsisOnlyWhenTooWide) {
+    kivPlane* plane = Panel();
+    kivText* text = NewText(plane, "", 31, 30, 14, 0, 0);
+    SetTextFitted(*text, "abc");
+    EXPECT_STREQ(text->GetText(), "abc");
+    const std::string longName(300, 'x');
+    for (const char* name : {"abcdefgh", "ab  cdefgh", longName.c_str()}) {
+        SetTextFitted(*text, name);
+        const std::string shown = text->GetText();
+        ASSERT_FALSE(shown.empty()) << name;
+        EXPECT_EQ(shown.back(), '\x85') << name;
+        EXPECT_LT(text->GetTextWidth(), text->GetBoxWidth()) << name;
+        // Whole glyphs of the name's start, no space before the ellipsis.
+        EXPECT_EQ(std::string(name).compare(0, shown.size() - 1, shown, 0, shown.size() - 1), 0) << name;
+        if (shown.size() > 1) {
+            EXPECT_NE(shown[shown.size() - 2], ' ') << name;
+        }
+    }
+}
+
+TEST_F(TextLayout, AFittedNameKeepsTheWordsAroundIt) {
+    kivPlane* plane = Panel();
+    kivText* text = NewText(plane, "", 31, 90, 14, 0, 0);
+    SetNameFitted(*text, "%s's", "Sam");
+    EXPECT_STREQ(text->GetText(), "Sam's");
+    SetNameFitted(*text, "%s's", "Samuel Newcomer");
+    const std::string shown = text->GetText();
+    EXPECT_LT(text->GetTextWidth(), text->GetBoxWidth());
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\x85's");
+    EXPECT_EQ(shown.compare(0, 3, "Sam"), 0);
 }
 
 TEST_F(TextLayout, TextsAndLineHeights) {
