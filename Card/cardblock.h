@@ -52,6 +52,11 @@ inline bool InRange(int32_t value, int32_t low, int32_t high) {
 inline bool IsSavedCount(int32_t value) {
     return InRange(value, 0, kSavedCountLimit);
 }
+// A saved counter stepped by play stops at the saved-count limit, so that every position play
+// reaches stays one the saved-game check accepts.
+inline int32_t StepSavedCount(int32_t count) {
+    return count < kSavedCountLimit ? count + 1 : count;
+}
 
 // A stored flag is 0 or 1.
 inline bool IsStoredFlag(uint8_t flag) {
@@ -106,12 +111,47 @@ private:
     uint8_t m_anLeft[Kinds] = {};
 };
 
+// Whether every slot of the card array is empty.
+inline bool AreSlotsEmpty(const CardCode* cards, int count) {
+    for (int i = 0; i < count; ++i)
+        if (cards[i] != EMPTY_CARD) return false;
+    return true;
+}
+
+// Takes the cards of a slot array packed from the front into the pack count and adds how many
+// there were to `taken`; false for a card refused or one after an empty slot.
+template <int Kinds, class Index>
+bool TakePackedCards(CardPackCount<Kinds>& pack, const CardCode* cards, int count, Index index, int& taken) {
+    int i = 0;
+    for (; i < count && cards[i] != EMPTY_CARD; ++i)
+        if (!pack.Take(index(cards[i]))) return false;
+    taken += i;
+    for (; i < count; ++i)
+        if (cards[i] != EMPTY_CARD) return false;
+    return true;
+}
+
 // Index 0 to 51 of a standard card (suit CLUBS to SPADES; rank 1 to KING, or TWO to ACEHIGH when
 // aces are high); -1 for any other code.
 inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
     const int rank = GetRank(card) - (acesHigh ? 1 : 0), suit = GetSuit(card);
     if (rank < 1 || rank > KING || suit < CLUBS || suit > SPADES) return -1;
     return (suit - CLUBS) * 13 + rank - 1;
+}
+
+// A packed card array of a saved block: cards from the front, then empty slots only. Each card
+// has an index(card) of the pack (-1 for none) and, with `pack`, is taken from it. Gives the
+// count, -1 for a bad array.
+template <int Kinds, class Index>
+int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
+    const int count = CountPackedCards(cards, capacity);
+    for (int i = count; i < capacity; i++)
+        if (cards[i] != EMPTY_CARD) return -1;
+    for (int i = 0; i < count; i++) {
+        const int at = index(cards[i]);
+        if (at < 0 || (pack && !pack->Take(at))) return -1;
+    }
+    return count;
 }
 
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
@@ -166,6 +206,21 @@ bool ReadCardBlock(Record& record, const uint8_t* block, size_t size, Transfer t
     ByteReader reader(block, size);
     transfer(reader, read);
     if (!reader.Ok() || !usable(read)) return false;
+    record = read;
+    return true;
+}
+
+// ReadCardBlock for a saved position: also false when the record read would not save back to
+// the same bytes (padding or a field written otherwise than read).
+template <size_t Size, class Record, class Transfer, class Usable>
+bool ReadExactCardBlock(Record& record, const uint8_t* data, size_t size, Transfer transfer, Usable usable) {
+    Record read;
+    if (!ReadCardBlock<Size>(read, data, size, transfer, usable)) return false;
+    // Bytes the transfer skips keep what the data holds.
+    uint8_t again[Size];
+    std::memcpy(again, data, Size);
+    if (!WriteCardBlock<Size>(read, again, Size, transfer) || std::memcmp(again, data, Size) != 0)
+        return false;
     record = read;
     return true;
 }
@@ -254,8 +309,8 @@ struct CardStateBlock {
 
     // False when the data is null or shorter than Size.
     bool Write(uint8_t* data, size_t size) const;
-    // False, and nothing changed, when the data is null or short or holds a record IsUsable
-    // refuses.
+    // False, and nothing changed, when the data is null or short, holds a record IsUsable
+    // refuses or (for a Block with kExactBytes) does not save back to the same bytes.
     bool Read(const uint8_t* data, size_t size);
     // Whether Read takes the data.
     static bool Accepts(const uint8_t* data, size_t size) {
@@ -272,9 +327,13 @@ bool CardStateBlock<Block, Size>::Write(uint8_t* data, size_t size) const {
 
 template <class Block, size_t Size>
 bool CardStateBlock<Block, Size>::Read(const uint8_t* data, size_t size) {
-    return ReadCardBlock<Size>(
-        static_cast<Block&>(*this), data, size, [](auto& io, auto& block) { Block::Transfer(io, block); },
-        [](const Block& block) { return Block::IsUsable(block); });
+    const auto transfer = [](auto& io, auto& block) { Block::Transfer(io, block); };
+    const auto usable = [](const Block& block) { return Block::IsUsable(block); };
+    // A block with kExactBytes also refuses data it would not save back byte for byte.
+    if constexpr (requires { Block::kExactBytes; })
+        return ReadExactCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
+    else
+        return ReadCardBlock<Size>(static_cast<Block&>(*this), data, size, transfer, usable);
 }
 
 // A saved game of two state blocks one after the other: the live state, then the state at the

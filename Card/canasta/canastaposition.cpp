@@ -1,31 +1,23 @@
 #include "Card/canasta/canastaposition.h"
 
+#include "Card/canasta/canastastate.h"
+
 namespace canasta_position {
 
 // Two packs, each with the jokers of clubs and diamonds: 54 codes, each twice.
 constexpr int kCodes = 54;
 constexpr int kCopies = 2;
+using CanastaPack = CardPackCount<kCodes>;
 
 int CodeIndex(CardCode card) {
+    if (!IsCanastaCard(card)) return -1;
     if (GetRank(card) == JOKER) return 52 + GetSuit(card) - CLUBS;
-    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - TWO;
+    return StandardCardIndex(card, true);
 }
 
-// Cards packed from the front, each a Canasta card; with `counts`, each counted there. Gives the
-// count, -1 for a bad array.
-int CheckCards(const CardCode* cards, int capacity, int* counts) {
-    int count = 0;
-    while (count < capacity && cards[count] != EMPTY_CARD) count++;
-    for (int i = 0; i < capacity; i++) {
-        const CardCode card = cards[i];
-        if (i >= count) {
-            if (card != EMPTY_CARD) return -1;
-            continue;
-        }
-        if (!IsCanastaCard(card)) return -1;
-        if (counts && ++counts[CodeIndex(card)] > kCopies) return -1;
-    }
-    return count;
+// Cards packed from the front, each a Canasta card; with `pack`, each taken from it.
+int CheckCards(const CardCode* cards, int capacity, CanastaPack* pack) {
+    return CheckPackedCards(cards, capacity, pack, CodeIndex);
 }
 
 // A card a meld row may hold: its rank, or wild in the rows of 4 to ace.
@@ -42,7 +34,7 @@ bool IsFlag(uint8_t flag) {
 }
 
 bool IsScore(int32_t value) {
-    return InRange(value, -kSavedCountLimit, kSavedCountLimit);
+    return InRange(value, -kCanastaScoreLimit, kCanastaScoreLimit);
 }
 
 bool IsMinimum(int32_t value) {
@@ -66,8 +58,8 @@ void TransferSeat(IO& io, Record& s) {
     io.Field(s.m_nPartnerAnswer);
 }
 
-bool IsUsableSeat(const CanastaSeatRecord& s, int* counts, int& held) {
-    held = CheckCards(s.m_aHand, CANASTA_MAX_CARDS, counts);
+bool IsUsableSeat(const CanastaSeatRecord& s, CanastaPack& pack, int& held) {
+    held = CheckCards(s.m_aHand, CANASTA_MAX_CARDS, &pack);
     if (held < 0) return false;
     for (const CardCode* history :
          {s.m_aMeldedCards, s.m_aDiscardedCards, s.m_aPickedUpCards, s.m_aPassedCards})
@@ -76,6 +68,33 @@ bool IsUsableSeat(const CanastaSeatRecord& s, int* counts, int& held) {
          {s.m_bHasDrawn, s.m_bOwesReplacement, s.m_bTookPile, s.m_bAskedPartner, s.m_bMeldedEarlier})
         if (!IsFlag(flag)) return false;
     return InRange(s.m_nFrozenTakeMelded, 0, CANASTA_MAX_CARDS) && InRange(s.m_nPartnerAnswer, -1, 1);
+}
+
+// The table as a new hand leaves it before the deal: every seat's record new, nothing melded,
+// no draw, no question, the minimum meld of each team's score and the seat after the dealer to
+// play.
+bool IsDealPending(const CanastaPosition& b) {
+    for (const CanastaSeatRecord& s : b.m_aSeats) {
+        if (CountPackedCards(s.m_aMeldedCards, CANASTA_MAX_CARDS) +
+                CountPackedCards(s.m_aDiscardedCards, CANASTA_MAX_CARDS) +
+                CountPackedCards(s.m_aPickedUpCards, CANASTA_MAX_CARDS) +
+                CountPackedCards(s.m_aPassedCards, CANASTA_MAX_CARDS) !=
+            0)
+            return false;
+        if (s.m_bHasDrawn || s.m_bOwesReplacement || s.m_bTookPile || s.m_bAskedPartner ||
+            s.m_bMeldedEarlier || s.m_nFrozenTakeMelded != 0 || s.m_nPartnerAnswer != -1)
+            return false;
+    }
+    for (int team = 0; team < CANASTA_NUM_TEAMS; team++)
+        if (b.m_abHasMelded[team] ||
+            b.m_anMinimumMeld[team] != CanastaState::GetMinimumMeldForScore(b.m_anScore[team]) ||
+            b.m_anScore[team] >= CANASTA_GAME_TARGET)
+            return false;
+    return b.m_nCurrentPlayer == CanastaState::NextSeat(b.m_nDealer) && b.m_nHandNumber >= 1 &&
+           b.m_nGameNumber >= 0 && !b.m_bUpCardSettled && !b.m_bCanUndo && !b.m_bStockExhausted &&
+           !b.m_bHandScored && !b.m_bGameRecorded && !b.m_bStandingsShown && !b.m_bHumanHasDrawn &&
+           !b.m_bAllWildsRewarded && !b.m_bBigHandRewarded && b.m_nActiveSeat == -1 &&
+           b.m_nFrozenTakeRank == -1 && b.m_nDrawCount == 0 && b.m_nGoOutQuestion == 0;
 }
 
 }  // namespace canasta_position
@@ -143,25 +162,38 @@ bool CanastaPosition::IsUsable(const CanastaPosition& b) {
                          b.m_bHandScored, b.m_bGameRecorded, b.m_bAIPauseDone, b.m_bStandingsShown,
                          b.m_bAllWildsRewarded, b.m_bBigHandRewarded})
         if (!IsFlag(flag)) return false;
-    int counts[kCodes] = {};
-    const int stock = CheckCards(b.m_aDrawPile, CANASTA_MAX_CARDS, counts);
-    const int pile = CheckCards(b.m_aDiscardPile, CANASTA_MAX_CARDS, counts);
+    CanastaPack pack(kCopies);
+    const int stock = CheckCards(b.m_aDrawPile, CANASTA_MAX_CARDS, &pack);
+    const int pile = CheckCards(b.m_aDiscardPile, CANASTA_MAX_CARDS, &pack);
     if (stock < 0 || pile < 0) return false;
     int total = stock + pile;
     for (const CanastaSeatRecord& seat : b.m_aSeats) {
         int held = 0;
-        if (!IsUsableSeat(seat, counts, held)) return false;
+        if (!IsUsableSeat(seat, pack, held)) return false;
         total += held;
     }
     for (const auto& team : b.m_aMelds) {
         for (int row = 0; row < CANASTA_MELD_ROWS; row++) {
-            const int melded = CheckCards(team[row], CANASTA_ROW_SIZE, counts);
+            const int melded = CheckCards(team[row], CANASTA_ROW_SIZE, &pack);
             if (melded < 0) return false;
             for (int i = 0; i < melded; i++)
                 if (!FitsRow(team[row][i], row)) return false;
             total += melded;
         }
     }
-    // Between hands the table is empty; otherwise every card is somewhere, once.
-    return total == 0 || total == kCodes * kCopies;
+    // Between hands the table is empty, as a new hand leaves it; otherwise every card is
+    // somewhere, once, and a score at the target comes only from the hand just scored.
+    if (total == 0) return IsDealPending(b);
+    if (!pack.IsWhole()) return false;
+    // A team lays rank cards short of its initial meld only in its own turn, after the draw.
+    for (int team = 0; team < CANASTA_NUM_TEAMS; team++) {
+        if (b.m_abHasMelded[team]) continue;
+        for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++)
+            if (b.m_aMelds[team][row][0] != EMPTY_CARD && (b.m_nCurrentPlayer % CANASTA_NUM_TEAMS != team ||
+                                                           !b.m_aSeats[b.m_nCurrentPlayer].m_bHasDrawn))
+                return false;
+    }
+    for (int32_t score : b.m_anScore)
+        if (score >= CANASTA_GAME_TARGET && !b.m_bHandScored) return false;
+    return true;
 }

@@ -17,6 +17,9 @@ constexpr int CANASTA_MELD_ROWS = 15;
 constexpr int CANASTA_ROW_SIZE = 11;
 constexpr int CANASTA_DEAL_SIZE = 11;
 constexpr size_t CANASTA_POSITION_SIZE = 5556;
+// A team's score stays within this either way: far beyond the target and any hand's swing, and
+// the scoring holds it there.
+constexpr int kCanastaScoreLimit = 30000;
 
 // Meld rows: 4 to 14 by rank, 3 the red threes, 2 the black threes.
 constexpr int CANASTA_ROW_BLACK_THREES = 2;
@@ -88,6 +91,9 @@ struct CanastaPosition : CardStateBlock<CanastaPosition, CANASTA_POSITION_SIZE> 
     uint8_t m_bBigHandRewarded = 0;
     int32_t m_nEvent = CANASTA_EVENT_NONE;
     int32_t m_nEventSeat = -1;
+
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
 
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);

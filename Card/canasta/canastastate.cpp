@@ -152,7 +152,7 @@ void CanastaState::Init() {
 
 void CanastaState::NewGame() {
     CanastaPosition& p = m_position;
-    p.m_nGameNumber++;
+    p.m_nGameNumber = StepSavedCount(p.m_nGameNumber);
     p.m_nHandNumber = 0;
     p.m_bGameRecorded = 0;
     p.m_nEvent = CANASTA_EVENT_NONE;
@@ -181,7 +181,7 @@ void CanastaState::NewHand() {
     p.m_nFrozenTakeRank = -1;
     p.m_nDrawCount = 0;
     p.m_nGoOutQuestion = 0;
-    p.m_nHandNumber++;
+    p.m_nHandNumber = StepSavedCount(p.m_nHandNumber);
     for (CanastaSeatRecord& seat : p.m_aSeats) seat = CanastaSeatRecord();
     for (int team = 0; team < CANASTA_NUM_TEAMS; team++) {
         p.m_abHasMelded[team] = 0;
@@ -323,7 +323,7 @@ void CanastaState::DrawCard(int seat, CardCode card) {
         if (IsHuman(seat)) m_position.m_bHumanHasDrawn = 1;
     }
     AddCard(s.m_aHand, CANASTA_MAX_CARDS, card);
-    m_position.m_nDrawCount++;
+    m_position.m_nDrawCount = StepSavedCount(m_position.m_nDrawCount);
     CheckBigHandReward(seat);
     const CardCode top = GetDiscardPileTopCard();
     if (top != EMPTY_CARD && GetRank(top) >= FOUR && !s.m_bOwesReplacement && GetHasMelded(GetTeam(seat)))
@@ -370,7 +370,7 @@ void CanastaState::MeldDiscardTopCard(int seat, CardCode card, int row) {
     if (frozen) m_position.m_nFrozenTakeRank = GetRank(card);
     s.m_bTookPile = 1;
     s.m_bHasDrawn = 1;
-    m_position.m_nDrawCount++;
+    m_position.m_nDrawCount = StepSavedCount(m_position.m_nDrawCount);
     CheckAllWildsReward(card);
 }
 

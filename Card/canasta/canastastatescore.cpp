@@ -1,5 +1,7 @@
 // Card points, the initial-meld minimum, team scores with their bonuses, the game's end and the
 // reward triggers of the Canasta rules state.
+#include <algorithm>
+
 #include "Card/canasta/canastastate.h"
 #include "kivlib/platform/kivassert.h"
 
@@ -85,7 +87,8 @@ void CanastaState::ScoreHand() {
     if (ScoreTeam(0, false) > ScoreTeam(1, false)) AwardReward(CANASTA_REWARD_HAND_WON);
     for (int team = 0; team < CANASTA_NUM_TEAMS; team++) {
         const int points = ScoreTeam(team, team == 0);
-        m_position.m_anScore[team] += points;
+        m_position.m_anScore[team] =
+            std::clamp(m_position.m_anScore[team] + points, -kCanastaScoreLimit, kCanastaScoreLimit);
         if (team != 0) continue;
         if (points >= 5000)
             AwardReward(CANASTA_REWARD_HAND_5000);

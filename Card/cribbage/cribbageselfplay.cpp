@@ -7,6 +7,13 @@ namespace cribbage_selfplay {
 // Far more flow steps than a game needs; reaching it means the flow loops.
 constexpr int kStepsPerGame = 20000;
 
+// The position as the room saves and restores it.
+struct SavedGame {
+    CribbageGameState& block;
+    bool WriteSavedGame(uint8_t* data, size_t size) const { return block.Write(data, size); }
+    bool ReadSavedGame(const uint8_t* data, size_t size) { return block.Read(data, size); }
+};
+
 }  // namespace cribbage_selfplay
 
 CribbageSelfPlay::CribbageSelfPlay(const CribbageGameData& options, const CribbageSelfPlayOptions& run)
@@ -14,16 +21,51 @@ CribbageSelfPlay::CribbageSelfPlay(const CribbageGameData& options, const Cribba
     options.Write(m_block, sizeof m_block);
 }
 
-CribbageSelfPlayResult CribbageSelfPlay::PlayGames(int32_t seed) {
+void CribbageSelfPlay::Build(int32_t seed) {
     StartRun(seed);
-    m_nHumanSeed = static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 7;
+    m_bResumed = false;
+    CribbageGameData data;
+    data.Read(m_block, sizeof m_block);
+    m_nGamesAtStart = data.m_nGamesPlayed;
+    SeedHuman(seed);
+    m_pGame.reset();
     m_pState = std::make_unique<CribbageState>(this);
     m_pAI = std::make_unique<CribbageAI>(*m_pState);
     m_pGame = std::make_unique<CribbageGame>(m_pState.get(), m_pAI.get(), this);
+}
+
+void CribbageSelfPlay::SeedHuman(int32_t seed) {
+    m_nHumanSeed = static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 2654435761u + 7;
+}
+
+CribbageSelfPlayResult CribbageSelfPlay::PlayGames(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pState->Init();
     m_pGame->Start();
     CheckPosition();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+CribbageSelfPlayResult CribbageSelfPlay::ResumeGames(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    m_bResumed = true;
+    cribbage_selfplay::SavedGame game{m_pState->gameState};
+    if (!RestoreGame(game, saved)) return m_result;
+    SeedSelfPlayRandom(restSeed);
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void CribbageSelfPlay::Run(int saveStep, int32_t restSeed) {
+    // Saved at the first cued step from saveStep on: a restored room's flow takes a cued step.
     const auto advance = [&] {
+        if (saveStep >= 0 && m_nSteps >= saveStep && m_result.saved.empty()) {
+            SaveGame(cribbage_selfplay::SavedGame{m_pState->gameState}, CRIBBAGE_STATE_SIZE, restSeed);
+            SeedHuman(restSeed);
+        }
         m_pGame->Advance();
         CheckPosition();
     };
@@ -37,7 +79,6 @@ CribbageSelfPlayResult CribbageSelfPlay::PlayGames(int32_t seed) {
     for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
     m_result.statistics.Read(m_block, sizeof m_block);
     m_result.matches = m_result.statistics.m_nMatchesPlayed;
-    return m_result;
 }
 
 std::string CribbageSelfPlay::FailContext() const {
@@ -102,31 +143,9 @@ void CribbageSelfPlay::CheckPosition() {
     if (g.count < 0 || g.count > 31) Fail("the count is past 31");
     for (const CribbagePlayerState& p : g.players)
         if (p.m_nScore < 0 || p.m_nScore > CRIBBAGE_WINNING_SCORE) Fail("a score is past 121");
-    if (g.m_aDeck[0] == EMPTY_CARD) return;
-    // Dealt: the 52 cards lie in the hands, the crib tray, the crib, the played cards and the
-    // pack, each once.
-    bool seen[CRIBBAGE_DECK_SIZE] = {};
-    int cards = 0;
-    const auto take = [&](CardCode card) {
-        if (card == EMPTY_CARD) return;
-        const int rank = GetRank(card);
-        const int suit = GetSuit(card);
-        if (rank < 1 || rank > KING || suit < CLUBS || suit > SPADES) {
-            Fail("a card outside the pack");
-            return;
-        }
-        bool& slot = seen[(suit - CLUBS) * 13 + rank - 1];
-        if (slot) Fail("a card lies twice");
-        slot = true;
-        cards++;
-    };
-    for (const CribbagePlayerState& p : g.players)
-        for (CardCode card : p.m_aHand) take(card);
-    for (int i = 0; i < 4; i++) take(g.m_aCrib[i]);
-    for (CardCode card : g.m_aCribSelection) take(card);
-    for (CardCode card : g.m_aPlayed) take(card);
-    for (CardCode card : g.m_aDeck) take(card);
-    if (cards != CRIBBAGE_DECK_SIZE) Fail("the pack is not whole");
+    // Dealt, the 52 cards lie in the hands, the crib tray, the crib, the played cards and the
+    // pack, each once; the position is one a saved game would be read back from.
+    if (!CribbageGameState::IsUsable(g)) Fail("the position is not whole");
 }
 
 void CribbageSelfPlay::CueRoomScript(int) {
@@ -141,7 +160,11 @@ void CribbageSelfPlay::ShowStandings(bool gameOver) {
     if (!gameOver || won0 == won1) Fail("a game ended without one seat on 121");
     CribbageGameData data;
     data.Read(m_block, sizeof m_block);
-    if (data.m_nGamesPlayed != m_result.games) Fail("the games played were not counted once per game");
+    // Counted from the profile's count at the start, which stops at its limit; a restored game
+    // may have been counted before it was saved.
+    const int uncounted = m_result.games - (data.m_nGamesPlayed - m_nGamesAtStart);
+    if (uncounted != 0 && !(m_bResumed && uncounted == 1) && data.m_nGamesPlayed != kStoredCountLimit)
+        Fail("the games played were not counted once per game");
     if (m_result.games >= m_run.games)
         m_bDone = true;
     else

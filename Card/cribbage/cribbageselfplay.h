@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/cribbage/cribbageai.h"
@@ -39,13 +40,21 @@ struct CribbageSelfPlayResult : CardSelfPlayResult {
     int winAnimations = 0;
     int scores[CRIBBAGE_NUM_PLAYERS] = {};
     CribbageGameData statistics;  // the profile block after the run
+    // With a save step: the saved-game bytes at that step, and the hash of every move after it.
+    std::vector<uint8_t> saved;
+    uint64_t restTranscript = kTranscriptStart;
 };
 
 class CribbageSelfPlay : public CribbageHooks, private CardSelfPlay<CribbageSelfPlayResult> {
 public:
     CribbageSelfPlay(const CribbageGameData& options, const CribbageSelfPlayOptions& run);
 
-    CribbageSelfPlayResult PlayGames(int32_t seed);
+    // The run from the seed. With saveStep >= 0 the game is saved at that step of the flow and
+    // the generators reseeded with restSeed, so that a restored game runs on the same way.
+    CribbageSelfPlayResult PlayGames(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A game restored from saved bytes, run on to the run's end with the generators seeded by
+    // restSeed.
+    CribbageSelfPlayResult ResumeGames(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     // CribbageHooks.
     uint8_t* GetGameData() override { return m_block; }
@@ -68,7 +77,10 @@ public:
 
 private:
     std::string FailContext() const override;
-    void Record(uint64_t move) { Mix(move); }
+    void Build(int32_t seed);
+    // The human stand-in's draws from the seed.
+    void SeedHuman(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     // The scripted human's move when the flow waits; false when it has none.
     bool HumanMove();
     int Draw(int limit);
@@ -82,4 +94,6 @@ private:
     std::unique_ptr<CribbageAI> m_pAI;
     std::unique_ptr<CribbageGame> m_pGame;
     uint64_t m_nHumanSeed = 0;
+    bool m_bResumed = false;  // the run went on from a saved game
+    int m_nGamesAtStart = 0;  // the profile's games played when the run began
 };

@@ -58,20 +58,13 @@ void TransferQuick(IO& io, Quick& q) {
     io.Field(q.curGuess);
 }
 
-bool IsPackCard(CardCode card) {
-    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= 1 && GetRank(card) <= KING;
-}
+using CribbagePack = CardPackCount<CRIBBAGE_DECK_SIZE>;
 
-int PackIndex(CardCode card) {
-    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - 1;
-}
-
-// An empty slot passes; a card outside the pack or seen before does not.
-bool TakeSlot(CardCode card, bool seen[CRIBBAGE_DECK_SIZE]) {
+// An empty slot passes; a card outside the pack or taken before does not.
+bool TakeSlot(CardCode card, CribbagePack& pack, int& cards) {
     if (card == EMPTY_CARD) return true;
-    if (!IsPackCard(card) || seen[PackIndex(card)]) return false;
-    seen[PackIndex(card)] = true;
-    return true;
+    cards++;
+    return pack.Take(StandardCardIndex(card));
 }
 
 bool IsFlag(uint8_t flag) {
@@ -160,7 +153,8 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     for (uint8_t flag : {b.m_bMatchEndShown, b.m_bComputerReady, b.m_bHandMugginsDone, b.m_bCribMugginsDone,
                          b.m_bCribShown, b.m_bQuickCountMode, b.m_bDealDone})
         if (!IsFlag(flag)) return false;
-    bool held[CRIBBAGE_DECK_SIZE] = {};
+    CribbagePack pack(1);
+    int cards = 0;
     for (const CribbagePlayerState& p : b.players) {
         if (!InRange(p.m_nScore, 0, CRIBBAGE_WINNING_SCORE) ||
             !InRange(p.m_nGamesWon, 0, CRIBBAGE_MAX_GAMES_WON) ||
@@ -171,19 +165,25 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
                              p.m_bChoosingPlay, p.m_bHandMugginsDone})
             if (!IsFlag(flag)) return false;
         for (CardCode card : p.m_aHand)
-            if (!TakeSlot(card, held)) return false;
+            if (!TakeSlot(card, pack, cards)) return false;
     }
     // The crib's fifth slot holds the starter only while the crib is counted; the deck's first
     // card is the starter.
     for (int i = 0; i < 4; i++)
-        if (!TakeSlot(b.m_aCrib[i], held)) return false;
+        if (!TakeSlot(b.m_aCrib[i], pack, cards)) return false;
     for (CardCode card : b.m_aCribSelection)
-        if (!TakeSlot(card, held)) return false;
+        if (!TakeSlot(card, pack, cards)) return false;
     for (CardCode card : b.m_aPlayed)
-        if (!TakeSlot(card, held)) return false;
+        if (!TakeSlot(card, pack, cards)) return false;
     for (CardCode card : b.m_aDeck)
-        if (!TakeSlot(card, held)) return false;
-    return b.m_nStarter == EMPTY_CARD || IsPackCard(b.m_nStarter);
+        if (!TakeSlot(card, pack, cards)) return false;
+    if (b.m_nStarter != EMPTY_CARD && StandardCardIndex(b.m_nStarter) < 0) return false;
+    // Dealt, the 52 cards lie in the hands, the crib tray, the crib, the played cards and the
+    // pack, each once; before the deal the table holds none.
+    // Before the first match the table holds nothing.
+    if (b.m_nStage == CRIBBAGE_STAGE_NONE && (b.m_nMatchNumber != 0 || b.m_aDeck[0] != EMPTY_CARD))
+        return false;
+    return b.m_aDeck[0] == EMPTY_CARD ? cards == 0 : pack.IsWhole();
 }
 
 CribbageState::CribbageState(CribbageHooks* hooks) : m_pHooks(hooks) {
@@ -216,7 +216,7 @@ void CribbageState::AdvanceDealer() {
 }
 
 void CribbageState::NewMatch() {
-    gameState.m_nMatchNumber++;
+    gameState.m_nMatchNumber = StepSavedCount(gameState.m_nMatchNumber);
     gameState.m_nGameNumber = 0;
     for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {
         gameState.players[seat].m_nGamesWonCopy = 0;
@@ -230,7 +230,7 @@ void CribbageState::NewMatch() {
 void CribbageState::NewGame() {
     gameState.m_bDealDone = 0;
     Hooks().HidePegPoints();
-    gameState.m_nGameNumber++;
+    gameState.m_nGameNumber = StepSavedCount(gameState.m_nGameNumber);
     gameState.m_nReserved36 = 1;
     UpdateQuickCountMode();
     gameState.m_nHandsThisGame = 0;
@@ -249,8 +249,8 @@ void CribbageState::NewHand() {
     ClearLineEvents();
     gameState.m_count = CribbageCountParts();
     gameState.m_peg = CribbagePegParts();
-    gameState.m_nHandNumber++;
-    gameState.m_nHandsThisGame++;
+    gameState.m_nHandNumber = StepSavedCount(gameState.m_nHandNumber);
+    gameState.m_nHandsThisGame = StepSavedCount(gameState.m_nHandsThisGame);
     gameState.m_nRound = 0;
     gameState.m_nCurrentPlayer = OtherSeat(gameState.m_nDealer);
     ClearPlay();

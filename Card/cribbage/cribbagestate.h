@@ -155,6 +155,9 @@ struct CribbageGameState : CardStateBlock<CribbageGameState, CRIBBAGE_STATE_SIZE
     int32_t m_aShadePriority[CRIBBAGE_PLAY_CARDS] = {};
     uint8_t m_aShadeShown[CRIBBAGE_PLAY_CARDS] = {};
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a stage,

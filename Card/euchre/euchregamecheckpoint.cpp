@@ -178,6 +178,102 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
     Put32(r, kNextState, m_hooks.GetScriptState());
 }
 
+namespace euchre_checkpoint {
+
+// The slots hold deck indices packed from the front, each taken once; `count` gets how many.
+bool TakeIndexSlots(CardPackCount<EUCHRE_DECK_SIZE>& placed, const uint8_t* slots, int size, int& count) {
+    count = 0;
+    while (count < size && slots[count] != kNone)
+        if (!placed.Take(slots[count++])) return false;
+    for (int i = count; i < size; ++i)
+        if (slots[i] != kNone) return false;
+    return true;
+}
+
+bool IsSuitOrNone(int suit) {
+    return suit >= -1 && suit <= 3;
+}
+
+// The computer player's area: suits, flags, ranks and counts as its play keeps them.
+bool IsUsableAIArea(const uint8_t* r) {
+    const uint8_t* area = r + kAI;
+    for (int at : {32, 36, 732})
+        if (!IsSuitOrNone(Get32(area, at))) return false;
+    if (area[57] > 1 || area[56] > 15) return false;
+    for (int at : {72, 76, 80})
+        if (Get32(area, at) < 0 || Get32(area, at) > 1) return false;
+    if (!InRange(Get32(area, 60), 0, 3)) return false;
+    for (int at = 84; at < 224; at += 4)
+        if (!InRange(Get32(area, at), 0, EUCHRE_RIGHT_RANK)) return false;
+    for (int at = 224; at < 732; at += 4)
+        if (!InRange(Get32(area, at), -(1 << 20), 1 << 20)) return false;
+    if (!InRange(Get32(area, 52), -(1 << 20), 1 << 20)) return false;
+    for (int at = 736; at < EuchreAI::kStateSize; at += 4)
+        if (!InRange(Get32(area, at), 0, EUCHRE_DECK_SIZE)) return false;
+    return true;
+}
+
+// One record: the deck whole; every card of the hands, the trick and the finished tricks in it
+// once, packed from the front; every seat, suit, flag, count and option in its range; and the
+// copies the record keeps of the same value equal, so that the record restored saves the same.
+bool IsUsableRecord(const uint8_t* r) {
+    CardPackCount<EUCHRE_DECK_SIZE> deck(1);
+    if (!deck.TakeAll(r + kDeck, EUCHRE_DECK_SIZE, EuchrePackedIndex)) return false;
+    const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
+    const auto seatOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_NUM_PLAYERS; };
+    CardPackCount<EUCHRE_DECK_SIZE> placed(1);
+    int held = 0;
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        int count = 0;
+        if (!TakeIndexSlots(placed, r + kHands + 5 * seat, EUCHRE_HAND_SIZE, count)) return false;
+        held += count;
+        if (r[kTricksWon + seat] > EUCHRE_NUM_TRICKS || r[kHandPoints + seat] > 4 ||
+            r[kDiscarded + seat] > 1 || r[kScores + seat] > 13)
+            return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if (r[kVoids + 4 * suit + seat] > 1) return false;
+    }
+    int played = 0, onTable = 0;
+    if (!TakeIndexSlots(placed, r + kPlayed, kPlayedSlots, played) ||
+        !TakeIndexSlots(placed, r + kTrickCards, 3, onTable))
+        return false;
+    if (held + played + onTable > 20) return false;
+    for (int i : {kBowers, kBowers + 1, kBowers + 2, kBowers + 3, kMarked, kWinningCard, kAICards + 2})
+        if (!cardOrNone(r[i])) return false;
+    for (int i : {kCurrentPlayer, kDeclarer, kDealer})
+        if (!seatOrNone(r[i])) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!seatOrNone(r[kAISeats + i])) return false;
+    if (r[kWinnerIndex] >= EUCHRE_NUM_PLAYERS || r[kCurrentWinner] >= EUCHRE_NUM_PLAYERS) return false;
+    if (r[kCardsPerTrick] != 3 && r[kCardsPerTrick] != 4) return false;
+    if (r[kTricksPlayed] > EUCHRE_NUM_TRICKS || played > r[kCardsPerTrick] * EUCHRE_NUM_TRICKS) return false;
+    for (int i = kFreshGame; i <= kGameOver; ++i)
+        if (r[i] > 1) return false;
+    if (r[kBidRound] < 1 || r[kBidRound] > 3 ||
+        !InRange(Signed(r[kBid]), EUCHRE_BID_PASS, EUCHRE_BID_ORDERUP))
+        return false;
+    // Trump and the suits led index the hands' suit lists.
+    if (!IsSuitOrNone(Signed(r[kTrumpSuit])) || !IsSuitOrNone(Signed(r[kLedSuit])) ||
+        !IsSuitOrNone(Signed(r[kOwnDiscardSuit])))
+        return false;
+    if (!InRange(Get32(r, kSkill), 1, 3) || r[kPoints] > 2 || r[kSorting] > 2 || r[kStick] > 1 ||
+        r[kLeftLeads] > 1)
+        return false;
+    for (int suit = 0; suit < 4; ++suit)
+        if ((r[kSuitLeaders + suit / 2] >> (4 * (suit % 2)) & 15) > EUCHRE_NUM_PLAYERS) return false;
+    // The computer player's copies of the turn, the bowers and its own discard.
+    if (r[kAISeats + 4] != r[kCurrentPlayer] || r[kAIHand] != r[kCurrentPlayer] ||
+        r[kAICards] != r[kBowers + 1] || r[kAICards + 1] != r[kBowers + 2] ||
+        (r[kAICards + 3] != kNone && r[kAICards + 3] != r[kBowers + 3]) ||
+        Get32(r, kAIOwnDiscardSuit) != Signed(r[kOwnDiscardSuit]))
+        return false;
+    if (!IsUsableAIArea(r)) return false;
+    const int32_t state = Get32(r, kNextState);
+    return state >= EUCHRE_STATE_START_HAND && state <= EUCHRE_STATE_THROWN_IN_STANDINGS;
+}
+
+}  // namespace euchre_checkpoint
+
 bool Euchre_Game::IsUsableSaveBlock(const uint8_t* data, size_t size) {
     using namespace euchre_checkpoint;
     if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
@@ -187,28 +283,7 @@ bool Euchre_Game::IsUsableSaveBlock(const uint8_t* data, size_t size) {
         bool blank = true;
         for (size_t i = 0; i < EUCHRE_CHECKPOINT_SIZE && blank; ++i) blank = r[i] == 0;
         if (blank && n > 0) continue;
-        // The deck is the 24 cards, each once.
-        bool seen[4][6] = {};
-        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
-            const int rank = EuchrePackedRank(r[kDeck + i]), suit = EuchrePackedSuit(r[kDeck + i]);
-            if (rank < 9 || rank > EUCHRE_ACE || suit > 3 || seen[suit][rank - 9]) return false;
-            seen[suit][rank - 9] = true;
-        }
-        const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
-        for (int i = kHands; i < kTricksWon; ++i)
-            if (!cardOrNone(r[i])) return false;
-        for (int i = kPlayed; i < kFreshGame; ++i)
-            if (!cardOrNone(r[i])) return false;
-        for (int i = kBowers; i < kBowers + 4; ++i)
-            if (!cardOrNone(r[i])) return false;
-        if (!cardOrNone(r[kMarked]) || !cardOrNone(r[kWinningCard])) return false;
-        for (int i : {kCurrentPlayer, kDeclarer, kDealer})
-            if (r[i] != kNone && r[i] >= EUCHRE_NUM_PLAYERS) return false;
-        if (r[kWinnerIndex] >= EUCHRE_NUM_PLAYERS || r[kCurrentWinner] >= EUCHRE_NUM_PLAYERS) return false;
-        if (r[kCardsPerTrick] != 3 && r[kCardsPerTrick] != 4) return false;
-        if (r[kTricksPlayed] > EUCHRE_NUM_TRICKS) return false;
-        const int32_t state = Get32(r, kNextState);
-        if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS) return false;
+        if (!IsUsableRecord(r)) return false;
     }
     return true;
 }

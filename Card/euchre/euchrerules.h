@@ -33,6 +33,12 @@ inline int EuchrePackedRank(uint8_t packed) {
 inline int EuchrePackedSuit(uint8_t packed) {
     return packed >> 4;
 }
+// Index 0 to 23 of a packed card of the deck (nine to ace in each suit); -1 for any other value.
+inline int EuchrePackedIndex(uint8_t packed) {
+    const int rank = EuchrePackedRank(packed), suit = EuchrePackedSuit(packed);
+    if (rank < 9 || rank > EUCHRE_ACE || suit > 3) return -1;
+    return suit * 6 + rank - 9;
+}
 inline uint8_t EuchrePack(int rank, int suit) {
     return static_cast<uint8_t>(rank | suit << 4);
 }

@@ -1,7 +1,6 @@
 #include "Card/euchre/euchreselfplay.h"
 
 #include <algorithm>
-#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <iterator>
@@ -28,8 +27,8 @@ void EuchreSelfPlay::SetScriptState(int state, int ticks) {
 
 bool EuchreSelfPlay::SayLine(const LineRequest& request, kivScript*, int) {
     m_result.lines++;
-    Mix(0x5A1D0000u ^ static_cast<uint64_t>(request.m_nSituation) << 4 ^
-        static_cast<uint64_t>(request.m_nSpeaker));
+    Record(0x5A1D0000u ^ static_cast<uint64_t>(request.m_nSituation) << 4 ^
+           static_cast<uint64_t>(request.m_nSpeaker));
     Cue();
     return true;
 }
@@ -39,14 +38,42 @@ bool EuchreSelfPlay::PlayWinAnimation(int) {
     return true;
 }
 
-EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed) {
+EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
     StartRun(seed);
     m_pGame = std::make_unique<Euchre_Game>(*this);
     m_nNext = EUCHRE_STATE_START_HAND;
     m_nCurrent = -1;
     Cue();
-    RunFlow(
-        euchre_selfplay::kMaxSteps, [this] { Step(); }, [] { return false; });
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+EuchreSelfPlayResult EuchreSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    StartRun(restSeed);
+    m_pGame = std::make_unique<Euchre_Game>(*this);
+    m_nCurrent = -1;
+    if (!RestoreGame(*m_pGame, saved)) {
+        m_pGame.reset();
+        return m_result;
+    }
+    // A restored room runs the flow's step at once.
+    Cue();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void EuchreSelfPlay::Run(int saveStep, int32_t restSeed) {
+    const auto advance = [&] {
+        if (m_nSteps == saveStep) {
+            m_result.saved.assign(EUCHRE_SAVE_BLOCK_SIZE, 0);
+            if (!m_pGame->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            SeedSelfPlayRandom(restSeed);
+            m_bAfterSave = true;
+        }
+        Step();
+    };
+    RunFlow(euchre_selfplay::kMaxSteps, advance, [] { return false; });
     m_result.steps = m_nSteps;
     m_result.fallbacks = m_pGame->GetAI().GetFallbackCount();
     if (m_result.fallbacks > 0) Fail("the computer player fell back on a legal card");
@@ -54,7 +81,6 @@ EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed) {
     m_result.scores[1] = m_pGame->GetPlayer(EUCHRE_WEST)->GetScore();
     m_result.statistics.Read(m_block, sizeof m_block);
     m_pGame.reset();
-    return m_result;
 }
 
 void EuchreSelfPlay::Step() {
@@ -73,9 +99,10 @@ void EuchreSelfPlay::Step() {
     if (state == EUCHRE_STATE_CARD_ARRIVED) CheckPlay();
     if (state == EUCHRE_STATE_REQUEST_PLAY && m_nNext == EUCHRE_STATE_CARD_ARRIVED) {
         m_result.cardsPlayed++;
-        Mix(0xC0000u | m_pGame->GetPlayedCard()->GetPackedCard());
+        Record(0xC0000u | m_pGame->GetPlayedCard()->GetPackedCard());
     }
     if (state >= EUCHRE_STATE_REQUEST_BID && state != EUCHRE_STATE_END_GAME) CheckDeck();
+    CheckSave();
     // The game is counted in the profile and a new one is due.
     if (state == EUCHRE_STATE_END_GAME) m_bDone = true;
 }
@@ -94,8 +121,8 @@ void EuchreSelfPlay::CheckBid() {
     if (!legal) Fail("a bid the round does not allow");
     m_result.bids++;
     if (game.alone && bid != EUCHRE_BID_PASS) m_result.alones++;
-    Mix(0xB1D00u ^ static_cast<uint64_t>(game.currentPlayer->GetIndex()) << 8 ^
-        static_cast<uint64_t>(bid + 1) << 1 ^ (game.alone ? 1u : 0u));
+    Record(0xB1D00u ^ static_cast<uint64_t>(game.currentPlayer->GetIndex()) << 8 ^
+           static_cast<uint64_t>(bid + 1) << 1 ^ (game.alone ? 1u : 0u));
 }
 
 // The card that arrived followed suit when its player could.
@@ -165,13 +192,18 @@ void EuchreSelfPlay::CheckDeck() {
             Fail(places[i] == 0 ? "a card is missing" : "a card lies twice");
             return;
         }
-    // Each packed card once: one bit a value instead of comparing every pair.
-    std::bitset<256> seen;
-    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
-        const uint8_t packed = deck.GetCard(i)->GetPackedCard();
-        if (seen.test(packed)) Fail("two cards of the deck are the same card");
-        seen.set(packed);
-    }
+    // Each card of the pack once.
+    CardPackCount<EUCHRE_DECK_SIZE> pack(1);
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
+        if (!pack.Take(EuchrePackedIndex(deck.GetCard(i)->GetPackedCard())))
+            Fail("two cards of the deck are the same card");
+}
+
+// Every position of the flow saves a block the saved-game check accepts.
+void EuchreSelfPlay::CheckSave() {
+    if (!m_result.error.empty()) return;
+    m_pGame->WriteSavedGame(m_save, sizeof m_save);
+    if (!Euchre_Game::IsUsableSaveBlock(m_save, sizeof m_save)) Fail("a position a saved game refuses");
 }
 
 void EuchreSelfPlay::ShowStandings(bool gameOver) {

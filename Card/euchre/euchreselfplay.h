@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/euchre/euchregame.h"
@@ -24,6 +25,9 @@ struct EuchreSelfPlayResult : CardSelfPlayResult {
     int scores[2] = {};  // south and north, west and east
     int fallbacks = 0;
     EuchreGameData statistics;  // the profile block after the game
+    // With a save step: the saved-game bytes, and the hash of the moves after it.
+    std::vector<uint8_t> saved;
+    uint64_t restTranscript = kTranscriptStart;
     int64_t slowestDecisionNs = 0;
 };
 
@@ -31,7 +35,12 @@ class EuchreSelfPlay : public EuchreHooks, private CardSelfPlay<EuchreSelfPlayRe
 public:
     explicit EuchreSelfPlay(const EuchreGameData& options);
 
-    EuchreSelfPlayResult PlayGame(int32_t seed);
+    // One game from the seed. With saveStep >= 0 the game is saved when the flow reaches that
+    // step and the generator reseeded with restSeed, so that a restored game can be run on from
+    // the same point with the same draws.
+    EuchreSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A game restored from saved bytes, run on to its end with the generator seeded with restSeed.
+    EuchreSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
     // Each bid, discard and card decision is timed (slowestDecisionNs).
     void TimeDecisions(bool on) { m_bTime = on; }
 
@@ -47,12 +56,15 @@ public:
 
 private:
     std::string FailContext() const override;
+    void Run(int saveStep, int32_t restSeed);
     void Step();
     void CheckDeck();
     void CheckBid();
     void CheckPlay();
+    void CheckSave();
 
     uint8_t m_block[EUCHRE_GAME_DATA_SIZE] = {};
+    uint8_t m_save[EUCHRE_SAVE_BLOCK_SIZE] = {};
     std::unique_ptr<Euchre_Game> m_pGame;
     int m_nNext = 0;
     int m_nCurrent = -1;

@@ -87,7 +87,7 @@ bool GinAI::ShouldITakeUpCard(int seat) {
     int run = 0;
     if (GinState::IsInRun(withGrouping, up, &run)) {
         bool breaksSet = false;
-        for (int i = run; withGrouping[i] != EMPTY_CARD; i++)
+        for (int i = run; i < GIN_GROUPING_SIZE && withGrouping[i] != EMPTY_CARD; i++)
             if (GinState::IsInSet(grouping, withGrouping[i], nullptr)) breaksSet = true;
         if (!breaksSet) return true;
     }

@@ -340,7 +340,7 @@ void GinGame::AwardRewards(int kind) {
     int fours = 0;
     int longestRun = 0;
     for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
-        const int size = GinState::GroupSize(grouping + at);
+        const int size = GinState::GroupSize(grouping, at);
         if (size >= 3) melds++;
         if (size == 4 && GinState::IsSetGroup(grouping + at)) fours++;
         if (GinState::IsRunGroup(grouping + at)) longestRun = std::max(longestRun, size);
@@ -351,7 +351,7 @@ void GinGame::AwardRewards(int kind) {
         CardCode knockerGrouping[GIN_GROUPING_SIZE];
         GinState::GroupCards(north.m_aHand, nullptr, nullptr, knockerGrouping);
         for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
-            const int size = GinState::GroupSize(grouping + at);
+            const int size = GinState::GroupSize(grouping, at);
             if (size == 1 && GinState::CanLayOff(grouping[at], grouping, knockerGrouping)) laidOff++;
             at += size + 1;
         }
@@ -432,7 +432,7 @@ void GinGame::TraceDeal() {
         int reduction = 0;
         for (int at = 0; at < GIN_GROUPING_SIZE && groupings[seat][at] != EMPTY_CARD;) {
             const CardCode* group = groupings[seat] + at;
-            const int size = GinState::GroupSize(group);
+            const int size = GinState::GroupSize(groupings[seat], at);
             if (size == 1 && GinState::CanLayOff(group[0], groupings[seat], groupings[other])) {
                 AddCard(fits, GIN_HAND_SIZE, group[0]);
                 reduction += GinState::GetCardValue(group[0]);

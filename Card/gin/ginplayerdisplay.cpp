@@ -26,7 +26,7 @@ Character* CharacterOf(int seat) {
 template <class Visit>
 void ForEachGroup(const CardCode* grouping, Visit visit) {
     for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
-        const int size = GinState::GroupSize(grouping + at);
+        const int size = GinState::GroupSize(grouping, at);
         visit(grouping + at, size);
         at += size + 1;
     }

@@ -1,5 +1,7 @@
 #include "Card/gin/ginstate.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -33,47 +35,44 @@ void TransferPlayer(IO& io, Record& p) {
 }
 
 bool IsGinCard(CardCode card) {
-    return GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES && GetRank(card) >= 1 && GetRank(card) <= 13;
+    return StandardCardIndex(card) >= 0;
 }
 
-int GinPackIndex(CardCode card) {
-    return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - 1;
+using GinPack = CardPackCount<GIN_PILE_SIZE>;
+
+// Cards packed from the front, each of the pack; with `pack`, each taken from it.
+int CheckGinCards(const CardCode* cards, int capacity, GinPack* pack) {
+    return CheckPackedCards(cards, capacity, pack, [](CardCode card) { return StandardCardIndex(card); });
 }
 
-// Cards packed from the front, each of the pack; with `seen`, none seen before. Gives the count.
-int CheckGinCards(const CardCode* cards, int capacity, bool* seen) {
-    int count = 0;
-    while (count < capacity && cards[count] != EMPTY_CARD) count++;
-    for (int i = 0; i < capacity; i++) {
-        const CardCode card = cards[i];
-        if (i >= count) {
-            if (card != EMPTY_CARD) return -1;
-            continue;
-        }
-        if (!IsGinCard(card)) return -1;
-        if (seen) {
-            if (seen[GinPackIndex(card)]) return -1;
-            seen[GinPackIndex(card)] = true;
-        }
-    }
-    return count;
+// The most a hand's results reach: ten cards of deadwood at ten each, the gin bonus, and the
+// whole doubled by an Oklahoma spade.
+constexpr int kMostDeadwood = 10 * GIN_DEAL_SIZE;
+constexpr int kMostHandScore = 2 * (kMostDeadwood + GIN_GIN_BONUS);
+// A game is won in the hand that takes a seat's total past the target; every hand won scores at
+// least one point, so no seat wins more hands in a game than the target and one.
+constexpr int kMostHandsTotal = GIN_GAME_TARGET + kMostHandScore;
+constexpr int kMostHandsWon = GIN_GAME_TARGET + 1;
+constexpr int kMostGameTotal = kMostHandsTotal + GIN_BOX_BONUS * kMostHandsWon + GIN_GAME_BONUS;
+
+// This hand's results and this game's totals within what play reaches.
+bool IsUsableScore(const GinPlayerRecord& p) {
+    return InRange(p.m_nMatchTotal, -kGinMatchTotalLimit, kGinMatchTotalLimit) &&
+           IsSavedCount(p.m_nGamesWon) && InRange(p.m_nHandsTotal, 0, kMostHandsTotal) &&
+           InRange(p.m_nHandsWon, 0, std::min(p.m_nHandsTotal, kMostHandsWon)) &&
+           InRange(p.m_nGameTotal, 0, kMostGameTotal) && InRange(p.m_nShutoutBonus, 0, kMostGameTotal) &&
+           (p.m_nBoxBonus == 0 || p.m_nBoxBonus == GIN_BOX_BONUS * p.m_nHandsWon) &&
+           (p.m_nGameBonus == 0 || p.m_nGameBonus == GIN_GAME_BONUS) &&
+           InRange(p.m_nHandScore, 0, kMostHandScore) && InRange(p.m_nLaidOff, 0, kMostDeadwood) &&
+           InRange(p.m_nDeadwood, 0, kMostDeadwood) && InRange(p.m_nHandPoints, 0, kMostDeadwood) &&
+           (p.m_nGinBonus == 0 || p.m_nGinBonus == GIN_GIN_BONUS) &&
+           (p.m_nUndercutBonus == 0 || p.m_nUndercutBonus == GIN_UNDERCUT_BONUS) &&
+           InRange(p.m_nSpadeBonus, 0, kMostHandScore / 2);
 }
 
-bool IsGinFlag(uint8_t flag) {
-    return flag <= 1;
-}
-
-bool IsScore(int32_t value) {
-    return InRange(value, 0, kSavedCountLimit);
-}
-
-bool IsUsablePlayer(const GinPlayerRecord& p, bool* seen, int& held) {
-    for (int32_t value : {p.m_nMatchTotal, p.m_nGamesWon, p.m_nGameTotal, p.m_nHandsWon, p.m_nHandsTotal,
-                          p.m_nHandScore, p.m_nBoxBonus, p.m_nGameBonus, p.m_nShutoutBonus, p.m_nLaidOff,
-                          p.m_nDeadwood, p.m_nHandPoints, p.m_nGinBonus, p.m_nUndercutBonus, p.m_nSpadeBonus})
-        if (!IsScore(value)) return false;
-    if (!InRange(p.m_nKnockTarget, 0, 10)) return false;
-    held = CheckGinCards(p.m_aHand, GIN_HAND_SIZE, seen);
+bool IsUsablePlayer(const GinPlayerRecord& p, GinPack& pack, int& held) {
+    if (!IsUsableScore(p) || !InRange(p.m_nKnockTarget, 0, 10)) return false;
+    held = CheckGinCards(p.m_aHand, GIN_HAND_SIZE, &pack);
     if (held < 0) return false;
     const int known = CheckGinCards(p.m_aKnownCards, GIN_HAND_SIZE, nullptr);
     if (known < 0) return false;
@@ -81,6 +80,12 @@ bool IsUsablePlayer(const GinPlayerRecord& p, bool* seen, int& held) {
         if (!HasCard(p.m_aHand, GIN_HAND_SIZE, p.m_aKnownCards[i])) return false;
     if (CheckGinCards(p.m_aDiscardHistory, GIN_PILE_SIZE, nullptr) < 0) return false;
     return p.m_nDrawnCard == EMPTY_CARD || IsGinCard(p.m_nDrawnCard);
+}
+
+// The knock limit the up card gives in Oklahoma: the ace 0, the court cards 10, others their rank.
+int OklahomaLimit(CardCode up) {
+    const int rank = GetRank(up);
+    return rank == 1 ? 0 : rank >= 10 ? 10 : rank;
 }
 
 }  // namespace gin_block
@@ -122,7 +127,7 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     if (!InRange(b.m_nDealer, 0, 1) || !InRange(b.m_nCurrentPlayer, 0, 1) ||
         !InRange(b.m_nActivePlayer, -1, 1))
         return false;
-    if (!InRange(b.m_nKnockLimit, -1, 10) || !InRange(b.m_nKnocker, -1, 1)) return false;
+    if (!InRange(b.m_nKnocker, -1, 1)) return false;
     const int32_t event = b.m_nCommentEvent;
     if (event != GIN_EVENT_NONE && event != GIN_EVENT_PASSED && event != GIN_EVENT_TOOKDISCARD &&
         event != GIN_EVENT_WONHAND && event != GIN_EVENT_WONMATCH)
@@ -130,21 +135,48 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     if (!InRange(b.m_nCommentPlayer, -1, 1)) return false;
     for (uint8_t flag : {b.m_bKnockArmed, b.m_bAwaitingDiscard, b.m_bAwaitingUpCardChoice, b.m_bHandEndShown,
                          b.m_bMatchEndDone, b.m_bHandScored, b.m_bThinkPauseDone})
-        if (!IsGinFlag(flag)) return false;
+        if (!IsStoredFlag(flag)) return false;
     if (b.m_nUpCard != EMPTY_CARD && !IsGinCard(b.m_nUpCard)) return false;
-    bool seen[GIN_PILE_SIZE] = {};
-    const int stock = CheckGinCards(b.m_aStock, GIN_PILE_SIZE, seen);
-    const int discards = CheckGinCards(b.m_aDiscards, GIN_PILE_SIZE, seen);
+    const GinPlayerRecord* players = b.m_aPlayers;
+    // Games won within the match never pass the games begun (the count of games stops at its
+    // limit).
+    if (b.m_nGameNumber<kSavedCountLimit&& static_cast<int64_t>(players[0].m_nGamesWon) +
+                        players[1].m_nGamesWon>
+            b.m_nGameNumber)
+        return false;
+    GinPack pack(1);
+    const int stock = CheckGinCards(b.m_aStock, GIN_PILE_SIZE, &pack);
+    const int discards = CheckGinCards(b.m_aDiscards, GIN_PILE_SIZE, &pack);
     if (stock < 0 || discards < 0) return false;
-    int total = stock + discards;
-    for (const GinPlayerRecord& player : b.m_aPlayers) {
-        int held = 0;
-        if (!IsUsablePlayer(player, seen, held)) return false;
-        total += held;
-    }
-    // Once the up card is turned the deal is complete; before, the deal may be under way.
-    if (b.m_nUpCard != EMPTY_CARD) return total == GIN_PILE_SIZE;
-    return discards == 0 && total <= GIN_PILE_SIZE;
+    int held[GIN_NUM_PLAYERS] = {};
+    for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++)
+        if (!IsUsablePlayer(players[seat], pack, held[seat])) return false;
+    // A seat past the target has just won the game: its hand is scored and the other seat is not.
+    const bool won[GIN_NUM_PLAYERS] = {players[0].m_nHandsTotal > GIN_GAME_TARGET,
+                                       players[1].m_nHandsTotal > GIN_GAME_TARGET};
+    if (won[0] && won[1]) return false;
+    // Before the deal the table is empty; the deal turns the up card.
+    if (b.m_nUpCard == EMPTY_CARD)
+        return stock + discards + held[0] + held[1] == 0 && b.m_nKnockLimit == -1 && b.m_nKnocker == -1 &&
+               !b.m_bHandScored && !won[0] && !won[1];
+    if (!pack.IsWhole() || b.m_nTurnNumber < 1 || stock < 2) return false;
+    if (b.m_nKnockLimit != 10 && b.m_nKnockLimit != OklahomaLimit(b.m_nUpCard)) return false;
+    for (const GinPlayerRecord& p : b.m_aPlayers)
+        if (p.m_nKnockTarget > b.m_nKnockLimit) return false;
+    // Ten cards each between turns; the seat to play holds eleven after its draw. A knock ends
+    // the hand with ten each.
+    const int current = b.m_nCurrentPlayer;
+    if (held[1 - current] != GIN_DEAL_SIZE || !InRange(held[current], GIN_DEAL_SIZE, GIN_HAND_SIZE))
+        return false;
+    // Between turns the discard pile holds the up card or a discard; the up card's two turns
+    // are the non-dealer's, then the dealer's.
+    if (held[current] == GIN_DEAL_SIZE && discards == 0) return false;
+    if (b.m_nTurnNumber <= 2 && current != (b.m_nTurnNumber == 1 ? 1 - b.m_nDealer : b.m_nDealer))
+        return false;
+    const bool handOver = b.m_nKnocker != -1 || (stock <= 2 && held[current] == GIN_DEAL_SIZE);
+    if (handOver && held[current] != GIN_DEAL_SIZE) return false;
+    if (b.m_bHandScored && (b.m_nKnocker == -1 || stock <= 2)) return false;
+    return (!won[0] && !won[1]) || b.m_bHandScored;
 }
 
 GinState::GinState(CardGameHost* host) : m_pHost(host) {}
@@ -159,9 +191,7 @@ int GinState::GetCardValue(CardCode card) {
 }
 
 int GinState::CountCardsIn(const CardCode* cards, int capacity) {
-    int n = 0;
-    while (n < capacity && cards[n] != EMPTY_CARD) n++;
-    return n;
+    return CountPackedCards(cards, capacity);
 }
 
 CardCode GinState::GetTopDiscard() const {
@@ -184,7 +214,7 @@ void GinState::ChooseFirstDealer() {
 }
 
 void GinState::NewMatch() {
-    m_block.m_nMatchNumber++;
+    m_block.m_nMatchNumber = StepSavedCount(m_block.m_nMatchNumber);
     m_block.m_nGameNumber = 0;
     for (GinPlayerRecord& p : m_block.m_aPlayers) {
         p.m_nMatchTotal = 0;
@@ -196,7 +226,7 @@ void GinState::NewMatch() {
 }
 
 void GinState::NewGame() {
-    m_block.m_nGameNumber++;
+    m_block.m_nGameNumber = StepSavedCount(m_block.m_nGameNumber);
     m_block.m_nHandNumber = 0;
     for (GinPlayerRecord& p : m_block.m_aPlayers) {
         p.m_nGameTotal = 0;
@@ -212,7 +242,7 @@ void GinState::NewGame() {
 
 void GinState::NewHand() {
     GinStateBlock& b = m_block;
-    b.m_nHandNumber++;
+    b.m_nHandNumber = StepSavedCount(b.m_nHandNumber);
     b.m_nTurnNumber = 0;
     b.m_nCurrentPlayer = Opponent(b.m_nDealer);
     b.m_nActivePlayer = b.m_nCurrentPlayer;
@@ -261,7 +291,7 @@ void GinState::TurnUpCard() {
 
 void GinState::NextTurn() {
     GinStateBlock& b = m_block;
-    b.m_nTurnNumber++;
+    b.m_nTurnNumber = StepSavedCount(b.m_nTurnNumber);
     if (b.m_nTurnNumber > 1) b.m_nCurrentPlayer = Opponent(b.m_nCurrentPlayer);
     b.m_bThinkPauseDone = 0;
     b.m_bKnockArmed = 0;

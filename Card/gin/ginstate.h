@@ -29,6 +29,9 @@ constexpr int GIN_BOX_BONUS = 25;
 constexpr int GIN_GAME_BONUS = 100;
 // A game ends when a seat's hands total passes this.
 constexpr int GIN_GAME_TARGET = 99;
+// A match total stays within this either way: five games of the largest swing lie inside it,
+// and the scoring holds it there.
+constexpr int kGinMatchTotalLimit = 30000;
 
 // The remark a flow step has queued for the next step.
 enum GinCommentEvent {
@@ -90,6 +93,9 @@ struct GinStateBlock : CardStateBlock<GinStateBlock, GIN_STATE_BLOCK_SIZE> {
     uint8_t m_bHandScored = 0;
     uint8_t m_bThinkPauseDone = 0;
     GinPlayerRecord m_aPlayers[GIN_NUM_PLAYERS];
+
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
 
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
@@ -185,9 +191,11 @@ public:
     static bool IsSpareCard(const CardCode* grouping, CardCode card);
     static bool FindGroupOfSize(const CardCode* grouping, int n, int* groupStart);
     static bool CanLayOff(CardCode card, const CardCode* own, const CardCode* knocker);
-    static bool FitsMeld(CardCode card, const CardCode* own, const CardCode* meld);
-    // Group sizes and kinds, for the reader of a grouping.
-    static int GroupSize(const CardCode* group);
+    // Whether card fits the meld starting at `at` of the knocker's grouping.
+    static bool FitsMeld(CardCode card, const CardCode* own, const CardCode* grouping, int at);
+    // Group sizes and kinds, for the reader of a grouping: the cards of the group at `at`, up to
+    // its closer or the grouping's end.
+    static int GroupSize(const CardCode* grouping, int at);
     static bool IsSetGroup(const CardCode* group);
     static bool IsRunGroup(const CardCode* group);
     // Whether the seat's hand without `discard` groups within the hand's knock limit.

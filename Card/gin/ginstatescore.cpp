@@ -32,9 +32,9 @@ int WriteGroup(CardCode* list, int at, const CardCode* cards, int count) {
 
 }  // namespace gin_score
 
-int GinState::GroupSize(const CardCode* group) {
+int GinState::GroupSize(const CardCode* grouping, int at) {
     int n = 0;
-    while (group[n] != EMPTY_CARD) n++;
+    while (at + n < GIN_GROUPING_SIZE && grouping[at + n] != EMPTY_CARD) n++;
     return n;
 }
 
@@ -203,7 +203,7 @@ bool GinState::IsDeadwoodCard(const CardCode* grouping, CardCode card) {
 bool GinState::IsInRun(const CardCode* grouping, CardCode card, int* groupStart) {
     return gin_score::ForEachGroup(grouping, [&](int at) {
         if (!IsRunGroup(grouping + at)) return false;
-        for (int i = at; grouping[i] != EMPTY_CARD; i++) {
+        for (int i = at; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) {
             if (grouping[i] != card) continue;
             if (groupStart) *groupStart = at;
             return true;
@@ -215,7 +215,7 @@ bool GinState::IsInRun(const CardCode* grouping, CardCode card, int* groupStart)
 bool GinState::IsInSet(const CardCode* grouping, CardCode card, int* groupStart) {
     return gin_score::ForEachGroup(grouping, [&](int at) {
         if (!IsSetGroup(grouping + at)) return false;
-        for (int i = at; grouping[i] != EMPTY_CARD; i++) {
+        for (int i = at; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) {
             if (grouping[i] != card) continue;
             if (groupStart) *groupStart = at;
             return true;
@@ -226,12 +226,12 @@ bool GinState::IsInSet(const CardCode* grouping, CardCode card, int* groupStart)
 
 bool GinState::IsSpareCard(const CardCode* grouping, CardCode card) {
     int at = 0;
-    return IsDeadwoodCard(grouping, card) || (IsInSet(grouping, card, &at) && GroupSize(grouping + at) == 4);
+    return IsDeadwoodCard(grouping, card) || (IsInSet(grouping, card, &at) && GroupSize(grouping, at) == 4);
 }
 
 bool GinState::FindGroupOfSize(const CardCode* grouping, int n, int* groupStart) {
     return gin_score::ForEachGroup(grouping, [&](int at) {
-        if (GroupSize(grouping + at) < n) return false;
+        if (GroupSize(grouping, at) < n) return false;
         if (groupStart) *groupStart = at;
         return true;
     });
@@ -239,16 +239,17 @@ bool GinState::FindGroupOfSize(const CardCode* grouping, int n, int* groupStart)
 
 bool GinState::CanLayOff(CardCode card, const CardCode* own, const CardCode* knocker) {
     return gin_score::ForEachGroup(
-        knocker, [&](int at) { return knocker[at + 1] != EMPTY_CARD && FitsMeld(card, own, knocker + at); });
+        knocker, [&](int at) { return knocker[at + 1] != EMPTY_CARD && FitsMeld(card, own, knocker, at); });
 }
 
-bool GinState::FitsMeld(CardCode card, const CardCode* own, const CardCode* meld) {
+bool GinState::FitsMeld(CardCode card, const CardCode* own, const CardCode* grouping, int at) {
+    const CardCode* meld = grouping + at;
     const int rank = GetRank(card);
     if (IsSetGroup(meld)) return rank == GetRank(meld[0]);
     const int suit = GetSuit(meld[0]);
     if (GetSuit(card) != suit) return false;
     const int first = GetRank(meld[0]);
-    const int last = GetRank(meld[GroupSize(meld) - 1]);
+    const int last = GetRank(meld[GroupSize(grouping, at) - 1]);
     if (rank == first - 1 || rank == last + 1) return true;
     // Two cards at once: the one between must be the own hand's deadwood too.
     if (rank == first - 2 && IsDeadwoodCard(own, MakeCard(first - 1, suit))) return true;
@@ -322,7 +323,7 @@ void GinState::ScoreHand() {
     winner.m_nHandsTotal += winner.m_nHandScore;
 
     if (!IsGameWon()) return;
-    winner.m_nGamesWon++;
+    winner.m_nGamesWon = StepSavedCount(winner.m_nGamesWon);
     winner.m_nGameBonus = GIN_GAME_BONUS;
     winner.m_nBoxBonus = GIN_BOX_BONUS * winner.m_nHandsWon;
     loser.m_nBoxBonus = GIN_BOX_BONUS * loser.m_nHandsWon;
@@ -333,7 +334,7 @@ void GinState::ScoreHand() {
         winner.m_nShutoutBonus = diff;
         diff *= 2;
     }
-    winner.m_nMatchTotal += diff;
+    winner.m_nMatchTotal = std::clamp(winner.m_nMatchTotal + diff, -kGinMatchTotalLimit, kGinMatchTotalLimit);
 }
 
 #undef GIN_SCORE_ASSERT

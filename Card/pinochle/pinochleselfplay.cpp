@@ -36,7 +36,7 @@ int PinochleSelfPlay::ChooseBid(PinochleGame& game, int player) {
     const int64_t start = Now();
     const int bid = PinochleComputerHooks::ChooseBid(game, player);
     Took(start);
-    Mix(static_cast<uint64_t>(bid));
+    Record(static_cast<uint64_t>(bid));
     return bid;
 }
 
@@ -45,7 +45,7 @@ int PinochleSelfPlay::ChooseTrump(PinochleGame& game, int player) {
     const int suit = PinochleComputerHooks::ChooseTrump(game, player);
     Took(start);
     if (suit < CLUBS || suit > SPADES) Fail("a trump outside the suits");
-    Mix(static_cast<uint64_t>(suit));
+    Record(static_cast<uint64_t>(suit));
     return suit;
 }
 
@@ -55,7 +55,7 @@ void PinochleSelfPlay::CountMeld(PinochleGame& game, int player) {
     Took(start);
     const PinochlePlayer* p = game.GetPlayer(player);
     if (p->meldPoints != game.ScoreMeldListForPlayer(p)) Fail("meld points differ from the meld list");
-    Mix(static_cast<uint64_t>(p->meldPoints));
+    Record(static_cast<uint64_t>(p->meldPoints));
 }
 
 int PinochleSelfPlay::FindNextMeld(PinochleGame& game, int player) {
@@ -66,7 +66,7 @@ int PinochleSelfPlay::FindNextMeld(PinochleGame& game, int player) {
     Took(start);
     if (game.ScoreMeldListForPlayer(p) - before != points)
         Fail("a meld after a trick is not worth its points");
-    Mix(static_cast<uint64_t>(points));
+    Record(static_cast<uint64_t>(points));
     return points;
 }
 
@@ -78,20 +78,52 @@ PinochleCard* PinochleSelfPlay::ChooseCard(PinochleGame& game, int player) {
     if (!card || card->owner != game.GetPlayer(player) || !game.MayPlay(card, &reason))
         Fail("a card that may not be played");
     ++m_result.cardsPlayed;
-    Mix(PinochleGame::EncodeCard(card));
+    Record(PinochleGame::EncodeCard(card));
     return card;
 }
 
-PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed) {
+PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed, int saveStep) {
     StartRun(seed);
     m_bStandings = m_bGameOver = false;
     m_pGame = std::make_unique<PinochleGame>(this);
     m_pAI = std::make_unique<PinochleAI>(&m_pGame->GetRandom());
     m_pGame->Setup();
     m_pGame->NewGame();
+    Run(saveStep);
+    return m_result;
+}
+
+PinochleSelfPlayResult PinochleSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t seed) {
+    StartRun(seed);
+    m_bStandings = m_bGameOver = false;
+    m_pGame = std::make_unique<PinochleGame>(this);
+    m_pAI = std::make_unique<PinochleAI>(&m_pGame->GetRandom());
+    m_pGame->Setup();
+    m_bAfterSave = true;
+    if (!m_pGame->ReadSaveBlock(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+    } else if (m_pGame->trickNumber > m_pGame->GetTricksPerHand()) {
+        // A scored hand waits for its standings.
+        m_bStandings = true;
+        m_bGameOver = m_pGame->IsGameOver();
+    }
+    Run(-1);
+    return m_result;
+}
+
+void PinochleSelfPlay::Run(int saveStep) {
     constexpr int kMaxSteps = 400000;
     for (int step = 0; step < kMaxSteps && m_result.error.empty(); ++step) {
-        if (m_pGame->Step()) continue;
+        if (step == saveStep) {
+            m_result.saved.assign(PINOCHLE_SAVE_BLOCK_SIZE, 0);
+            if (!m_pGame->WriteSaveBlock(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            m_bAfterSave = true;
+        }
+        if (m_pGame->Step()) {
+            CheckSave();
+            continue;
+        }
         if (!m_bStandings) {
             Fail("the game waits for nobody");
             break;
@@ -110,5 +142,11 @@ PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed) {
     m_result.finished = m_result.finished && m_result.error.empty();
     m_pAI.reset();
     m_pGame.reset();
-    return m_result;
+}
+
+// Every position of the flow saves a block the saved-game check accepts.
+void PinochleSelfPlay::CheckSave() {
+    if (!m_result.error.empty()) return;
+    m_pGame->WriteSaveBlock(m_save.data(), m_save.size());
+    if (!IsUsablePinochleSaveBlock(m_save.data(), m_save.size())) Fail("a position a saved game refuses");
 }

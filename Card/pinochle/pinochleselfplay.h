@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/pinochle/pinochlegamedata.h"
@@ -13,6 +14,9 @@
 
 struct PinochleSelfPlayResult : CardSelfPlayResult {
     int hands = 0;
+    // With a save step: the saved-game bytes, and the hash of the moves after it.
+    std::vector<uint8_t> saved;
+    uint64_t restTranscript = kTranscriptStart;
     int cardsPlayed = 0;
     int scores[4] = {};
     int64_t slowestDecisionNs = 0;
@@ -23,7 +27,11 @@ public:
     explicit PinochleSelfPlay(const PinochleGameData& options);
     ~PinochleSelfPlay() override;
 
-    PinochleSelfPlayResult PlayGame(int32_t seed);
+    // One game from the seed; with saveStep >= 0 the game is saved at that step of the flow
+    // into the result's `saved`.
+    PinochleSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
+    // A game restored from saved bytes, run on to its end.
+    PinochleSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
     // Each bid, trump, meld and card decision is timed (slowestDecisionNs).
     void TimeDecisions(bool on) { m_bTime = on; }
 
@@ -46,6 +54,8 @@ private:
     std::string FailContext() const override;
     int64_t Now() const;
     void Took(int64_t start);
+    void Run(int saveStep);
+    void CheckSave();
 
     uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
     std::unique_ptr<PinochleGame> m_pGame;
@@ -53,4 +63,5 @@ private:
     bool m_bTime = false;
     bool m_bStandings = false;
     bool m_bGameOver = false;
+    std::vector<uint8_t> m_save = std::vector<uint8_t>(PINOCHLE_SAVE_BLOCK_SIZE);
 };

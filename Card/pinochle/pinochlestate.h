@@ -59,6 +59,11 @@ constexpr int kMeldsInList = 158;
 constexpr int kMeldList = 159;
 constexpr int kMeldCounter = 207;
 
+// The kinds of card of the pack: six ranks, nine to ace, in each suit.
+constexpr int kCardKinds = 24;
+// The kind of a card code (0 to 23); -1 for a code of no card.
+int CardKind(uint8_t code);
+
 }  // namespace pinochle_state
 
 struct PinochleState {
@@ -92,7 +97,8 @@ struct PinochleState {
     int CountDeckCards() const;
     // Two players were stored: the third and fourth records are blank.
     bool HasTwoPlayers() const;
-    // Every deck code a card of the pack, the deal index, seats and trick number in range.
+    // The deck a whole pack, the cards held, on the table and the trump card cards of it; the
+    // deal index, seats, trick number and flags in range; the places past a hand blank.
     bool IsUsable() const;
 };
 static_assert(sizeof(PinochleState) == PINOCHLE_STATE_SIZE);

@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "shell/card/cardset.h"
-
 namespace pitch_selfplay {
 
 // Far more flow steps than a game of Pitch needs; reaching it means the flow loops.
@@ -187,30 +185,11 @@ void PitchSelfPlay::CheckScores() {
         Fail("the points went on past the winning score");
 }
 
-// The 24 dealt cards lie in the hands, on the table and in the taken piles, each once (a trick
-// card joins its winner's pile before the table is cleared). Run after every step: the slots
-// are read straight into one card mask.
+// Every position of the flow is one a saved game may hold: the dealt cards whole and every
+// seat, counter and flag in range, in the live block and the hand's start.
 void PitchSelfPlay::CheckPack() {
-    const PitchStateBlock& live = m_pState->Live();
-    if (live.m_cTrickNumber == 0 || !m_result.error.empty() || m_pState->AllPassed()) return;
-    CardSet seen;
-    bool twice = false;
-    int count = 0;
-    const auto take = [&](CardCode card) {
-        twice |= seen.Has(card);
-        seen.Add(card);
-        count += card != EMPTY_CARD;
-    };
-    CardSet taken;
-    for (const PitchSeat& seat : live.m_aSeat) {
-        for (CardCode card : seat.m_awHand) take(card);
-        for (CardCode card : seat.m_awTaken) {
-            take(card);
-            taken.Add(card);
-        }
-    }
-    for (const PitchSeat& seat : live.m_aSeat)
-        if (seat.m_wTrickCard != EMPTY_CARD && !taken.Has(seat.m_wTrickCard)) take(seat.m_wTrickCard);
-    if (twice) Fail("a card lies twice");
-    if (count != PITCH_NUM_PLAYERS * PITCH_HAND_SIZE) Fail("the 24 dealt cards are not all there");
+    if (!m_result.error.empty()) return;
+    if (!PitchStateBlock::HoldsWholePack(m_pState->Live())) Fail("the 24 dealt cards are not all there");
+    if (!PitchStateBlock::IsUsable(m_pState->Live()) || !PitchStateBlock::IsUsable(m_pState->HandStart()))
+        Fail("a position a saved game refuses");
 }

@@ -74,27 +74,55 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
                          b.m_nLastEventSeat})
         if (!InRange(seat, -1, 3)) return false;
     if (!InRange(b.m_nLastEvent, PITCH_EVENT_NONE, PITCH_EVENT_GAMEOVER)) return false;
-    // Hands and taken piles hold each card once; the trick cards lie outside the hands (they
-    // join the winner's pile before the table is cleared); the played lists hold each card once.
-    CardSet owned;
-    CardSet onTable;
-    CardSet played;
     for (const PitchSeat& seat : b.m_aSeat) {
         if (!IsBid(seat.m_cBid)) return false;
-        for (CardCode card : seat.m_awHand)
-            if (!TakeCardSlot(card, owned)) return false;
-        for (CardCode card : seat.m_awTaken)
-            if (!TakeCardSlot(card, owned)) return false;
-        if (!TakeCardSlot(seat.m_wTrickCard, onTable)) return false;
-        for (CardCode card : seat.m_awPlayed)
-            if (!TakeCardSlot(card, played)) return false;
         for (int suit = 0; suit <= SPADES; suit++)
             if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
     }
+    return HoldsWholePack(b);
+}
+
+bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
+    const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
+    const int trickNumber = b.m_cTrickNumber;
+    // Before the deal every place is empty: the deal fills the hands.
+    if (trickNumber == 0) {
+        for (const PitchSeat& seat : b.m_aSeat)
+            if (seat.m_wTrickCard != EMPTY_CARD || !AreSlotsEmpty(seat.m_awHand, PITCH_HAND_SIZE) ||
+                !AreSlotsEmpty(seat.m_awPlayed, PITCH_NUM_TRICKS) ||
+                !AreSlotsEmpty(seat.m_awTaken, PITCH_TAKEN_SIZE))
+                return false;
+        return true;
+    }
+    // The dealt cards: each seat's hand and the cards it played, six in all, each card once.
+    CardPackCount<52> dealt(1);
+    CardSet played;
+    int playedCount = 0;
+    for (const PitchSeat& seat : b.m_aSeat) {
+        int held = 0, gone = 0;
+        if (!TakePackedCards(dealt, seat.m_awHand, PITCH_HAND_SIZE, index, held) ||
+            !TakePackedCards(dealt, seat.m_awPlayed, PITCH_NUM_TRICKS, index, gone))
+            return false;
+        if (held + gone != PITCH_HAND_SIZE || gone > trickNumber || gone + 1 < trickNumber) return false;
+        // A card on the table is the seat's last card played.
+        if (seat.m_wTrickCard != EMPTY_CARD && (gone == 0 || seat.m_awPlayed[gone - 1] != seat.m_wTrickCard))
+            return false;
+        played = played | CardSet::Of(seat.m_awPlayed, PITCH_NUM_TRICKS);
+        playedCount += gone;
+    }
+    // The cards played lie in the taken piles, each once, or on the table (a trick joins its
+    // winner's pile before the table is cleared). Trump is set by the first card of the hand.
+    if ((b.m_cTrump == 0) != (playedCount == 0)) return false;
+    CardPackCount<52> piles(1);
+    CardSet gathered;
+    for (const PitchSeat& seat : b.m_aSeat) {
+        int taken = 0;
+        if (!TakePackedCards(piles, seat.m_awTaken, PITCH_TAKEN_SIZE, index, taken)) return false;
+        gathered = gathered | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
+    }
     for (const PitchSeat& seat : b.m_aSeat)
-        for (CardCode card : seat.m_awHand)
-            if (onTable.Has(card)) return false;
-    return true;
+        if (seat.m_wTrickCard != EMPTY_CARD) gathered.Add(seat.m_wTrickCard);
+    return gathered == played;
 }
 
 PitchState::PitchState(CardGameHost* host) : m_pHost(host) {}

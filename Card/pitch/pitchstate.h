@@ -88,8 +88,12 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, suit, bid, flag, event or card out of range, or a card held or taken twice.
+    // number, suit, bid, flag, event or card out of range, or a pack not whole (HoldsWholePack).
     static bool IsUsable(const PitchStateBlock& b);
+    // The 24 dealt cards lie in the hands and the seats' played lists, each once and six a
+    // seat as the trick number has it; the cards played lie in the taken piles, each once, or on
+    // the table. Nothing is counted before the deal.
+    static bool HoldsWholePack(const PitchStateBlock& b);
 };
 extern template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 

@@ -452,7 +452,7 @@ bool PokerGame::IsGameOver(const char** text, bool* humanWon) const {
     }
     if (!anyMoney) return over("SID_POKER_YOUWIN", true);
     const int option = Room().GetWinOption();
-    if (option != 0 && nHandsPlayed == (option == 1 ? 25 : 50))
+    if (option != 0 && nHandsPlayed >= (option == 1 ? 25 : 50))
         return anyRicher ? over("SID_GENERIC_GAMEOVER", false) : over("SID_POKER_YOUWIN", true);
     return false;
 }

@@ -27,23 +27,31 @@ struct PokerSaveBlock {
         for (auto& bankroll : b.alBankrolls) io.Field(bankroll);
     }
     // The human's seat and one more are taken, the dealer sits at the table and every number is
-    // one play can reach.
+    // one play can reach: the win option one of the three with the hands it allows, and the money on the
+    // table together within the saved-count limit, so that no pot, refund or prize can overflow a bankroll.
     bool IsUsable() const {
-        if (!InRange(shDealer, 0, 7) || !InRange(shLimitMultiplier, 1, 4) || !IsSavedCount(nHandsPlayed))
+        if (!InRange(shDealer, 0, 7) || !InRange(shLimitMultiplier, 1, 4) || !InRange(shWinOption, 0, 2) ||
+            !IsSavedCount(nHandsPlayed))
             return false;
+        // A game of 25 or 50 hands ends with its last hand.
+        if (shWinOption != 0 && nHandsPlayed > (shWinOption == 1 ? 25 : 50)) return false;
         int seated = 0;
+        int64_t money = 0;
         for (int32_t bankroll : alBankrolls) {
-            if (bankroll < -1) return false;
-            if (bankroll != -1) ++seated;
+            if (bankroll == -1) continue;
+            if (!IsSavedCount(bankroll)) return false;
+            money += bankroll;
+            ++seated;
         }
-        return alBankrolls[0] != -1 && seated >= 2 && alBankrolls[shDealer] != -1;
+        return money <= kSavedCountLimit && alBankrolls[0] != -1 && seated >= 2 &&
+               alBankrolls[shDealer] != -1;
     }
     bool Write(uint8_t* data, size_t size) const {
         return WriteCardBlock<POKER_SAVE_BLOCK_SIZE>(*this, data, size,
                                                      [](auto& io, auto& b) { Transfer(io, b); });
     }
     bool Read(const uint8_t* data, size_t size) {
-        return ReadCardBlock<POKER_SAVE_BLOCK_SIZE>(
+        return ReadExactCardBlock<POKER_SAVE_BLOCK_SIZE>(
             *this, data, size, [](auto& io, auto& b) { Transfer(io, b); },
             [](const PokerSaveBlock& b) { return b.IsUsable(); });
     }

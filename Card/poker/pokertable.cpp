@@ -115,7 +115,7 @@ bool PokerTable::ReadSavedGame(const uint8_t* data, size_t size) {
 }
 
 void PokerTable::StartHand(bool sitOut) {
-    ++nHandsPlayed;
+    nHandsPlayed = StepSavedCount(nHandsPlayed);
     GetPlayer(0)->SetPlayerStatus(sitOut ? PokerPlayer::NOTPLAYING : PokerPlayer::ACTIVE);
     if (!CanStartDeal()) return;
     StartDeal();

@@ -1,5 +1,7 @@
 #include "Card/rummy500/rummyhandscore.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/kivassert.h"
 
 void RummyHandScore::Reset() {
@@ -22,7 +24,9 @@ void RummyHandScore::Compute(const RummyHandResult (&seats)[RUMMY_NUM_PLAYERS], 
         m_nHandWinner = result[0] > result[1] ? 0 : 1;
         m_nHandLoser = 1 - m_nHandWinner;
     }
-    for (RummySeatScore& s : m_aSeats) s.m_nNewTotal += s.m_nBonus - s.m_nPenalty;
+    for (RummySeatScore& s : m_aSeats)
+        s.m_nNewTotal =
+            std::clamp(s.m_nNewTotal + s.m_nBonus - s.m_nPenalty, -kRummyScoreLimit, kRummyScoreLimit);
     const int32_t t0 = m_aSeats[0].m_nNewTotal;
     const int32_t t1 = m_aSeats[1].m_nNewTotal;
     if (t0 > t1 && t0 >= RUMMY_GAME_TARGET)

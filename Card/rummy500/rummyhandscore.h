@@ -7,6 +7,10 @@
 
 constexpr int RUMMY_NUM_PLAYERS = 2;
 constexpr int RUMMY_GAME_TARGET = 500;
+// A total stays within this either way (the scoring holds it there); a hand's meld points,
+// cards left, bonus and penalty each stay within the value of the whole pack at 15 a card.
+constexpr int kRummyScoreLimit = 10000;
+constexpr int kRummyMostHandPoints = 52 * 15;
 
 struct RummySeatScore {
     int32_t m_nNewTotal = 0;

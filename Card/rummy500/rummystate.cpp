@@ -82,39 +82,42 @@ void TransferMoves(IO& io, List& list) {
 }
 
 bool IsPackCardCode(CardCode card) {
-    return CardSet::IsPackCard(card);
+    return StandardCardIndex(card, true) >= 0;
 }
 
-// Cards packed from the front, each of the pack; with `seen`, each new. Gives the count, -1 when
-// damaged.
-int CheckCards(const CardCode* cards, int capacity, CardSet* seen) {
-    const int count = CountPackedCards(cards, capacity);
-    for (int i = count; i < capacity; i++)
-        if (cards[i] != EMPTY_CARD) return -1;
-    for (int i = 0; i < count; i++) {
-        if (!IsPackCardCode(cards[i])) return -1;
-        if (seen && !TakeCardSlot(cards[i], *seen)) return -1;
-    }
-    return count;
+using RummyPack = CardPackCount<RUMMY_PILE_SIZE>;
+
+// Cards packed from the front, each of the pack; with `pack`, each taken from it.
+int CheckCards(const CardCode* cards, int capacity, RummyPack* pack) {
+    return CheckPackedCards(cards, capacity, pack,
+                            [](CardCode card) { return StandardCardIndex(card, true); });
 }
 
+// A total within the limit the scoring holds it to, and this hand's points on top.
 bool IsScore(int32_t value) {
-    return InRange(value, -kSavedCountLimit, kSavedCountLimit);
+    return InRange(value, -kRummyScoreLimit - kRummyMostHandPoints, kRummyScoreLimit + kRummyMostHandPoints);
+}
+
+bool IsHandPoints(int32_t value) {
+    return InRange(value, 0, kRummyMostHandPoints);
 }
 
 bool IsCardOrEmpty(CardCode card) {
     return card == EMPTY_CARD || IsPackCardCode(card);
 }
 
-bool IsUsablePlayer(const RummyPlayerRecord& p, CardSet& seen, int& held) {
-    for (int32_t value : {p.m_nTotal, p.m_nMeldPoints, p.m_nPreviousTotal})
-        if (!IsScore(value)) return false;
+bool IsUsablePlayer(const RummyPlayerRecord& p, RummyPack& pack, int& held) {
+    // The total is the last hand's total with this hand's meld points, until the hand's score
+    // makes both the new total.
+    if (!InRange(p.m_nPreviousTotal, -kRummyScoreLimit, kRummyScoreLimit) || !IsHandPoints(p.m_nMeldPoints) ||
+        (p.m_nTotal != p.m_nPreviousTotal && p.m_nTotal != p.m_nPreviousTotal + p.m_nMeldPoints))
+        return false;
     for (uint8_t flag : {p.m_bTookOrMelded, p.m_bMovesFull, p.m_bHasDrawn, p.m_bHasPassed, p.m_bDoneMelding,
                          p.m_bDrewFromStock})
         if (!IsStoredFlag(flag)) return false;
     if (!InRange(p.m_nNumTaken, 0, RUMMY_PILE_SIZE)) return false;
     if (!IsCardOrEmpty(p.m_nDiscardStarter) || !IsCardOrEmpty(p.m_nLastDrawn)) return false;
-    held = CheckCards(p.m_aHand, RUMMY_FULL_HAND_SIZE, &seen);
+    held = CheckCards(p.m_aHand, RUMMY_FULL_HAND_SIZE, &pack);
     if (held < 0) return false;
     const int known = CheckCards(p.m_aKnownCards, RUMMY_FULL_HAND_SIZE, nullptr);
     if (known < 0) return false;
@@ -130,9 +133,10 @@ bool IsUsableScore(const RummyHandScore& s) {
     for (int32_t seat : {s.m_nHandWinner, s.m_nHandLoser, s.m_nGameWinner})
         if (!InRange(seat, -1, 1)) return false;
     for (const RummySeatScore& seat : s.m_aSeats)
-        for (int32_t value : {seat.m_nNewTotal, seat.m_nOldTotal, seat.m_nCardsLeft, seat.m_nHandMeldPoints,
-                              seat.m_nBonus, seat.m_nPenalty})
-            if (!IsScore(value)) return false;
+        if (!InRange(seat.m_nNewTotal, -kRummyScoreLimit, kRummyScoreLimit) || !IsScore(seat.m_nOldTotal) ||
+            !IsHandPoints(seat.m_nCardsLeft) || !IsHandPoints(seat.m_nHandMeldPoints) ||
+            !IsHandPoints(seat.m_nBonus) || !IsHandPoints(seat.m_nPenalty))
+            return false;
     return true;
 }
 
@@ -142,12 +146,12 @@ bool IsEvent(int32_t event) {
 }
 
 // The melds: packed cards, the non-empty ones first, each with a slot of its own on the table.
-bool AreUsableMelds(const RummyStateBlock& b, CardSet& seen, int& melded) {
+bool AreUsableMelds(const RummyStateBlock& b, RummyPack& pack, int& melded) {
     bool emptySeen = false;
     bool slotUsed[RUMMY_MELD_ROWS][RUMMY_MELD_COLUMNS + 1] = {};
     melded = 0;
     for (int i = 0; i < RUMMY_MAX_MELDS; i++) {
-        const int n = CheckCards(b.m_aMelds[i], RUMMY_MELD_SIZE, &seen);
+        const int n = CheckCards(b.m_aMelds[i], RUMMY_MELD_SIZE, &pack);
         if (n < 0) return false;
         const int32_t row = b.m_aMeldSlots[i][0];
         const int32_t column = b.m_aMeldSlots[i][1];
@@ -226,23 +230,23 @@ bool RummyStateBlock::IsUsable(const RummyStateBlock& b) {
         const RummyMove& move = moves.m_aMoves[i];
         if (move.m_nKind != RUMMY_MOVE_LAY || !InRange(move.m_nMeld, 0, RUMMY_MAX_MELDS - 1) ||
             !IsPackCardCode(move.m_nCard) || !InRange(move.m_nHandPosition, 0, RUMMY_FULL_HAND_SIZE - 1) ||
-            !IsScore(move.m_nPoints))
+            !IsHandPoints(move.m_nPoints))
             return false;
     }
-    CardSet seen;
-    const int stock = CheckCards(b.m_aStock, RUMMY_PILE_SIZE, &seen);
-    const int discards = CheckCards(b.m_aDiscards, RUMMY_PILE_SIZE, &seen);
+    RummyPack pack(1);
+    const int stock = CheckCards(b.m_aStock, RUMMY_PILE_SIZE, &pack);
+    const int discards = CheckCards(b.m_aDiscards, RUMMY_PILE_SIZE, &pack);
     if (stock < 0 || discards < 0) return false;
     int melded = 0;
-    if (!AreUsableMelds(b, seen, melded)) return false;
+    if (!AreUsableMelds(b, pack, melded)) return false;
     int total = stock + discards + melded;
     for (const RummyPlayerRecord& player : b.m_aPlayers) {
         int held = 0;
-        if (!IsUsablePlayer(player, seen, held)) return false;
+        if (!IsUsablePlayer(player, pack, held)) return false;
         total += held;
     }
     // Once the first card is turned up the deal is complete; before, the deal may be under way.
-    if (b.m_nFirstUpCard != EMPTY_CARD) return total == RUMMY_PILE_SIZE;
+    if (b.m_nFirstUpCard != EMPTY_CARD) return pack.IsWhole();
     return discards == 0 && melded == 0 && total <= RUMMY_PILE_SIZE;
 }
 
@@ -291,7 +295,7 @@ void RummyState::NewGame() {
     Hooks().ClearRestartFlag();
     RummyStateBlock& b = m_block;
     b.m_bGameOverDone = 0;
-    b.m_nGameNumber++;
+    b.m_nGameNumber = StepSavedCount(b.m_nGameNumber);
     b.m_nHandNumber = 0;
     ClearMelds();
     for (RummyPlayerRecord& p : b.m_aPlayers) {
@@ -311,7 +315,7 @@ void RummyState::NewHand() {
     RummyStateBlock& b = m_block;
     b.m_bDealing = 0;
     b.m_nDealer = Opponent(b.m_nDealer);
-    b.m_nHandNumber++;
+    b.m_nHandNumber = StepSavedCount(b.m_nHandNumber);
     b.m_nTurnNumber = 0;
     b.m_nCurrentPlayer = b.m_nActivePlayer = Opponent(b.m_nDealer);
     b.m_nPendingEvent = RUMMY_EVENT_NONE;
@@ -348,7 +352,7 @@ void RummyState::TurnUpFirstDiscard() {
 
 void RummyState::NextTurn() {
     RummyStateBlock& b = m_block;
-    b.m_nTurnNumber++;
+    b.m_nTurnNumber = StepSavedCount(b.m_nTurnNumber);
     if (b.m_nTurnNumber > 1) b.m_nCurrentPlayer = Opponent(b.m_nCurrentPlayer);
     RummyPlayerRecord& p = Player(b.m_nCurrentPlayer);
     p.m_bTookOrMelded = 0;

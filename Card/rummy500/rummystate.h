@@ -88,6 +88,9 @@ struct RummyStateBlock : CardStateBlock<RummyStateBlock, RUMMY_STATE_BLOCK_SIZE>
     RummyHandScore m_scores;
     RummyPlayerRecord m_aPlayers[RUMMY_NUM_PLAYERS];
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a position the rules cannot play on from: a seat,

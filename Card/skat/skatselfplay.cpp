@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include "shell/card/cardset.h"
-
 namespace skat_selfplay {
 
 constexpr int kStepLimit = 200000;
@@ -113,22 +111,18 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
 void SkatSelfPlay::Check() {
     const SkatStateRecord& r = m_state.Live();
     if (r.m_nBid != 0 && !m_state.IsLegalBid(r.m_nBid)) Fail("a bid off the ladder");
-    if (r.m_nGameStage == SKAT_GS_DEAL_CARDS) return;
-    // The 32 cards whole: hands, skat and the cards played.
-    CardSet seen;
-    int count = 0;
-    auto take = [&](CardCode card) {
-        if (card == EMPTY_CARD) return;
-        if (seen.Has(card)) Fail("a card twice");
-        seen.Add(card);
-        count++;
-    };
-    for (CardCode card : r.m_skat) take(card);
-    for (const SkatPlayerRecord& p : r.m_players) {
-        for (CardCode card : p.m_hand) take(card);
-        for (CardCode card : p.m_playedCard) take(card);
+    // Every position of the flow is one a saved game may hold; the whole save is read back at
+    // each new trick.
+    if (!SkatStateRecord::HoldsWholePack(r)) Fail("the cards are not whole");
+    if (!SkatStateRecord::IsUsable(r)) Fail("a position a saved game refuses");
+    if (r.m_nTrickNumber != m_nCheckedTrick) {
+        m_nCheckedTrick = r.m_nTrickNumber;
+        std::vector<uint8_t> saved(SKAT_SAVED_GAME_SIZE);
+        SkatState probe;
+        if (!m_state.WriteSavedGame(saved.data(), saved.size()) ||
+            !probe.ReadSavedGame(saved.data(), saved.size()))
+            Fail("a saved game of the flow is refused");
     }
-    if (count != SKAT_DECK_SIZE) Fail("the cards are not whole");
     if (m_state.GetGameStage() >= SKAT_GS_SCORING && m_state.GetTrickNumber() == SKAT_NUM_TRICKS + 1) {
         int points = m_state.GetSkatPoints();
         for (int t = 1; t <= SKAT_NUM_TRICKS; t++) points += m_state.GetTrickPoints(t);

@@ -74,6 +74,8 @@ private:
     SkatGame m_game{m_state, *this, m_player};
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
+    // The trick whose position Check last saved and read back.
+    int m_nCheckedTrick = -1;
     bool m_bStandIn = false;
     bool m_bHumanSouth = false;
     bool m_bHumanWaits = false;

@@ -4,7 +4,6 @@
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
-#include "shell/card/cardset.h"
 #include "shell/card/logicaldeck.h"
 
 template <class IO, class Block>
@@ -75,27 +74,43 @@ bool IsSkatCardOrEmpty(CardCode card) {
            GetSuit(card) <= SPADES;
 }
 
-// Every slot a 32-card pack card or empty; the live places of the cards (hands, skat, played)
-// hold each card once.
+// Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
+// live places of the cards are counted by HoldsWholePack).
 bool AreCardsUsable(const SkatStateRecord& b) {
-    for (CardCode card : b.m_deck)
-        if (!IsSkatCardOrEmpty(card)) return false;
-    for (CardCode card : b.m_originalSkat)
-        if (!IsSkatCardOrEmpty(card)) return false;
-    for (CardCode card : b.m_passedSkat)
-        if (!IsSkatCardOrEmpty(card)) return false;
-    CardSet seen;
-    for (CardCode card : b.m_skat)
-        if (!IsSkatCardOrEmpty(card) || !TakeCardSlot(card, seen)) return false;
-    for (const SkatPlayerRecord& p : b.m_players) {
-        for (CardCode card : p.m_originalHand)
-            if (!IsSkatCardOrEmpty(card)) return false;
-        for (CardCode card : p.m_hand)
-            if (!IsSkatCardOrEmpty(card) || !TakeCardSlot(card, seen)) return false;
-        for (CardCode card : p.m_playedCard)
-            if (!IsSkatCardOrEmpty(card) || !TakeCardSlot(card, seen)) return false;
+    const auto slots = [](const CardCode* cards, int count) {
+        for (int i = 0; i < count; i++)
+            if (!IsSkatCardOrEmpty(cards[i])) return false;
+        return true;
+    };
+    if (!slots(b.m_deck, SKAT_DECK_SIZE) || !slots(b.m_originalSkat, SKAT_SKAT_SIZE) ||
+        !slots(b.m_passedSkat, SKAT_SKAT_SIZE))
+        return false;
+    for (const SkatPlayerRecord& p : b.m_players)
+        if (!slots(p.m_originalHand, SKAT_HAND_SIZE)) return false;
+    return true;
+}
+
+// Index 0 to 31 of a card of the 32-card pack; -1 for any other code.
+int SkatCardIndex(CardCode card) {
+    if (card == EMPTY_CARD || !IsSkatCardOrEmpty(card)) return -1;
+    return (GetSuit(card) - CLUBS) * 8 + GetRank(card) - SEVEN;
+}
+
+// Takes the cards of the slots, empty ones passed over.
+bool TakeSkatSlots(CardPackCount<SKAT_DECK_SIZE>& pack, const CardCode* cards, int count, int& taken) {
+    for (int i = 0; i < count; i++) {
+        if (cards[i] == EMPTY_CARD) continue;
+        if (!pack.Take(SkatCardIndex(cards[i]))) return false;
+        taken++;
     }
     return true;
+}
+
+bool IsOnLadder(int32_t bid) {
+    if (bid == 0) return true;
+    for (int32_t step : SkatState::kBidLadder)
+        if (step == bid) return true;
+    return false;
 }
 
 bool IsSeatOf(int seat) {
@@ -137,7 +152,29 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
             !InRange(p.m_nKontraTrick, 0, SKAT_NUM_TRICKS))
             return false;
     }
-    return skat_state::AreCardsUsable(b);
+    if (!skat_state::IsOnLadder(b.m_nBid)) return false;
+    return skat_state::AreCardsUsable(b) && HoldsWholePack(b);
+}
+
+bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
+    using namespace skat_state;
+    CardPackCount<SKAT_DECK_SIZE> pack(1);
+    int count = 0;
+    if (!TakeSkatSlots(pack, b.m_skat, SKAT_SKAT_SIZE, count)) return false;
+    for (const SkatPlayerRecord& p : b.m_players) {
+        const auto index = [](CardCode card) { return SkatCardIndex(card); };
+        if (!TakePackedCards(pack, p.m_hand, SKAT_HAND_SLOTS, index, count) ||
+            !TakeSkatSlots(pack, p.m_playedCard, SKAT_NUM_TRICKS, count))
+            return false;
+    }
+    // The cards are dealt at the stage of the deal.
+    if (b.m_nGameStage == SKAT_GS_DEAL_CARDS && count == 0) return true;
+    return pack.IsWhole();
+}
+
+bool SkatStateRecord::HoldsWholeDeck(const SkatStateRecord& b) {
+    CardPackCount<SKAT_DECK_SIZE> deck(1);
+    return deck.TakeAll(b.m_deck, SKAT_DECK_SIZE, skat_state::SkatCardIndex);
 }
 
 SkatState::SkatState(CardGameHost* host) : m_pHost(host) {}
@@ -168,6 +205,8 @@ bool SkatState::ReadSavedGame(const uint8_t* data, size_t size) {
     SkatStateRecord read[SKAT_SAVED_RECORDS];
     for (int i = 0; i < SKAT_SAVED_RECORDS; i++)
         if (!read[i].Read(data + i * SKAT_RECORD_SIZE, SKAT_RECORD_SIZE)) return false;
+    // The live position and the deal are dealt from their decks.
+    if (!SkatStateRecord::HoldsWholeDeck(read[0]) || !SkatStateRecord::HoldsWholeDeck(read[1])) return false;
     m_live = read[0];
     m_deal = read[1];
     for (int t = 0; t < SKAT_NUM_TRICKS; t++) m_tricks[t] = read[2 + t];

@@ -152,8 +152,13 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat,
     // stage, contract, announcement, trick number or flag out of range, a card outside the
-    // 32-card pack, or a card held, in the skat or played twice.
+    // 32-card pack, a bid off the ladder, or a pack not whole (HoldsWholePack).
     static bool IsUsable(const SkatStateRecord& b);
+    // The 32 cards lie in the hands, the skat and the cards played, each once; at the stage of
+    // the deal they may all be still to deal.
+    static bool HoldsWholePack(const SkatStateRecord& b);
+    // The deck to deal from holds the 32 cards, each once.
+    static bool HoldsWholeDeck(const SkatStateRecord& b);
 };
 extern template struct CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE>;
 

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "kivlib/platform/platform.h"
-#include "shell/card/cardset.h"
 
 namespace spades_selfplay {
 
@@ -191,34 +190,11 @@ void SpadesSelfPlay::CheckStandings() {
     }
 }
 
-// The 52 cards lie in the hands, on the table and in the finished tricks, each once; after a
-// claim the history holds them all and the hands keep what they held. Run after every step: the
-// slots are read straight into card masks.
+// Every position of the flow is one a saved game may hold: the pack whole and every seat,
+// counter and flag in range, in the live block and the hand's start.
 void SpadesSelfPlay::CheckPack() {
-    const SpadesStateBlock& live = m_pState->Live();
-    if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
-    bool twice = false;
-    const auto take = [&](CardCode card, CardSet& set, int& n) {
-        twice |= set.Has(card);
-        set.Add(card);
-        n += card != EMPTY_CARD;
-    };
-    CardSet held;
-    int count = 0;
-    for (const SpadesSeat& seat : live.m_aSeats) {
-        take(seat.m_nCardPlayed, held, count);
-        for (CardCode card : seat.m_aHand) take(card, held, count);
-    }
-    CardSet played;
-    int playedCount = 0;
-    for (int t = 1; t < live.m_nTrickNumber && t <= SPADES_NUM_TRICKS; t++)
-        for (CardCode card : live.m_aTricks[t - 1].m_aCards) take(card, played, playedCount);
-    if (twice) Fail("a card lies twice");
-    const bool claimed = live.m_nTrickNumber > SPADES_NUM_TRICKS && count > 0;
-    if (claimed) {
-        if (playedCount != 52 || (held & played) != held)
-            Fail("a claimed hand's tricks do not hold the pack");
-        return;
-    }
-    if (!(held & played).Empty() || count + playedCount != 52) Fail("the pack is not whole");
+    if (!m_result.error.empty()) return;
+    if (!SpadesStateBlock::HoldsWholePack(m_pState->Live())) Fail("the pack is not whole");
+    if (!SpadesStateBlock::IsUsable(m_pState->Live()) || !SpadesStateBlock::IsUsable(m_pState->HandStart()))
+        Fail("a position a saved game refuses");
 }

@@ -74,22 +74,72 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
     for (uint8_t flag : {b.m_bClaimOffered, b.m_bStandingsShown, b.m_bHandScored, b.m_bGameEndHandled,
                          b.m_bTrickRemarkDone, b.m_bTrickSweepStarted, b.m_bBidPauseDone, b.m_bPlayPauseDone})
         if (!IsStoredFlag(flag)) return false;
-    CardSet held;
-    for (const SpadesSeat& seat : b.m_aSeats) {
+    for (const SpadesSeat& seat : b.m_aSeats)
         if (!InRange(seat.m_nBid, -1, 13) || !IsStoredFlag(seat.m_bDoubleNil) ||
             !IsStoredFlag(seat.m_bLongSuit))
             return false;
-        if (!TakeCardSlot(seat.m_nCardPlayed, held)) return false;
-        for (CardCode card : seat.m_aHand)
-            if (!TakeCardSlot(card, held)) return false;
-    }
-    // After a claim the history repeats the cards still held, so it is checked on its own.
-    CardSet played;
-    for (const SpadesTrick& trick : b.m_aTricks) {
+    for (const SpadesTrick& trick : b.m_aTricks)
         if (!InRange(trick.m_nLeader, -1, 3)) return false;
-        for (CardCode card : trick.m_aCards)
-            if (!TakeCardSlot(card, played)) return false;
+    return HoldsWholePack(b);
+}
+
+bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
+    const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
+    const int trickNumber = b.m_nTrickNumber;
+    // Before the deal every place is empty: the deal fills the hands.
+    if (trickNumber == 0) {
+        for (const SpadesSeat& seat : b.m_aSeats)
+            if (!AreSlotsEmpty(seat.m_aHand, SPADES_HAND_SIZE) || seat.m_nCardPlayed != EMPTY_CARD)
+                return false;
+        return true;
     }
+    CardPackCount<52> held(1);
+    int heldCount = 0;
+    int counts[SPADES_NUM_PLAYERS] = {};
+    for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
+        const SpadesSeat& seat = b.m_aSeats[s];
+        if (!TakePackedCards(held, seat.m_aHand, SPADES_HAND_SIZE, index, counts[s])) return false;
+        if (seat.m_nCardPlayed != EMPTY_CARD && !held.Take(index(seat.m_nCardPlayed))) return false;
+        counts[s] += seat.m_nCardPlayed != EMPTY_CARD;
+        heldCount += counts[s];
+    }
+    // The finished tricks: after a claim they hold the whole pack and the hands keep what they
+    // held; otherwise they hold what the hands and the table do not.
+    const bool claimed = trickNumber > SPADES_NUM_TRICKS && heldCount > 0;
+    CardPackCount<52> claimedPack(1);
+    CardPackCount<52>& played = claimed ? claimedPack : held;
+    for (int t = 1; t < trickNumber && t <= SPADES_NUM_TRICKS; t++) {
+        const SpadesTrick& trick = b.m_aTricks[t - 1];
+        if (!InRange(trick.m_nLeader, 0, 3)) return false;
+        for (CardCode card : trick.m_aCards)
+            if (!played.Take(index(card))) return false;
+    }
+    if (!played.IsWhole()) return false;
+    if (claimed) return true;
+    // Each seat holds, with its card on the table, one card for each trick still to play.
+    const int left = trickNumber > SPADES_NUM_TRICKS ? 0 : SPADES_NUM_TRICKS + 1 - trickNumber;
+    for (int count : counts)
+        if (count != left) return false;
+    if (trickNumber > SPADES_NUM_TRICKS) return true;
+    // The bids so far run from the dealer round; play starts once all four are in, the cards on
+    // the table from the leader round.
+    int bids = 0;
+    for (int n = 0, seat = b.m_nDealer; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
+        if (b.m_aSeats[seat].m_nBid == -1) break;
+        bids++;
+    }
+    int onTable = 0;
+    for (int n = 0, seat = b.m_nLeader; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
+        if (b.m_aSeats[seat].m_nCardPlayed == EMPTY_CARD) break;
+        onTable++;
+    }
+    for (const SpadesSeat& seat : b.m_aSeats) {
+        bids -= seat.m_nBid != -1;
+        onTable -= seat.m_nCardPlayed != EMPTY_CARD;
+    }
+    if (bids != 0 || onTable != 0) return false;
+    for (const SpadesSeat& seat : b.m_aSeats)
+        if (seat.m_nBid == -1 && (trickNumber > 1 || seat.m_nCardPlayed != EMPTY_CARD)) return false;
     return true;
 }
 

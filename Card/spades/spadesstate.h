@@ -77,9 +77,13 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, bid, flag, bag count or card out of range, a card twice in the hands and on the
-    // table or in the history, or a standings line without its end.
+    // number, bid, flag, bag count or card out of range, a pack not whole (HoldsWholePack), or a
+    // standings line without its end.
     static bool IsUsable(const SpadesStateBlock& b);
+    // The 52 cards lie in the hands, on the table and in the finished tricks, each once, as the
+    // trick number, the bids and the leader have it; after a claim the finished tricks hold them
+    // all and the hands keep what they held. Nothing is counted before the deal.
+    static bool HoldsWholePack(const SpadesStateBlock& b);
 };
 extern template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 

@@ -310,64 +310,11 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     }
 }
 
-// The 78 cards lie in the hands, on the table, in the chien, in the won piles and in the
-// poignee on show, each once; once the last trick is played (or claimed) they lie in the piles and the
-// chien, and once the hand is scored in the piles alone.
+// Every position of the flow is one a saved game may hold: the 78 cards whole and every seat,
+// counter and flag in range, in the live block and the hand's start.
 void TarotSelfPlay::CheckPack() {
-    const TarotStateBlock& live = m_pState->Live();
-    if (live.m_nTrickNumber == 0 || !m_result.error.empty()) return;
-    bool seen[TAROT_DECK_SIZE] = {};
-    int count = 0;
-    CardCode fault = EMPTY_CARD;
-    // The arrays are packed from the front: a card behind a gap goes uncounted, and is missed.
-    const auto take = [&](const CardCode* cards, int size) {
-        for (int i = 0; i < size; i++) {
-            const CardCode card = cards[i];
-            if (card == EMPTY_CARD) return;
-            const int index = TarotState::GetCardIndex(card);
-            if (index < 0 || seen[index]) {
-                if (fault == EMPTY_CARD) fault = card;
-                continue;
-            }
-            seen[index] = true;
-            count++;
-        }
-    };
-    const bool scored = live.m_bHandScored != 0;
-    const bool played = live.m_nTrickNumber > TAROT_NUM_TRICKS;
-    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
-        const TarotSeat& seat = live.m_aSeats[s];
-        take(seat.m_awWon, TAROT_DECK_SIZE);
-        if (played) continue;
-        take(seat.m_awHand, TAROT_HAND_SLOTS);
-        // A recorded trick lies in its winner's pile before the table is cleared.
-        if (!live.m_bTrickSwept) take(&seat.m_wCardPlayed, 1);
-        // A shown poignee stays listed after its cards go back to the hand.
-        if (live.m_nPhase == TAROT_PHASE_POIGNEE && s == live.m_nPoigneeSeat)
-            take(seat.m_awPoignee, TAROT_POIGNEE_SLOTS);
-    }
-    if (!scored) take(live.m_awChien, TAROT_CHIEN_SIZE);
-    if (fault != EMPTY_CARD)
-        ReportPackFault(fault);
-    else if (count != TAROT_DECK_SIZE)
-        Fail("the 78 cards are not all there");
-}
-
-// Where a card outside the deck or lying twice is.
-void TarotSelfPlay::ReportPackFault(CardCode card) {
-    const TarotStateBlock& live = m_pState->Live();
-    if (TarotState::GetCardIndex(card) < 0) {
-        Fail("a card outside the deck");
-        return;
-    }
-    std::string where;
-    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
-        const TarotSeat& seat = live.m_aSeats[s];
-        if (HasCard(seat.m_awHand, TAROT_HAND_SLOTS, card)) where += " hand" + std::to_string(s);
-        if (HasCard(seat.m_awWon, TAROT_DECK_SIZE, card)) where += " won" + std::to_string(s);
-        if (seat.m_wCardPlayed == card) where += " table" + std::to_string(s);
-        if (HasCard(seat.m_awPoignee, TAROT_POIGNEE_SLOTS, card)) where += " poignee" + std::to_string(s);
-    }
-    if (HasCard(live.m_awChien, TAROT_CHIEN_SIZE, card)) where += " chien";
-    Fail("a card lies twice: " + std::to_string(card) + where);
+    if (!m_result.error.empty()) return;
+    if (!TarotStateBlock::HoldsWholePack(m_pState->Live())) Fail("the 78 cards are not all there");
+    if (!TarotStateBlock::IsUsable(m_pState->Live()) || !TarotStateBlock::IsUsable(m_pState->HandStart()))
+        Fail("a position a saved game refuses");
 }

@@ -99,7 +99,6 @@ private:
     void Run(int saveStep, int32_t restSeed);
     bool MoveHuman();
     void CheckPack();
-    void ReportPackFault(CardCode card);
     void CheckFallbacks();
 
     TarotGameData m_options;

@@ -1,6 +1,5 @@
 #include "Card/tarot/tarotstate.h"
 
-#include <bitset>
 #include <cstring>
 
 #include "kivlib/platform/kivassert.h"
@@ -30,21 +29,15 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(2);
 }
 
-// A card slot of a saved block: empty, or a tarot card not yet in `seen` (when given).
-bool TakeTarotSlot(CardCode card, std::bitset<TAROT_DECK_SIZE>* seen) {
-    if (card == EMPTY_CARD) return true;
-    const int index = TarotState::GetCardIndex(card);
-    if (index < 0) return false;
-    if (!seen) return true;
-    if (seen->test(index)) return false;
-    seen->set(index);
-    return true;
+// A card slot of a saved block: empty, or a tarot card.
+bool IsTarotSlot(CardCode card) {
+    return card == EMPTY_CARD || TarotState::GetCardIndex(card) >= 0;
 }
 
 template <size_t N>
-bool AllTarotSlots(const CardCode (&cards)[N], std::bitset<TAROT_DECK_SIZE>* seen) {
+bool AllTarotSlots(const CardCode (&cards)[N]) {
     for (CardCode card : cards)
-        if (!TakeTarotSlot(card, seen)) return false;
+        if (!IsTarotSlot(card)) return false;
     return true;
 }
 
@@ -103,33 +96,51 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
     for (int32_t seat : {b.m_nEventSeat, b.m_nActiveSeat, b.m_nPoigneeSeat})
         if (!InRange(seat, -1, 3)) return false;
     if (!InRange(b.m_nPhase, 0, TAROT_PHASE_HANDOVER) || !InRange(b.m_nPoigneeLevel, 0, 3)) return false;
-    if (!AllTarotSlots(b.m_awOriginalChien, nullptr) || !AllTarotSlots(b.m_awTakerHand, nullptr) ||
-        !AllTarotSlots(b.m_awDeck, nullptr))
+    if (!AllTarotSlots(b.m_awOriginalChien) || !AllTarotSlots(b.m_awTakerHand) || !AllTarotSlots(b.m_awDeck))
         return false;
     for (const TarotTrick& trick : b.m_aTricks)
-        if (!InRange(trick.m_nLeader, -1, 3) || !AllTarotSlots(trick.m_awCards, nullptr)) return false;
+        if (!InRange(trick.m_nLeader, -1, 3) || !AllTarotSlots(trick.m_awCards)) return false;
     for (const auto& line : b.m_aszSummary)
         if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
     for (int32_t score : b.m_anHandScore)
         if (!InRange(score, -kSavedCountLimit, kSavedCountLimit)) return false;
-    // While a hand is in play each card lies in one place: a hand, a pile, the trick or the
-    // chien (a recorded trick lies in its winner's pile until the table is cleared). A claim and
-    // the scoring copy cards into piles, so a finished hand is not checked.
-    const bool inPlay = b.m_nTrickNumber <= TAROT_NUM_TRICKS && !b.m_bHandScored;
-    std::bitset<TAROT_DECK_SIZE> seen;
-    std::bitset<TAROT_DECK_SIZE>* owned = inPlay ? &seen : nullptr;
-    if (!AllTarotSlots(b.m_awChien, owned)) return false;
     for (const TarotSeat& seat : b.m_aSeats) {
         if (!InRange(seat.m_nScore, -kSavedCountLimit, kSavedCountLimit)) return false;
         if (!InRange(seat.m_cBid, TAROT_BID_NONE, TAROT_BID_GARDECONTRE) || !InRange(seat.m_nPoignee, -1, 3))
             return false;
         if (!IsStoredFlag(seat.m_bMisere) || !IsStoredFlag(seat.m_bChelem)) return false;
-        if (!AllTarotSlots(seat.m_awHand, owned) || !AllTarotSlots(seat.m_awWon, owned) ||
-            !TakeTarotSlot(seat.m_wCardPlayed, b.m_bTrickSwept ? nullptr : owned) ||
-            !AllTarotSlots(seat.m_awPoignee, nullptr))
+        if (!AllTarotSlots(seat.m_awHand) || !AllTarotSlots(seat.m_awWon) ||
+            !IsTarotSlot(seat.m_wCardPlayed) || !AllTarotSlots(seat.m_awPoignee))
             return false;
     }
-    return true;
+    if (!AllTarotSlots(b.m_awChien)) return false;
+    return HoldsWholePack(b);
+}
+
+bool TarotStateBlock::HoldsWholePack(const TarotStateBlock& b) {
+    const auto index = [](CardCode card) { return TarotState::GetCardIndex(card); };
+    // Before the deal the hand is dealt from the shuffled deck.
+    if (b.m_nTrickNumber == 0) {
+        CardPackCount<TAROT_DECK_SIZE> deck(1);
+        return deck.TakeAll(b.m_awDeck, TAROT_DECK_SIZE, index);
+    }
+    CardPackCount<TAROT_DECK_SIZE> pack(1);
+    int count = 0;
+    const bool played = b.m_nTrickNumber > TAROT_NUM_TRICKS;
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat& seat = b.m_aSeats[s];
+        if (!TakePackedCards(pack, seat.m_awWon, TAROT_DECK_SIZE, index, count)) return false;
+        if (played) continue;
+        if (!TakePackedCards(pack, seat.m_awHand, TAROT_HAND_SLOTS, index, count)) return false;
+        // A recorded trick lies in its winner's pile before the table is cleared.
+        if (!b.m_bTrickSwept && !TakePackedCards(pack, &seat.m_wCardPlayed, 1, index, count)) return false;
+        // A shown poignee stays listed after its cards go back to the hand.
+        if (b.m_nPhase == TAROT_PHASE_POIGNEE && s == b.m_nPoigneeSeat &&
+            !TakePackedCards(pack, seat.m_awPoignee, TAROT_POIGNEE_SLOTS, index, count))
+            return false;
+    }
+    if (!b.m_bHandScored && !TakePackedCards(pack, b.m_awChien, TAROT_CHIEN_SIZE, index, count)) return false;
+    return count == TAROT_DECK_SIZE && pack.IsWhole();
 }
 
 TarotState::TarotState(CardGameHost* host) : m_pHost(host) {}

@@ -159,9 +159,14 @@ struct TarotStateBlock : CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, phase, bid, flag, event or card out of range, a scoring line without its end, or,
-    // while a hand is in play, a card held twice.
+    // number, phase, bid, flag, event or card out of range, a scoring line without its end, or a
+    // pack not whole (HoldsWholePack).
     static bool IsUsable(const TarotStateBlock& b);
+    // The 78 cards lie in the hands, on the table, in the chien, in the won piles and in the
+    // poignee on show, each once, every array packed from the front; once the last trick is
+    // played (or claimed) in the piles and the chien, and once the hand is scored in the piles
+    // alone. Before the deal the shuffled deck holds them.
+    static bool HoldsWholePack(const TarotStateBlock& b);
 };
 extern template struct CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>;
 

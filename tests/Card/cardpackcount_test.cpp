@@ -31,3 +31,17 @@ TEST(CardPackCount, StandardIndexesCoverTheFiftyTwoCardsWithAcesLowOrHigh) {
     EXPECT_EQ(StandardCardIndex(MakeCard(5, TAROT_TRUMPS)), -1);
     EXPECT_EQ(StandardCardIndex(EMPTY_CARD), -1);
 }
+
+TEST(CardPackCount, APackedArrayIsCardsOfThePackOnceThenEmptySlots) {
+    const auto index = [](CardCode card) { return StandardCardIndex(card); };
+    const CardCode two = MakeCard(2, CLUBS), three = MakeCard(3, CLUBS);
+    CardPackCount<52> pack(1);
+    const CardCode whole[4] = {two, three, EMPTY_CARD, EMPTY_CARD};
+    EXPECT_EQ(CheckPackedCards(whole, 4, &pack, index), 2);
+    EXPECT_EQ(CheckPackedCards(whole, 4, &pack, index), -1) << "each card taken once";
+    EXPECT_EQ(CheckPackedCards(whole, 4, static_cast<CardPackCount<52>*>(nullptr), index), 2);
+    const CardCode gap[3] = {two, EMPTY_CARD, three};
+    EXPECT_EQ(CheckPackedCards(gap, 3, static_cast<CardPackCount<52>*>(nullptr), index), -1);
+    const CardCode foreign[2] = {MakeCard(ACEHIGH, CLUBS), EMPTY_CARD};
+    EXPECT_EQ(CheckPackedCards(foreign, 2, static_cast<CardPackCount<52>*>(nullptr), index), -1);
+}

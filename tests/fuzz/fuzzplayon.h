@@ -1,9 +1,10 @@
 // The checks the harnesses of a game's stored data share: a saved game the game accepts, as the
-// game writes it, saves back the same bytes and plays on to its end through its self-play
-// without breaking a rule; a profile block reads into values that save back and read again
-// unchanged.
+// game writes it (or as a restore of it saves), saves back the same bytes and plays on to its end
+// through its self-play without breaking a rule; a profile block reads into values that save
+// back and read again unchanged.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,29 @@ void RequireSameBytes(const std::vector<uint8_t>& block) {
     std::vector<uint8_t> again(block.size(), 0);
     if (!record.Write(again.data(), again.size()) || again != block)
         Finding("an accepted block saves other bytes");
+}
+
+// The input's bytes, zero-filled past their end to `blockSize`.
+inline std::vector<uint8_t> AsBlock(const uint8_t* data, size_t size, size_t blockSize) {
+    std::vector<uint8_t> block(blockSize, 0);
+    std::memcpy(block.data(), data, std::min(size, blockSize));
+    return block;
+}
+
+// `save(bytes)` writes what `restore(bytes)` read: the block restored from the first save saves
+// the same bytes again, so a game saved after a restore can be restored.
+template <class Restore, class Save>
+void RequireStableSave(const std::vector<uint8_t>& block, Restore restore, Save save) {
+    std::vector<uint8_t> once(block.size()), twice(block.size());
+    if (!restore(block) || !save(once)) std::abort();
+    if (!restore(once) || !save(twice)) {
+        std::fprintf(stderr, "a restored game saves a block its own check refuses\n");
+        std::abort();
+    }
+    if (once != twice) {
+        std::fprintf(stderr, "a restored game saves other bytes each time\n");
+        std::abort();
+    }
 }
 
 // A self-play's result: the game ended without an error.

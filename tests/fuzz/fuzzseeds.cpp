@@ -12,10 +12,14 @@
 
 #include "Card/bridge/bridgegamedata.h"
 #include "Card/bridge/bridgestate.h"
+#include "Card/canasta/canastaselfplay.h"
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsstate.h"
+#include "Card/cribbage/cribbageselfplay.h"
+#include "Card/cribbage/older/cribsaverecord.h"
 #include "Card/crook/crookselfplay.h"
+#include "Card/gin/ginselfplay.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/hearts/heartsgamedata.h"
@@ -24,6 +28,9 @@
 #include "Card/memorymatch/memoryselfplay.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokersaveblock.h"
+#include "Card/rummy500/rummyselfplay.h"
 #include "Card/spaceflight/spaceflightselfplay.h"
 #include "Card/spite/spiteselfplay.h"
 #include "Card/war/warselfplay.h"
@@ -295,7 +302,50 @@ void SeedFamilyGames() {
     Seed("memorymatch", "profile", WithSelector(1, OptionBlock<MemoryGameData>(MEMORY_GAME_DATA_SIZE)));
 }
 
+// Poker, Gin, Rummy 500, Canasta and both Cribbage tables: saved games their self-play wrote
+// part way through, and the option blocks.
+void SeedPlayedTables() {
+    PokerSaveBlock poker;
+    for (int seat = 0; seat < 4; seat++) poker.alBankrolls[seat] = 5000 - 1000 * seat;
+    std::vector<uint8_t> bytes(POKER_SAVE_BLOCK_SIZE);
+    poker.Write(bytes.data(), bytes.size());
+    Seed("poker", "table", WithSelector(0, bytes));
+    Seed("poker", "profile", WithSelector(1, OptionBlock<PokerGameData>(POKER_GAME_DATA_SIZE)));
+
+    for (int step : {3, 60, 400}) {
+        const std::string name = std::to_string(step);
+        Seed("gin", name, WithSelector(0, GinSelfPlay(GinGameData()).PlayMatch(5, step, 6).saved));
+        Seed("rummy500", name, WithSelector(0, RummySelfPlay(RummyGameData()).PlayGame(5, step, 6).saved));
+        Seed("canasta", name,
+             WithSelector(0, CanastaSelfPlay(CanastaSettings()).PlayGame(5, step * 4, 6).saved));
+        Seed(
+            "cribbage", name,
+            WithSelector(
+                0,
+                CribbageSelfPlay(CribbageGameData(), CribbageSelfPlayOptions()).PlayGames(5, step, 6).saved));
+    }
+    Seed("gin", "profile", WithSelector(1, OptionBlock<GinGameData>(GIN_GAME_DATA_SIZE)));
+    Seed("rummy500", "profile", WithSelector(1, OptionBlock<RummyGameData>(RUMMY_GAME_DATA_SIZE)));
+    Seed("canasta", "profile", WithSelector(1, OptionBlock<CanastaSettings>(CANASTA_GAME_DATA_SIZE)));
+    Seed("cribbage", "profile", WithSelector(2, OptionBlock<CribbageGameData>(CRIBBAGE_GAME_DATA_SIZE)));
+
+    // The older table's record of a hand just dealt: six cards each, the pack in order.
+    CribSaveRecord older;
+    older.nDealer = 0;
+    for (int i = 0; i < 52; i++) older.cards[i] = static_cast<uint8_t>((i % 13 + 1) | (i / 13) << 4);
+    for (int i = 0; i < 6; i++) {
+        older.handCards[0][i] = static_cast<int8_t>(i);
+        older.handCards[1][i] = static_cast<int8_t>(6 + i);
+    }
+    std::vector<uint8_t> record(CRIB_SAVE_RECORD_SIZE);
+    older.Write(record.data());
+    Seed("cribbage", "older", WithSelector(1, record));
+}
+
 }  // namespace
+
+// In fuzzseeds_trick.cpp: the trick games' first corpora.
+void SeedTrickGames(const fs::path& out);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -322,8 +372,12 @@ int main(int argc, char** argv) {
         Seed("gameblock", "gofish" + std::to_string(steps), WithSelector(2, GoFishBlock(steps)));
     Seed("gameblock", "oldmaid", WithSelector(3, OldMaidBlock()));
 
+    SeedTrickGames(g_out);
+
     Seed("bridge", "dealt", WithSelector(0, BridgeBlock()));
     Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
+
+    SeedPlayedTables();
 
     Seed("savedgame", "hearts", SavedGame(OptionBlock<HeartsGameData>(HEARTS_GAME_DATA_SIZE), hearts));
     Seed("savedgame", "crazy", SavedGame(OptionBlock<CrazyGameData>(CRAZY_GAME_DATA_SIZE), CrazyBlock()));

@@ -40,6 +40,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 run_one() {
     local name=$1 max_len=4096
     case $name in archive | sprite | ogg) max_len=65536 ;; savedgame) max_len=140000 ;; truetype) max_len=1048576 ;; esac
+    # Harnesses whose saved games pass the default length.
+    case $name in canasta | spades | pitch | tarot | euchre | skat) max_len=8192 ;; pinochle) max_len=28000 ;; esac
     mkdir -p "$corpus/$name" "$build/findings/$name"
     local status=0
     (cd "$build/findings/$name" &&

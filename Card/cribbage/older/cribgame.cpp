@@ -909,6 +909,7 @@ void Cribbage_Game::RestoreState() {
     data.m_nOlderTrack = static_cast<uint8_t>(s.options[4]);
     data.m_bSevenGameMatch = static_cast<uint8_t>(s.options[5]);
     data.m_bQuickCount = static_cast<uint8_t>(s.options[6]);
+    data.Validate();
     StoreSettings(data);
     SaveProfile();
     for (int i = 0; i < m_pDeck->Size() && i < 52; i++) m_pDeck->GetCard(i)->SetPackedCard(s.cards[i]);

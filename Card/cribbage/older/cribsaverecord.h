@@ -45,6 +45,10 @@ struct CribSaveRecord {
 
     void Write(uint8_t* data) const;
     void Read(const uint8_t* data);
-    // A block of the record's size.
-    static bool Accepts(const uint8_t* data, size_t size) { return data && size == CRIB_SAVE_RECORD_SIZE; }
+    // False for a record the table cannot play on from: a seat, count, score, card index, skill or
+    // option out of range, the 52 packed cards not the pack once each, or a card index in two
+    // places.
+    bool IsUsable() const;
+    // A block of the record's size holding a usable record.
+    static bool Accepts(const uint8_t* data, size_t size);
 };

@@ -2,6 +2,8 @@
 // restore that refuses a damaged position; the saved copy the flow keeps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Card/canasta/canastastate.h"
@@ -181,11 +183,30 @@ TEST_F(CanastaBlockTest, ADamagedPositionIsRefused) {
 
 TEST(CanastaBlock, AnEmptyTableBetweenHandsIsAcceptedAndOneCardShortIsNot) {
     CanastaState state;
-    StartTable(state);
+    state.Init();
     std::vector<uint8_t> bytes(CANASTA_POSITION_SIZE);
     state.UpdateSavedPosition(false);
     ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
     EXPECT_TRUE(CanastaState().ReadSavedGame(bytes.data(), bytes.size()));
+    // An empty table that a new hand does not leave: the up card settled, a flag of the last
+    // hand, the seat to play not the dealer's left.
+    const std::vector<std::pair<const char*, std::function<void(CanastaPosition&)>>> damages = {
+        {"up card settled", [](CanastaPosition& p) { p.m_bUpCardSettled = 1; }},
+        {"a seat has drawn", [](CanastaPosition& p) { p.m_aSeats[2].m_bHasDrawn = 1; }},
+        {"partner answered", [](CanastaPosition& p) { p.m_aSeats[1].m_nPartnerAnswer = 0; }},
+        {"frozen take rank", [](CanastaPosition& p) { p.m_nFrozenTakeRank = 0; }},
+        {"minimum meld", [](CanastaPosition& p) { p.m_anMinimumMeld[1] = 120; }},
+        {"seat to play", [](CanastaPosition& p) { p.m_nCurrentPlayer = p.m_nDealer; }},
+        {"score at the target", [](CanastaPosition& p) { p.m_anScore[0] = CANASTA_GAME_TARGET; }},
+    };
+    for (const auto& [what, change] : damages) {
+        CanastaPosition p = state.Live();
+        change(p);
+        std::vector<uint8_t> damaged(CANASTA_POSITION_SIZE);
+        ASSERT_TRUE(p.Write(damaged.data(), damaged.size()));
+        EXPECT_FALSE(CanastaState().ReadSavedGame(damaged.data(), damaged.size())) << what;
+    }
+    StartTable(state);
     SetHand(state, 0, "5C");
     state.UpdateSavedPosition(false);
     ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));

@@ -86,6 +86,25 @@ CribbageGameState FilledRecord() {
     b.m_aShade[7][1] = 321;
     b.m_aShadePriority[0] = 12;
     b.m_aShadeShown[7] = 1;
+    // The cards placed nowhere else fill the deck's free slots: the pack is whole.
+    bool placed[52] = {};
+    const auto place = [&](CardCode card) {
+        if (StandardCardIndex(card) >= 0) placed[StandardCardIndex(card)] = true;
+    };
+    for (const CribbagePlayerState& p : b.players)
+        for (CardCode card : p.m_aHand) place(card);
+    for (CardCode card : b.m_aCrib) place(card);
+    for (CardCode card : b.m_aCribSelection) place(card);
+    for (CardCode card : b.m_aPlayed) place(card);
+    for (CardCode card : b.m_aDeck) place(card);
+    int slot = 1;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = 1; rank <= KING; rank++) {
+            const CardCode card = MakeCard(rank, suit);
+            if (placed[StandardCardIndex(card)]) continue;
+            while (b.m_aDeck[slot] != EMPTY_CARD) slot++;
+            b.m_aDeck[slot] = card;
+        }
     return b;
 }
 

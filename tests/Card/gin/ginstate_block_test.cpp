@@ -97,11 +97,27 @@ TEST(GinStateBlock, ThePositionRoundTripsAtItsOffsets) {
         EXPECT_EQ(Int32At(bytes, record + 212), 4 + seat);
     }
 
+    // Read back field by field (no play reaches these values), the layout writes the same bytes.
     GinStateBlock read;
-    ASSERT_TRUE(read.Read(bytes.data(), bytes.size()));
+    ByteReader reader(bytes.data(), bytes.size());
+    GinStateBlock::Transfer(reader, read);
+    ASSERT_TRUE(reader.Ok());
     std::vector<uint8_t> again(GIN_STATE_BLOCK_SIZE);
     ASSERT_TRUE(read.Write(again.data(), again.size()));
     EXPECT_EQ(again, bytes);
+}
+
+// A dealt position play reaches: South holds eleven cards after its draw.
+GinStateBlock Playable() {
+    GinState state;
+    StartHand(state, 1, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "QS KS",
+              "JD QD KD", 5);
+    FillStock(state, 0);
+    GinStateBlock b = state.Block();
+    b.m_nCurrentPlayer = 0;
+    b.m_aPlayers[0].m_aKnownCards[0] = CardOf("JC");
+    b.m_aPlayers[1].m_aDiscardHistory[0] = CardOf("KD");
+    return b;
 }
 
 TEST(GinStateBlock, AFreshAndAnUndealtPositionAreUsable) {
@@ -115,7 +131,7 @@ TEST(GinStateBlock, AFreshAndAnUndealtPositionAreUsable) {
 }
 
 TEST(GinStateBlock, ADamagedPositionIsRefusedAndChangesNothing) {
-    const GinStateBlock good = Marked();
+    const GinStateBlock good = Playable();
     const std::vector<std::pair<const char*, std::function<void(GinStateBlock&)>>> damage = {
         {"dealer 2", [](GinStateBlock& b) { b.m_nDealer = 2; }},
         {"seat to play -1", [](GinStateBlock& b) { b.m_nCurrentPlayer = -1; }},
@@ -125,7 +141,13 @@ TEST(GinStateBlock, ADamagedPositionIsRefusedAndChangesNothing) {
         {"knocker 2", [](GinStateBlock& b) { b.m_nKnocker = 2; }},
         {"remark 1", [](GinStateBlock& b) { b.m_nCommentEvent = 1; }},
         {"flag 2", [](GinStateBlock& b) { b.m_bHandScored = 2; }},
-        {"negative total", [](GinStateBlock& b) { b.m_aPlayers[1].m_nMatchTotal = -5; }},
+        {"total past the limit",
+         [](GinStateBlock& b) { b.m_aPlayers[1].m_nMatchTotal = -kGinMatchTotalLimit - 1; }},
+        {"hands won past the total", [](GinStateBlock& b) { b.m_aPlayers[0].m_nHandsWon = 1; }},
+        {"eleven cards each",
+         [](GinStateBlock& b) {
+             AddCard(b.m_aPlayers[1].m_aHand, GIN_HAND_SIZE, PopLastCard(b.m_aStock, GIN_PILE_SIZE));
+         }},
         {"knock target 11", [](GinStateBlock& b) { b.m_aPlayers[0].m_nKnockTarget = 11; }},
         {"rank 14", [](GinStateBlock& b) { b.m_aPlayers[0].m_aHand[3] = MakeCard(14, CLUBS); }},
         {"suit 5", [](GinStateBlock& b) { b.m_aStock[0] = MakeCard(2, 5); }},
@@ -154,6 +176,12 @@ TEST(GinStateBlock, ADamagedPositionIsRefusedAndChangesNothing) {
         EXPECT_FALSE(state.ReadSavedGame(bytes.data(), bytes.size())) << what;
         EXPECT_EQ(state.Block().m_nMatchNumber, before.m_nMatchNumber) << what;
     }
+    // A game's winner may stand below zero: the scoring reaches it.
+    GinStateBlock below = good;
+    below.m_aPlayers[1].m_nMatchTotal = -300;
+    std::vector<uint8_t> belowBytes(GIN_STATE_BLOCK_SIZE);
+    ASSERT_TRUE(below.Write(belowBytes.data(), belowBytes.size()));
+    EXPECT_TRUE(GinStateBlock::Accepts(belowBytes.data(), belowBytes.size()));
     GinState state;
     EXPECT_FALSE(state.ReadSavedGame(goodBytes.data(), GIN_STATE_BLOCK_SIZE - 1));
     EXPECT_FALSE(state.ReadSavedGame(nullptr, GIN_STATE_BLOCK_SIZE));

@@ -86,7 +86,7 @@ TEST(GinGrouping, TheQuestionsOnAGroupingFindItsMeldsAndDeadwood) {
     EXPECT_TRUE(GinState::IsSpareCard(g, CardOf("2D")));
     EXPECT_FALSE(GinState::IsSpareCard(g, CardOf("5H")));
     EXPECT_TRUE(GinState::FindGroupOfSize(g, 4, &start));
-    EXPECT_EQ(GinState::GroupSize(g + start), 4);
+    EXPECT_EQ(GinState::GroupSize(g, start), 4);
     EXPECT_FALSE(GinState::FindGroupOfSize(g, 5, &start));
 }
 

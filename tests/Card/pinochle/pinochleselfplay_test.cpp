@@ -208,6 +208,39 @@ TEST(PinochleSelfPlayTest, TheTablesComputerPlayersFinishAGameOfEveryVariation) 
     }
 }
 
+// Each game of every variation and skill saved at a few steps: the save restores and plays on
+// to the end with every rule kept.
+void SaveAndResume(int games, int32_t firstSeed) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
+        for (int skill = 1; skill <= 3; ++skill) {
+            PinochleGameData options;
+            options.m_nGameType = type;
+            options.m_nSkillLevel = skill;
+            for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
+                const PinochleSelfPlayResult whole = PinochleSelfPlay(options).PlayGame(seed);
+                ASSERT_TRUE(whole.finished) << whole.error;
+                for (int k = 1; k <= 3; ++k) {
+                    const int step = (seed * 7919 + k * 1000) % 3000;
+                    const PinochleSelfPlayResult saved = PinochleSelfPlay(options).PlayGame(seed, step);
+                    ASSERT_TRUE(saved.finished) << saved.error;
+                    if (saved.saved.empty()) continue;
+                    const PinochleSelfPlayResult resumed =
+                        PinochleSelfPlay(options).ResumeGame(saved.saved, seed);
+                    ASSERT_TRUE(resumed.finished)
+                        << resumed.error << " type " << type << " seed " << seed << " step " << step;
+                }
+            }
+        }
+}
+
+TEST(PinochleSelfPlayTest, AGameSavedAtAStepRestoresAndPlaysOn) {
+    SaveAndResume(1, 1);
+}
+
+TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtManyStepsPlayOn) {
+    SaveAndResume(10, 300);
+}
+
 // Every seed plays a game of its own: building a table never restarts the generator.
 TEST(PinochleSelfPlayTest, FortySeedsPlayFortyDifferentGames) {
     PinochleGameData options;

@@ -96,11 +96,9 @@ TEST(PitchStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
     EXPECT_EQ(bytes[382], 0);
     EXPECT_EQ(bytes[383], 0);
 
+    // The fields filled are a layout, not a position play reaches: the reader refuses them.
     PitchStateBlock back;
-    ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
-    std::vector<uint8_t> again(PITCH_STATE_BLOCK_SIZE);
-    ASSERT_TRUE(back.Write(again.data(), again.size()));
-    EXPECT_EQ(again, bytes);
+    EXPECT_FALSE(back.Read(bytes.data(), bytes.size()));
 }
 
 TEST(PitchStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {

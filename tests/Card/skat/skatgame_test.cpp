@@ -228,6 +228,23 @@ TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
     }
 }
 
+// Games of every mix saved part way: each save restores and plays on to the same end.
+TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedPartWayPlayOnTheSame) {
+    for (int mix = 0; mix < kMixes; mix++)
+        for (int game = 0; game < 6; game++) {
+            const SkatGameData options = OptionsOf(mix);
+            const int32_t seed = 1000 * mix + game + 7;
+            SkatSelfPlay whole(options, StandInFor(options));
+            const SkatSelfPlayResult played = whole.PlayGame(seed, 15 * game + 3);
+            ASSERT_EQ(played.error, "") << "mix " << mix << " seed " << seed;
+            if (played.saved.empty()) continue;
+            SkatSelfPlay resumed(options, StandInFor(options));
+            const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, 15 * game + 4);
+            ASSERT_EQ(rest.error, "") << "mix " << mix << " seed " << seed;
+            EXPECT_EQ(rest.final, played.final) << "mix " << mix << " seed " << seed;
+        }
+}
+
 // A thousand games for each mix, in three runs of their own.
 TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfSixHands) {
     PlayMixes(1000, 0);

@@ -2,6 +2,7 @@
 // records and the profile block of game 12, pinned byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -113,17 +114,46 @@ TEST(SkatStateRecordTest, TheLiveRecordHasItsFieldsAtTheirOffsetsAndRoundTrips) 
     for (size_t pad : {1, 2, 3, 14, 15, 34, 35, 42, 43, 49, 50, 51, 57, 58, 59})
         EXPECT_EQ(bytes[pad], 0) << pad;
 
+    // The fields filled are a layout, not a position play reaches: the reader refuses them.
     SkatStateRecord back;
-    ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
-    std::vector<uint8_t> again(SKAT_RECORD_SIZE);
-    ASSERT_TRUE(back.Write(again.data(), again.size()));
-    EXPECT_EQ(again, bytes);
+    EXPECT_FALSE(back.Read(bytes.data(), bytes.size()));
+}
+
+// The cards of the pack not yet in the record go to the hands' free places, each hand packed
+// from the front: the record holds the whole pack.
+void CompletePack(SkatStateRecord& r) {
+    const auto holds = [&](CardCode card) {
+        for (CardCode c : r.m_skat)
+            if (c == card) return true;
+        for (const SkatPlayerRecord& p : r.m_players)
+            for (int i = 0; i < SKAT_HAND_SLOTS; i++)
+                if (p.m_hand[i] == card || (i < SKAT_NUM_TRICKS && p.m_playedCard[i] == card)) return true;
+        return false;
+    };
+    for (SkatPlayerRecord& p : r.m_players) {
+        int to = 0;
+        for (CardCode card : p.m_hand)
+            if (card != EMPTY_CARD) p.m_hand[to++] = card;
+        while (to < SKAT_HAND_SLOTS) p.m_hand[to++] = EMPTY_CARD;
+    }
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
+            const CardCode card = MakeCard(rank, suit);
+            if (holds(card)) continue;
+            for (SkatPlayerRecord& p : r.m_players) {
+                CardCode* free = std::find(p.m_hand, p.m_hand + SKAT_HAND_SLOTS, EMPTY_CARD);
+                if (free == p.m_hand + SKAT_HAND_SLOTS) continue;
+                *free = card;
+                break;
+            }
+        }
 }
 
 TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
     SkatStateRecord good = FilledRecord();
     good.m_players[1].m_hand[11] = EMPTY_CARD;
     good.m_players[1].m_hand[0] = CardOf("QC");
+    CompletePack(good);
     std::vector<uint8_t> bytes(SKAT_RECORD_SIZE);
     ASSERT_TRUE(good.Write(bytes.data(), bytes.size()));
     ASSERT_TRUE(SkatStateRecord().Read(bytes.data(), bytes.size()));

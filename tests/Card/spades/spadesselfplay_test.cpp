@@ -82,14 +82,16 @@ TEST_F(SpadesSelfPlayTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(row.transcript, a.transcript);
 }
 
-TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
-    uint32_t pick = 12345;
-    for (int seed = 1; seed <= 12; seed++) {
-        const SpadesSelfPlayResult whole = SpadesSelfPlay(SpadesGameData()).PlayGame(seed);
+// Games of the options saved at a step picked from each seed: the save restores to the same bytes
+// and plays on the same way to the same end.
+void SaveAndResume(const SpadesGameData& options, int firstSeed, int games) {
+    uint32_t pick = 12345u + static_cast<uint32_t>(firstSeed);
+    for (int seed = firstSeed; seed < firstSeed + games; seed++) {
+        const SpadesSelfPlayResult whole = SpadesSelfPlay(options).PlayGame(seed);
         ASSERT_TRUE(whole.finished) << whole.error;
         pick = pick * 1103515245u + 12345u;
         const int step = 1 + static_cast<int>((pick >> 8) % static_cast<uint32_t>(whole.steps - 1));
-        const SpadesSelfPlayResult saved = SpadesSelfPlay(SpadesGameData()).PlayGame(seed, step, seed + 1000);
+        const SpadesSelfPlayResult saved = SpadesSelfPlay(options).PlayGame(seed, step, seed + 1000);
         ASSERT_TRUE(saved.finished) << saved.error;
         ASSERT_EQ(saved.saved.size(), SPADES_SAVED_GAME_SIZE) << "step " << step;
 
@@ -100,12 +102,25 @@ TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTh
         EXPECT_EQ(again, saved.saved) << "seed " << seed << " step " << step;
 
         const SpadesSelfPlayResult resumed =
-            SpadesSelfPlay(SpadesGameData()).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
+            SpadesSelfPlay(options).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
         ASSERT_TRUE(resumed.finished) << resumed.error;
         EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
         EXPECT_EQ(resumed.scores[0], saved.scores[0]);
         EXPECT_EQ(resumed.scores[1], saved.scores[1]);
     }
+}
+
+TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
+    SaveAndResume(SpadesGameData(), 1, 12);
+}
+
+TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixSavedAtAnyStepPlayOnTheSameWay) {
+    for (const OptionMix& mix : AllMixes())
+        for (int skill = 1; skill <= 3; skill++) {
+            SpadesGameData options = Options(mix);
+            options.m_nSkillLevel = skill;
+            SaveAndResume(options, 100 * skill, 8);
+        }
 }
 
 }  // namespace spadesselfplay_tests

@@ -105,11 +105,9 @@ TEST(SpadesStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
     EXPECT_EQ(bytes[kSeats + 96 + 31], 0);
     for (size_t pad : {13, 14, 15, 26, 27}) EXPECT_EQ(bytes[pad], 0) << pad;
 
+    // The fields filled are a layout, not a position play reaches: the reader refuses them.
     SpadesStateBlock back;
-    ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
-    std::vector<uint8_t> again(SPADES_STATE_BLOCK_SIZE);
-    ASSERT_TRUE(back.Write(again.data(), again.size()));
-    EXPECT_EQ(again, bytes);
+    EXPECT_FALSE(back.Read(bytes.data(), bytes.size()));
 }
 
 TEST(SpadesStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {

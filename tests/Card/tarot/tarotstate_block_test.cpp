@@ -122,11 +122,9 @@ TEST(TarotStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
     EXPECT_EQ(Int32At(bytes, kHandScore), -138);
     EXPECT_EQ(Int32At(bytes, kHandScore + 12), 46);
 
+    // The fields filled are a layout, not a position play reaches: the reader refuses them.
     TarotStateBlock back;
-    ASSERT_TRUE(back.Read(bytes.data(), bytes.size()));
-    std::vector<uint8_t> again(TAROT_STATE_BLOCK_SIZE);
-    ASSERT_TRUE(back.Write(again.data(), again.size()));
-    EXPECT_EQ(again, bytes);
+    EXPECT_FALSE(back.Read(bytes.data(), bytes.size()));
 }
 
 TEST(TarotStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {

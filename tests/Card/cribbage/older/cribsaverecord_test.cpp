@@ -85,6 +85,12 @@ TEST(CribSaveRecordTest, WriteReadWriteIsIdentical) {
     read.Read(first.data());
     read.Write(second.data());
     EXPECT_EQ(first, second);
+    // The sample's options and North's pegs lie past their ranges: no table wrote it.
+    EXPECT_FALSE(CribSaveRecord::Accepts(first.data(), first.size()));
+    CribSaveRecord usable = Sample();
+    for (int8_t& option : usable.options) option = 0;
+    for (int8_t& peg : usable.pegValue[1]) peg = -1;
+    usable.Write(first.data());
     EXPECT_TRUE(CribSaveRecord::Accepts(first.data(), first.size()));
     EXPECT_FALSE(CribSaveRecord::Accepts(first.data(), first.size() - 1));
     EXPECT_FALSE(CribSaveRecord::Accepts(nullptr, first.size()));

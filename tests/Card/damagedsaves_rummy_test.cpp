@@ -1,0 +1,284 @@
+// Damaged saves of Poker, Gin, Rummy 500, Canasta and both Cribbage tables restored through the
+// shell: a card twice, a card missing, a seat or stage out of range and a counter at its type's
+// limit are each refused with the one damaged-save message, the restore answers false and the
+// table and the profile stay as they were; the good block the rows start from restores.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Card/canasta/canastagamedata.h"
+#include "Card/canasta/canastaselfplay.h"
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbageselfplay.h"
+#include "Card/cribbage/older/cribgame.h"
+#include "Card/cribbage/older/cribsaverecord.h"
+#include "Card/gin/ginselfplay.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokersaveblock.h"
+#include "Card/rummy500/rummyselfplay.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/stringlookup.h"
+#include "shell/gamesaver.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "tests/Card/testsignin.h"
+#include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/savedialogstandin.h"
+
+namespace damagedsaves_rummy_tests {
+
+using dravo_test::Headless;
+
+using Bytes = std::vector<uint8_t>;
+
+struct Row {
+    const char* what;
+    std::function<Bytes(const Bytes& good)> damage;
+};
+
+struct Game {
+    const char* name;
+    int number;
+    size_t optionsSize;
+    std::function<Bytes()> good;
+    std::vector<Row> rows;
+};
+
+// The good block read, changed and written again: a block with one field damaged.
+template <class Block, class Change>
+Row Changed(const char* what, Change change) {
+    return {what, [change](const Bytes& good) {
+                Block block;
+                EXPECT_TRUE(block.Read(good.data(), good.size()));
+                change(block);
+                Bytes bytes(good.size());
+                block.Write(bytes.data(), bytes.size());
+                return bytes;
+            }};
+}
+
+Row Filled(const char* what, uint8_t value) {
+    return {what, [value](const Bytes& good) { return Bytes(good.size(), value); }};
+}
+
+// The last card of a packed array taken away.
+template <size_t N>
+void DropLast(CardCode (&cards)[N]) {
+    const int n = CountPackedCards(cards, static_cast<int>(N));
+    if (n > 0) cards[n - 1] = EMPTY_CARD;
+}
+
+Bytes PokerGood() {
+    PokerSaveBlock block;
+    for (int seat = 0; seat < 4; seat++) block.alBankrolls[seat] = 5000;
+    Bytes bytes(POKER_SAVE_BLOCK_SIZE);
+    block.Write(bytes.data(), bytes.size());
+    return bytes;
+}
+
+CribSaveRecord OlderRecord(const Bytes& bytes) {
+    CribSaveRecord record;
+    record.Read(bytes.data());
+    return record;
+}
+
+Row OlderChanged(const char* what, std::function<void(CribSaveRecord&)> change) {
+    return {what, [change](const Bytes& good) {
+                CribSaveRecord record = OlderRecord(good);
+                change(record);
+                Bytes bytes = good;
+                record.Write(bytes.data());
+                return bytes;
+            }};
+}
+
+// A hand just dealt at the older table: six cards each, the pack in order.
+Bytes OlderGood() {
+    CribSaveRecord record;
+    record.nDealer = 0;
+    for (int i = 0; i < 52; i++) record.cards[i] = static_cast<uint8_t>((i % 13 + 1) | (i / 13) << 4);
+    for (int i = 0; i < 6; i++) {
+        record.handCards[0][i] = static_cast<int8_t>(i);
+        record.handCards[1][i] = static_cast<int8_t>(6 + i);
+    }
+    Bytes bytes(CRIB_SAVE_RECORD_SIZE);
+    record.Write(bytes.data());
+    return bytes;
+}
+
+std::vector<Game> GameCases() {
+    return {
+        {"Poker",
+         POKER_GAME_NUMBER,
+         POKER_GAME_DATA_SIZE,
+         PokerGood,
+         {
+             Changed<PokerSaveBlock>("a bankroll past what play reaches",
+                                     [](PokerSaveBlock& b) {
+                                         b.alBankrolls[0] = 2147483000;
+                                         b.alBankrolls[1] = 5000;
+                                     }),
+             Changed<PokerSaveBlock>("the dealer at no seat", [](PokerSaveBlock& b) { b.shDealer = 9; }),
+             Changed<PokerSaveBlock>("the dealer at an empty seat",
+                                     [](PokerSaveBlock& b) { b.shDealer = 6; }),
+             Changed<PokerSaveBlock>("hands played at the limit",
+                                     [](PokerSaveBlock& b) { b.nHandsPlayed = INT32_MAX; }),
+             Changed<PokerSaveBlock>("more hands than a 25-hand game",
+                                     [](PokerSaveBlock& b) {
+                                         b.shWinOption = 1;
+                                         b.nHandsPlayed = 26;
+                                     }),
+         }},
+        {"Gin",
+         GIN_GAME_NUMBER,
+         GIN_GAME_DATA_SIZE,
+         [] { return GinSelfPlay(GinGameData()).PlayMatch(3, 200, 4).saved; },
+         {
+             Changed<GinStateBlock>("a card twice", [](GinStateBlock& b) { b.m_aStock[1] = b.m_aStock[0]; }),
+             Changed<GinStateBlock>("a card missing", [](GinStateBlock& b) { DropLast(b.m_aStock); }),
+             Changed<GinStateBlock>("the dealer at no seat", [](GinStateBlock& b) { b.m_nDealer = 2; }),
+             Changed<GinStateBlock>("hands won at the limit",
+                                    [](GinStateBlock& b) { b.m_aPlayers[0].m_nHandsWon = INT32_MAX; }),
+             Changed<GinStateBlock>(
+                 "a match total no scoring reaches",
+                 [](GinStateBlock& b) { b.m_aPlayers[1].m_nMatchTotal = -kGinMatchTotalLimit - 1; }),
+         }},
+        {"Rummy 500",
+         RUMMY_GAME_NUMBER,
+         RUMMY_GAME_DATA_SIZE,
+         [] { return RummySelfPlay(RummyGameData()).PlayGame(3, 200, 4).saved; },
+         {
+             Changed<RummyStateBlock>("a card twice",
+                                      [](RummyStateBlock& b) { b.m_aStock[1] = b.m_aStock[0]; }),
+             Changed<RummyStateBlock>("a card missing", [](RummyStateBlock& b) { DropLast(b.m_aStock); }),
+             Changed<RummyStateBlock>("the seat to play at no seat",
+                                      [](RummyStateBlock& b) { b.m_nCurrentPlayer = 2; }),
+             Changed<RummyStateBlock>("turns at the limit",
+                                      [](RummyStateBlock& b) { b.m_nTurnNumber = INT32_MAX; }),
+         }},
+        {"Canasta",
+         CANASTA_GAME_NUMBER,
+         CANASTA_GAME_DATA_SIZE,
+         [] { return CanastaSelfPlay(CanastaSettings()).PlayGame(3, 600, 4).saved; },
+         {
+             Filled("a block of zero bytes", 0),
+             Changed<CanastaPosition>("a card three times",
+                                      [](CanastaPosition& b) { b.m_aDrawPile[1] = b.m_aDrawPile[0]; }),
+             Changed<CanastaPosition>("a card missing", [](CanastaPosition& b) { DropLast(b.m_aDrawPile); }),
+             Changed<CanastaPosition>("the dealer at no seat", [](CanastaPosition& b) { b.m_nDealer = 4; }),
+             Changed<CanastaPosition>("draws at the limit",
+                                      [](CanastaPosition& b) { b.m_nDrawCount = INT32_MAX; }),
+         }},
+        {"Cribbage",
+         CRIBBAGE_GAME_NUMBER,
+         CRIBBAGE_GAME_DATA_SIZE,
+         [] {
+             return CribbageSelfPlay(CribbageGameData(), CribbageSelfPlayOptions())
+                 .PlayGames(3, 100, 4)
+                 .saved;
+         },
+         {
+             Changed<CribbageGameState>("a card twice",
+                                        [](CribbageGameState& b) { b.m_aDeck[1] = b.m_aDeck[0]; }),
+             Changed<CribbageGameState>("a card missing", [](CribbageGameState& b) { DropLast(b.m_aDeck); }),
+             Changed<CribbageGameState>("a stage the flow has not",
+                                        [](CribbageGameState& b) { b.m_nStage = 99; }),
+             Changed<CribbageGameState>("hands at the limit",
+                                        [](CribbageGameState& b) { b.m_nHandNumber = INT32_MAX; }),
+         }},
+        {"Cribbage, the older table",
+         CRIB_CLASSIC_GAME_NUMBER,
+         CRIBBAGE_GAME_DATA_SIZE,
+         OlderGood,
+         {
+             Filled("a record of 0xFF bytes", 0xFF),
+             OlderChanged("a card twice", [](CribSaveRecord& r) { r.cards[1] = r.cards[0]; }),
+             OlderChanged("a card of rank 14", [](CribSaveRecord& r) { r.cards[0] = 0x0E; }),
+             OlderChanged("a card in both hands",
+                          [](CribSaveRecord& r) { r.handCards[1][0] = r.handCards[0][0]; }),
+             OlderChanged("a hand card past the pack", [](CribSaveRecord& r) { r.handCards[0][0] = 60; }),
+             OlderChanged("the dealer at no seat", [](CribSaveRecord& r) { r.nDealer = 2; }),
+             OlderChanged("a skill no option page offers", [](CribSaveRecord& r) { r.nSkillLevel = 9; }),
+             OlderChanged("a first-dealer option out of range", [](CribSaveRecord& r) { r.options[1] = 7; }),
+             OlderChanged("games at the limit", [](CribSaveRecord& r) { r.nGameNumber = INT32_MAX; }),
+         }},
+    };
+}
+
+class DamagedSaveTest : public dravo_test::CardGameTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        dravo_test::UseTestSignIn();
+        CardGameTest::SetUp();
+    }
+    void TearDown() override {
+        GetGameSaver()->SetSource(nullptr);
+        dravo_test::RemoveTestSignIn();
+        CardGameTest::TearDown();
+    }
+
+    Bytes RoomState() {
+        Bytes bytes(static_cast<size_t>(m_shell->GetCurrentRoom()->GetSaveStateSize()));
+        m_shell->GetCurrentRoom()->SaveState(bytes.data());
+        return bytes;
+    }
+};
+
+TEST_P(DamagedSaveTest, EachDamageIsRefusedWholeAndTheGoodBlockRestores) {
+    const Game game = GameCases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(game.name);
+    Player* human = dravo_test::SignInTestHuman(*m_shell, "Sam", "user0.log");
+    ASSERT_TRUE(m_shell->GoToGame(game.number, -1, false));
+    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != SHELL_ROOM_MAIN_MENU; }));
+    Step(30);
+    Room* room = m_shell->GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+
+    dravo_test::SaveDialogStandIn source("Damaged");
+    GetGameSaver()->SetSource(&source);
+    ASSERT_TRUE(human->Save());
+    ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+    ASSERT_TRUE(GetGameSaver()->Write(false));
+    Bytes file;
+    ASSERT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+    const Bytes good = game.good();
+    ASSERT_EQ(static_cast<int>(good.size()), room->GetSaveStateSize());
+    ASSERT_GT(file.size(), good.size() + 4 + game.optionsSize);
+    const size_t state = file.size() - good.size();
+    // The file's options differ from the profile's: a refusal must not bring them in.
+    file[state - 4 - game.optionsSize] ^= 0x01;
+
+    const auto restore = [&](const Bytes& block) {
+        std::memcpy(file.data() + state, block.data(), block.size());
+        EXPECT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
+        return GetGameSaver()->RestoreSelected();
+    };
+    for (const Row& row : game.rows) {
+        SCOPED_TRACE(row.what);
+        const Bytes damaged = row.damage(good);
+        EXPECT_FALSE(room->AcceptsSavedState(damaged.data(), static_cast<int>(damaged.size())));
+        const uint8_t* profile = human->GetGameData(game.number);
+        const Bytes profileBefore(profile, profile + game.optionsSize);
+        const Bytes tableBefore = RoomState();
+        const size_t shown = Headless().m_boxes.GetShown().size();
+        EXPECT_FALSE(restore(damaged));
+        ASSERT_GT(Headless().m_boxes.GetShown().size(), shown);
+        EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_SHELL_RESTOREDAMAGED"));
+        const uint8_t* after = human->GetGameData(game.number);
+        EXPECT_EQ(Bytes(after, after + game.optionsSize), profileBefore);
+        EXPECT_EQ(RoomState(), tableBefore);
+    }
+    EXPECT_TRUE(room->AcceptsSavedState(good.data(), static_cast<int>(good.size())));
+    EXPECT_TRUE(restore(good));
+    EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DamagedSaveTest, testing::Range(0, 6));
+
+}  // namespace damagedsaves_rummy_tests

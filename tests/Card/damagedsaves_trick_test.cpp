@@ -1,0 +1,276 @@
+// Damaged saved games of the trick games restored through the shell: each is refused whole with
+// the one message, the restore false, and the table, the players and the profile's game block as
+// they were; the undamaged save of the same position restores.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Card/euchre/euchreselfplay.h"
+#include "Card/pinochle/pinochleselfplay.h"
+#include "Card/pinochle/pinochlestate.h"
+#include "Card/pitch/pitchselfplay.h"
+#include "Card/skat/skatselfplay.h"
+#include "Card/spades/spadesselfplay.h"
+#include "Card/tarot/tarotselfplay.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
+#include "kivlib/stringlookup.h"
+#include "shell/gamesaver.h"
+#include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/savedialogstandin.h"
+
+namespace damagedsaves_trick_tests {
+
+using dravo_test::Headless;
+
+struct DamagedSave {
+    std::string name;
+    std::vector<uint8_t> block;
+};
+
+struct TrickGame {
+    const char* name;
+    int game;
+    size_t profileSize;
+    // The good save first, then the damaged ones.
+    std::function<std::vector<DamagedSave>()> saves;
+};
+
+// A position of a saved game of two blocks (live, hand start) or of records, changed in its
+// live block.
+template <class State, class Change>
+std::vector<uint8_t> ChangedLive(const std::vector<uint8_t>& good, Change change) {
+    State state;
+    EXPECT_TRUE(state.ReadSavedGame(good.data(), good.size()));
+    change(state.Live());
+    std::vector<uint8_t> bytes(good.size());
+    EXPECT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+std::vector<uint8_t> WithByte(std::vector<uint8_t> bytes, size_t at, uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+std::vector<DamagedSave> SpadesSaves() {
+    const std::vector<uint8_t> good = SpadesSelfPlay(SpadesGameData()).PlayGame(11, 120, 1).saved;
+    const auto changed = [&](auto change) { return ChangedLive<SpadesState>(good, change); };
+    return {
+        {"good", good},
+        {"a card twice",
+         changed([](SpadesStateBlock& b) { b.m_aSeats[0].m_aHand[0] = b.m_aSeats[1].m_aHand[0]; })},
+        {"a card missing", changed([](SpadesStateBlock& b) {
+             CardCode* hand = b.m_aSeats[2].m_aHand;
+             int count = 0;
+             while (count < SPADES_HAND_SIZE && hand[count] != EMPTY_CARD) count++;
+             hand[count - 1] = EMPTY_CARD;
+         })},
+        {"no card at trick 1", changed([](SpadesStateBlock& b) {
+             b.m_nTrickNumber = 1;
+             for (SpadesSeat& seat : b.m_aSeats) {
+                 seat.m_nBid = -1;
+                 seat.m_nCardPlayed = EMPTY_CARD;
+                 for (CardCode& card : seat.m_aHand) card = EMPTY_CARD;
+             }
+         })},
+        {"a dealer out of range", changed([](SpadesStateBlock& b) { b.m_nDealer = 9; })},
+        {"the hand count at its limit", changed([](SpadesStateBlock& b) { b.m_nHandNumber = INT32_MAX; })},
+    };
+}
+
+std::vector<DamagedSave> PitchSaves() {
+    const std::vector<uint8_t> good = PitchSelfPlay(PitchGameData(), false).PlayGame(11, 60, 1).saved;
+    const auto changed = [&](auto change) { return ChangedLive<PitchState>(good, change); };
+    return {
+        {"good", good},
+        {"a card twice",
+         changed([](PitchStateBlock& b) { b.m_aSeat[0].m_awHand[0] = b.m_aSeat[1].m_awHand[0]; })},
+        {"a card in hand and played",
+         changed([](PitchStateBlock& b) { b.m_aSeat[0].m_awHand[0] = b.m_aSeat[1].m_awPlayed[0]; })},
+        {"a card missing", changed([](PitchStateBlock& b) { b.m_aSeat[3].m_awHand[0] = EMPTY_CARD; })},
+        {"a leader out of range", changed([](PitchStateBlock& b) { b.m_cLeader = 9; })},
+        {"the game count at its limit", changed([](PitchStateBlock& b) { b.m_nGameCount = INT32_MAX; })},
+    };
+}
+
+std::vector<DamagedSave> TarotSaves() {
+    const std::vector<uint8_t> good = TarotSelfPlay(TarotGameData(), false).PlayGame(11, 150, 1).saved;
+    const auto changed = [&](auto change) { return ChangedLive<TarotState>(good, change); };
+    return {
+        {"good", good},
+        {"a card twice",
+         changed([](TarotStateBlock& b) { b.m_aSeats[0].m_awHand[0] = b.m_aSeats[1].m_awHand[0]; })},
+        {"fewer than 78 cards", changed([](TarotStateBlock& b) {
+             CardCode* hand = b.m_aSeats[2].m_awHand;
+             int count = 0;
+             while (count < TAROT_HAND_SLOTS && hand[count] != EMPTY_CARD) count++;
+             hand[count - 1] = EMPTY_CARD;
+         })},
+        {"a dealer out of range", changed([](TarotStateBlock& b) { b.m_nDealer = 9; })},
+        {"the hand count at its limit", changed([](TarotStateBlock& b) { b.m_nHandNumber = INT32_MAX; })},
+    };
+}
+
+std::vector<DamagedSave> SkatSaves() {
+    const std::vector<uint8_t> good = SkatSelfPlay(SkatGameData()).PlayGame(11, 60).saved;
+    const auto changed = [&](auto change) { return ChangedLive<SkatState>(good, change); };
+    return {
+        {"good", good},
+        {"a card twice",
+         changed([](SkatStateRecord& b) { b.m_players[0].m_hand[0] = b.m_players[1].m_hand[0]; })},
+        {"a bid off the ladder", changed([](SkatStateRecord& b) { b.m_nBid = 19; })},
+        {"a stage out of range", changed([](SkatStateRecord& b) { b.m_nGameStage = 99; })},
+        {"the hand count at its limit", changed([](SkatStateRecord& b) { b.m_nHandNumber = INT32_MAX; })},
+    };
+}
+
+// Offsets of the Euchre record.
+constexpr size_t kEuchreHands = 25;
+constexpr size_t kEuchreScores = 57;
+constexpr size_t kEuchreTrump = 116;
+constexpr size_t kEuchreDealer = 123;
+
+std::vector<DamagedSave> EuchreSaves() {
+    const std::vector<uint8_t> good = EuchreSelfPlay(EuchreGameData()).PlayGame(11, 120, 1).saved;
+    if (good.empty()) return {{"good", good}};
+    return {
+        {"good", good},
+        {"the trump suit 9", WithByte(good, kEuchreTrump, 9)},
+        {"a card twice", WithByte(good, kEuchreHands, good[kEuchreHands + 5])},
+        {"a dealer out of range", WithByte(good, kEuchreDealer, 9)},
+        {"a score at its limit", WithByte(good, kEuchreScores, 0xFF)},
+    };
+}
+
+// The place of the last card a player holds, from his first place.
+size_t LastPinochleCard(const std::vector<uint8_t>& record, size_t hand) {
+    size_t at = hand;
+    while (record[at + 1] != 0) at++;
+    return at;
+}
+
+std::vector<DamagedSave> PinochleSaves() {
+    using namespace pinochle_state;
+    const std::vector<uint8_t> good = PinochleSelfPlay(PinochleGameData()).PlayGame(11, 300).saved;
+    if (good.empty()) return {{"good", good}};
+    const size_t hand = static_cast<size_t>(PinochleState::PlayerAt(1) + kHand);
+    // The first card of each of three players is the same card of the pack.
+    std::vector<uint8_t> three = good;
+    for (int player = 0; player < 3; player++)
+        three[static_cast<size_t>(PinochleState::PlayerAt(player) + kHand)] = good[kDeck];
+    std::vector<uint8_t> limit = good;
+    limit[kHandNumber] = 0xFF;
+    limit[kHandNumber + 1] = 0x7F;
+    return {
+        {"good", good},
+        {"a card three times in a single pack", three},
+        {"a card missing", WithByte(good, LastPinochleCard(good, hand), 0)},
+        {"a dealer out of range", WithByte(good, kDealer, 9)},
+        {"the hand count at its limit", limit},
+    };
+}
+
+class DamagedSaveRestoreTest : public dravo_test::CardGameTest,
+                               public testing::WithParamInterface<TrickGame> {
+protected:
+    void SetUp() override {
+        dravo_test::UseTestSignIn();
+        CardGameTest::SetUp();
+    }
+    void TearDown() override {
+        GetGameSaver()->SetSource(nullptr);
+        dravo_test::RemoveTestSignIn();
+        CardGameTest::TearDown();
+    }
+
+    // The current position saved through the shell; its state block is the file's tail.
+    std::vector<uint8_t> SaveFile(dravo_test::SaveDialogStandIn& source) {
+        GetGameSaver()->SetSource(&source);
+        source.m_path.clear();
+        EXPECT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+        EXPECT_TRUE(GetGameSaver()->Write(false));
+        std::vector<uint8_t> file;
+        EXPECT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+        return file;
+    }
+
+    // The save of the table with its state block replaced (and the file's options changed) is
+    // restored through the shell.
+    void Restore(const TrickGame& game, const DamagedSave& save) {
+        SCOPED_TRACE(save.name);
+        const bool good = save.name == "good";
+        dravo_test::SaveDialogStandIn source("Damaged");
+        std::vector<uint8_t> file = SaveFile(source);
+        ASSERT_GT(file.size(), save.block.size() + 4 + game.profileSize);
+        const size_t state = file.size() - save.block.size();
+        const std::vector<uint8_t> table(file.begin() + static_cast<std::ptrdiff_t>(state), file.end());
+        std::copy(save.block.begin(), save.block.end(), file.begin() + static_cast<std::ptrdiff_t>(state));
+        if (!good) file[state - 4 - game.profileSize] ^= 0x5A;
+        ASSERT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
+
+        Player* human = m_shell->GetPlayer(0);
+        const uint8_t* block = human->GetGameData(game.game);
+        const std::vector<uint8_t> profile(block, block + game.profileSize);
+        std::vector<int> characters;
+        for (int slot = 0; slot < 4; slot++)
+            characters.push_back(m_shell->GetPlayer(slot) ? m_shell->GetPlayer(slot)->GetCharacterId() : -1);
+        const size_t shown = Headless().m_boxes.GetShown().size();
+        const bool restored = GetGameSaver()->RestoreSelected();
+        GetGameSaver()->SetSource(nullptr);
+        EXPECT_EQ(restored, good);
+        const std::string damaged = GetString("SID_SHELL_RESTOREDAMAGED");
+        int refusals = 0;
+        for (size_t i = shown; i < Headless().m_boxes.GetShown().size(); i++)
+            refusals += Headless().m_boxes.GetShown()[i].text == damaged;
+        EXPECT_EQ(refusals, good ? 0 : 1);
+        if (good) return;
+        const uint8_t* after = human->GetGameData(game.game);
+        EXPECT_EQ(std::vector<uint8_t>(after, after + game.profileSize), profile);
+        for (int slot = 0; slot < 4; slot++)
+            EXPECT_EQ(m_shell->GetPlayer(slot) ? m_shell->GetPlayer(slot)->GetCharacterId() : -1,
+                      characters[static_cast<size_t>(slot)]);
+        // The table as it was: saved again, the same position.
+        dravo_test::SaveDialogStandIn again("Again");
+        const std::vector<uint8_t> second = SaveFile(again);
+        GetGameSaver()->SetSource(nullptr);
+        ASSERT_GE(second.size(), table.size());
+        EXPECT_EQ(
+            std::vector<uint8_t>(second.end() - static_cast<std::ptrdiff_t>(table.size()), second.end()),
+            table);
+    }
+};
+
+TEST_P(DamagedSaveRestoreTest, EachDamagedSaveIsRefusedWholeWithTheMessage) {
+    const TrickGame& game = GetParam();
+    const std::vector<DamagedSave> saves = game.saves();
+    ASSERT_FALSE(saves.front().block.empty());
+    SignIn("Sam", "user0.log");
+    ASSERT_TRUE(m_shell->GoToGame(game.game, -1, false));
+    ASSERT_TRUE(RunUntil([&] { return m_shell->IsGameRoom(m_shell->GetCurrentRoomNum()); }));
+    Step(30);
+    // The damaged saves first: the good one restored last shows the fixture can restore.
+    for (size_t i = 1; i < saves.size(); i++) Restore(game, saves[i]);
+    Restore(game, saves.front());
+}
+
+const TrickGame kGames[] = {
+    {"Spades", SPADES_GAME_NUMBER, SPADES_GAME_DATA_SIZE, SpadesSaves},
+    {"Pitch", PITCH_GAME_NUMBER, PITCH_GAME_DATA_SIZE, PitchSaves},
+    {"Tarot", TAROT_GAME_NUMBER, TAROT_GAME_DATA_SIZE, TarotSaves},
+    {"Euchre", EUCHRE_GAME_NUMBER, EUCHRE_GAME_DATA_SIZE, EuchreSaves},
+    {"Pinochle", PINOCHLE_GAME_NUMBER, PINOCHLE_GAME_DATA_SIZE, PinochleSaves},
+    {"Skat", SKAT_GAME_NUMBER, SKAT_GAME_DATA_SIZE, SkatSaves},
+};
+
+std::string GameName(const testing::TestParamInfo<TrickGame>& game) {
+    return game.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(TrickGames, DamagedSaveRestoreTest, testing::ValuesIn(kGames), GameName);
+
+}  // namespace damagedsaves_trick_tests

@@ -1,0 +1,75 @@
+// Pinochle's stored data: the first byte picks the saved game or the profile's Pinochle block,
+// the rest is the block. A saved game the room accepts, restored and saved again, restores and
+// saves the same bytes, and is played on to the game's end by the self-play, every step checked
+// against the rules; a profile block is read, saves what it read, and a game is played with its
+// options.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/pinochleroom.h"
+#include "Card/pinochle/pinochleselfplay.h"
+#include "Card/pinochle/pinochlestate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/fuzz/fuzzplayon.h"
+#include "tests/fuzz/fuzzsupport.h"
+
+namespace {
+
+// A table whose room calls are answered at once; nobody is asked to decide.
+class FuzzPinochleHooks : public PinochleHooks {
+public:
+    uint8_t* GetGameData() override { return m_block; }
+    bool IsPlayerHuman(int) override { return false; }
+    bool IsPlayerAI(int) override { return true; }
+    void CueRoomScript(int) override {}
+    void ShowStandings(bool) override {}
+    int ChooseBid(PinochleGame&, int) override { return 0; }
+    int ChooseTrump(PinochleGame&, int) override { return CLUBS; }
+    void CountMeld(PinochleGame&, int) override {}
+    int FindNextMeld(PinochleGame&, int) override { return 0; }
+    PinochleCard* ChooseCard(PinochleGame&, int) override { return nullptr; }
+
+    uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
+};
+
+void PinochleSaved(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PINOCHLE_SAVE_BLOCK_SIZE);
+    if (!PinochleSaveCheck::Accepts(block.data(), block.size())) return;
+    FuzzPinochleHooks hooks;
+    PinochleGameData().Write(hooks.m_block, sizeof hooks.m_block);
+    PinochleGame game(&hooks);
+    game.Setup();
+    dravo_fuzz::RequireStableSave(
+        block,
+        [&](const std::vector<uint8_t>& bytes) { return game.ReadSaveBlock(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return game.WriteSaveBlock(bytes.data(), bytes.size()); });
+    PinochleSelfPlay play{PinochleGameData()};
+    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 7));
+}
+
+void PinochleProfile(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PINOCHLE_GAME_DATA_SIZE);
+    PinochleGameData options;
+    dravo_fuzz::RequireStableSave(
+        block, [&](const std::vector<uint8_t>& bytes) { return options.Read(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return options.Write(bytes.data(), bytes.size()); });
+    PinochleSelfPlay play(options);
+    dravo_fuzz::RequirePlayedOn(play.PlayGame(size > 0 ? data[0] : 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    dravo_fuzz::Setup();
+    if (size < 1) return 0;
+    pApp->GetRandom()->SetSeed(7);
+    if (data[0] % 2 == 0)
+        PinochleSaved(data + 1, size - 1);
+    else
+        PinochleProfile(data + 1, size - 1);
+    return 0;
+}

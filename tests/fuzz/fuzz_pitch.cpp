@@ -1,0 +1,53 @@
+// Pitch's stored data: the first byte picks the saved game or the profile's Pitch block, the rest
+// is the block. A saved game the room accepts saves the same bytes again and is played on to
+// the game's end by the self-play, every step checked against the rules; a profile block is
+// read, saves what it read, and a game is played with its options.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Card/pitch/pitchroom.h"
+#include "Card/pitch/pitchselfplay.h"
+#include "Card/pitch/pitchstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/fuzz/fuzzplayon.h"
+#include "tests/fuzz/fuzzsupport.h"
+
+namespace {
+
+void PitchSaved(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PITCH_SAVED_GAME_SIZE);
+    if (!PitchSavedGame::Accepts(block.data(), block.size())) return;
+    PitchState state;
+    dravo_fuzz::RequireStableSave(
+        block,
+        [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
+    PitchSelfPlay play{PitchGameData(), false};
+    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 1, 7));
+}
+
+void PitchProfile(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PITCH_GAME_DATA_SIZE);
+    PitchGameData options;
+    dravo_fuzz::RequireStableSave(
+        block, [&](const std::vector<uint8_t>& bytes) { return options.Read(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return options.Write(bytes.data(), bytes.size()); });
+    PitchSelfPlay play(options, false);
+    dravo_fuzz::RequirePlayedOn(play.PlayGame(size > 0 ? data[0] : 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    dravo_fuzz::Setup();
+    if (size < 1) return 0;
+    pApp->GetRandom()->SetSeed(7);
+    if (data[0] % 2 == 0)
+        PitchSaved(data + 1, size - 1);
+    else
+        PitchProfile(data + 1, size - 1);
+    return 0;
+}

@@ -1,0 +1,53 @@
+// Skat's stored data: the first byte picks the saved game or the profile's Skat block, the rest
+// is the block. A saved game the room accepts saves the same bytes again and is played on to
+// the game's end by the self-play, every step checked against the rules; a profile block is
+// read, saves what it read, and a game is played with its options.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Card/skat/skatroom.h"
+#include "Card/skat/skatselfplay.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
+#include "tests/fuzz/fuzzplayon.h"
+#include "tests/fuzz/fuzzsupport.h"
+
+namespace {
+
+void SkatSaved(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, SKAT_SAVED_GAME_SIZE);
+    if (!SkatSavedGame::Accepts(block.data(), block.size())) return;
+    SkatState state;
+    dravo_fuzz::RequireStableSave(
+        block,
+        [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
+    SkatSelfPlay play{SkatGameData()};
+    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 7));
+}
+
+void SkatProfile(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, SKAT_GAME_DATA_SIZE);
+    SkatGameData options;
+    dravo_fuzz::RequireStableSave(
+        block, [&](const std::vector<uint8_t>& bytes) { return options.Read(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return options.Write(bytes.data(), bytes.size()); });
+    SkatSelfPlay play(options);
+    dravo_fuzz::RequirePlayedOn(play.PlayGame(size > 0 ? data[0] : 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    dravo_fuzz::Setup();
+    if (size < 1) return 0;
+    pApp->GetRandom()->SetSeed(7);
+    if (data[0] % 2 == 0)
+        SkatSaved(data + 1, size - 1);
+    else
+        SkatProfile(data + 1, size - 1);
+    return 0;
+}
