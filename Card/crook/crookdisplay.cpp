@@ -48,10 +48,11 @@ constexpr int kStockY = 420;
 constexpr int kTableStep = 80;
 constexpr int kTableLeft = 20;
 constexpr int kTableWidth = 760;
-// Why a disabled button does nothing: over the buttons, right-aligned to their right edge.
-constexpr int kReasonRight = 790;
-constexpr int kReasonWidth = 330;
-constexpr int kReasonY = 384;
+// Why a disabled button does nothing: over the buttons, right-aligned with them, clear of the hand.
+constexpr int kReasonRight = 758;
+constexpr int kReasonWidth = 250;
+constexpr int kReasonY = 368;
+constexpr int kReasonHeight = 66;
 constexpr int kReasonFont = 72;
 
 // A table button that, while disabled, takes a left press to say why instead of letting it
@@ -122,7 +123,7 @@ void CrookDisplay::Init() {
             m_apButtons[i]->Show();
         }
     if (plane) {
-        m_pReason = plane->AddText(nullptr, -1, "", kReasonFont, kReasonWidth, 50,
+        m_pReason = plane->AddText(nullptr, -1, "", kReasonFont, kReasonWidth, kReasonHeight,
                                    kReasonRight - kReasonWidth, kReasonY, 60, ALIGN_RIGHT | ALIGN_BOTTOM, -1);
         m_pReason->Hide();
     }
