@@ -61,6 +61,17 @@ protected:
         Click(card->GetX() + 10, card->GetY() + 40);
     }
     CrookCardDisplay* HandCard(int i) { return Display().GetPlayer(0)->GetCard(i); }
+    // South's 5 has taken the 5 and must take the 2 and 3 too; south to play again.
+    void StartPendingTake() {
+        StartCrook(CROOK_QUICK_PLAY);
+        Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
+            {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
+        ClickCard(HandCard(0));
+        ClickCard(Display().GetTableCard(2));
+        ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
+        ASSERT_TRUE(State().IsTakePending());
+        ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    }
     bool Enabled(int id) { return Display().GetButton(id)->IsEnabled(); }
     std::vector<uint8_t> Saved() {
         std::vector<uint8_t> block(CROOK_RECORD_SIZE, 0);
@@ -173,14 +184,8 @@ TEST_F(CrookRoomTest, AClickOnAGreyedButtonSaysWhy) {
 }
 
 TEST_F(CrookRoomTest, AGreyedBuildOrDiscardDuringATakeSaysToTakeFirst) {
-    StartCrook(CROOK_QUICK_PLAY);
-    Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
-        {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
-    ClickCard(HandCard(0));
-    ClickCard(Display().GetTableCard(2));
-    ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
-    ASSERT_TRUE(State().IsTakePending());
-    ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    StartPendingTake();
+    if (HasFatalFailure()) return;
     for (int id : {CROOK_BUTTON_BUILD, CROOK_BUTTON_DISCARD}) {
         ClickButton(Display().GetButton(id));
         EXPECT_TRUE(Display().GetReasonText()->IsVisible()) << id;
@@ -205,14 +210,8 @@ TEST_F(CrookRoomTest, ACrowdedTableSpreadsOverTheRow) {
 }
 
 TEST_F(CrookRoomTest, SavingDuringAPendingTakeRestoresTheSameSeatTakingAgain) {
-    StartCrook(CROOK_QUICK_PLAY);
-    Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
-        {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
-    ClickCard(HandCard(0));
-    ClickCard(Display().GetTableCard(2));
-    ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
-    ASSERT_TRUE(State().IsTakePending());
-    ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    StartPendingTake();
+    if (HasFatalFailure()) return;
     const std::vector<uint8_t> saved = Saved();
     ASSERT_EQ(saved[441], 1) << "the saved game holds the pending take";
 
