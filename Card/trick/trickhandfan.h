@@ -1,6 +1,6 @@
 // A seat's hand fanned on a trick game's table: the cards lie along x or y from the fan's start,
 // in seat order or reversed; a centred fan keeps a short hand in the middle of the full hand's
-// place. Face-down cards lie closer together and in the other order.
+// place. Face-down cards lie closer together (faceDownStep apart) and in the other order.
 #pragma once
 
 #include "Card/trick/trickpoint.h"
@@ -13,6 +13,7 @@ struct TrickHandFan {
     bool alongX;
     bool reversed;
     bool centred;
+    int faceDownStep = kFaceDownStep;
 
     // Where the n-th card of a hand of handSize (out of fullHand) lies; `flip` turns the order
     // round.
