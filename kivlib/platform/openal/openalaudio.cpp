@@ -1,7 +1,5 @@
 #include "kivlib/platform/openal/openalaudio.h"
 
-#include <AL/alut.h>
-
 #include "kivlib/platform/debuglog.h"
 
 namespace plat {
@@ -10,15 +8,39 @@ OpenALAudio::~OpenALAudio() {
     Close();
 }
 
+namespace {
+
+// The current context and its device closed; nothing once none is current.
+void CloseCurrentContext() {
+    ALCcontext* context = alcGetCurrentContext();
+    if (!context) return;
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+}
+
+}  // namespace
+
 bool OpenALAudio::Initialise() {
-    if (!alutInit(nullptr, nullptr)) {
-        m_sFailure = alutGetErrorString(alutGetError());
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        m_sFailure = "There was an error opening the ALC device";
+        return false;
+    }
+    // No effect sends: nothing here uses them, and each voice the context keeps carries its sends.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context || !alcMakeContextCurrent(context)) {
+        m_sFailure = "There was an error creating an ALC context";
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
         return false;
     }
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         const ALchar* text = alGetString(error);
         m_sFailure = text ? text : "Unknown error.";
-        alutExit();
+        CloseCurrentContext();
         return false;
     }
     return true;
@@ -57,7 +79,7 @@ bool OpenALAudio::Open() {
 
 void OpenALAudio::Close() {
     if (m_opening.joinable()) m_opening.join();
-    if (m_bInitialised) alutExit();
+    if (m_bInitialised) CloseCurrentContext();
     m_bInitialised = false;
     m_bOpen = false;
     m_bPaused = false;

@@ -1,4 +1,4 @@
-// Sound output through OpenAL, with freealut opening the default device and context.
+// Sound output through OpenAL on the default device, in a context of its own.
 #pragma once
 
 #include <AL/al.h>
