@@ -370,11 +370,15 @@ void kivPlane::SetBackgroundColorValue(uint32_t colour) {
     m_rcOpaque = Rect(0, 0, GetWidth(), GetHeight());
 }
 
-void kivPlane::DropUnusedBackground(int32_t picture) {
-    // A background given up leaves memory at once: it is often a whole frame's picture.
-    if (picture != 0 && picture != m_nPicture && pApp && pApp->m_poResourceManager)
+namespace kivplane_background {
+
+// A background given up leaves memory at once: it is often a whole frame's picture.
+void DropUnused(int32_t picture, int32_t current) {
+    if (picture != 0 && picture != current && pApp && pApp->m_poResourceManager)
         pApp->m_poResourceManager->DropIfUnused(kResTEX, picture);
 }
+
+}  // namespace kivplane_background
 
 void kivPlane::UpdateBackground() {
     Redraw();
@@ -382,7 +386,7 @@ void kivPlane::UpdateBackground() {
         const int32_t previous = m_poBackground ? m_poBackground->GetView() : 0;
         delete m_poBackground;
         m_poBackground = nullptr;
-        DropUnusedBackground(previous);
+        kivplane_background::DropUnused(previous, m_nPicture);
         return;
     }
     if (!m_poBackground) {
@@ -395,7 +399,7 @@ void kivPlane::UpdateBackground() {
     }
     const int32_t previous = m_poBackground->GetView();
     m_poBackground->SetView(m_nPicture);
-    DropUnusedBackground(previous);
+    kivplane_background::DropUnused(previous, m_nPicture);
     m_poBackground->SetLoop(0);
     m_poBackground->SetCel(m_nPictureCel);
     int32_t offsetX = m_poBackground->GetCelOffsetX();

@@ -288,7 +288,6 @@ public:
     // Red in the low byte, then green, then blue.
     void SetBackgroundColorValue(uint32_t colour);
     void UpdateBackground();
-    void DropUnusedBackground(int32_t picture);
     kivView* GetBackground() const { return m_poBackground; }
     const Rect& GetOpaqueRect() const { return m_rcOpaque; }
     const Rect& GetTrimmedRect() const { return m_rcTrimmed; }
