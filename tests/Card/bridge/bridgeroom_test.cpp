@@ -138,7 +138,8 @@ TEST_F(BridgeRoomTest, TheTableMakesTheTrialCachesBeforeAnyDecisionAndTakesThemA
     StartBridge(0);
     EXPECT_EQ(State().Live().callCount, 0);
     for (int cache = 0; cache < 3; cache++) EXPECT_NE(PeekTrialCache(cache), nullptr);
-    m_shell->NewRoom(SHELL_ROOM_MAIN_MENU);
+    m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
     EXPECT_EQ(TrialCacheBytes(), 0u);
     EXPECT_EQ(PeekTrialCache(0), nullptr);
 }
