@@ -1,5 +1,7 @@
 #include "kivlib/platform/openal/openalaudio.h"
 
+#include <AL/alut.h>
+
 #include "kivlib/platform/debuglog.h"
 
 namespace plat {
@@ -22,25 +24,34 @@ void CloseCurrentContext() {
 
 }  // namespace
 
+// freealut is set up without a context of its own: the context is made here without effect
+// sends, which nothing uses and which each voice the context keeps would carry.
 bool OpenALAudio::Initialise() {
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
-        m_sFailure = "There was an error opening the ALC device";
+    if (!alutInitWithoutContext(nullptr, nullptr)) {
+        m_sFailure = alutGetErrorString(alutGetError());
         return false;
     }
-    // No effect sends: nothing here uses them, and each voice the context keeps carries its sends.
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        m_sFailure = alutGetErrorString(ALUT_ERROR_OPEN_DEVICE);
+        alutExit();
+        return false;
+    }
     const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
-        m_sFailure = "There was an error creating an ALC context";
+        m_sFailure =
+            alutGetErrorString(context ? ALUT_ERROR_MAKE_CONTEXT_CURRENT : ALUT_ERROR_CREATE_CONTEXT);
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
+        alutExit();
         return false;
     }
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         const ALchar* text = alGetString(error);
         m_sFailure = text ? text : "Unknown error.";
         CloseCurrentContext();
+        alutExit();
         return false;
     }
     return true;
@@ -79,7 +90,10 @@ bool OpenALAudio::Open() {
 
 void OpenALAudio::Close() {
     if (m_opening.joinable()) m_opening.join();
-    if (m_bInitialised) CloseCurrentContext();
+    if (m_bInitialised) {
+        CloseCurrentContext();
+        alutExit();
+    }
     m_bInitialised = false;
     m_bOpen = false;
     m_bPaused = false;
