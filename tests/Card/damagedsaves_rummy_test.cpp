@@ -198,6 +198,10 @@ std::vector<Game> GameCases() {
              Changed<CanastaPosition>("a card three times",
                                       [](CanastaPosition& b) { CopyFirst(b.m_aDrawPile); }),
              Changed<CanastaPosition>("a card missing", [](CanastaPosition& b) { DropLast(b.m_aDrawPile); }),
+             // The computer players meld to the block's minimum, the rules to the score's.
+             Changed<CanastaPosition>(
+                 "a minimum meld not the score's",
+                 [](CanastaPosition& b) { b.m_anMinimumMeld[0] = b.m_anMinimumMeld[0] == 15 ? 50 : 15; }),
              Changed<CanastaPosition>("the dealer at no seat", [](CanastaPosition& b) { b.m_nDealer = 4; }),
              Changed<CanastaPosition>("draws at the limit",
                                       [](CanastaPosition& b) { b.m_nDrawCount = INT32_MAX; }),
