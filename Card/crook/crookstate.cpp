@@ -153,6 +153,12 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             return false;
         count += size;
     }
+    // A pending take is of table cards that still make the selected card's value.
+    if (b.m_bTakePending &&
+        !CrookState::CanMakeSumOn(
+            b.m_aTable, tableCards,
+            CrookState::GetCardValue(b.m_aSeats[b.m_nCurrentPlayer].m_aHand[b.m_nSelectedHand])))
+        return false;
     return count <= CROOK_DECK_SIZE;
 }
 
