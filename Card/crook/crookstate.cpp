@@ -153,6 +153,10 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             return false;
         count += size;
     }
+    // Before the deal every pile is empty and nothing is chosen: the deal brings the 40 cards.
+    if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
+                                            b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))
+        return false;
     // A pending take is of table cards that still make the selected card's value.
     if (b.m_bTakePending &&
         !CrookState::CanMakeSumOn(
