@@ -150,6 +150,8 @@ std::vector<GameRows> Rows() {
                r.m_bWaitingForFirstCard = 0;
                r.m_anMatches[0] = 9830400;
            })},
+          {"rounds no game reaches",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nRound = kSavedCountLimit; })},
           {"misses at their limit",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })}}},
     };
