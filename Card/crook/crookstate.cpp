@@ -157,6 +157,12 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
     if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
                                             b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))
         return false;
+    // A hand is over once every hand and the stock are played out.
+    if (b.m_nGameState >= CROOK_GS_HAND_OVER) {
+        for (const CrookSeatRecord& seat : b.m_aSeats)
+            if (seat.m_aHand[0] != EMPTY_CARD) return false;
+        if (b.m_aStock[0] != EMPTY_CARD || b.m_nSelectedHand != -1 || b.m_bTakePending) return false;
+    }
     // A pending take is of table cards that still make the selected card's value.
     if (b.m_bTakePending &&
         !CrookState::CanMakeSumOn(
