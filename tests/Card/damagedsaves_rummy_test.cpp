@@ -217,6 +217,8 @@ std::vector<Game> GameCases() {
          {
              Changed<CribbageGameState>("a card twice", [](CribbageGameState& b) { CopyFirst(b.m_aDeck); }),
              Changed<CribbageGameState>("a card missing", [](CribbageGameState& b) { DropLast(b.m_aDeck); }),
+             Changed<CribbageGameState>("a count other than the cards played make",
+                                        [](CribbageGameState& b) { b.count = (b.count + 1) % 32; }),
              Changed<CribbageGameState>("a stage the flow has not",
                                         [](CribbageGameState& b) { b.m_nStage = 99; }),
              Changed<CribbageGameState>("hands at the limit",
