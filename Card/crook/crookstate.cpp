@@ -153,6 +153,8 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             return false;
         count += size;
     }
+    // No seat is in play before the first game, which starts with its deal.
+    if (b.m_nPlayers == 0 && b.m_nGameState != CROOK_GS_DEAL) return false;
     // Before the deal every pile is empty and nothing is chosen: the deal brings the 40 cards.
     if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
                                             b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))

@@ -121,6 +121,8 @@ std::vector<GameRows> Rows() {
                r.m_bTakePending = 1;
                r = WithoutTable(r);
            })},
+          {"a hand in play before the first game",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nPlayers = 0; })},
           {"a hand over with cards still held",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = CROOK_GS_HAND_OVER; })},
           {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })}}},
