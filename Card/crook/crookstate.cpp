@@ -132,7 +132,8 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
         const CrookSeatRecord& s = b.m_aSeats[seat];
         if (!IsPackedCrookPile(s.m_aHand, CROOK_HAND_SIZE, count, &pack) ||
-            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) || !IsSavedCount(s.m_nScore))
+            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) ||
+            !InRange(s.m_nScore, 0, kCrookScoreLimit))
             return false;
         if (seat >= seats && (s.m_aHand[0] != EMPTY_CARD || s.m_aTaken[0] != EMPTY_CARD || s.m_nScore != 0))
             return false;

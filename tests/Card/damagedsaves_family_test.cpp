@@ -121,6 +121,8 @@ std::vector<GameRows> Rows() {
                r.m_bTakePending = 1;
                r = WithoutTable(r);
            })},
+          {"a score past what play reaches",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_aSeats[0].m_nScore = kCrookScoreLimit + 1; })},
           {"a hand in play before the first game",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nPlayers = 0; })},
           {"a hand over with cards still held",
