@@ -154,8 +154,10 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             return false;
         count += size;
     }
-    // No seat is in play before the first game, which starts with its deal.
-    if (b.m_nPlayers == 0 && b.m_nGameState != CROOK_GS_DEAL) return false;
+    // No seat is in play before the first game, which starts with its deal; once dealt, a hand
+    // has its number and its dealer.
+    if (b.m_nGameState != CROOK_GS_DEAL && (b.m_nPlayers == 0 || b.m_nHandNumber < 1 || b.m_nDealer < 0))
+        return false;
     // Before the deal every pile is empty and nothing is chosen: the deal brings the 40 cards.
     if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
                                             b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))

@@ -125,6 +125,7 @@ std::vector<GameRows> Rows() {
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_aSeats[0].m_nScore = kCrookScoreLimit + 1; })},
           {"a hand in play before the first game",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nPlayers = 0; })},
+          {"a hand in play numbered 0", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nHandNumber = 0; })},
           {"a hand over with cards still held",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = CROOK_GS_HAND_OVER; })},
           {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })}}},
