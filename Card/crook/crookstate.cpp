@@ -223,7 +223,7 @@ void CrookState::NewGame(int players) {
     for (CrookSeatRecord& seat : m_live.m_aSeats) seat.m_nScore = 0;
     m_live.m_nPlayers = players < 2 || players > CROOK_NUM_PLAYERS ? CROOK_NUM_PLAYERS : players;
     m_live.m_nDealer %= m_live.m_nPlayers;
-    m_live.m_nGamesDealt++;
+    m_live.m_nGamesDealt = StepSavedCount(m_live.m_nGamesDealt);
     m_live.m_nHandNumber = 1;
     SetGameState(CROOK_GS_DEAL, true);
 }
@@ -236,7 +236,7 @@ void CrookState::NewHand() {
     for (int i = 0; i < CROOK_DECK_SIZE; i++) ClearTableSlot(i);
     ClearCards(m_live.m_aStock, CROOK_DECK_SIZE);
     m_live.m_nDealer = (m_live.m_nDealer + 1) % GetPlayerCount();
-    m_live.m_nHandNumber++;
+    m_live.m_nHandNumber = StepSavedCount(m_live.m_nHandNumber);
     m_live.m_nTurn = 0;
     m_live.m_bSpare = 0;
     m_live.m_nSelectedHand = -1;
@@ -247,7 +247,7 @@ void CrookState::NewHand() {
 
 void CrookState::NextTurn() {
     m_live.m_nCurrentPlayer = GetNextSeat(m_live.m_nTurn == 0 ? m_live.m_nDealer : m_live.m_nCurrentPlayer);
-    m_live.m_nTurn++;
+    m_live.m_nTurn = StepSavedCount(m_live.m_nTurn);
     m_live.m_bTakePending = 0;
     SelectHandCard(-1);
     m_live.m_nTurnTakenTotal = 0;
