@@ -97,7 +97,7 @@ bool CrookSelfPlay::PlayHuman() {
             break;
         case CROOK_AI_SELECT_TABLE:
             for (int i = 0; i < CROOK_DECK_SIZE; i++)
-                if (step.tableSelected[i]) m_pGame->ToggleTableCard(i);
+                if ((step.tableSelected[i] != 0) != state.IsTableCardSelected(i)) m_pGame->ToggleTableCard(i);
             break;
         case CROOK_AI_MATCH:
             m_pGame->Match();

@@ -332,8 +332,8 @@ void GinGame::AwardRewards(int kind) {
     for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
         const int size = GinState::GroupSize(grouping, at);
         if (size >= 3) melds++;
-        if (size == 4 && GinState::IsSetGroup(grouping + at)) fours++;
-        if (GinState::IsRunGroup(grouping + at)) longestRun = std::max(longestRun, size);
+        if (size == 4 && GinState::IsSetGroup(grouping + at, size)) fours++;
+        if (GinState::IsRunGroup(grouping + at, size)) longestRun = std::max(longestRun, size);
         at += size + 1;
     }
     int laidOff = 0;
