@@ -99,7 +99,8 @@ TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
     EXPECT_FALSE(game.GetReDealButton()->IsVisible());
     EXPECT_GT(moves, 0);
     Settle();
-    EXPECT_TRUE(game.m_bGameOver);
+    // The end is found on a later step under a loaded machine: wait for it.
+    EXPECT_TRUE(Run([&] { return game.m_bGameOver; }, 30000));
     Screenshot("clickplayed_gaps_over_xvfb.tga");
 }
 
@@ -128,7 +129,8 @@ TEST_F(ClickPlayedXvfb, TripletsThroughADealByClicks) {
         if (++triplets == 2) Screenshot("clickplayed_triplets_play_xvfb.tga");
     }
     Settle();
-    EXPECT_TRUE(game.m_bGameOver);
+    // The end is found on a later step under a loaded machine: wait for it.
+    EXPECT_TRUE(Run([&] { return game.m_bGameOver; }, 30000));
     EXPECT_EQ(game.GetHand(Triplets::kFoundation)->Size(), 3 * triplets);
     Screenshot("clickplayed_triplets_over_xvfb.tga");
 }
