@@ -120,9 +120,10 @@ void Arrow(cairo_t* cr, double cx, double cy, double size, int direction, const 
 
 // The reward tag in the lower right corner: its wooden body with the fold button at the left
 // end, the balance well, the recent-rewards box (one row, or four while pointed at), the
-// sparkle over the button, and the body sliding in and out as it opens and closes.
+// sparkle over the button, and the body sliding in and out as it opens and closes. It keeps to
+// the screen's last 22 rows, below the tables' buttons and the human seat's plaque buttons.
 constexpr int kTagX = 448;
-constexpr int kTagY = 564;
+constexpr int kTagY = 578;
 constexpr int kTagW = W - kTagX;
 constexpr int kTagH = H - kTagY;
 
@@ -141,16 +142,16 @@ void TagBody(cairo_t* cr) {
 }
 
 void BalanceWell(cairo_t* cr, double x, double y) {
-    look::RoundedRect(cr, x, y, 104, 24, 5);
+    look::RoundedRect(cr, x, y, 104, 18, 5);
     look::SetColour(cr, look::kInk, 0.6);
     cairo_fill_preserve(cr);
     look::SetColour(cr, look::kGoldDark, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 12, y + 12, 7, 0, 2 * M_PI);
-    look::VerticalGradient(cr, y + 5, y + 19, look::kGold, look::kGoldDark);
+    cairo_arc(cr, x + 11, y + 9, 6, 0, 2 * M_PI);
+    look::VerticalGradient(cr, y + 3, y + 15, look::kGold, look::kGoldDark);
     cairo_fill(cr);
-    look::StarPath(cr, x + 12, y + 12, 4, 1.7);
+    look::StarPath(cr, x + 11, y + 9, 3.5, 1.5);
     look::SetColour(cr, look::kWood);
     cairo_fill(cr);
 }
@@ -199,14 +200,14 @@ std::vector<PlacedCel> FoldButton(int x, int y, int w, int h, int direction) {
 // The whole open tag drawn at (0, 0) of the body, for the sliding cels.
 void WholeTag(cairo_t* cr) {
     TagBody(cr);
-    BalanceWell(cr, 470 - kTagX, 571 - kTagY);
-    RowWell(cr, 603 - kTagX, 574 - kTagY, 192, 22);
+    BalanceWell(cr, 470 - kTagX, 581 - kTagY);
+    RowWell(cr, 603 - kTagX, 581 - kTagY, 192, 18);
     cairo_save(cr);
-    cairo_translate(cr, 451 - kTagX, 569 - kTagY);
-    look::RoundedRect(cr, 1, 1, 16, 26, 5);
-    look::VerticalGradient(cr, 0, 28, look::kGold, look::kGoldDark);
+    cairo_translate(cr, 451 - kTagX, 580 - kTagY);
+    look::RoundedRect(cr, 1, 1, 16, 18, 5);
+    look::VerticalGradient(cr, 0, 20, look::kGold, look::kGoldDark);
     cairo_fill(cr);
-    FoldArrow(cr, 9, 14, 1, look::kWood);
+    FoldArrow(cr, 9, 10, 1, look::kWood);
     cairo_restore(cr);
 }
 
@@ -244,32 +245,32 @@ std::vector<PlacedCel> Sparkle(int cx, int cy) {
 
 void TagPictures() {
     Add(pictures::kRewardTag, {At(kTagX, kTagY, kTagW, kTagH, TagBody)});
-    Add(pictures::kRewardTagOpenButton, FoldButton(451, 569, 18, 28, 1));
-    Add(pictures::kRewardTagShutButton, FoldButton(777, 566, 22, 32, -1));
-    Add(pictures::kRewardTagOpenSparkle, Sparkle(460, 583));
-    Add(pictures::kRewardTagShutSparkle, Sparkle(788, 582));
-    Add(pictures::kRewardTagBalance, {At(470, 571, 104, 24, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
+    Add(pictures::kRewardTagOpenButton, FoldButton(451, 580, 18, 20, 1));
+    Add(pictures::kRewardTagShutButton, FoldButton(777, 579, 22, 21, -1));
+    Add(pictures::kRewardTagOpenSparkle, Sparkle(460, 590));
+    Add(pictures::kRewardTagShutSparkle, Sparkle(788, 589));
+    Add(pictures::kRewardTagBalance, {At(470, 581, 104, 18, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
     Add(pictures::kRewardTagTrigger,
-        {At(603, 574, 192, 22, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 21); }),
-         At(603, 540, 192, 58, [](cairo_t* cr) {
-             look::RoundedRect(cr, 0.5, 0.5, 191, 57, 6);
-             look::VerticalGradient(cr, 0, 58, look::kDeepBlueLight, look::kDeepBlue);
+        {At(603, 581, 192, 18, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 17); }),
+         At(603, 546, 192, 53, [](cairo_t* cr) {
+             look::RoundedRect(cr, 0.5, 0.5, 191, 52, 6);
+             look::VerticalGradient(cr, 0, 53, look::kDeepBlueLight, look::kDeepBlue);
              cairo_fill_preserve(cr);
              look::SetColour(cr, look::kGold, 0.8);
              cairo_set_line_width(cr, 1.2);
              cairo_stroke(cr);
              for (int r = 1; r < 4; ++r) {
-                 cairo_rectangle(cr, 6, 55 - 11 * r - 0.5, 180, 1);
+                 cairo_rectangle(cr, 6, 50 - 11 * r - 0.5, 180, 1);
                  look::SetColour(cr, look::kCream, 0.12);
                  cairo_fill(cr);
              }
          })});
-    Add(pictures::kRewardTagBalanceHover, {At(467, 568, 110, 30, [](cairo_t* cr) {
-            look::RoundedRect(cr, 1.5, 1.5, 107, 27, 6);
+    Add(pictures::kRewardTagBalanceHover, {At(467, 579, 110, 21, [](cairo_t* cr) {
+            look::RoundedRect(cr, 1.5, 1.5, 107, 18, 6);
             look::SetColour(cr, look::kGold, 0.95);
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
-            look::RoundedRect(cr, 3, 3, 104, 24, 5);
+            look::RoundedRect(cr, 3, 3, 104, 15, 5);
             look::SetColour(cr, look::kCream, 0.12);
             cairo_fill(cr);
         })});
