@@ -197,29 +197,24 @@ TEST_F(CardTutorialPanelTest, ClosingTurnsTheSettingOffAndSavesThePlayer) {
 // aside under a second dialog elsewhere, and comes back when the covering one closes.
 TEST_F(CardTutorialPanelTest, TheTabStepsAsideWhileADialogCoversItsCorner) {
     ASSERT_TRUE(m_panel->IsShown());
-    auto* review = new kivDialogBox(true, nullptr);
-    review->SetSize(560, 390);
-    review->MoveTo(0, 0);
-    review->Show();
-    m_panel->KeepClearOf(review);
+    auto open = [this](int x, int y, int w, int h) {
+        auto* dialog = new kivDialogBox(true, nullptr);
+        dialog->SetSize(w, h);
+        dialog->MoveTo(x, y);
+        dialog->Show();
+        m_panel->KeepClearOf(dialog);
+        return dialog;
+    };
+    kivDialogBox* review = open(0, 0, 560, 390);
     EXPECT_FALSE(m_panel->IsShown()) << "the tab lies over the dialog";
-    auto* question = new kivDialogBox(true, nullptr);
-    question->SetSize(200, 100);
-    question->MoveTo(300, 250);
-    question->Show();
-    m_panel->KeepClearOf(question);
+    kivDialogBox* question = open(300, 250, 200, 100);
     EXPECT_FALSE(m_panel->IsShown()) << "the first dialog is still up under the second";
     question->Dispose();
     review->Dispose();
     m_panel->KeepClearOf(nullptr);
     EXPECT_TRUE(m_panel->IsShown()) << "the tab comes back";
-
     // A dialog clear of the corner leaves the tab alone.
-    question = new kivDialogBox(true, nullptr);
-    question->SetSize(200, 100);
-    question->MoveTo(300, 250);
-    question->Show();
-    m_panel->KeepClearOf(question);
+    question = open(300, 250, 200, 100);
     EXPECT_TRUE(m_panel->IsShown());
     question->Dispose();
     Step();
