@@ -476,23 +476,25 @@ void CataloguePictures() {
     Add(pictures::kRewardsCatalogBuyButton, ButtonCels(0, 0, 64, 24, "Buy", false));
     for (int i = 0; i < 2; ++i)
         Add(pictures::kRewardsCatalogTurnButtons + i,
-            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
-                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            // Below the last row's counts, inside the page numbers in the corners.
+            ButtonCels(i ? 714 : 54, 527, 32, 22, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 7, i ? 1 : -1, look::kCream);
             }));
     // Section headers across the top of a page, and the link that opens where items are used.
     for (int kind = 1; kind <= 7; ++kind) {
         const int number =
             kind == 7 ? pictures::kRewardsCatalogUsedHeader : pictures::kRewardsCatalogHeaders + kind;
         const char* title = kind == 7 ? "Card Table Items" : kKindNames[kind - 1];
-        Add(number, {At(60, 14, 300, 28, [&](cairo_t* cr) {
-                look::RoundedRect(cr, 1, 1, 298, 26, 6);
+        // A band at the page's top edge, clear of the first row's title.
+        Add(number, {At(60, 14, 300, 20, [&](cairo_t* cr) {
+                look::RoundedRect(cr, 1, 1, 298, 18, 5);
                 look::SetColour(cr, kind == 7 ? look::kWine : Hue((kind == 7 ? 2 : kind) / 6.5, 0.55, 0.55));
                 cairo_fill(cr);
-                Text(cr, title, 12, 19, 15, look::kCream);
+                Text(cr, title, 12, 15, 13, look::kCream);
             })});
     }
     for (int kind = 1; kind <= 5; ++kind)
-        Add(pictures::kRewardsCatalogGoToButtons + kind, ButtonCels(282, 16, 74, 24, "Go to", false));
+        Add(pictures::kRewardsCatalogGoToButtons + kind, ButtonCels(282, 14, 74, 20, "Go to", false));
     // Tabs down the sides, with their labels turned on end.
     for (int j = 0; j < 6; ++j)
         for (int side = 0; side < 2; ++side) {
@@ -528,8 +530,9 @@ void ChecklistPictures() {
             })});
     for (int i = 0; i < 2; ++i)
         Add(pictures::kRewardsChecklistTurnButtons + i,
-            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
-                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            // Below the last row's counts, inside the page numbers in the corners.
+            ButtonCels(i ? 714 : 54, 527, 32, 22, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 7, i ? 1 : -1, look::kCream);
             }));
     std::vector<PlacedCel> marks, frames;
     for (int earned = 0; earned < 2; ++earned) {
@@ -1176,22 +1179,6 @@ void ItemPictures() {
                 look::StarPath(cr, 32, 14, 10, 4, i * 0.3);
                 look::SetColour(cr, Hue(i / 35.0));
                 cairo_fill(cr);
-            })});
-    // Thumbnails of the backgrounds for sale: a little table of each colour.
-    for (int i = 0; i < 28; ++i)
-        Add(pictures::kBackgroundsForSale[i] + 400 + pictures::kRewardsCatalogThumbnailOffset,
-            {At(0, 0, 80, 60, [i](cairo_t* cr) {
-                cairo_rectangle(cr, 0, 0, 80, 60);
-                look::VerticalGradient(cr, 0, 60, Hue(i / 28.0, 0.5, 0.75), Hue(i / 28.0 + 0.05, 0.6, 0.45));
-                cairo_fill(cr);
-                for (int s = 0; s < 6; ++s) {
-                    cairo_arc(cr, (s * 29 + i * 7) % 80, (s * 17 + i * 5) % 60, 4 + s % 3 * 3, 0, 2 * M_PI);
-                    look::SetColour(cr, look::kCream, 0.15);
-                    cairo_fill(cr);
-                }
-                cairo_rectangle(cr, 0.5, 0.5, 79, 59);
-                look::SetColour(cr, look::kInk, 0.7);
-                cairo_stroke(cr);
             })});
 }
 
