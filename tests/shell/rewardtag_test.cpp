@@ -470,6 +470,42 @@ protected:
     RewardsMainDialog* m_pDialog = nullptr;
 };
 
+// On every spread of the catalogue each cell's badge, name, description, picture, Buy button,
+// count and price lie apart, and the picture is drawn.
+TEST_F(RewardsArrowKeysTest, EveryCatalogueCellKeepsItsPartsApart) {
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    EnterGame();
+    Settings()->m_nCatalogPage = 1;
+    Open(REWARDS_PAGE_CATALOG);
+    RewardsCatalogDisplay* catalog = m_pDialog->GetCatalog();
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    int cells = 0;
+    for (int page = 1; page <= RewardsCatalogDisplay::GetLastCatalogPage(); page += 2) {
+        Settings()->m_nCatalogPage = page;
+        catalog->Show();
+        for (int slot = 0; slot < 8; ++slot) {
+            const RewardsCatalogItem& cell = catalog->GetCell(slot);
+            if (!cell.m_pPicture->IsVisible()) continue;
+            ++cells;
+            const std::string where = "page " + std::to_string(page) + " slot " + std::to_string(slot);
+            ASSERT_GT(cell.m_pPicture->GetWidth(), 1) << where;
+            EXPECT_LE(cell.m_pName->GetTextWidth(), cell.m_pName->GetBoxWidth()) << where;
+            const kivFeature* parts[7] = {cell.m_pKindBadge, cell.m_pName,      cell.m_pDescription,
+                                          cell.m_pPicture,   cell.m_pBuyButton, cell.m_pCountText,
+                                          cell.m_pPriceText};
+            for (int a = 0; a < 7; ++a)
+                for (int b = a + 1; b < 7; ++b)
+                    EXPECT_TRUE(apart(parts[a]->GetRect(), parts[b]->GetRect()))
+                        << where << ": parts " << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(cells, kCatalogSize);
+}
+
 TEST_F(RewardsArrowKeysTest, LeftAndRightTurnTheShownBooksPages) {
     EnterGame();
     Settings()->m_nCatalogPage = 1;
