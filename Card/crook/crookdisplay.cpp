@@ -8,9 +8,11 @@
 #include "Card/crook/crookstandingsdialog.h"
 #include "Card/crook/crooktable.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/carddisplay.h"
 #include "shell/look/dialoglook.h"
@@ -46,6 +48,35 @@ constexpr int kStockY = 420;
 constexpr int kTableStep = 80;
 constexpr int kTableLeft = 20;
 constexpr int kTableWidth = 760;
+// Why a disabled button does nothing: over the buttons, right-aligned with them, clear of the hand.
+constexpr int kReasonRight = 758;
+constexpr int kReasonWidth = 250;
+constexpr int kReasonY = 368;
+constexpr int kReasonHeight = 66;
+constexpr int kReasonFont = 72;
+
+// A table button that, while disabled, takes a left press to say why instead of letting it
+// through to the table.
+class CrookTableButton : public kivButton {
+public:
+    explicit CrookTableButton(CrookDisplay& display) : m_display(display) {}
+    bool FilterEvent(kivEvent& event) override {
+        if (IsEnabled()) return kivButton::FilterEvent(event);
+        return event.m_nType == EVENT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
+               kivActor::FilterEvent(event);
+    }
+    void OnLeftDown(kivEvent& event) override {
+        if (IsEnabled()) {
+            kivButton::OnLeftDown(event);
+            return;
+        }
+        event.m_bClaimed = true;
+        m_display.ExplainDisabledButton(GetId());
+    }
+
+private:
+    CrookDisplay& m_display;
+};
 
 }  // namespace crook_display_detail
 
@@ -84,11 +115,18 @@ void CrookDisplay::Init() {
         for (int i = 0; i < 3; i++) {
             const CrookButtonRow& row = kButtons[i];
             // The dialogs' button fonts: a disabled button's faded cel carries a faded caption.
-            m_apButtons[i] = dialoglook::AddPushButton(*plane, row.id, CROOK_BUTTON_VIEW, kButtonX, row.y,
-                                                       GetString(row.label), 0, 1);
+            m_apButtons[i] =
+                plane->AddButton(new CrookTableButton(*this), row.id, CROOK_BUTTON_VIEW, kButtonX, row.y, 1,
+                                 GetString(row.label), dialoglook::kButtonFont,
+                                 dialoglook::kButtonPressedFont, dialoglook::kButtonDisabledFont, -1, 0);
             m_apButtons[i]->Disable();
             m_apButtons[i]->Show();
         }
+    if (plane) {
+        m_pReason = plane->AddText(nullptr, -1, "", kReasonFont, kReasonWidth, kReasonHeight,
+                                   kReasonRight - kReasonWidth, kReasonY, 60, ALIGN_RIGHT | ALIGN_BOTTOM, -1);
+        m_pReason->Hide();
+    }
     m_pStandings = std::make_unique<CrookStandingsDialog>(m_table);
     m_pStandings->Init();
     m_pStandings->Hide();
@@ -163,6 +201,7 @@ void CrookDisplay::Refresh() {
                            human && state.MayDiscard(seat)};
     for (int i = 0; i < 3; i++)
         if (m_apButtons[i]) m_apButtons[i]->SetEnabled(legal[i]);
+    if (m_pReason) m_pReason->Hide();
 
     if (m_pStock) {
         m_pStock->SetPosition(kStockX, kStockY);
@@ -193,6 +232,36 @@ void CrookDisplay::OnButtonClicked(int32_t id) {
         default:
             break;
     }
+}
+
+const char* CrookDisplay::GetDisabledReasonKey(const CrookState& state, int32_t id) {
+    const int seat = state.GetCurrentPlayer();
+    if (state.GetGameState() != CROOK_GS_PICK_A_CARD || !state.IsCurrentPlayerHuman())
+        return "SID_CROOK_WHY_NOT_YOUR_TURN";
+    if (state.GetHandCard(seat, state.GetSelectedHandIndex()) == EMPTY_CARD) return "SID_CROOK_WHY_PICK_HAND";
+    switch (id) {
+        case CROOK_BUTTON_MATCH:
+            if (state.IsMatchLegal(seat)) return nullptr;
+            return state.CountSelectedTableCards() == 0 ? "SID_CROOK_WHY_MATCH_PICK"
+                                                        : "SID_CROOK_WHY_MATCH_SUM";
+        case CROOK_BUTTON_BUILD:
+            if (state.IsBuildLegal(seat)) return nullptr;
+            if (state.IsTakePending()) return "SID_CROOK_WHY_TAKE_FIRST";
+            return state.CountSelectedTableCards() != 1 ? "SID_CROOK_WHY_BUILD_PICK"
+                                                        : "SID_CROOK_WHY_BUILD_TOTAL";
+        case CROOK_BUTTON_DISCARD:
+            if (state.MayDiscard(seat)) return nullptr;
+            return state.IsTakePending() ? "SID_CROOK_WHY_TAKE_FIRST" : "SID_CROOK_WHY_DISCARD";
+        default:
+            return nullptr;
+    }
+}
+
+void CrookDisplay::ExplainDisabledButton(int32_t id) {
+    const char* key = GetDisabledReasonKey(m_table.GetState(), id);
+    if (!m_pReason || !key) return;
+    m_pReason->SetText(GetString(key));
+    m_pReason->Show();
 }
 
 void CrookDisplay::ShowGameResults(bool continueAfter) {

@@ -16,6 +16,7 @@ class CrookStandingsDialog;
 class CrookTable;
 class StockDisplay;
 class kivButton;
+class kivText;
 
 // The table buttons.
 enum CrookButton { CROOK_BUTTON_DISCARD = 1, CROOK_BUTTON_MATCH = 2, CROOK_BUTTON_BUILD = 3 };
@@ -34,6 +35,11 @@ public:
     // The seats' characters and plaques only.
     void RefreshCharacters();
     void OnButtonClicked(int32_t id);
+    // A press on a disabled button: the reason it does nothing shows under the buttons until the
+    // table changes.
+    void ExplainDisabledButton(int32_t id);
+    // The string key telling why the button is disabled for the human; null when it is not.
+    static const char* GetDisabledReasonKey(const CrookState& state, int32_t id);
     // The layout of a table position.
     static CrookSeatLayout GetSeatLayout(int position, bool showAllHands);
     CrookSeatLayout GetSeatLayout(int seat) const;
@@ -54,6 +60,7 @@ public:
     kivButton* GetButton(int id) const;
     CrookStandingsDialog* GetStandingsDialog() const { return m_pStandings.get(); }
     StockDisplay* GetStock() const { return m_pStock; }
+    kivText* GetReasonText() const { return m_pReason; }
     bool IsShowAllHands() const { return m_bShowAllHands; }
 
 private:
@@ -65,5 +72,6 @@ private:
     kivButton* m_apButtons[3] = {};
     std::unique_ptr<CrookStandingsDialog> m_pStandings;
     StockDisplay* m_pStock = nullptr;
+    kivText* m_pReason = nullptr;
     bool m_bShowAllHands = false;
 };

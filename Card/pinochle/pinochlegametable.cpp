@@ -18,6 +18,8 @@ constexpr int kNorth = 2;
 constexpr int kEast = 3;
 // Above a figure's plaque and buttons (its priority + 301).
 constexpr int kMeldShownPriority = 500;
+// How far the human's melded cards stand out of his hand.
+constexpr int kMeldRaise = 14;
 
 const char* const kInvalidPlayKeys[] = {"SID_PINOCHLE_MUSTFOLLOWSUIT", "SID_PINOCHLE_MUSTBEAT",
                                         "SID_PINOCHLE_MUSTPLAYTRUMP", "SID_PINOCHLE_MUSTBEATTRUMP"};
@@ -252,6 +254,13 @@ void PinochleHand::LayOut(bool turnCards) {
 
 void PinochleHand::LayOutMeld() {
     if (!owner) return;
+    // The human keeps his whole hand in sight under the meld box, his melded cards raised.
+    if (owner->IsHuman()) {
+        LayOut(true);
+        for (int i = 0; i < Size(); ++i)
+            if (CardAt(i)->meldGroup != 0) CardAt(i)->place.y -= pinochle_table::kMeldRaise;
+        return;
+    }
     const PinochleGame& game = owner->GetGame();
     const int side = owner->position;
     PinochleCard* melded[20];

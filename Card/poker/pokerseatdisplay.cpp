@@ -75,11 +75,33 @@ PokerSeatDisplay::~PokerSeatDisplay() {
 }
 
 PokerSeatDisplay::Point PokerSeatDisplay::GetCardsPlace(int x, int y) {
-    // The cards lie beside the figure, clear of it: right of its frame, or ending left of it
-    // however many a stud hand holds; their top 121 above the plaque, which lies under the figure.
-    const int py = y + 75;
-    return {x > 400 ? x + kFigureLeft - kCardWidth - kCardStep * (kMostCards - 1) : x + kFigureRight,
-            py - 121};
+    const Box cards = GetSeatBox(x, y, CARDS);
+    return {cards.left, cards.top};
+}
+
+PokerSeatDisplay::Box PokerSeatDisplay::GetSeatBox(int x, int y, SeatPart part) {
+    // The plaque lies under the figure; the cards beside the figure, right of its frame or
+    // ending left of it, their top 121 above the plaque; the caption beside the plaque.
+    constexpr int kPlaqueWidth = 116;
+    constexpr int kPlaqueHeight = 55;
+    constexpr int kFigureHeight = 75;
+    constexpr int kRowHeight = 95;
+    const bool right = x > 400;
+    const int px = x - 8, py = y + kFigureHeight;
+    switch (part) {
+        case FIGURE:
+            return {x + kFigureLeft, y, x + kFigureRight, py};
+        case PLAQUE:
+            return {px, py, px + kPlaqueWidth, py + kPlaqueHeight};
+        case CARDS: {
+            const int left = right ? x + kFigureLeft - kRowWidth : x + kFigureRight;
+            return {left, py - 121, left + kRowWidth, py - 121 + kRowHeight};
+        }
+        default: {
+            const int left = right ? px - 131 : px + 112;
+            return {left, py + 4, left + kCaptionWidth, py + 4 + kCaptionHeight};
+        }
+    }
 }
 
 void PokerSeatDisplay::LayOut(int x, int y) {
@@ -117,7 +139,8 @@ void PokerSeatDisplay::LayOut(int x, int y) {
     pWinnerMarker->SetPosition(nMarkerX, nMarkerY);
     pSplitMarker2->SetPosition(nSplitX[1], nMarkerY);
     pCaptionPanel->SetView(right ? POKER_CAPTION_RIGHT : POKER_CAPTION_LEFT);
-    pCaptionPanel->SetPosition(right ? nCaptionX - 5 : nCaptionX, nCaptionY - 6);
+    const Box panel = GetSeatBox(x, y, CAPTION);
+    pCaptionPanel->SetPosition(panel.left, panel.top);
     pCaption1->SetPosition(nCaptionX, nCaptionY - 4);
     pCaption2->SetPosition(nCaptionX, nCaptionY + 15);
 }
@@ -430,15 +453,16 @@ void PokerSeatDisplay::LayOutCards(const PokerPlayer& player, bool faceUp) {
         for (int i = 4; i < kTags; ++i)
             if (apTags[i]) apTags[i]->Hide();
     const int n = player.hand->Size();
+    const int step = GetCardStep(n);
     for (int i = 0; i < n; ++i) {
         auto* card = static_cast<PokerCard*>(player.hand->At(i));
         PokerCardActor* actor = card ? card->actor : nullptr;
         if (!actor) continue;
         // A card still flying lands at its new place.
         if (kivMotion* motion = actor->GetMotion())
-            motion->SetTarget(nCardsX + kCardStep * i, nCardsY);
+            motion->SetTarget(nCardsX + step * i, nCardsY);
         else
-            actor->SetPosition(nCardsX + kCardStep * i, nCardsY);
+            actor->SetPosition(nCardsX + step * i, nCardsY);
         actor->SetPriority(faceUp ? 90 - (n - i) : 13 - (n - i));
         faceUp ? actor->ShowFace() : actor->ShowBack();
     }
@@ -460,8 +484,9 @@ void PokerSeatDisplay::PlaceCard(const PokerPlayer& player, int i, int x, int y,
 void PokerSeatDisplay::LayOutStudCards(const PokerPlayer& player, bool revealHoles, bool hideHoleTags) {
     if (!player.hand) return;
     int holeTag = 4;
+    const int step = GetCardStep(player.hand->Size());
     for (int i = 0; i < player.hand->Size(); ++i) {
-        const int x = nCardsX + kCardStep * i;
+        const int x = nCardsX + step * i;
         const bool hole = i < 2 || i == 6;
         PlaceCard(player, i, x, nCardsY, !hole || revealHoles);
         if (hole && revealHoles && pCaption1) ShowTag(holeTag++, x + 2, nCardsY + 23, 0);
@@ -491,7 +516,16 @@ void PokerSeatDisplay::DealCard(const PokerPlayer& player, bool faceUp, int from
         return;
     }
     const int n = player.hand->Size();
-    FlyCard(*actor, faceUp, fromX, fromY, nCardsX + kCardStep * (n - 1), nCardsY, n + 50, cue);
+    const int step = GetCardStep(n);
+    // A long hand closes up: the cards dealt before, the newest at the front, move to their
+    // new places.
+    if (step != kCardStep)
+        for (int i = 1; i < n; ++i) {
+            auto* landed = static_cast<PokerCard*>(player.hand->At(i));
+            if (landed && landed->actor && !landed->actor->GetMotion())
+                landed->actor->SetPosition(nCardsX + step * (n - 1 - i), nCardsY);
+        }
+    FlyCard(*actor, faceUp, fromX, fromY, nCardsX + step * (n - 1), nCardsY, n + 50, cue);
 }
 
 void PokerSeatDisplay::FlyCard(PokerCardActor& actor, bool faceUp, int fromX, int fromY, int x, int y,

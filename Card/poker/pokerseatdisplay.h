@@ -17,12 +17,17 @@ class kivView;
 class PokerSeatDisplay {
 public:
     static constexpr int kFont = 31;
+    // The step between the cards of a hand of up to five; longer hands close up to stay within
+    // the row's width.
     static constexpr int kCardStep = 18;
-    // A figure's frame from its place, a card's width and the most cards a hand shows.
+    // A figure's frame from its place, a card's width and the width of a row of cards.
     static constexpr int kFigureLeft = 12;
     static constexpr int kFigureRight = 98;
     static constexpr int kCardWidth = 71;
-    static constexpr int kMostCards = 7;
+    static constexpr int kRowWidth = 149;
+    // A caption panel's size.
+    static constexpr int kCaptionWidth = 96;
+    static constexpr int kCaptionHeight = 42;
     // Tags 0..3 point at cards of a hand (two per kind), tags 4..6 at hole cards.
     static constexpr int kTags = 7;
     static constexpr int MAX_TAGS = 2;
@@ -37,6 +42,20 @@ public:
     };
     // Where the first card of a seat laid out at (x, y) lies.
     static Point GetCardsPlace(int x, int y);
+    // The step between the cards of a row of `cards`.
+    static int GetCardStep(int cards) {
+        return cards <= 5 ? kCardStep : (kRowWidth - kCardWidth) / (cards - 1);
+    }
+    // What a seat laid out at (x, y) covers: its figure, its plaque, its row of cards and its
+    // caption panel, each as left, top, right, bottom.
+    struct Box {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+    enum SeatPart { FIGURE, PLAQUE, CARDS, CAPTION, SEAT_PARTS };
+    static Box GetSeatBox(int x, int y, SeatPart part);
 
     explicit PokerSeatDisplay(int seat) : nSeat(seat) {}
     ~PokerSeatDisplay();

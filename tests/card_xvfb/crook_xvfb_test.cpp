@@ -19,8 +19,10 @@
 #include "Card/crook/crooktable.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
@@ -122,6 +124,14 @@ TEST_F(CrookXvfb, AQuickPlayHandAgainstThreeComputersByClicks) {
     ASSERT_EQ(Table().GetState().GetVariation(), CROOK_QUICK_PLAY);
     ASSERT_TRUE(Run([] { return SouthWaits(); }, 30000));
     Screenshot("crook_start_xvfb.tga");
+    // Match is greyed before a card is picked; a click on it says why.
+    kivButton* match = Table().GetDisplay().GetButton(CROOK_BUTTON_MATCH);
+    ASSERT_FALSE(match->IsEnabled());
+    ClickButton(match);
+    ASSERT_TRUE(Run([] { return Table().GetDisplay().GetReasonText()->IsVisible(); }));
+    EXPECT_STREQ(Table().GetDisplay().GetReasonText()->GetText(), GetString("SID_CROOK_WHY_PICK_HAND"));
+    RunUntilQuiet(*m_shell, 100);
+    Screenshot("crook_reason_xvfb.tga");
     int steps = 0;
     bool selectedShot = false, restored = false;
     std::vector<uint8_t> saved(CROOK_RECORD_SIZE);

@@ -219,7 +219,24 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 }
                 // The table's melds; OK starts the play.
                 ASSERT_TRUE(Run([&] { return meld.GetOkButton()->IsEnabled(); }));
+                RunUntilQuiet(*m_shell, 200);
                 Screenshot("pinochle_meld_xvfb.tga");
+                // South's whole hand stays drawn under the meld totals, clear of the box.
+                int southCards = 0;
+                for (int i = 0; i < Game().GetDeckSize(); ++i) {
+                    PinochleCardView* card = OpenTable()->GetDisplay().GetCardView(i);
+                    if (!card || !card->GetCard() || card->GetCard()->owner != Game().GetPlayer(0)) continue;
+                    ++southCards;
+                    EXPECT_TRUE(card->IsVisible()) << i;
+                    const int left = card->GetX() + card->GetCelOffsetX(),
+                              top = card->GetY() + card->GetCelOffsetY();
+                    EXPECT_TRUE(left >= meld.GetLeft() + meld.GetWidth() ||
+                                left + card->GetWidth() <= meld.GetLeft() ||
+                                top >= meld.GetTop() + meld.GetHeight() ||
+                                top + card->GetHeight() <= meld.GetTop())
+                        << "card " << i << " under the meld box";
+                }
+                EXPECT_EQ(southCards, Game().GetCardsPerHand());
                 ClickButton(meld.GetOkButton());
                 ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; }));
                 continue;

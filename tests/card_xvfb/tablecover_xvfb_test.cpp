@@ -10,6 +10,7 @@
 
 #include "Card/bridge/bridgegamedata.h"
 #include "Card/canasta/canastagamedata.h"
+#include "Card/cardtableroom.h"
 #include "Card/cardtutorial.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/cribbage/cribbagegamedata.h"
@@ -29,6 +30,7 @@
 #include "Card/pitch/pitchgamedata.h"
 #include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/rummy500/rummygamedata.h"
 #include "Card/skat/skatgamedata.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
@@ -106,6 +108,67 @@ void ExpectNothingOverTheCards(CardShell& shell, const std::string& table) {
         }
 }
 
+// The figure a figure's part or a plaque belongs to; null for anything else.
+const Character* OwnerOf(CardShell& shell, kivView* view) {
+    if (auto* part = dynamic_cast<CharacterPart*>(view)) return part->m_pCharacter;
+    if (auto* plaque = dynamic_cast<Plaque*>(view))
+        for (int slot = 0; slot < shell.GetMaxPlayersInAnyGame(); ++slot)
+            if (Character* character = shell.GetPlayerCharacter(slot);
+                character && character->GetPlaque() == plaque)
+                return character;
+    return nullptr;
+}
+
+// No seat's figure or plaque lies over another seat's.
+void ExpectSeatsApart(CardShell& shell, const std::string& table) {
+    struct Owned {
+        const Character* owner;
+        Rect rect;
+    };
+    std::vector<Owned> parts;
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* view = dynamic_cast<kivView*>(cast.At(i));
+        if (!view || !view->IsVisible() || view->GetWidth() == 0) continue;
+        if (const Character* owner = OwnerOf(shell, view)) parts.push_back({owner, DrawnRect(view)});
+    }
+    for (size_t a = 0; a < parts.size(); ++a)
+        for (size_t b = a + 1; b < parts.size(); ++b) {
+            Rect both;
+            if (parts[a].owner == parts[b].owner) continue;
+            EXPECT_FALSE(IntersectRects(both, parts[a].rect, parts[b].rect))
+                << table << ": two seats' figures or plaques meet at (" << both.left << ", " << both.top
+                << ")-(" << both.right << ", " << both.bottom << ")";
+        }
+}
+
+// Every Poker card dealt lies within its seat's row, and no two seats' rows meet: no hand lies
+// over another.
+void ExpectPokerRowsApart(CardShell& shell, int seats, const std::string& table) {
+    auto* room = dynamic_cast<CardTableRoomBase*>(shell.GetCurrentRoom());
+    ASSERT_NE(room, nullptr);
+    std::vector<PokerSeatDisplay::Box> rows;
+    for (int seat = 0; seat < seats; ++seat) {
+        const CardSeatPlace at = room->GetSeatPlace(seat);
+        rows.push_back(PokerSeatDisplay::GetSeatBox(at.x, at.y, PokerSeatDisplay::CARDS));
+        for (int other = 0; other < seat; ++other)
+            EXPECT_TRUE(rows[other].right <= rows[seat].left || rows[seat].right <= rows[other].left ||
+                        rows[other].bottom <= rows[seat].top || rows[seat].bottom <= rows[other].top)
+                << table << ": the rows of seats " << other << " and " << seat << " meet";
+    }
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* card = dynamic_cast<PokerCardActor*>(cast.At(i));
+        if (!card || !card->IsVisible()) continue;
+        const Rect drawn = DrawnRect(card);
+        bool inARow = false;
+        for (const PokerSeatDisplay::Box& row : rows)
+            inARow |= drawn.left >= row.left && drawn.right <= row.right && drawn.top == row.top;
+        EXPECT_TRUE(inARow) << table << ": a card at (" << drawn.left << ", " << drawn.top
+                            << ") outside every seat's row";
+    }
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
     int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
@@ -156,7 +219,8 @@ TEST_F(TableCoverXvfb, EveryTableDealtFromTheMenuShowsItsCardsUncovered) {
     }
 }
 
-// One table of the collection at one seat count and variation.
+// One table of the collection at one seat count and variation: no card under a figure, plaque
+// or button, no seat's figure or plaque over another's, and no Poker hand over another.
 struct Seating {
     const char* name;
     int roomId;
@@ -219,6 +283,8 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     Enter(at);
     ASSERT_FALSE(HasFatalFailure());
     ExpectNothingOverTheCards(*m_shell, at.name);
+    ExpectSeatsApart(*m_shell, at.name);
+    if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
     Screenshot((std::string("tablecover_") + at.name + "_xvfb.tga").c_str());
     if (!at.restore) return;
     Room* room = m_shell->GetCurrentRoom();
@@ -259,8 +325,11 @@ const Seating kSeatings[] = {
     {"crazyeights2",  CRAZY_ROOM_ID,         CRAZY_GAME_NUMBER,        2, -1, 0,              15, false},
     {"crazyeights3",  CRAZY_ROOM_ID,         CRAZY_GAME_NUMBER,        3, -1, 0,              22, false},
     {"poker2",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        2, -1, 0,              10, false},
+    {"poker3",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        3, -1, 0,              15, false},
     {"poker4",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        4, -1, 0,              20, false},
+    {"poker5",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        5, -1, 0,              25, false},
     {"poker6",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        6, -1, 0,              30, false},
+    {"poker7",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        7, -1, 0,              35, false},
     {"poker8",        POKER_ROOM_ID,         POKER_GAME_NUMBER,        8, -1, 0,              40, false},
 };
 // clang-format on

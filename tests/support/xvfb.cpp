@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +30,33 @@ extern char** environ;
 
 namespace dravo_test {
 
+// The command's output goes through a file, not a pipe: a process forked meanwhile by another
+// thread (an X message box) would hold a pipe's write end open and the read would never end.
 std::string CommandOutput(const std::string& command) {
     std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
+    char name[] = "/tmp/dravo-command-XXXXXX";
+    const int fd = mkostemp(name, O_CLOEXEC);
+    if (fd < 0) return out;
+    unlink(name);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ) == 0) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
         char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-        pclose(pipe);
+        ssize_t got;
+        off_t at = 0;
+        while ((got = pread(fd, buffer, sizeof buffer, at)) > 0) {
+            out.append(buffer, static_cast<size_t>(got));
+            at += got;
+        }
     }
+    posix_spawn_file_actions_destroy(&actions);
+    close(fd);
     return out;
 }
 

@@ -140,8 +140,11 @@ bool CribSaveRecord::IsUsable() const {
     bool played[52] = {};
     bool trayed[52] = {};
     if (!TakeIndexes(playedCards, 10, played) || !TakeIndexes(trayCards, 2, trayed)) return false;
-    for (const int8_t* flags : {saidGo, cribGiven, curPeg, track, side, lastCardPoint})
+    for (const int8_t* flags : {saidGo, cribGiven, curPeg, track, lastCardPoint})
         if (!AreFlags(flags, 2)) return false;
+    // A seat pegs on side 0 or side 2 of the board.
+    for (int8_t at : side)
+        if (at != 0 && at != 2) return false;
     return AreInRange(unplayed, 2, 0, 6) && AreInRange(passCard1, 2, -1, 5) &&
            AreInRange(passCard2, 2, -1, 5) && AreInRange(score, 2, 0, 121) &&
            AreInRange(cribRank1, 2, 0, 13) && AreInRange(cribRank2, 2, 0, 13) &&

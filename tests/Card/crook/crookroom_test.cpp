@@ -61,6 +61,17 @@ protected:
         Click(card->GetX() + 10, card->GetY() + 40);
     }
     CrookCardDisplay* HandCard(int i) { return Display().GetPlayer(0)->GetCard(i); }
+    // South's 5 has taken the 5 and must take the 2 and 3 too; south to play again.
+    void StartPendingTake() {
+        StartCrook(CROOK_QUICK_PLAY);
+        Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
+            {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
+        ClickCard(HandCard(0));
+        ClickCard(Display().GetTableCard(2));
+        ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
+        ASSERT_TRUE(State().IsTakePending());
+        ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    }
     bool Enabled(int id) { return Display().GetButton(id)->IsEnabled(); }
     std::vector<uint8_t> Saved() {
         std::vector<uint8_t> block(CROOK_RECORD_SIZE, 0);
@@ -132,6 +143,57 @@ TEST_F(CrookRoomTest, ClicksAndButtonsFollowTheRules) {
     EXPECT_NE(State().GetCurrentPlayer(), 0);
 }
 
+// A click on a greyed button leaves the game as it was and says why under the buttons; the
+// reason goes with the next change on the table.
+TEST_F(CrookRoomTest, AClickOnAGreyedButtonSaysWhy) {
+    StartCrook(CROOK_QUICK_PLAY);
+    Lay({MakeCard(2, SPADES), MakeCard(5, SPADES), MakeCard(7, SPADES)},
+        {MakeCard(3, CLUBS), MakeCard(4, HEARTS), MakeCard(9, CLUBS)});
+    kivText& reason = *Display().GetReasonText();
+    EXPECT_FALSE(reason.IsVisible());
+    const auto says = [&](int id, const char* key) {
+        std::vector<uint8_t> before(CROOK_RECORD_SIZE), after(CROOK_RECORD_SIZE);
+        State().Live().Write(before.data(), before.size());
+        ASSERT_FALSE(Enabled(id)) << key;
+        ClickButton(Display().GetButton(id));
+        State().Live().Write(after.data(), after.size());
+        EXPECT_EQ(before, after) << key;
+        EXPECT_TRUE(reason.IsVisible()) << key;
+        EXPECT_STREQ(reason.GetText(), GetString(key));
+    };
+    says(CROOK_BUTTON_MATCH, "SID_CROOK_WHY_PICK_HAND");
+    ClickCard(HandCard(0));  // the 2
+    EXPECT_FALSE(reason.IsVisible()) << "a change on the table takes the reason away";
+    says(CROOK_BUTTON_MATCH, "SID_CROOK_WHY_MATCH_PICK");
+    says(CROOK_BUTTON_DISCARD, "SID_CROOK_WHY_DISCARD");
+    ClickCard(Display().GetTableCard(0));  // the 3: a build to 5, no match
+    says(CROOK_BUTTON_MATCH, "SID_CROOK_WHY_MATCH_SUM");
+    ClickCard(Display().GetTableCard(1));
+    says(CROOK_BUTTON_BUILD, "SID_CROOK_WHY_BUILD_PICK");
+    ClickCard(HandCard(2));  // the 7 on the 9 is past ten
+    ClickCard(Display().GetTableCard(2));
+    says(CROOK_BUTTON_BUILD, "SID_CROOK_WHY_BUILD_TOTAL");
+    // An enabled button still plays: the 7 takes the 3 and the 4, and the turn passes.
+    ClickCard(Display().GetTableCard(2));  // the 9 back down
+    ClickCard(Display().GetTableCard(0));
+    ClickCard(Display().GetTableCard(1));
+    ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
+    EXPECT_EQ(State().CountTakenCards(0), 3);
+    EXPECT_STREQ(CrookDisplay::GetDisabledReasonKey(State(), CROOK_BUTTON_MATCH),
+                 "SID_CROOK_WHY_NOT_YOUR_TURN");
+}
+
+TEST_F(CrookRoomTest, AGreyedBuildOrDiscardDuringATakeSaysToTakeFirst) {
+    StartPendingTake();
+    if (HasFatalFailure()) return;
+    for (int id : {CROOK_BUTTON_BUILD, CROOK_BUTTON_DISCARD}) {
+        ClickButton(Display().GetButton(id));
+        EXPECT_TRUE(Display().GetReasonText()->IsVisible()) << id;
+        EXPECT_STREQ(Display().GetReasonText()->GetText(), GetString("SID_CROOK_WHY_TAKE_FIRST")) << id;
+    }
+    EXPECT_TRUE(State().IsTakePending());
+}
+
 TEST_F(CrookRoomTest, ACrowdedTableSpreadsOverTheRow) {
     StartCrook(CROOK_QUICK_PLAY);
     for (int n : {4, 9, 10, 16}) {
@@ -148,14 +210,8 @@ TEST_F(CrookRoomTest, ACrowdedTableSpreadsOverTheRow) {
 }
 
 TEST_F(CrookRoomTest, SavingDuringAPendingTakeRestoresTheSameSeatTakingAgain) {
-    StartCrook(CROOK_QUICK_PLAY);
-    Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
-        {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
-    ClickCard(HandCard(0));
-    ClickCard(Display().GetTableCard(2));
-    ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));
-    ASSERT_TRUE(State().IsTakePending());
-    ASSERT_TRUE(RunUntil([this] { return SouthWaits(); }));
+    StartPendingTake();
+    if (HasFatalFailure()) return;
     const std::vector<uint8_t> saved = Saved();
     ASSERT_EQ(saved[441], 1) << "the saved game holds the pending take";
 

@@ -122,14 +122,47 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
     const struct {
         int seat, x, y;
     } eight[] = {{0, 300, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
-                 {4, 405, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
+                 {4, 270, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
     for (const auto& e : eight) {
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).x, e.x) << e.seat;
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).y, e.y) << e.seat;
     }
-    EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 405 - 12);
+    EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 270 - 12);
     EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 692 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
+}
+
+// At every seat count, no seat's figure, plaque, row of cards (seven at the most) or caption lies
+// over another seat's, and every seat stays on the 800x600 table.
+TEST(PokerSeatLayout, EverySeatCountKeepsTheSeatsApart) {
+    using Box = PokerSeatDisplay::Box;
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    const char* const parts[] = {"figure", "plaque", "cards", "caption"};
+    for (int seats = 2; seats <= 8; ++seats)
+        for (int a = 0; a < seats; ++a) {
+            const CardSeatPlace at = GetPokerSeatPlace(a, seats);
+            for (int pa = 0; pa < PokerSeatDisplay::SEAT_PARTS; ++pa) {
+                const Box box = PokerSeatDisplay::GetSeatBox(at.x, at.y, PokerSeatDisplay::SeatPart(pa));
+                EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 800 && box.bottom <= 600)
+                    << seats << " seats: seat " << a << "'s " << parts[pa];
+                for (int b = a + 1; b < seats; ++b) {
+                    const CardSeatPlace other = GetPokerSeatPlace(b, seats);
+                    for (int pb = 0; pb < PokerSeatDisplay::SEAT_PARTS; ++pb)
+                        EXPECT_TRUE(apart(box, PokerSeatDisplay::GetSeatBox(other.x, other.y,
+                                                                            PokerSeatDisplay::SeatPart(pb))))
+                            << seats << " seats: seat " << a << "'s " << parts[pa] << " and seat " << b
+                            << "'s " << parts[pb];
+                }
+            }
+        }
+    // A long hand closes up to the row's width.
+    for (int cards = 1; cards <= 7; ++cards)
+        EXPECT_LE(PokerSeatDisplay::kCardWidth + (cards - 1) * PokerSeatDisplay::GetCardStep(cards),
+                  PokerSeatDisplay::kRowWidth)
+            << cards;
+    EXPECT_EQ(PokerSeatDisplay::GetCardStep(5), PokerSeatDisplay::kCardStep);
 }
 
 TEST_F(PokerRoomTest, EightSeatsFillWithSevenDifferentCharacters) {
@@ -282,7 +315,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
     GiveCards(table, 1, {"AS", "KH", "2C", "3D", "4H", "5S", "9C"});
     auto expectRow = [&](int i, bool faceUp, const char* where) {
         PokerCardActor& actor = ActorAt(table, 1, i);
-        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * i) << where << i;
+        EXPECT_EQ(actor.GetX(), seat.GetCardsX() + PokerSeatDisplay::GetCardStep(7) * i) << where << i;
         EXPECT_EQ(actor.GetY(), seat.GetCardsY()) << where << i;
         EXPECT_EQ(actor.GetPriority(), 90 - (7 - i)) << where << i;
         EXPECT_EQ(actor.bFaceUp, faceUp) << where << i;
@@ -299,7 +332,7 @@ TEST_F(PokerRoomTest, TagsCaptionsAndStudAndBoardRowsOfASeat) {
         kivView& tag = *seat.GetTag(4 + t);
         EXPECT_TRUE(tag.IsVisible()) << t;
         EXPECT_EQ(tag.GetView(), POKER_HOLE_TAG);
-        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + PokerSeatDisplay::kCardStep * holes[t] + 2) << t;
+        EXPECT_EQ(tag.GetX(), seat.GetCardsX() + PokerSeatDisplay::GetCardStep(7) * holes[t] + 2) << t;
         EXPECT_EQ(tag.GetY(), seat.GetCardsY() + 23) << t;
     }
     seat.LayOutStudCards(player, true, true);

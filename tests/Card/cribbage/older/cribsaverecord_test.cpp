@@ -92,6 +92,13 @@ TEST(CribSaveRecordTest, WriteReadWriteIsIdentical) {
     for (int8_t& peg : usable.pegValue[1]) peg = -1;
     usable.Write(first.data());
     EXPECT_TRUE(CribSaveRecord::Accepts(first.data(), first.size()));
+    // The north seat pegs on the board's side 2, as a table writes it; no seat on side 1.
+    usable.side[1] = 2;
+    usable.Write(first.data());
+    EXPECT_TRUE(CribSaveRecord::Accepts(first.data(), first.size()));
+    usable.side[0] = 1;
+    usable.Write(first.data());
+    EXPECT_FALSE(CribSaveRecord::Accepts(first.data(), first.size()));
     EXPECT_FALSE(CribSaveRecord::Accepts(first.data(), first.size() - 1));
     EXPECT_FALSE(CribSaveRecord::Accepts(nullptr, first.size()));
 }
