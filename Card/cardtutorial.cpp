@@ -381,7 +381,23 @@ void CardTutorialDialog::OpenFirstTopic() {
 }
 
 void CardTutorialDialog::ShowIfPanelOn() {
-    if (m_pShell && m_pShell->IsCardTutorialPanelOn()) Show();
+    if (!m_bAside && m_pShell && m_pShell->IsCardTutorialPanelOn()) Show();
+}
+
+void CardTutorialDialog::KeepClearOf(kivPlane* modal) {
+    // The modal plane and those it stands on, still up under it.
+    bool across = false;
+    for (kivPlane* plane = modal; plane && !across; plane = plane->GetPreviousModal())
+        across = plane != this && GetLeft() < plane->GetLeft() + plane->GetWidth() &&
+                 plane->GetLeft() < GetLeft() + GetWidth() &&
+                 GetTop() < plane->GetTop() + plane->GetHeight() && plane->GetTop() < GetTop() + GetHeight();
+    if (across && IsShown()) {
+        Hide();
+        m_bAside = true;
+    } else if (!across && m_bAside) {
+        m_bAside = false;
+        ShowIfPanelOn();
+    }
 }
 
 void CardTutorialDialog::SetTopicText(int index, const char* caption, const char* text) {

@@ -98,6 +98,10 @@ public:
     // Replaces a topic's caption or text by the literal text given (empty: no change).
     void SetTopicText(int index, const char* caption, const char* text);
     void SetTopicValues(int index, int view1, int view2, int view2X, int view2Y);
+    // No corner tab over a dialog: the shown panel steps aside while the modal plane (null: none)
+    // covers any of it, and comes back when it no longer does.
+    void KeepClearOf(kivPlane* modal);
+    bool IsAside() const { return m_bAside; }
 
     int GetTopicCount() const { return static_cast<int>(m_topics.size()); }
     const CardTutorialTopic* GetTopic(int index) const;
@@ -127,6 +131,7 @@ private:
     CardRoomShell* m_pShell;
     bool m_bExpanded = false;
     bool m_bForced = false;
+    bool m_bAside = false;
     int32_t m_nReserved = 0;
     uint8_t m_bReserved = 0;
     std::string m_sTitleKey;

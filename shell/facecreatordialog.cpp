@@ -17,6 +17,7 @@
 #include "shell/facechoicedialog.h"
 #include "shell/facemakerresource.h"
 #include "shell/helpfile.h"
+#include "shell/look/facemakerlayout.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -283,10 +284,12 @@ void FaceCreatorDialog::CreateControls() {
     m_poSideGroup->SelectId(FACECREAT_SIDE_BOTH);
     Shell* shell = GetShell();
     if (shell && shell->HasTalkingFaces()) {
-        kivDropListButton* list = AddDropListButton(nullptr, FACECREAT_VOICE_LIST, kVoiceListButton, 390, 500,
-                                                    1, kFaceVoiceMenu, true, "", 31, 31, 31, 31);
+        kivDropListButton* list =
+            AddDropListButton(nullptr, FACECREAT_VOICE_LIST, kVoiceListButton, facemakerlayout::kVoiceListX,
+                              facemakerlayout::kVoiceY, 1, kFaceVoiceMenu, true, "", 31, 31, 31, 31);
         list->SetLabel("", 31, 31, 31, 31, 5, 0);
-        AddButton(nullptr, FACECREAT_HEAR_VOICE, kVoiceHearButton, 352, 500, 2, "", -1, -1, -1, -1, 0);
+        AddButton(nullptr, FACECREAT_HEAR_VOICE, kVoiceHearButton, facemakerlayout::kVoiceHearX,
+                  facemakerlayout::kVoiceY, 2, "", -1, -1, -1, -1, 0);
     }
 }
 

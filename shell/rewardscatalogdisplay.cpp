@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/messagebox.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -17,6 +19,20 @@
 #include "shell/shell.h"
 
 namespace {
+
+// A catalogue cell and the parts laid out in it.
+constexpr int kCellWidth = 324;
+constexpr int kPictureBoxWidth = 116;
+constexpr int kPictureBoxHeight = 70;
+constexpr int kBadgeSize = 22;
+constexpr int kBuyWidth = 64;
+constexpr int kPriceWidth = 86;
+constexpr int kCountWidth = 92;
+constexpr int kDescriptionHeight = 58;
+constexpr int kNameFont = 161;
+constexpr int kSmallNameFont = 160;
+constexpr int kFirstMusicItem = 10024;
+constexpr int kLargePlaqueItem = 10164;
 
 int ItemsOfKind(int kind) {
     Shell* shell = GetShell();
@@ -255,67 +271,82 @@ void RewardsCatalogDisplay::ShowItem(RewardsCatalogItem& cell, int page) {
     } else {
         cell.m_pCell->Hide();
     }
+    // The cell: the picture in a box at the end towards the fold with the Buy button under it;
+    // the kind badge in the other top corner, the name beside it, the description below, the
+    // count and the price along the bottom.
+    const int cellLeft = c ? 420 : 56, cellTop = 130 * r + 24;
+    const int boxLeft = c ? cellLeft + 6 : cellLeft + kCellWidth - 6 - kPictureBoxWidth;
+    const int boxTop = cellTop + 6;
+    const int textLeft = c ? boxLeft + kPictureBoxWidth + 8 : cellLeft + 14;
+    const int textRight = c ? cellLeft + kCellWidth - 8 : boxLeft - 6;
     const int align = c ? 18 : 17;
     const char* name = shell->GetShellRewardName(item);
-    cell.m_pName->SetTextClipped(name ? name : "");
+    // Beside the badge; a name too wide for its line takes the smaller face, then an ellipsis.
+    const int nameLeft = c ? textLeft : textLeft + kBadgeSize + 4;
+    const int nameWidth = textRight - textLeft - kBadgeSize - 4;
+    cell.m_pName->SetFont(kNameFont);
+    cell.m_pName->SetWidth(nameWidth);
+    cell.m_pName->SetText(name ? name : "");
+    if (cell.m_pName->GetTextWidth() >= nameWidth) {
+        cell.m_pName->SetFont(kSmallNameFont);
+        SetTextFitted(*cell.m_pName, name ? name : "");
+    }
     cell.m_pName->SetAlignment(align);
-    cell.m_pName->SetPosition(472 * c + 70, 130 * r + 37);
+    cell.m_pName->SetPosition(nameLeft, cellTop + 13);
     cell.m_pName->Show();
     const char* description = shell->GetShellRewardDescription(item);
+    cell.m_pDescription->SetWidth(textRight - textLeft);
+    cell.m_pDescription->SetHeight(kDescriptionHeight);
     cell.m_pDescription->SetText(description ? description : "");
     cell.m_pDescription->SetAlignment(c ? 6 : 5);
-    cell.m_pDescription->SetPosition(479 * c + 72, 130 * r + 57);
+    cell.m_pDescription->SetPosition(textLeft, cellTop + 35);
     cell.m_pDescription->Show();
     char text[64];
     char format[64];
     std::snprintf(format, sizeof format, "%s ", GetString("SID_SHELL_REWARDS_PURCHASE_FORMAT"));
     cell.m_pCountText->SetText(FormatText(format, {count < 99 ? count : 99}).c_str());
     cell.m_pCountText->SetAlignment(align);
-    cell.m_pCountText->SetPosition(542 * c + 73, 130 * r + 121);
+    cell.m_pCountText->SetWidth(kCountWidth);
+    cell.m_pCountText->SetPosition(c ? 638 : 73, cellTop + 97);
     cell.m_pCountText->Show();
     shell->FormatCurrency(text, sizeof text, shell->GetRewardPrice(item), true);
     cell.m_pPriceText->SetText(text);
     cell.m_pPriceText->SetAlignment(align);
-    cell.m_pPriceText->SetPosition(375 * c + 175, 130 * r + 120);
+    // Room for a price in thousands.
+    cell.m_pPriceText->SetWidth(kPriceWidth);
+    cell.m_pPriceText->SetPosition(c ? 546 : 170, cellTop + 96);
     cell.m_pPriceText->Show();
     const int kind = shell->GetRewardItemType(item);
     cell.m_pBuyButton->SetEnabled(!(kind != REWARD_ITEM_DECORATION && count != 0));
-    cell.m_pBuyButton->SetPosition(251 * c + 246, 130 * r + 86);
+    cell.m_pBuyButton->SetPosition(boxLeft + (kPictureBoxWidth - kBuyWidth) / 2, cellTop + 82);
     cell.m_pBuyButton->Show();
     cell.m_pKindBadge->SetView(pictures::kRewardsCatalogKindBadges + kind);
-    cell.m_pKindBadge->SetPosition((kind == 3 || kind == 4 ? 165 : 166) * c, 130 * r);
+    cell.m_pKindBadge->SetCel(kind == REWARD_ITEM_MUSIC ? cell.m_nSlot : 0);
+    cell.m_pKindBadge->SetPosition(c ? cellLeft + kCellWidth - 6 - kBadgeSize : cellLeft + 4, cellTop + 10);
     cell.m_pKindBadge->Show();
+    // Each picture drawn from its origin at the size given, centred in the box.
     const int picture = shell->GetRewardItemValue(item);
-    if (kind == REWARD_ITEM_SPECIAL && shell->GetRewardItemSubtype(item) == 3) {
-        cell.m_pKindBadge->SetView(picture);
-        cell.m_pKindBadge->SetCel(0);
-        cell.m_pPicture->Hide();
-        return;
-    }
-    if (kind == REWARD_ITEM_MUSIC) {
-        cell.m_pKindBadge->SetCel(cell.m_nSlot);
-        cell.m_pPicture->Hide();
-        return;
-    }
-    cell.m_pKindBadge->SetCel(0);
-    int x = 165 * c + 256, y = 130 * r + 25, view = picture;
+    int view = picture, width = 64, height = 64;
     if (kind == REWARD_ITEM_BACKGROUND) {
         view = shell->GetBackgroundThumbnail(picture) + pictures::kRewardsCatalogThumbnailOffset;
-        x = 166 * c + 250;
-        y = 130 * r + 35;
-    } else if (kind == REWARD_ITEM_FACE_PIECE) {
-        x = 166 * c;
-        y = 130 * r;
+        width = 80;
+        height = 60;
+    } else if (kind == REWARD_ITEM_MUSIC) {
+        view = pictures::kRewardsCatalogMusicPictures + (item - kFirstMusicItem);
     } else if (kind == REWARD_ITEM_SPECIAL) {
-        x = 166 * c + 279;
-        y = 130 * r + 29;
+        width = 96;
+    } else if (item == kLargePlaqueItem) {
+        view = pictures::kRewardsCatalogLargePlaque;
+        width = 89;
+        height = 54;
     } else if (IsPlaqueItem(item)) {
-        x = item == 10164 ? 165 * c + 229 : 165 * c + 260;
-        y = item == 10164 ? 130 * r + 35 : 130 * r + 75;
+        width = 116;
+        height = 58;
     }
     cell.m_pPicture->SetView(view);
     cell.m_pPicture->SetCel(0);
-    cell.m_pPicture->SetPosition(x, y);
+    cell.m_pPicture->SetPosition(boxLeft + (kPictureBoxWidth - width) / 2,
+                                 boxTop + (kPictureBoxHeight - height) / 2);
     cell.m_pPicture->Show();
 }
 

@@ -89,6 +89,8 @@ public:
     void TurnToKind(int kind);
     void ShowHeader(int side, int kind, int subtype);
     void HideHeader(int side);
+    // A cell of the open pages, slots 0 to 3 on the left, 4 to 7 on the right.
+    const RewardsCatalogItem& GetCell(int slot) const { return m_apItem[slot]; }
 
 private:
     void ShowItem(RewardsCatalogItem& cell, int page);

@@ -37,9 +37,9 @@ constexpr int kClosingSound = sounds::kTagClosing;
 constexpr int kBalanceClickSound = sounds::kRewardsOpened;
 
 constexpr int32_t kBalanceX = 473;
-constexpr int32_t kBalanceY = 576;
+constexpr int32_t kBalanceY = 581;
 constexpr int32_t kRowX = 608;
-constexpr int32_t kRowY = 578;
+constexpr int32_t kRowY = 582;
 constexpr int32_t kTagRowStep = 11;
 constexpr int32_t kSparkleTicksPerCel = 7;
 constexpr int32_t kFramesBetweenSparkles = 30;

@@ -157,7 +157,7 @@ void SaveRestoreDialog::Setup(bool saving) {
             14, saving ? 104 : 40, 3, ALIGN_LEFT | ALIGN_TOP, -1);
     if (shell && shell->AreRewardsEnabled())
         AddText(nullptr, SAVEDLG_TEXT_REWARDS, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), kFontWarning,
-                200, 50, 332, 244, 2, ALIGN_LEFT | ALIGN_TOP, -1);
+                200, 50, 332, 226, 2, ALIGN_LEFT | ALIGN_TOP, -1);
 
     // Etched frame: the column rule and the rule above the buttons.
     AddVerticalRule(320, 35, 302);

@@ -8,6 +8,7 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/room.h"
@@ -123,6 +124,73 @@ void TutorialButton::Click() {
             }
             break;
     }
+}
+
+namespace {
+
+// The topic labels' fonts: current, passed, pointed at, to come; the widest first.
+constexpr int32_t kTopicFonts[] = {171, 172, 173, 174};
+constexpr int32_t kCondensedFont = 92;
+constexpr int32_t kLargestShrunkSize = 12;
+constexpr int32_t kSmallestShrunkSize = 11;
+constexpr int32_t kWrappedLineHeight = 10;
+
+// A state font's colour for the condensed face.
+uint32_t TopicFontColour(int32_t font) {
+    auto rgb = [](uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; };
+    switch (font) {
+        case 171:
+            return rgb(248, 240, 214);
+        case 174:
+            return rgb(250, 170, 140);
+        default:
+            return rgb(44, 36, 28);
+    }
+}
+
+}  // namespace
+
+void TutorialButton::FitLabel() {
+    kivText* label = GetLabel();
+    const kivRect* inner = m_apFrames[4];
+    if (!label || !inner) return;
+    // A pixel of air either side inside the inner frame.
+    const int32_t room = inner->GetWidth() - 2;
+    m_nShrunkSize = 0;
+    bool fits = true;
+    for (int32_t font : kTopicFonts) {
+        label->SetFont(font);
+        fits = fits && label->GetTextWidth() <= room;
+    }
+    if (!fits) {
+        for (m_nShrunkSize = kLargestShrunkSize; m_nShrunkSize > kSmallestShrunkSize; --m_nShrunkSize) {
+            label->SetFont(kCondensedFont, m_nShrunkSize, TopicFontColour(kTopicFonts[0]));
+            if (label->GetTextWidth() <= room) break;
+        }
+        // Still too wide at the smallest size: two close lines inside the inner frame.
+        if (label->GetTextWidth() > room) {
+            const int32_t margin = (GetWidth() - room) / 2;
+            label->SetLeftTopMargin(margin, 0);
+            label->SetRightBottomMargin(margin, 0);
+            label->SetLineHeight(kWrappedLineHeight);
+            label->SetFont(kTopicFonts[0]);
+        }
+    }
+    UpdateLook();
+}
+
+void TutorialButton::ApplyLabelFont(int32_t font) {
+    kivText* label = GetLabel();
+    if (!label) return;
+    if (m_nShrunkSize > 0)
+        label->SetFont(kCondensedFont, m_nShrunkSize, TopicFontColour(font));
+    else
+        label->SetFont(font);
+}
+
+void TutorialButton::UpdateLook() {
+    kivButton::UpdateLook();
+    if (IsTopicButton() && m_nShrunkSize > 0) ApplyLabelFont(GetLabelFont(m_nState));
 }
 
 void TutorialButton::SetPriority(int32_t priority) {
@@ -257,6 +325,7 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
         const char* title = room->GetTutorialTopics(GetTopicItem(i));
         button->SetLabel(title ? title : "", 174, 174, 174, 173, 0, 0);
         button->SetPosition(i * m_nTopicWidth + 4, kTopicButtonY);
+        button->FitLabel();
         button->Show();
         m_apTopicButtons[i] = button;
     }

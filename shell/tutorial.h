@@ -82,9 +82,17 @@ public:
 
     kivRect* GetFrame(int i) const { return i >= 0 && i < 5 ? m_apFrames[i] : nullptr; }
     bool IsTopicButton() const { return m_nId < TUTORIAL_NEXT; }
+    // A label wider than the inner frame in the widest state font is drawn in the condensed face
+    // at the largest size that fits, in each state's colour.
+    void FitLabel();
+    void UpdateLook() override;
+    // The label in the state font, or its condensed stand-in.
+    void ApplyLabelFont(int32_t font);
+    int32_t GetShrunkSize() const { return m_nShrunkSize; }
 
 private:
     kivRect* m_apFrames[5] = {};
+    int32_t m_nShrunkSize = 0;
     Tutorial* m_poTutorial;
 };
 

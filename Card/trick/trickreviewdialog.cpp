@@ -3,10 +3,12 @@
 #include <string>
 
 #include "Card/cardtablehooks.h"
+#include "Card/cardtutorial.h"
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/messagebox.h"
@@ -93,6 +95,8 @@ void TrickReviewDialog::Open(bool lastTrickOnly, bool keepTrick) {
         if (!keepTrick) m_nHandTrick = 1;
     }
     Show();
+    // No corner tab over the review.
+    if (CardTutorialDialog* panel = GetCardTutorialDialog()) panel->KeepClearOf(this);
     Update();
 }
 
@@ -209,6 +213,8 @@ void TrickReviewDialog::OnButtonClicked(int32_t id) {
     switch (id) {
         case TRICK_REVIEW_DONE:
             Hide();
+            if (CardTutorialDialog* panel = GetCardTutorialDialog())
+                panel->KeepClearOf(KIVshell->GetModalPlane());
             return;
         case TRICK_REVIEW_PREVIOUS:
             if (m_nHandTrick > 1) GoToTrick(m_nHandTrick - 1);
@@ -218,6 +224,8 @@ void TrickReviewDialog::OnButtonClicked(int32_t id) {
             return;
         case TRICK_REVIEW_REPLAY: {
             Hide();
+            if (CardTutorialDialog* panel = GetCardTutorialDialog())
+                panel->KeepClearOf(KIVshell->GetModalPlane());
             BeforeReplay();
             m_hooks.SetSaveBlocked(true);
             const char* question = m_nHandTrick == 1 ? GetFirstTrickQuestionKey() : nullptr;

@@ -343,6 +343,8 @@ constexpr int32_t kRewardsCatalogBuyButton = 2600262;
 constexpr int32_t kRewardsCatalogGoToButtons = 2600263;  // by kind, 1 to 5
 constexpr int32_t kRewardsCatalogUsedHeader = 2600270;
 constexpr int32_t kRewardsCatalogNoPicture = 2600280;
+constexpr int32_t kRewardsCatalogMusicPictures = 2600281;  // four, by track
+constexpr int32_t kRewardsCatalogLargePlaque = 2600285;    // the large name plaque at half size
 // From a background's thumbnail to its picture in the catalogue.
 constexpr int32_t kRewardsCatalogThumbnailOffset = 299900;
 constexpr int32_t kSpaceMakerDialog = 3100257;

@@ -95,10 +95,10 @@ struct Picture {
 };
 // clang-format off
 const Picture kTagPictures[] = {
-    {2600000, 1, 352, 36, 448, 564}, {2600001, 4, 18, 28, 451, 569}, {2600002, 4, 22, 32, 777, 566},
-    {2600003, 11, 44, 44, 438, 561}, {2600004, 11, 44, 44, 766, 560}, {2600005, 1, 104, 24, 470, 571},
-    {2600006, 2, 192, 22, 603, 574}, {2600007, 1, 110, 30, 467, 568}, {2600008, 8, 352, 36, 448, 564},
-    {2600009, 8, 352, 36, 448, 564},
+    {2600000, 1, 352, 22, 448, 578}, {2600001, 4, 18, 20, 451, 580}, {2600002, 4, 22, 21, 777, 579},
+    {2600003, 11, 44, 44, 438, 568}, {2600004, 11, 44, 44, 766, 567}, {2600005, 1, 104, 18, 470, 581},
+    {2600006, 2, 192, 18, 603, 581}, {2600007, 1, 110, 21, 467, 579}, {2600008, 8, 352, 22, 448, 578},
+    {2600009, 8, 352, 22, 448, 578},
 };
 // clang-format on
 
@@ -236,7 +236,7 @@ TEST_F(RewardTagTest, AnAwardListsTheRewardSparklesAndTheNextOnesFollowThirtyFra
 
 TEST_F(RewardTagTest, TheBoxKeepsTheNewestFourAndGrowsUnderThePointerOnlyWithTwoOrMore) {
     EnterGame();
-    const int x = 650, y = 585;
+    const int x = 650, y = 589;
     kivEvent over = Mouse(EVENT_MOUSE_MOVE, x, y);
     m_shell->AwardReward(0, 1);
     Box()->HandleEvent(over);
@@ -305,7 +305,7 @@ TEST_F(RewardTagTest, TheFoldButtonShutsTheTagWithItsPictureAndSoundAndRewardsSt
 TEST_F(RewardTagTest, TheBalancePanelOpensTheRewardsDialogAndHighlightsUnderThePointer) {
     EnterGame();
     RewardTagDisplay* tag = Tag();
-    kivEvent hover = Mouse(EVENT_MOUSE_MOVE, 520, 583);
+    kivEvent hover = Mouse(EVENT_MOUSE_MOVE, 520, 589);
     tag->HandleEvent(hover);
     EXPECT_TRUE(tag->GetBalanceHover()->IsVisible());
     kivEvent away = Mouse(EVENT_MOUSE_MOVE, 300, 300);
@@ -313,7 +313,7 @@ TEST_F(RewardTagTest, TheBalancePanelOpensTheRewardsDialogAndHighlightsUnderTheP
     EXPECT_FALSE(tag->GetBalanceHover()->IsVisible());
 
     Table()->SetTutorialRunning(true);
-    kivEvent during = Mouse(EVENT_MOUSE_UP, 520, 583, MOD_LEFT_BUTTON);
+    kivEvent during = Mouse(EVENT_MOUSE_UP, 520, 589, MOD_LEFT_BUTTON);
     tag->HandleEvent(during);
     EXPECT_EQ(Table()->m_nRewardsDialogs, 0) << "not during a tutorial";
     Table()->SetTutorialRunning(false);
@@ -321,7 +321,7 @@ TEST_F(RewardTagTest, TheBalancePanelOpensTheRewardsDialogAndHighlightsUnderTheP
     kivEvent elsewhere = Mouse(EVENT_MOUSE_UP, 300, 300, MOD_LEFT_BUTTON);
     tag->HandleEvent(elsewhere);
     EXPECT_EQ(Table()->m_nRewardsDialogs, 0);
-    kivEvent click = Mouse(EVENT_MOUSE_UP, 520, 583, MOD_LEFT_BUTTON);
+    kivEvent click = Mouse(EVENT_MOUSE_UP, 520, 589, MOD_LEFT_BUTTON);
     tag->HandleEvent(click);
     EXPECT_EQ(Table()->m_nRewardsDialogs, 1);
     EXPECT_EQ(m_shell->CountPlayed(2600003), 1);
@@ -469,6 +469,39 @@ protected:
     GameSettings* Settings() { return m_shell->GetCurrentPlayer()->GetGameSettings(); }
     RewardsMainDialog* m_pDialog = nullptr;
 };
+
+// On every spread of the catalogue each cell's badge, name, description, picture, Buy button,
+// count and price lie apart (without the archives a picture is the point where it is placed),
+// and every name fits its line.
+TEST_F(RewardsArrowKeysTest, EveryCatalogueCellKeepsItsPartsApart) {
+    EnterGame();
+    Settings()->m_nCatalogPage = 1;
+    Open(REWARDS_PAGE_CATALOG);
+    RewardsCatalogDisplay* catalog = m_pDialog->GetCatalog();
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    int cells = 0;
+    for (int page = 1; page <= RewardsCatalogDisplay::GetLastCatalogPage(); page += 2) {
+        Settings()->m_nCatalogPage = page;
+        catalog->Show();
+        for (int slot = 0; slot < 8; ++slot) {
+            const RewardsCatalogItem& cell = catalog->GetCell(slot);
+            if (!cell.m_pPicture->IsVisible()) continue;
+            ++cells;
+            const std::string where = "page " + std::to_string(page) + " slot " + std::to_string(slot);
+            EXPECT_LE(cell.m_pName->GetTextWidth(), cell.m_pName->GetBoxWidth()) << where;
+            const kivFeature* parts[7] = {cell.m_pKindBadge, cell.m_pName,      cell.m_pDescription,
+                                          cell.m_pPicture,   cell.m_pBuyButton, cell.m_pCountText,
+                                          cell.m_pPriceText};
+            for (int a = 0; a < 7; ++a)
+                for (int b = a + 1; b < 7; ++b)
+                    EXPECT_TRUE(apart(parts[a]->GetRect(), parts[b]->GetRect()))
+                        << where << ": parts " << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(cells, kCatalogSize);
+}
 
 TEST_F(RewardsArrowKeysTest, LeftAndRightTurnTheShownBooksPages) {
     EnterGame();

@@ -37,8 +37,12 @@ public:
         m_lines.push_back(line);
         m_cueValues.push_back(cueDelay);
     }
+    bool AreRewardsEnabled() override { return m_bRewards; }
+    bool HasTalkingFaces() override { return m_bTalkingFaces; }
     std::vector<int> m_lines;
     std::vector<int> m_cueValues;
+    bool m_bRewards = false;
+    bool m_bTalkingFaces = false;
 };
 
 class ShellSceneTest : public dravo_test::AppSandboxTest {

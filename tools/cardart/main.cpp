@@ -10,8 +10,10 @@
 // frame k is the back turned k quarters counter-clockwise: frame 0, which piles use, stands
 // upright, and the side seats' face-down cards (drawn with the opposite seat's number) lie the
 // same way as their faces.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -314,14 +316,28 @@ int main(int argc, char** argv) {
         {pictures::kBackgroundReflections,        S::Ripples,   {60, 70, 90},   {110, 120, 146},   {220, 230, 250}},
         {pictures::kBackgroundGreenPond,          S::Ripples,   {20, 80, 60},   {46, 120, 90},     {150, 220, 180}},
         {pictures::kBackgroundInspiration,        S::Sunburst,  {70, 36, 100},  {120, 70, 150},    {250, 200, 255}},
+        {pictures::kBackgroundLeopard,            S::Leopard,   {196, 146, 70}, {232, 190, 112},   {150, 96, 40}},
+        {pictures::kBackgroundDeck,               S::Deck,      {24, 80, 50},   {46, 116, 74},     {}},
+        {pictures::kBackgroundJazzCollage,        S::Jazz,      {40, 26, 60},   {80, 54, 110},     {150, 60, 160}},
+        {pictures::kBackgroundShadowBranches,     S::Branches,  {120, 130, 120}, {176, 186, 170},  {24, 28, 24}},
+        {pictures::kBackgroundNorthwest,          S::Northwest, {70, 110, 140}, {150, 186, 206},   {30, 84, 60}},
+        {pictures::kBackgroundStreetWise,         S::Streetwise, {60, 56, 56},  {96, 90, 88},      {150, 66, 46}},
+        {pictures::kBackgroundShell,              S::Shell,     {200, 176, 132}, {236, 216, 176},  {226, 150, 120}},
     };
     // clang-format on
-    // A background's preview is its number + 400, at the size of the dialog's preview frame.
+    // A background's preview is its number + 400, at the size of the dialog's preview frame; one
+    // for sale has a smaller copy in the rewards catalogue too.
     constexpr int kPreviewWidth = 213, kPreviewHeight = 160;
+    constexpr int kCatalogWidth = 80, kCatalogHeight = 60;
     for (const TableDesign& table : tables) {
         const Picture picture = DrawTableBackground(table, 800, 600);
         if (!WriteIndexedPicture(folder, table.number, picture) ||
             !WriteSprite(folder, table.number + 400, {ShrinkPicture(picture, kPreviewWidth, kPreviewHeight)}))
+            return 1;
+        if (std::ranges::find(pictures::kBackgroundsForSale, table.number) !=
+                std::end(pictures::kBackgroundsForSale) &&
+            !WriteSprite(folder, table.number + 400 + pictures::kRewardsCatalogThumbnailOffset,
+                         {ShrinkPicture(picture, kCatalogWidth, kCatalogHeight)}))
             return 1;
     }
     if (!WriteSprite(folder, pictures::kRandomBackgroundPreview,

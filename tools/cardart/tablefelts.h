@@ -21,7 +21,14 @@ enum class TableStyle {
     Metal,
     Sunburst,
     Lines,
-    Dust
+    Dust,
+    Leopard,
+    Deck,
+    Jazz,
+    Branches,
+    Northwest,
+    Streetwise,
+    Shell
 };
 struct TableDesign {
     int number;

@@ -28,6 +28,7 @@
 #include "shell/facemakerresource.h"
 #include "shell/shell.h"
 #include "tools/faceart/animations.h"
+#include "tools/faceart/catalogfaces.h"
 #include "tools/faceart/draw.h"
 #include "tools/faceart/facemakerart.h"
 #include "tools/faceart/figures.h"
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < figures.size(); i += 10) close.push_back(figures[i]);
     if (!WriteAnimations(mainFolder, animations, close)) return 1;
     if (!WriteFacePieces(mainFolder, programFolder, faces)) return 1;
+    if (!WriteCatalogueFaces(mainFolder, faces)) return 1;
     std::vector<Picture> stock;
     if (!WriteStockFaces(mainFolder, stock)) return 1;
     faces.insert(faces.begin(), stock.begin(), stock.end());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/look/facemakerlayout.h"
 #include "shell/look/picturenumbers.h"
 #include "tools/menuart/drawing.h"
 
@@ -52,12 +53,13 @@ std::vector<Cel> Backdrop() {
         Panel(cr, 76, 26, 640, 184, nullptr);
         Panel(cr, 76, 214, 640, 48, nullptr);
         // Features, preview, position and commands.
-        Panel(cr, 12, 268, 292, 226, "Features");
-        Panel(cr, 310, 268, 180, 226, "Preview");
-        Panel(cr, 496, 268, 272, 122, "Position");
-        Panel(cr, 496, 396, 272, 134, nullptr);
+        Panel(cr, 12, 268, 292, facemakerlayout::kGroupsBottom - 268, "Features");
+        Panel(cr, 310, 268, 180, facemakerlayout::kGroupsBottom - 268, "Preview");
+        Panel(cr, facemakerlayout::kCommandsLeft, 268, 272, 122, "Position");
+        Panel(cr, facemakerlayout::kCommandsLeft, 396, 272, 134, nullptr);
         LeftText(cr, "Skin", 24, 460, 12, look::kCream, true);
-        LeftText(cr, "Voice", 300, 513, 12, look::kCream, true);
+        LeftText(cr, "Voice", facemakerlayout::kVoiceLabelX, facemakerlayout::kVoiceY + 13, 12, look::kCream,
+                 true);
         // A soft light behind the preview figure.
         cairo_pattern_t* light = cairo_pattern_create_radial(400, 416, 4, 400, 416, 76);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.82, 0.32);

@@ -15,10 +15,13 @@
 #include "shell/look/picturenumbers.h"
 #include "tools/look/drawing.h"
 #include "tools/look/outputfolder.h"
+#include "tools/rewardart/tableobjects.h"
 
 namespace fs = std::filesystem;
 using look::Colour;
 using look::PlacedCel;
+using rewardart::Ball;
+using rewardart::Base;
 
 namespace {
 
@@ -120,9 +123,10 @@ void Arrow(cairo_t* cr, double cx, double cy, double size, int direction, const 
 
 // The reward tag in the lower right corner: its wooden body with the fold button at the left
 // end, the balance well, the recent-rewards box (one row, or four while pointed at), the
-// sparkle over the button, and the body sliding in and out as it opens and closes.
+// sparkle over the button, and the body sliding in and out as it opens and closes. It keeps to
+// the screen's last 22 rows, below the tables' buttons and the human seat's plaque buttons.
 constexpr int kTagX = 448;
-constexpr int kTagY = 564;
+constexpr int kTagY = 578;
 constexpr int kTagW = W - kTagX;
 constexpr int kTagH = H - kTagY;
 
@@ -141,16 +145,16 @@ void TagBody(cairo_t* cr) {
 }
 
 void BalanceWell(cairo_t* cr, double x, double y) {
-    look::RoundedRect(cr, x, y, 104, 24, 5);
+    look::RoundedRect(cr, x, y, 104, 18, 5);
     look::SetColour(cr, look::kInk, 0.6);
     cairo_fill_preserve(cr);
     look::SetColour(cr, look::kGoldDark, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 12, y + 12, 7, 0, 2 * M_PI);
-    look::VerticalGradient(cr, y + 5, y + 19, look::kGold, look::kGoldDark);
+    cairo_arc(cr, x + 11, y + 9, 6, 0, 2 * M_PI);
+    look::VerticalGradient(cr, y + 3, y + 15, look::kGold, look::kGoldDark);
     cairo_fill(cr);
-    look::StarPath(cr, x + 12, y + 12, 4, 1.7);
+    look::StarPath(cr, x + 11, y + 9, 3.5, 1.5);
     look::SetColour(cr, look::kWood);
     cairo_fill(cr);
 }
@@ -199,14 +203,14 @@ std::vector<PlacedCel> FoldButton(int x, int y, int w, int h, int direction) {
 // The whole open tag drawn at (0, 0) of the body, for the sliding cels.
 void WholeTag(cairo_t* cr) {
     TagBody(cr);
-    BalanceWell(cr, 470 - kTagX, 571 - kTagY);
-    RowWell(cr, 603 - kTagX, 574 - kTagY, 192, 22);
+    BalanceWell(cr, 470 - kTagX, 581 - kTagY);
+    RowWell(cr, 603 - kTagX, 581 - kTagY, 192, 18);
     cairo_save(cr);
-    cairo_translate(cr, 451 - kTagX, 569 - kTagY);
-    look::RoundedRect(cr, 1, 1, 16, 26, 5);
-    look::VerticalGradient(cr, 0, 28, look::kGold, look::kGoldDark);
+    cairo_translate(cr, 451 - kTagX, 580 - kTagY);
+    look::RoundedRect(cr, 1, 1, 16, 18, 5);
+    look::VerticalGradient(cr, 0, 20, look::kGold, look::kGoldDark);
     cairo_fill(cr);
-    FoldArrow(cr, 9, 14, 1, look::kWood);
+    FoldArrow(cr, 9, 10, 1, look::kWood);
     cairo_restore(cr);
 }
 
@@ -244,32 +248,32 @@ std::vector<PlacedCel> Sparkle(int cx, int cy) {
 
 void TagPictures() {
     Add(pictures::kRewardTag, {At(kTagX, kTagY, kTagW, kTagH, TagBody)});
-    Add(pictures::kRewardTagOpenButton, FoldButton(451, 569, 18, 28, 1));
-    Add(pictures::kRewardTagShutButton, FoldButton(777, 566, 22, 32, -1));
-    Add(pictures::kRewardTagOpenSparkle, Sparkle(460, 583));
-    Add(pictures::kRewardTagShutSparkle, Sparkle(788, 582));
-    Add(pictures::kRewardTagBalance, {At(470, 571, 104, 24, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
+    Add(pictures::kRewardTagOpenButton, FoldButton(451, 580, 18, 20, 1));
+    Add(pictures::kRewardTagShutButton, FoldButton(777, 579, 22, 21, -1));
+    Add(pictures::kRewardTagOpenSparkle, Sparkle(460, 590));
+    Add(pictures::kRewardTagShutSparkle, Sparkle(788, 589));
+    Add(pictures::kRewardTagBalance, {At(470, 581, 104, 18, [](cairo_t* cr) { BalanceWell(cr, 0, 0); })});
     Add(pictures::kRewardTagTrigger,
-        {At(603, 574, 192, 22, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 21); }),
-         At(603, 540, 192, 58, [](cairo_t* cr) {
-             look::RoundedRect(cr, 0.5, 0.5, 191, 57, 6);
-             look::VerticalGradient(cr, 0, 58, look::kDeepBlueLight, look::kDeepBlue);
+        {At(603, 581, 192, 18, [](cairo_t* cr) { RowWell(cr, 0.5, 0.5, 191, 17); }),
+         At(603, 546, 192, 53, [](cairo_t* cr) {
+             look::RoundedRect(cr, 0.5, 0.5, 191, 52, 6);
+             look::VerticalGradient(cr, 0, 53, look::kDeepBlueLight, look::kDeepBlue);
              cairo_fill_preserve(cr);
              look::SetColour(cr, look::kGold, 0.8);
              cairo_set_line_width(cr, 1.2);
              cairo_stroke(cr);
              for (int r = 1; r < 4; ++r) {
-                 cairo_rectangle(cr, 6, 55 - 11 * r - 0.5, 180, 1);
+                 cairo_rectangle(cr, 6, 50 - 11 * r - 0.5, 180, 1);
                  look::SetColour(cr, look::kCream, 0.12);
                  cairo_fill(cr);
              }
          })});
-    Add(pictures::kRewardTagBalanceHover, {At(467, 568, 110, 30, [](cairo_t* cr) {
-            look::RoundedRect(cr, 1.5, 1.5, 107, 27, 6);
+    Add(pictures::kRewardTagBalanceHover, {At(467, 579, 110, 21, [](cairo_t* cr) {
+            look::RoundedRect(cr, 1.5, 1.5, 107, 18, 6);
             look::SetColour(cr, look::kGold, 0.95);
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
-            look::RoundedRect(cr, 3, 3, 104, 24, 5);
+            look::RoundedRect(cr, 3, 3, 104, 15, 5);
             look::SetColour(cr, look::kCream, 0.12);
             cairo_fill(cr);
         })});
@@ -374,6 +378,29 @@ void DialogPictures() {
     }
 }
 
+constexpr int kBadgeSize = 22;
+
+// A pair of quavers joined by a beam, about 40 units high at scale 1.
+void Note(cairo_t* cr, double cx, double cy, double scale, const Colour& c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_arc(cr, -9, 10, 5.5, 0, 2 * M_PI);
+    cairo_arc(cr, 9, 7, 5.5, 0, 2 * M_PI);
+    look::SetColour(cr, c);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -5, -14, 2.5, 24);
+    cairo_rectangle(cr, 13, -17, 2.5, 24);
+    cairo_fill(cr);
+    cairo_move_to(cr, -5, -14);
+    cairo_line_to(cr, 15.5, -17);
+    cairo_line_to(cr, 15.5, -12);
+    cairo_line_to(cr, -5, -9);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 const char* kKindNames[6] = {"Backgrounds", "Table Items", "Music", "Decorations", "Face Maker", "Specials"};
 
 // The open book of the catalogue and the checklist: two deep-blue pages on a wooden board.
@@ -430,12 +457,13 @@ void CataloguePictures() {
     Add(pictures::kRewardsCatalogFrames, empty);
     // Bought overlays, a cell's worth at row 0 of each page.
     for (int side = 0; side < 2; ++side)
-        Add(pictures::kRewardsCatalogBought + side, {At(side ? 420 : 56, 24, 324, 118, [](cairo_t* cr) {
+        Add(pictures::kRewardsCatalogBought + side, {At(side ? 420 : 56, 24, 324, 118, [side](cairo_t* cr) {
                 look::RoundedRect(cr, 2, 2, 320, 114, 8);
                 look::SetColour(cr, look::kBaize, 0.12);
                 cairo_fill(cr);
                 cairo_save(cr);
-                cairo_translate(cr, 260, 96);
+                // Over the foot of the picture, which lies towards the fold.
+                cairo_translate(cr, side ? 64 : 260, 66);
                 cairo_rotate(cr, -0.2);
                 look::RoundedRect(cr, -40, -12, 80, 22, 4);
                 look::SetColour(cr, look::kBaize, 0.85);
@@ -444,30 +472,24 @@ void CataloguePictures() {
                 Text(cr, "OWNED", 0, 5, 13, look::kBaize, true, true);
                 cairo_restore(cr);
             })});
-    // Kind badges at the cell's corner (music: one note per slot).
+    // Kind badges for the cell's top corner, beside the name (music: one hue per slot).
     for (int kind = 1; kind <= 6; ++kind) {
         std::vector<PlacedCel> cels;
         const int count = kind == 3 ? 8 : 1;
         for (int s = 0; s < count; ++s)
-            cels.push_back(At(236, 24, 40, 40, [&](cairo_t* cr) {
-                cairo_arc(cr, 20, 20, 17, 0, 2 * M_PI);
+            cels.push_back(At(0, 0, kBadgeSize, kBadgeSize, [&](cairo_t* cr) {
+                const double m = kBadgeSize / 2.0;
+                cairo_arc(cr, m, m, m - 1.5, 0, 2 * M_PI);
                 look::SetColour(cr, Hue(kind / 6.5 + s * 0.08));
                 cairo_fill_preserve(cr);
                 look::SetColour(cr, look::kInk, 0.6);
-                cairo_set_line_width(cr, 1.5);
+                cairo_set_line_width(cr, 1.2);
                 cairo_stroke(cr);
                 if (kind == 3) {
-                    cairo_arc(cr, 15, 27, 5, 0, 2 * M_PI);
-                    cairo_arc(cr, 27, 24, 5, 0, 2 * M_PI);
-                    look::SetColour(cr, look::kInk);
-                    cairo_fill(cr);
-                    cairo_rectangle(cr, 19, 10, 2.5, 17);
-                    cairo_rectangle(cr, 31, 8, 2.5, 16);
-                    cairo_rectangle(cr, 19, 8, 14.5, 4);
-                    cairo_fill(cr);
+                    Note(cr, m - 1, m + 1, 0.55, look::kInk);
                 } else {
-                    Text(cr, std::string(1, kKindNames[kind - 1][0]).c_str(), 20, 27, 18, look::kCream, true,
-                         true);
+                    Text(cr, std::string(1, kKindNames[kind - 1][0]).c_str(), m, m + 4.5, 12, look::kCream,
+                         true, true);
                 }
             }));
         Add(pictures::kRewardsCatalogKindBadges + kind, cels);
@@ -475,23 +497,25 @@ void CataloguePictures() {
     Add(pictures::kRewardsCatalogBuyButton, ButtonCels(0, 0, 64, 24, "Buy", false));
     for (int i = 0; i < 2; ++i)
         Add(pictures::kRewardsCatalogTurnButtons + i,
-            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
-                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            // Below the last row's counts, inside the page numbers in the corners.
+            ButtonCels(i ? 714 : 54, 527, 32, 22, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 7, i ? 1 : -1, look::kCream);
             }));
     // Section headers across the top of a page, and the link that opens where items are used.
     for (int kind = 1; kind <= 7; ++kind) {
         const int number =
             kind == 7 ? pictures::kRewardsCatalogUsedHeader : pictures::kRewardsCatalogHeaders + kind;
         const char* title = kind == 7 ? "Card Table Items" : kKindNames[kind - 1];
-        Add(number, {At(60, 14, 300, 28, [&](cairo_t* cr) {
-                look::RoundedRect(cr, 1, 1, 298, 26, 6);
+        // A band at the page's top edge, clear of the first row's title.
+        Add(number, {At(60, 14, 300, 20, [&](cairo_t* cr) {
+                look::RoundedRect(cr, 1, 1, 298, 18, 5);
                 look::SetColour(cr, kind == 7 ? look::kWine : Hue((kind == 7 ? 2 : kind) / 6.5, 0.55, 0.55));
                 cairo_fill(cr);
-                Text(cr, title, 12, 19, 15, look::kCream);
+                Text(cr, title, 12, 15, 13, look::kCream);
             })});
     }
     for (int kind = 1; kind <= 5; ++kind)
-        Add(pictures::kRewardsCatalogGoToButtons + kind, ButtonCels(282, 16, 74, 24, "Go to", false));
+        Add(pictures::kRewardsCatalogGoToButtons + kind, ButtonCels(282, 14, 74, 20, "Go to", false));
     // Tabs down the sides, with their labels turned on end.
     for (int j = 0; j < 6; ++j)
         for (int side = 0; side < 2; ++side) {
@@ -527,8 +551,9 @@ void ChecklistPictures() {
             })});
     for (int i = 0; i < 2; ++i)
         Add(pictures::kRewardsChecklistTurnButtons + i,
-            ButtonCels(i ? 716 : 44, 514, 40, 30, nullptr, false, [i](cairo_t* cr, int w, int h) {
-                Arrow(cr, w / 2.0, h / 2.0, 8, i ? 1 : -1, look::kCream);
+            // Below the last row's counts, inside the page numbers in the corners.
+            ButtonCels(i ? 714 : 54, 527, 32, 22, nullptr, false, [i](cairo_t* cr, int w, int h) {
+                Arrow(cr, w / 2.0, h / 2.0, 7, i ? 1 : -1, look::kCream);
             }));
     std::vector<PlacedCel> marks, frames;
     for (int earned = 0; earned < 2; ++earned) {
@@ -603,41 +628,83 @@ void Decoration(int number, int cels, const Drawer& draw) {
     Add(number, out);
 }
 
-void Base(cairo_t* cr, const Colour& c) {
-    cairo_save(cr);
-    cairo_translate(cr, 32, 58);
-    cairo_scale(cr, 1, 0.3);
-    cairo_arc(cr, 0, 0, 18, 0, 2 * M_PI);
-    cairo_restore(cr);
-    look::SetColour(cr, look::Mix(c, look::kInk, 0.4));
-    cairo_fill(cr);
-}
-
-void Ball(cairo_t* cr, double x, double y, double r, const Colour& c) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r / 3, y - r / 3, r / 5, x, y, r);
-    const Colour light = look::Mix(c, look::kCream, 0.5);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.R(), light.G(), light.B());
-    cairo_pattern_add_color_stop_rgb(p, 1, c.R() * 0.7, c.G() * 0.7, c.B() * 0.7);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void Bobblehead(cairo_t* cr, int cel, const Colour& c) {
+// A bobblehead on its spring: 0 a dog, 1 a cat, 2 a robot, 3 an astronaut; the head tilts by cel.
+void Bobblehead(cairo_t* cr, int cel, int kind) {
+    const Colour bodies[4] = {{170, 120, 70}, {230, 150, 60}, {150, 156, 168}, {236, 236, 240}};
+    const Colour c = bodies[kind];
     Base(cr, c);
-    cairo_rectangle(cr, 26, 36, 12, 20);
+    look::RoundedRect(cr, 24, 38, 16, 18, 5);
     look::SetColour(cr, look::Mix(c, look::kInk, 0.2));
     cairo_fill(cr);
     const double tilt = std::sin(cel * M_PI / 4) * 0.35;
     cairo_save(cr);
     cairo_translate(cr, 32, 36);
     cairo_rotate(cr, tilt);
-    Ball(cr, 0, -14, 13, c);
-    cairo_arc(cr, -5, -16, 2, 0, 2 * M_PI);
-    cairo_arc(cr, 5, -16, 2, 0, 2 * M_PI);
-    look::SetColour(cr, look::kInk);
-    cairo_fill(cr);
+    if (kind == 0) {  // floppy ears
+        for (int side : {-1, 1}) {
+            cairo_save(cr);
+            cairo_translate(cr, side * 12, -14);
+            cairo_scale(cr, 4, 9);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            look::SetColour(cr, look::Mix(c, look::kInk, 0.35));
+            cairo_fill(cr);
+        }
+    } else if (kind == 1) {  // pointed ears
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, side * 5, -24);
+            cairo_line_to(cr, side * 12, -32);
+            cairo_line_to(cr, side * 13, -19);
+            cairo_close_path(cr);
+            look::SetColour(cr, c);
+            cairo_fill(cr);
+        }
+    } else if (kind == 2) {  // aerial
+        cairo_rectangle(cr, -1, -34, 2, 8);
+        look::SetColour(cr, look::kInk);
+        cairo_fill(cr);
+        Ball(cr, 0, -34, 3, look::kWineLight);
+    }
+    if (kind == 2) {
+        look::RoundedRect(cr, -12, -27, 24, 22, 4);
+        look::VerticalGradient(cr, -27, -5, look::Mix(c, look::kCream, 0.4), c);
+        cairo_fill(cr);
+    } else {
+        Ball(cr, 0, -14, 13, c);
+    }
+    if (kind == 3) {  // the helmet's visor
+        look::RoundedRect(cr, -9, -20, 18, 12, 5);
+        look::SetColour(cr, look::kDeepBlue);
+        cairo_fill(cr);
+        cairo_arc(cr, -4, -17, 2, 0, 2 * M_PI);
+        look::SetColour(cr, look::kCream, 0.7);
+        cairo_fill(cr);
+    } else {
+        for (int side : {-1, 1}) {
+            cairo_arc(cr, side * 5, -17, kind == 2 ? 3 : 2, 0, 2 * M_PI);
+            look::SetColour(cr, kind == 2 ? Colour{120, 220, 250} : look::kInk);
+            cairo_fill(cr);
+        }
+        if (kind == 0) {
+            cairo_arc(cr, 0, -10, 3, 0, 2 * M_PI);
+            look::SetColour(cr, look::kInk);
+            cairo_fill(cr);
+        } else if (kind == 1) {
+            for (int side : {-1, 1}) {
+                cairo_move_to(cr, side * 3, -10);
+                cairo_line_to(cr, side * 13, -12);
+                cairo_move_to(cr, side * 3, -9);
+                cairo_line_to(cr, side * 13, -7);
+            }
+            look::SetColour(cr, look::kInk, 0.7);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        } else if (kind == 2) {
+            cairo_rectangle(cr, -6, -11, 12, 2);
+            look::SetColour(cr, look::kInk);
+            cairo_fill(cr);
+        }
+    }
     cairo_restore(cr);
 }
 
@@ -678,7 +745,9 @@ void LavaLamp(cairo_t* cr, int cel, const Colour& c) {
     cairo_fill(cr);
 }
 
-void StringLights(cairo_t* cr, int cel, const Colour& c, bool varied) {
+// A string of six bulbs. Mode -1: one colour; 0: a rainbow; 1: one colour twinkling by cel; 2:
+// party colours changing by cel. Cel 0 is off.
+void StringLights(cairo_t* cr, int cel, const Colour& c, int mode) {
     cairo_move_to(cr, 2, 20);
     cairo_curve_to(cr, 20, 34, 44, 34, 62, 20);
     look::SetColour(cr, look::kInk);
@@ -686,48 +755,11 @@ void StringLights(cairo_t* cr, int cel, const Colour& c, bool varied) {
     cairo_stroke(cr);
     for (int b = 0; b < 6; ++b) {
         const double x = 6 + b * 10.4, y = 20 + 9 * std::sin((b + 0.5) / 6.0 * M_PI);
-        const bool on = varied ? ((b + cel) % 3 != 0 && cel > 0) : cel > 0;
-        const Colour bulb = varied ? Hue(b / 6.0 + cel * 0.1) : c;
+        const bool on = mode >= 1 ? ((b + cel) % 3 != 0 && cel > 0) : cel > 0;
+        const Colour bulb = mode == 0 ? Hue(b / 6.0, 0.8, 1) : mode == 2 ? Hue(b / 6.0 + cel * 0.1) : c;
         if (on) look::Glow(cr, x, y + 4, 7, bulb, 0.6);
-        Ball(cr, x, y + 4, 3, on ? bulb : look::Mix(bulb, look::kInk, 0.6));
+        Ball(cr, x, y + 4, 3.5, on ? bulb : look::Mix(bulb, look::kInk, 0.3));
     }
-}
-
-void Figurine(cairo_t* cr, int index, const Colour& c) {
-    Base(cr, c);
-    const int shape = index % 6;
-    if (shape == 0) {
-        look::StarPath(cr, 32, 30, 18, 8);
-        look::SetColour(cr, c);
-        cairo_fill(cr);
-    } else if (shape == 1) {
-        Ball(cr, 32, 34, 16, c);
-    } else if (shape == 2) {
-        look::RoundedRect(cr, 18, 20, 28, 34, 5);
-        look::VerticalGradient(cr, 20, 54, look::Mix(c, look::kCream, 0.3), c);
-        cairo_fill(cr);
-    } else if (shape == 3) {
-        cairo_move_to(cr, 32, 10);
-        cairo_line_to(cr, 48, 54);
-        cairo_line_to(cr, 16, 54);
-        cairo_close_path(cr);
-        look::VerticalGradient(cr, 10, 54, look::Mix(c, look::kCream, 0.3), c);
-        cairo_fill(cr);
-    } else if (shape == 4) {
-        cairo_move_to(cr, 32, 54);
-        cairo_curve_to(cr, 4, 34, 18, 8, 32, 24);
-        cairo_curve_to(cr, 46, 8, 60, 34, 32, 54);
-        look::SetColour(cr, c);
-        cairo_fill(cr);
-    } else {
-        cairo_rectangle(cr, 22, 26, 20, 28);
-        look::SetColour(cr, c);
-        cairo_fill(cr);
-        Ball(cr, 32, 22, 9, look::Mix(c, look::kCream, 0.3));
-    }
-    cairo_arc(cr, 26, 28, 2.5, 0, 2 * M_PI);
-    look::SetColour(cr, look::kCream, 0.7);
-    cairo_fill(cr);
 }
 
 void Plant(cairo_t* cr, int stage, int stages, const Colour& flower) {
@@ -821,10 +853,185 @@ void CuckooClock() {
     Add(pictures::kCuckooClockOverlay, overlay);
 }
 
+// The decorations drawn still by the table objects (the animated ones are drawn here).
+bool DrawnStill(int index) {
+    return index == 7 || index == 11 || index == 12 || index == 16 || (index >= 20 && index <= 27) ||
+           (index >= 48 && index <= 51) || index >= 55;
+}
+
+// A glass version of a drawing: its shape in pale clear glass with a little of its own colour,
+// and a glow behind when lit.
+void Glass(cairo_t* cr, bool lit, const std::function<void(cairo_t*)>& draw) {
+    if (lit) look::Glow(cr, 32, 32, 26, look::kCream, 0.55);
+    cairo_push_group(cr);
+    draw(cr);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, 0, 64, 64);
+    cairo_pattern_add_color_stop_rgba(glass, 0, 0.95, 0.98, 1, 0.8);
+    cairo_pattern_add_color_stop_rgba(glass, 0.5, 0.7, 0.82, 0.95, 0.55);
+    cairo_pattern_add_color_stop_rgba(glass, 1, 0.9, 0.95, 1, 0.8);
+    cairo_set_source(cr, glass);
+    cairo_mask(cr, shape);
+    cairo_set_source(cr, shape);
+    cairo_paint_with_alpha(cr, 0.3);
+    cairo_pattern_destroy(glass);
+    cairo_pattern_destroy(shape);
+}
+
+// The clear glass specials: swan, desk fan, spinner, dolphin, prism, apple, heart, star, bell,
+// rose, cube and candle.
+void ClearDecorations() {
+    const int cels[12] = {2, 8, 6, 4, 1, 1, 1, 2, 1, 1, 1, 1};
+    const int objects[12] = {-1, -1, -1, -1, -1, 89, 100, -1, 74, 117, -1, -1};
+    for (int i = 0; i < 12; ++i)
+        Decoration(pictures::kClearDecorationPictures + i, cels[i], [i, objects](cairo_t* cr, int c) {
+            const bool lit = (i == 0 || i == 7) ? c > 0 : i == 3 ? c > 0 : false;
+            Glass(cr, lit, [&](cairo_t* g) {
+                if (objects[i] >= 0) {
+                    rewardart::DrawTableObject(g, objects[i]);
+                    return;
+                }
+                cairo_set_line_cap(g, CAIRO_LINE_CAP_ROUND);
+                switch (i) {
+                    case 0:  // swan: a body and a curved neck
+                        cairo_save(g);
+                        cairo_translate(g, 30, 46);
+                        cairo_scale(g, 20, 10);
+                        cairo_arc(g, 0, 0, 1, 0, 2 * M_PI);
+                        cairo_restore(g);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        cairo_move_to(g, 40, 44);
+                        cairo_curve_to(g, 50, 30, 34, 24, 40, 12);
+                        look::SetColour(g, look::kCream);
+                        cairo_set_line_width(g, 5);
+                        cairo_stroke(g);
+                        cairo_move_to(g, 42, 10);
+                        cairo_line_to(g, 50, 14);
+                        cairo_set_line_width(g, 3);
+                        look::SetColour(g, look::kGold);
+                        cairo_stroke(g);
+                        break;
+                    case 1:  // desk fan: its blades turn a step a cel
+                        cairo_rectangle(g, 30, 34, 4, 22);
+                        cairo_rectangle(g, 22, 54, 20, 4);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        for (int b = 0; b < 3; ++b) {
+                            const double a = c * M_PI / 12 + b * 2 * M_PI / 3;
+                            cairo_move_to(g, 32, 26);
+                            cairo_arc(g, 32, 26, 15, a, a + 0.8);
+                            cairo_close_path(g);
+                        }
+                        cairo_fill(g);
+                        cairo_arc(g, 32, 26, 16, 0, 2 * M_PI);
+                        cairo_set_line_width(g, 1.5);
+                        cairo_stroke(g);
+                        break;
+                    case 2:  // spinner: a top turning on its point
+                        cairo_move_to(g, 32, 58);
+                        cairo_line_to(g, 12, 32);
+                        cairo_curve_to(g, 20, 22, 44, 22, 52, 32);
+                        cairo_close_path(g);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        cairo_rectangle(g, 30, 10, 4, 16);
+                        cairo_fill(g);
+                        for (int k = 0; k < 3; ++k) {
+                            const double x = 16 + std::fmod(c * 3 + k * 12, 32);
+                            cairo_move_to(g, x, 32);
+                            cairo_line_to(g, 32, 56);
+                        }
+                        look::SetColour(g, look::kDeepBlueLight);
+                        cairo_set_line_width(g, 1.5);
+                        cairo_stroke(g);
+                        break;
+                    case 3:  // dolphin leaping over a wave
+                        cairo_move_to(g, 8, 40);
+                        cairo_curve_to(g, 18, 14, 46, 10, 54, 28);
+                        cairo_line_to(g, 60, 30);
+                        cairo_line_to(g, 52, 34);
+                        cairo_curve_to(g, 42, 24, 24, 28, 14, 44);
+                        cairo_line_to(g, 4, 46);
+                        cairo_line_to(g, 8, 40);
+                        cairo_close_path(g);
+                        look::SetColour(g, look::kDeepBlueLight);
+                        cairo_fill(g);
+                        cairo_move_to(g, 30, 18);
+                        cairo_line_to(g, 26, 8);
+                        cairo_line_to(g, 38, 16);
+                        cairo_close_path(g);
+                        cairo_fill(g);
+                        cairo_move_to(g, 6, 56);
+                        cairo_curve_to(g, 20, 48, 44, 62, 58, 52);
+                        cairo_set_line_width(g, 4);
+                        cairo_stroke(g);
+                        break;
+                    case 4:  // prism splitting a beam into colours
+                        cairo_move_to(g, 32, 10);
+                        cairo_line_to(g, 54, 54);
+                        cairo_line_to(g, 10, 54);
+                        cairo_close_path(g);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        for (int k = 0; k < 5; ++k) {
+                            cairo_move_to(g, 40, 34);
+                            cairo_line_to(g, 62, 36 + k * 4);
+                            look::SetColour(g, Hue(k / 6.0, 0.8, 1));
+                            cairo_set_line_width(g, 1.8);
+                            cairo_stroke(g);
+                        }
+                        break;
+                    case 7:  // star
+                        look::StarPath(g, 32, 32, 26, 11);
+                        look::SetColour(g, look::kGold);
+                        cairo_fill(g);
+                        break;
+                    case 10:  // cube
+                        cairo_move_to(g, 32, 12);
+                        cairo_line_to(g, 52, 22);
+                        cairo_line_to(g, 52, 46);
+                        cairo_line_to(g, 32, 56);
+                        cairo_line_to(g, 12, 46);
+                        cairo_line_to(g, 12, 22);
+                        cairo_close_path(g);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        cairo_move_to(g, 12, 22);
+                        cairo_line_to(g, 32, 32);
+                        cairo_line_to(g, 52, 22);
+                        cairo_move_to(g, 32, 32);
+                        cairo_line_to(g, 32, 56);
+                        look::SetColour(g, look::kDeepBlueLight);
+                        cairo_set_line_width(g, 1.5);
+                        cairo_stroke(g);
+                        break;
+                    default:  // candle in its glass holder
+                        look::RoundedRect(g, 16, 30, 32, 28, 6);
+                        look::SetColour(g, look::kCream);
+                        cairo_fill(g);
+                        look::RoundedRect(g, 26, 20, 12, 30, 2);
+                        look::SetColour(g, look::kWineLight);
+                        cairo_fill(g);
+                        cairo_move_to(g, 32, 8);
+                        cairo_curve_to(g, 37, 14, 35, 19, 32, 19);
+                        cairo_curve_to(g, 29, 19, 27, 14, 32, 8);
+                        look::SetColour(g, look::kGold);
+                        cairo_fill(g);
+                        break;
+                }
+            });
+        });
+}
+
 void DecorationPictures() {
+    // Still decorations: one cel each, drawn as their names say.
+    for (int i = 0; i < 120; ++i)
+        if (DrawnStill(i))
+            Decoration(pictures::kDecorationPictures + i, 1,
+                       [i](cairo_t* cr, int) { rewardart::DrawTableObject(cr, i); });
     for (int i = 0; i < 4; ++i)
-        Decoration(pictures::kDecorationPictures + i, 8,
-                   [i](cairo_t* cr, int c) { Bobblehead(cr, c, Hue(i * 0.23 + 0.05)); });
+        Decoration(pictures::kDecorationPictures + i, 8, [i](cairo_t* cr, int c) { Bobblehead(cr, c, i); });
     auto fan = [](int blades, const Colour& c) {
         return [=](cairo_t* cr, int cel) {
             Base(cr, c);
@@ -845,7 +1052,39 @@ void DecorationPictures() {
         };
     };
     Decoration(2600804, 6, fan(6, look::kDeepBlueLight));
-    Decoration(2600805, 36, [](cairo_t* cr, int c) { Bobblehead(cr, c % 8, Hue(c / 36.0)); });
+    // The juggling clown: three balls round its hands, a step a cel.
+    Decoration(2600805, 36, [](cairo_t* cr, int c) {
+        Base(cr, look::kWine);
+        look::RoundedRect(cr, 22, 32, 20, 24, 6);
+        look::VerticalGradient(cr, 32, 56, look::kGold, look::kGoldDark);
+        cairo_fill(cr);
+        for (int b = 0; b < 3; ++b) {
+            cairo_arc(cr, 32, 42 + b * 5, 1.6, 0, 2 * M_PI);
+            look::SetColour(cr, look::kWine);
+            cairo_fill(cr);
+        }
+        Ball(cr, 32, 24, 9, look::kCream);
+        for (int side : {-1, 1}) Ball(cr, 32 + side * 9, 19, 5, look::kWineLight);
+        cairo_arc(cr, 32, 25, 2.5, 0, 2 * M_PI);
+        look::SetColour(cr, look::kWineLight);
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_arc(cr, 32 + side * 3.5, 21, 1.3, 0, 2 * M_PI);
+            look::SetColour(cr, look::kInk);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, 27, 11);
+        cairo_line_to(cr, 37, 11);
+        cairo_line_to(cr, 32, 1);
+        cairo_close_path(cr);
+        look::SetColour(cr, look::kDeepBlueLight);
+        cairo_fill(cr);
+        const Colour balls[3] = {look::kWineLight, look::kDeepBlueLight, look::kBaizeLight};
+        for (int b = 0; b < 3; ++b) {
+            const double a = (c / 36.0 + b / 3.0) * 2 * M_PI;
+            Ball(cr, 32 + 22 * std::cos(a), 22 - 16 * std::fabs(std::sin(a)), 4, balls[b]);
+        }
+    });
     Decoration(2600806, 19, [](cairo_t* cr, int c) {
         for (int t = 0; t < 5; ++t) {
             const double swing = c ? std::sin(c * 0.9 + t) * 3 : 0;
@@ -857,37 +1096,80 @@ void DecorationPictures() {
         look::SetColour(cr, look::kWood);
         cairo_fill(cr);
     });
-    Decoration(2600807, 1, [](cairo_t* cr, int) { Figurine(cr, 2, look::kWine); });
-    for (int k = 0; k < 2; ++k)
-        Decoration(2600808 + k, 7, [k](cairo_t* cr, int c) {
-            look::RoundedRect(cr, 14, 14, 36, 40, 4);
-            look::SetColour(cr, look::kCream);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 14, 14, 36, 10);
-            look::SetColour(cr, k ? Hue(c / 7.0) : look::kWine);
-            cairo_fill(cr);
-            char day[12];
-            std::snprintf(day, sizeof day, "%d", k ? c + 1 : 12 + c);
-            Text(cr, day, 32, 46, 16, look::kInk, true, true);
-        });
+    // The page-a-day calendar: a page a press.
+    Decoration(2600808, 7, [](cairo_t* cr, int c) {
+        look::RoundedRect(cr, 14, 14, 36, 40, 4);
+        look::SetColour(cr, look::kCream);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 14, 14, 36, 10);
+        look::SetColour(cr, look::kWine);
+        cairo_fill(cr);
+        char day[12];
+        std::snprintf(day, sizeof day, "%d", 12 + c);
+        Text(cr, day, 32, 46, 16, look::kInk, true, true);
+    });
+    // The mood flower: its petals take another colour at each press.
+    Decoration(2600809, 7, [](cairo_t* cr, int c) {
+        cairo_move_to(cr, 32, 44);
+        cairo_line_to(cr, 32, 22);
+        look::SetColour(cr, look::kBaize);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        for (int p = 0; p < 8; ++p) {
+            const double a = p * M_PI / 4;
+            Ball(cr, 32 + 9 * std::cos(a), 18 + 9 * std::sin(a), 5, Hue(c / 7.0 + 0.9));
+        }
+        Ball(cr, 32, 18, 5, look::kGold);
+        Plant(cr, 0, 2, look::kGold);
+    });
     Decoration(2600810, 4, [](cairo_t* cr, int c) { Lamp(cr, c / 3.0, look::kDeepBlueLight); });
-    for (int i = 11; i <= 12; ++i)
-        Decoration(pictures::kDecorationPictures + i, 1,
-                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.17)); });
+    // The night owl: its eyes blink and look about.
     Decoration(2600814, 100, [](cairo_t* cr, int c) {
-        Ball(cr, 32, 34, 18, look::kWoodLight);
+        cairo_move_to(cr, 14, 58);
+        cairo_line_to(cr, 50, 58);
+        look::SetColour(cr, look::kWood);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 32, 38);
+        cairo_scale(cr, 15, 19);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        look::VerticalGradient(cr, 19, 57, look::kWoodLight, look::kWood);
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, 32 + side * 6, 22);
+            cairo_line_to(cr, 32 + side * 14, 12);
+            cairo_line_to(cr, 32 + side * 14, 26);
+            cairo_close_path(cr);
+            look::SetColour(cr, look::kWood);
+            cairo_fill(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, 32, 46);
+        cairo_scale(cr, 8, 9);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        look::SetColour(cr, look::kCream, 0.5);
+        cairo_fill(cr);
         const bool blink = (c >= 36 && c < 40) || (c >= 63 && c < 66);
-        const double look_ = c > 80 ? std::sin(c) * 3 : 0;
+        const double look_ = c > 80 ? std::sin(c) * 2 : 0;
         for (int e = 0; e < 2; ++e) {
-            cairo_arc(cr, 25 + 14 * e, 30, 6, 0, 2 * M_PI);
-            look::SetColour(cr, look::kCream);
+            cairo_arc(cr, 26 + 12 * e, 30, 6, 0, 2 * M_PI);
+            look::SetColour(cr, look::kGold);
             cairo_fill(cr);
             if (!blink) {
-                cairo_arc(cr, 25 + 14 * e + look_, 30, 3, 0, 2 * M_PI);
+                cairo_arc(cr, 26 + 12 * e + look_, 30, 3, 0, 2 * M_PI);
                 look::SetColour(cr, look::kInk);
                 cairo_fill(cr);
             }
         }
+        cairo_move_to(cr, 30, 35);
+        cairo_line_to(cr, 34, 35);
+        cairo_line_to(cr, 32, 40);
+        cairo_close_path(cr);
+        look::SetColour(cr, look::kGoldDark);
+        cairo_fill(cr);
     });
     Decoration(2600815, 548, [](cairo_t* cr, int c) {
         look::RoundedRect(cr, 6, 18, 52, 40, 4);
@@ -906,7 +1188,6 @@ void DecorationPictures() {
         look::SetColour(cr, look::kGoldDark, 0.7);
         cairo_fill(cr);
     });
-    Decoration(2600816, 1, [](cairo_t* cr, int) { Figurine(cr, 3, look::kGold); });
     Decoration(2600817, 12, [](cairo_t* cr, int c) {
         Base(cr, look::kWood);
         Ball(cr, 32, 30, 18, look::kDeepBlueLight);
@@ -939,15 +1220,17 @@ void DecorationPictures() {
         for (int l = 0; l < 3; ++l)
             Ball(cr, 32, 16 + 14 * l, 5, c == l + 1 ? lights[l] : look::Mix(lights[l], look::kInk, 0.7));
     });
-    for (int i = 20; i < 28; ++i)
-        Decoration(pictures::kDecorationPictures + i, 1,
-                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.13)); });
+    // String lights: warm white, red, green, blue, gold, rainbow; then twinkling and party.
+    const Colour strings[6] = {{255, 236, 196}, {230, 40, 40}, {60, 200, 80},
+                               {60, 120, 240},  look::kGold,   {}};
     for (int i = 0; i < 8; ++i)
-        Decoration(2600828 + i, i < 6 ? 2 : 11, [i](cairo_t* cr, int c) {
-            StringLights(cr, c, i < 6 ? Hue(i / 6.0, i == 0 ? 0.1 : 0.7, 1) : look::kGold, i >= 6);
+        Decoration(2600828 + i, i < 6 ? 2 : 11, [i, strings](cairo_t* cr, int c) {
+            StringLights(cr, c, strings[i < 6 ? i : 0], i == 5 ? 0 : i == 6 ? 1 : i == 7 ? 2 : -1);
         });
+    // Table lamps: red, green, blue, amber, violet.
+    const Colour shades[5] = {{200, 50, 50}, {60, 160, 80}, {60, 100, 200}, {230, 150, 40}, {140, 80, 190}};
     for (int i = 0; i < 5; ++i)
-        Decoration(2600836 + i, 2, [i](cairo_t* cr, int c) { Lamp(cr, c, Hue(i / 5.0 + 0.02, 0.6, 0.8)); });
+        Decoration(2600836 + i, 2, [i, shades](cairo_t* cr, int c) { Lamp(cr, c, shades[i]); });
     Decoration(2600841, 23, [](cairo_t* cr, int c) {
         cairo_move_to(cr, 24, 58);
         cairo_line_to(cr, 40, 58);
@@ -969,41 +1252,44 @@ void DecorationPictures() {
         look::SetColour(cr, look::kWine);
         cairo_fill(cr);
     });
+    // The campfire lantern: a flame that flickers while lit and dies down.
     Decoration(2600842, 20, [](cairo_t* cr, int c) {
-        look::RoundedRect(cr, 20, 18, 24, 36, 4);
+        Base(cr, look::kInk);
+        cairo_arc(cr, 32, 16, 8, M_PI, 2 * M_PI);
         look::SetColour(cr, look::kInk, 0.8);
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+        look::RoundedRect(cr, 22, 16, 20, 6, 2);
+        look::SetColour(cr, look::kWine);
+        cairo_fill(cr);
+        look::RoundedRect(cr, 20, 52, 24, 6, 2);
+        cairo_fill(cr);
         if (c > 0) {
             const double size = c > 15 ? 6 - (c - 15) : 6 + std::sin(c) * 2;
             look::Glow(cr, 32, 38, size * 3, look::kGold, 0.7);
-            Ball(cr, 32, 40, std::max(1.0, size), look::kWineLight);
+            cairo_move_to(cr, 32, 44 - 2.2 * std::max(1.0, size));
+            cairo_curve_to(cr, 38, 40, 36, 48, 32, 48);
+            cairo_curve_to(cr, 28, 48, 26, 40, 32, 44 - 2.2 * std::max(1.0, size));
+            look::SetColour(cr, look::kGold);
+            cairo_fill(cr);
         }
+        look::RoundedRect(cr, 22, 22, 20, 30, 3);
+        look::SetColour(cr, look::kCream, 0.25);
+        cairo_fill_preserve(cr);
+        look::SetColour(cr, look::kInk, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     });
+    // Lava lamps: orange, blue, green, pink, purple.
+    const Colour lavas[5] = {{250, 130, 30}, {60, 130, 250}, {70, 210, 90}, {250, 110, 170}, {160, 80, 230}};
     for (int i = 0; i < 5; ++i)
-        Decoration(2600843 + i, 89,
-                   [i](cairo_t* cr, int c) { LavaLamp(cr, c, Hue(i / 5.0 + 0.05, 0.8, 0.95)); });
-    for (int i = 48; i < 52; ++i)
-        Decoration(pictures::kDecorationPictures + i, 1,
-                   [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.11)); });
-    Decoration(2600852, 5, [](cairo_t* cr, int c) { Plant(cr, c, 5, look::kGold); });
+        Decoration(2600843 + i, 89, [i, lavas](cairo_t* cr, int c) { LavaLamp(cr, c, lavas[i]); });
+    // The growing plants: the seedling, the sunflower pot and the magic bean.
+    Decoration(2600852, 5, [](cairo_t* cr, int c) { Plant(cr, c, 5, look::kWineLight); });
     Decoration(2600853, 4, [](cairo_t* cr, int c) { Plant(cr, c, 4, look::kGold); });
     Decoration(2600854, 6, [](cairo_t* cr, int c) { Plant(cr, c, 6, look::kBaizeLight); });
-    for (int i = 55; i < 120; ++i)
-        if (i != 13)
-            Decoration(pictures::kDecorationPictures + i, 1,
-                       [i](cairo_t* cr, int) { Figurine(cr, i, Hue(i * 0.097, 0.55, 0.85)); });
     CuckooClock();
-    // The clear glass specials.
-    const int clearCels[12] = {2, 8, 6, 4, 1, 1, 1, 2, 1, 1, 1, 1};
-    for (int i = 0; i < 12; ++i)
-        Decoration(pictures::kClearDecorationPictures + i, clearCels[i], [i](cairo_t* cr, int c) {
-            const Colour glass = look::Mix(look::kCream, look::kDeepBlueLight, 0.25 + 0.1 * c);
-            cairo_push_group(cr);
-            Figurine(cr, i, glass);
-            if (c > 0) look::Glow(cr, 32, 30, 16, look::kCream, 0.6);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, 0.75);
-        });
+    ClearDecorations();
 }
 
 // The name plaques for sale, the size of the room's plaque: a name inset at the top and the
@@ -1016,6 +1302,35 @@ constexpr int kCrestX = 31;
 constexpr int kCrestY = 40;
 constexpr int kLargeW = kPlaqueW + 2 * kCrestX;
 constexpr int kLargeH = kPlaqueH + kCrestY + 10;
+
+// Each plaque's material by the catalogue's order: its colour and its pattern (0 stripes, 1
+// dots, 2 grain or veins, 3 corner stars).
+struct PlaqueLook {
+    Colour colour;
+    int style;
+};
+const PlaqueLook kPlaqueLooks[20] = {
+    {{150, 104, 60}, 2},   // oak
+    {{96, 62, 40}, 2},     // walnut
+    {{196, 150, 96}, 2},   // maple
+    {{150, 60, 44}, 2},    // cherry
+    {{34, 30, 32}, 0},     // ebony
+    {{190, 150, 60}, 0},   // brass
+    {{170, 174, 184}, 0},  // silver
+    {{226, 180, 74}, 3},   // gold
+    {{220, 216, 210}, 2},  // marble
+    {{70, 150, 110}, 2},   // jade
+    {{170, 30, 50}, 1},    // ruby
+    {{40, 70, 170}, 1},    // sapphire
+    {{30, 140, 80}, 1},    // emerald
+    {{130, 70, 170}, 1},   // amethyst
+    {{230, 224, 216}, 1},  // pearl
+    {{240, 60, 200}, 0},   // neon
+    {{46, 66, 56}, 2},     // chalkboard
+    {{120, 70, 40}, 1},    // leather
+    {{236, 224, 190}, 2},  // ivory scroll
+    {{24, 34, 80}, 3},     // starry
+};
 
 void PlaqueFace(cairo_t* cr, double x, double y, const Colour& c, int style, bool lit) {
     const double w = kPlaqueW, h = kPlaqueH;
@@ -1115,7 +1430,7 @@ void LargePlaque(cairo_t* cr) {
         look::SetColour(cr, j == 0 ? look::kWineLight : look::kDeepBlueLight);
         cairo_fill(cr);
     }
-    PlaqueFace(cr, kCrestX, kCrestY, look::kWine, 3, true);
+    PlaqueFace(cr, kCrestX, kCrestY, kPlaqueLooks[16].colour, kPlaqueLooks[16].style, true);
     // A second rim of gold around the name plate.
     look::RoundedRect(cr, kCrestX - 2, kCrestY - 2, kPlaqueW + 4, kPlaqueH + 4, 10);
     look::SetColour(cr, look::kGold);
@@ -1127,12 +1442,19 @@ void PlaquePictures() {
     for (int k = 0; k < 20; ++k) {
         const int number = pictures::kPlaquePictures + 2 * k;
         if (number == kLargePlaque) continue;
-        const Colour c = Hue(k / 20.0, 0.5, 0.6);
+        // The picture of slot 16 belongs to the marble plaque, whose own slot the large one takes.
+        const int item = k == 16 ? 8 : k;
         for (int lit = 0; lit < 2; ++lit)
-            Add(number + lit,
-                {At(0, 0, kPlaqueW, kPlaqueH, [&](cairo_t* cr) { PlaqueFace(cr, 0, 0, c, k, lit != 0); })});
+            Add(number + lit, {At(0, 0, kPlaqueW, kPlaqueH, [&](cairo_t* cr) {
+                    PlaqueFace(cr, 0, 0, kPlaqueLooks[item].colour, kPlaqueLooks[item].style, lit != 0);
+                })});
     }
     Add(kLargePlaque, {{look::Draw(kLargeW, kLargeH, LargePlaque), 0, 0}});
+    // The catalogue's picture of it, at half the size.
+    Add(pictures::kRewardsCatalogLargePlaque, {At(0, 0, kLargeW / 2, kLargeH / 2, [](cairo_t* cr) {
+            cairo_scale(cr, 0.5, 0.5);
+            LargePlaque(cr);
+        })});
     // Glints that run round the crest and the plate while the seat plays.
     std::vector<PlacedCel> glints;
     constexpr int kGlintCels = 12;
@@ -1153,43 +1475,159 @@ void PlaquePictures() {
     Add(kLargePlaque + 1, glints);
 }
 
+// A playing card's back at the origin, turned by angle, its edge in the colour given.
+void CardAt(cairo_t* cr, double x, double y, double angle, const Colour& edge, double edgeWidth) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    look::RoundedRect(cr, -15, -21, 30, 42, 3);
+    look::SetColour(cr, look::kCream);
+    cairo_fill_preserve(cr);
+    look::SetColour(cr, edge);
+    cairo_set_line_width(cr, edgeWidth);
+    cairo_stroke(cr);
+    look::RoundedRect(cr, -11, -17, 22, 34, 2);
+    look::SetColour(cr, look::kWine, 0.85);
+    cairo_fill(cr);
+    look::StarPath(cr, 0, 0, 6, 2.5);
+    look::SetColour(cr, look::kCream, 0.6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The card-table items, 96 x 64 from the origin: what each name says.
 void ItemPictures() {
-    const char* names[4] = {"Gold Edges", "Felt Rail", "Chip Tray", "Card Shoe"};
-    for (int i = 0; i < 4; ++i)
-        Add(pictures::kRewardItemPictures + i, {At(60, 28, 120, 90, [&](cairo_t* cr) {
-                look::RoundedRect(cr, 8, 8, 104, 74, 10);
-                look::SetColour(cr, look::kBaize);
-                cairo_fill_preserve(cr);
-                look::SetColour(cr, i == 0 ? look::kGold : look::kWood);
-                cairo_set_line_width(cr, 5);
-                cairo_stroke(cr);
-                Text(cr, names[i], 60, 50, 12, look::kCream, true, true);
-            })});
-    for (int i = 0; i < 35; ++i)
-        Add(pictures::kFacePiecePictures + i, {At(256, 40, 64, 64, [i](cairo_t* cr) {
-                Ball(cr, 32, 36, 20, look::Mix(look::kCream, look::kWine, 0.15));
-                cairo_arc(cr, 25, 32, 2.5, 0, 2 * M_PI);
-                cairo_arc(cr, 39, 32, 2.5, 0, 2 * M_PI);
+    std::vector<std::function<void(cairo_t*)>> items = {
+        [](cairo_t* cr) {  // gold card edges: a fan of cards rimmed in gold
+            for (int k = -2; k <= 2; ++k)
+                CardAt(cr, 48 + k * 11, 36 + std::abs(k) * 2, k * 0.22, look::kGold, 3);
+        },
+        [](cairo_t* cr) {  // felt table rail: a corner of the table with its padded rail
+            cairo_rectangle(cr, 4, 4, 88, 56);
+            look::SetColour(cr, look::kBaize);
+            cairo_fill(cr);
+            cairo_move_to(cr, 4, 60);
+            cairo_line_to(cr, 4, 30);
+            cairo_curve_to(cr, 4, 14, 14, 4, 30, 4);
+            cairo_line_to(cr, 92, 4);
+            look::SetColour(cr, look::kWine);
+            cairo_set_line_width(cr, 12);
+            cairo_stroke_preserve(cr);
+            look::SetColour(cr, look::kWineLight, 0.6);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            for (int k = 0; k < 6; ++k) {
+                cairo_arc(cr, 22 + k * 13, 4, 1.2, 0, 2 * M_PI);
+                look::SetColour(cr, look::kGold);
+                cairo_fill(cr);
+            }
+            CardAt(cr, 60, 38, 0.2, look::kInk, 1);
+        },
+        [](cairo_t* cr) {  // marble chips tray: a white marbled tray with stacks of chips
+            look::RoundedRect(cr, 4, 22, 88, 36, 6);
+            look::VerticalGradient(cr, 22, 58, look::kCream, look::Mix(look::kCream, look::kInk, 0.25));
+            cairo_fill(cr);
+            for (int v = 0; v < 3; ++v) {
+                cairo_move_to(cr, 6, 30 + v * 9);
+                cairo_curve_to(cr, 30, 20 + v * 9, 60, 44 + v * 5, 90, 28 + v * 10);
+            }
+            look::SetColour(cr, look::kInk, 0.18);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            const Colour chips[4] = {look::kWineLight, look::kDeepBlueLight, look::kBaizeLight, look::kInk};
+            for (int k = 0; k < 4; ++k)
+                for (int h = 0; h < 5 - k % 2; ++h) {
+                    cairo_save(cr);
+                    cairo_translate(cr, 18 + k * 20, 46 - h * 4);
+                    cairo_scale(cr, 1, 0.4);
+                    cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                    look::SetColour(cr, chips[k]);
+                    cairo_fill_preserve(cr);
+                    look::SetColour(cr, look::kCream, 0.8);
+                    cairo_set_line_width(cr, 1);
+                    cairo_stroke(cr);
+                }
+        },
+        [](cairo_t* cr) {  // crystal card shoe: a clear slanted box of cards
+            cairo_move_to(cr, 10, 58);
+            cairo_line_to(cr, 86, 58);
+            cairo_line_to(cr, 86, 14);
+            cairo_line_to(cr, 30, 14);
+            cairo_line_to(cr, 10, 40);
+            cairo_close_path(cr);
+            look::SetColour(cr, look::Mix(look::kCream, look::kDeepBlueLight, 0.4), 0.45);
+            cairo_fill_preserve(cr);
+            look::SetColour(cr, look::kCream, 0.9);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            for (int k = 0; k < 8; ++k) {
+                cairo_rectangle(cr, 34 + k * 6, 18, 4, 36);
+                look::SetColour(cr, k % 2 ? look::kWine : look::kCream, 0.8);
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, 14, 44);
+            cairo_line_to(cr, 30, 22);
+            look::SetColour(cr, look::kCream, 0.7);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            CardAt(cr, 22, 46, -0.5, look::kInk, 1);
+        },
+    };
+    for (size_t i = 0; i < items.size(); ++i)
+        Add(pictures::kRewardItemPictures + int(i), {At(0, 0, 96, 64, items[i])});
+}
+
+// The music tracks' pictures, 64 x 64 from the origin: a record whose label shows the mood.
+void MusicPictures() {
+    for (int t = 0; t < 4; ++t)
+        Add(pictures::kRewardsCatalogMusicPictures + t, {At(0, 0, 64, 64, [t](cairo_t* cr) {
+                cairo_arc(cr, 32, 32, 30, 0, 2 * M_PI);
                 look::SetColour(cr, look::kInk);
                 cairo_fill(cr);
-                look::StarPath(cr, 32, 14, 10, 4, i * 0.3);
-                look::SetColour(cr, Hue(i / 35.0));
-                cairo_fill(cr);
-            })});
-    // Thumbnails of the backgrounds for sale: a little table of each colour.
-    for (int i = 0; i < 28; ++i)
-        Add(pictures::kBackgroundsForSale[i] + 400 + pictures::kRewardsCatalogThumbnailOffset,
-            {At(0, 0, 80, 60, [i](cairo_t* cr) {
-                cairo_rectangle(cr, 0, 0, 80, 60);
-                look::VerticalGradient(cr, 0, 60, Hue(i / 28.0, 0.5, 0.75), Hue(i / 28.0 + 0.05, 0.6, 0.45));
-                cairo_fill(cr);
-                for (int s = 0; s < 6; ++s) {
-                    cairo_arc(cr, (s * 29 + i * 7) % 80, (s * 17 + i * 5) % 60, 4 + s % 3 * 3, 0, 2 * M_PI);
-                    look::SetColour(cr, look::kCream, 0.15);
-                    cairo_fill(cr);
+                for (int g = 0; g < 4; ++g) {
+                    cairo_arc(cr, 32, 32, 26 - g * 3.5, 0, 2 * M_PI);
+                    look::SetColour(cr, look::kCream, 0.12);
+                    cairo_set_line_width(cr, 0.8);
+                    cairo_stroke(cr);
                 }
-                cairo_rectangle(cr, 0.5, 0.5, 79, 59);
-                look::SetColour(cr, look::kInk, 0.7);
+                const Colour labels[4] = {look::kDeepBlueLight, look::kBaizeLight, look::kWineLight,
+                                          look::kGold};
+                cairo_arc(cr, 32, 32, 12, 0, 2 * M_PI);
+                look::SetColour(cr, labels[t]);
+                cairo_fill(cr);
+                cairo_save(cr);
+                cairo_arc(cr, 32, 32, 12, 0, 2 * M_PI);
+                cairo_clip(cr);
+                look::SetColour(cr, look::kCream, 0.85);
+                cairo_set_line_width(cr, 1.4);
+                if (t == 0) {  // new age: calm waves
+                    for (int w = 0; w < 3; ++w) {
+                        cairo_move_to(cr, 20, 27 + w * 5);
+                        cairo_curve_to(cr, 26, 23 + w * 5, 30, 31 + w * 5, 44, 27 + w * 5);
+                    }
+                    cairo_stroke(cr);
+                } else if (t == 1) {  // digital dream: a stepped signal
+                    cairo_move_to(cr, 20, 34);
+                    for (int k = 0; k < 6; ++k) {
+                        cairo_line_to(cr, 22 + k * 4, k % 2 ? 28 : 36);
+                        cairo_line_to(cr, 24 + k * 4, k % 2 ? 28 : 36);
+                    }
+                    cairo_stroke(cr);
+                } else if (t == 2) {  // groovy mood: a swirl
+                    for (double a = 0; a < 4 * M_PI; a += 0.2)
+                        cairo_line_to(cr, 32 + a * 0.8 * std::cos(a), 32 + a * 0.8 * std::sin(a));
+                    cairo_stroke(cr);
+                } else {  // jazz man: a note
+                    Note(cr, 32, 31, 0.42, look::kInk);
+                }
+                cairo_restore(cr);
+                cairo_arc(cr, 32, 32, 1.5, 0, 2 * M_PI);
+                look::SetColour(cr, look::kInk);
+                cairo_fill(cr);
+                cairo_arc(cr, 26, 20, 14, 3.6, 4.4);
+                look::SetColour(cr, look::kCream, 0.35);
+                cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
             })});
 }
@@ -1220,6 +1658,7 @@ int main(int argc, char** argv) {
     DecorationPictures();
     PlaquePictures();
     ItemPictures();
+    MusicPictures();
     SpacemakerPictures();
     return look::WriteSprites(folder, g_sprites, "rewardart", false) ? 0 : 1;
 }

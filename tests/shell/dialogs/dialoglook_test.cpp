@@ -11,6 +11,7 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivgroupbox.h"
@@ -21,11 +22,15 @@
 #include "shell/backgroundsdialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
+#include "shell/facecreatordialog.h"
+#include "shell/facemakerresource.h"
+#include "shell/gamesaver.h"
 #include "shell/gameselectdialog.h"
 #include "shell/helpdialogs.h"
 #include "shell/helpgroupbox.h"
 #include "shell/logindialog.h"
 #include "shell/look/dialoglook.h"
+#include "shell/look/facemakerlayout.h"
 #include "shell/room.h"
 #include "shell/saverestoredialog.h"
 #include "shell/setupwizarddialog.h"
@@ -190,6 +195,42 @@ TEST_F(DialogLookTest, TheSaveDialogsHelpTitleStaysClearOfTheList) {
     kivText* title = dialog->GetHelpBox()->GetTitleText();
     ASSERT_NE(title, nullptr);
     EXPECT_GE(title->GetY(), frame->GetY() + frame->GetHeight()) << "the title lies on the list's frame";
+}
+
+// With rewards on, the restore dialog's note that a restored game earns nothing wraps inside its
+// box, and the box stays clear of the thumbnail above and the "Saved on:" caption below.
+TEST_F(DialogLookTest, TheRestoreDialogsRewardNoteStaysClearOfSavedOn) {
+    m_shell->m_bRewards = true;
+    auto* dialog = new SaveRestoreDialog;
+    dialog->Setup(false);
+    kivText* note = dialog->GetText(SAVEDLG_TEXT_REWARDS);
+    kivText* savedOn = dialog->GetText(SAVEDLG_TEXT_DATE_LABEL);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(savedOn, nullptr);
+    EXPECT_LE(note->GetWrappedHeight(), note->GetBoxHeight()) << "the note runs out of its box";
+    EXPECT_LE(note->GetY() + note->GetBoxHeight(), savedOn->GetY()) << "the note lies on \"Saved on:\"";
+    EXPECT_GE(note->GetY(), 62 + kThumbnailHeight) << "the note lies on the thumbnail";
+}
+
+// The face maker's voice row lies below the features and preview groups and left of the
+// command group, its speaker button and list side by side.
+TEST_F(DialogLookTest, TheFaceMakersVoiceRowStaysOutOfItsNeighbouringGroups) {
+    m_shell->m_bTalkingFaces = true;
+    FMResourceManager catalogue;
+    FaceCreatorDialog* dialog = MakeFaceCreatorDialog(&catalogue, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    kivButton* hear = dialog->GetButton(FACECREAT_HEAR_VOICE);
+    kivDropListButton* list = dialog->GetDropListButton(FACECREAT_VOICE_LIST);
+    ASSERT_NE(hear, nullptr);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetWidth(), 0);
+    for (kivFeature* part : {static_cast<kivFeature*>(hear), static_cast<kivFeature*>(list)}) {
+        EXPECT_GE(part->GetY(), facemakerlayout::kGroupsBottom) << "on the features or preview group";
+        EXPECT_LE(part->GetX() + part->GetWidth(), facemakerlayout::kCommandsLeft) << "on the command group";
+        EXPECT_LE(part->GetY() + part->GetHeight(), dialog->GetHeight()) << "out of the frame";
+    }
+    EXPECT_LE(hear->GetX() + hear->GetWidth(), list->GetX()) << "the speaker lies on the list";
+    CloseFaceCreatorDialog();
 }
 
 // The field stops a name at the shell's width in its own font; the plaque lays the name out in
