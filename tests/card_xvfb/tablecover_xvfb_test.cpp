@@ -36,7 +36,11 @@
 #include "Card/poker/pokerseatdisplay.h"
 #include "Card/rummy500/rummygamedata.h"
 #include "Card/skat/skatgamedata.h"
+#include "Card/spaceflight/spaceflightcarddisplay.h"
+#include "Card/spaceflight/spaceflightdisplay.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflightroom.h"
+#include "Card/spaceflight/spaceflighttable.h"
 #include "Card/spades/spadesgamedata.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/tarot/tarotgamedata.h"
@@ -231,6 +235,25 @@ int ExpectNamesWhole(CardShell& shell, const std::string& table) {
     return named;
 }
 
+// SpaceFlight's draw pile lies clear of both ships' status panels, whose texts fill them.
+void ExpectDrawPileClearOfTheStatus(CardShell& shell, const std::string& table) {
+    auto* room = dynamic_cast<SpaceFlightRoom*>(shell.GetCurrentRoom());
+    ASSERT_TRUE(room && room->GetTable());
+    SpaceFlightDisplay& display = room->GetTable()->GetDisplay();
+    ASSERT_NE(display.GetDrawPile(), nullptr);
+    const Rect pile = DrawnRect(display.GetDrawPile());
+    for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; ++team)
+        for (kivText* text : {display.GetEnginesText(team), display.GetWarpDriveText(team)}) {
+            ASSERT_NE(text, nullptr);
+            const Rect box = {text->GetX(), text->GetY(), text->GetX() + text->GetBoxWidth(),
+                              text->GetY() + text->GetHeight()};
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, pile, box))
+                << table << ": the draw pile at (" << pile.left << ", " << pile.top << ")-(" << pile.right
+                << ", " << pile.bottom << ") on team " << team << "'s status";
+        }
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
     int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
@@ -352,6 +375,7 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
     if (at.roomId == CRIBBAGE_ROOM_ID || at.roomId == kCribbageClassicModule.nRoomId)
         ExpectBoardInsideTheFrame(*m_shell, at.name);
+    if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectDrawPileClearOfTheStatus(*m_shell, at.name);
     Screenshot((std::string("tablecover_") + at.name + "_xvfb.tga").c_str());
     if (!at.restore) return;
     Room* room = m_shell->GetCurrentRoom();
