@@ -50,12 +50,8 @@ protected:
     // A game restored from saved bytes, run on to its end with the generator seeded by restSeed.
     Result Resume(const std::vector<uint8_t>& saved, int32_t restSeed) {
         Build(restSeed);
-        if (!this->RestoreGame(*m_pState, saved)) return this->m_result;
-        SeedSelfPlayRandom(restSeed);
-        // A restored room runs the flow's step at once.
-        this->Cue();
-        Run(-1, restSeed);
-        return this->m_result;
+        return this->ResumeSaved(
+            *m_pState, saved, restSeed, [] {}, [&] { Run(-1, restSeed); });
     }
     // The flow run to the game's end, the position checked after every step. With saveStep >= 0
     // the game (savedSize bytes) is saved at that step and the generator reseeded with restSeed.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -14,6 +15,34 @@ const CardRewardRow* FindRewardRow(std::span<const CardRewardRow> rows, int trig
     for (const CardRewardRow& row : rows)
         if (row.id == trigger) return &row;
     return nullptr;
+}
+
+std::string FormatWonText(int won, int played, CardWonShare share) {
+    if (played < 1) return FormatText("%d", {won});
+    const float w = static_cast<float>(won);
+    const float p = static_cast<float>(played);
+    double percent = 0.0;
+    switch (share) {
+        case CardWonShare::FloatTimesFirst:
+            percent = static_cast<double>(w * 100.0f / p);
+            break;
+        case CardWonShare::FloatDivideFirst:
+            percent = static_cast<double>(w / p * 100.0f);
+            break;
+        case CardWonShare::DoubleTimesFirst:
+            percent = won * 100.0 / played;
+            break;
+        case CardWonShare::DoubleDivideFirst:
+            percent = static_cast<double>(won) / played * 100.0;
+            break;
+    }
+    return FormatText("%d (%.2f%%)", {won, percent});
+}
+
+void AddGamesWonRows(StatisticsDialog* dialog, int won, int played, CardWonShare share) {
+    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), played);
+    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                             FormatWonText(won, played, share).c_str());
 }
 
 MenuDefinition MakeMenuDefinition(int id, std::initializer_list<int32_t> items) {

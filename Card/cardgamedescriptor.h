@@ -7,12 +7,24 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "Card/cardgamemodule.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 
 class Player;
+class StatisticsDialog;
+
+// How a game works out its won share: as a float or a double, the won count times 100 first or
+// divided by the played count first. Each game keeps its own: they round a share on a
+// half-hundredth differently.
+enum class CardWonShare { FloatTimesFirst, FloatDivideFirst, DoubleTimesFirst, DoubleDivideFirst };
+// "won (share%)" once a game was played, else "won".
+std::string FormatWonText(int won, int played, CardWonShare share);
+// Statistics rows 0 and 1: "SID_GENERIC_GAMESPLAYED_COLON" with the games played and
+// "SID_GENERIC_GAMESWON_COLON" with FormatWonText.
+void AddGamesWonRows(StatisticsDialog* dialog, int won, int played, CardWonShare share);
 
 // One reward trigger of a game: its texts, its base value (also its rarity), its flag and its
 // percent modifiers, skill 1 to 3 first, then whatever the game's options add.

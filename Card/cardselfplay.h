@@ -66,6 +66,26 @@ protected:
         Fail("the saved game was refused");
         return false;
     }
+    // A restored game saves (`size` bytes) exactly the bytes it was read from.
+    template <class State>
+    void CheckSavesAgain(const State& state, const std::vector<uint8_t>& saved, size_t size) {
+        std::vector<uint8_t> again(size, 0);
+        if (!state.WriteSavedGame(again.data(), again.size()) || again != saved)
+            Fail("the restored game saves different bytes");
+    }
+    // A game read back from saved bytes into `state` (its pieces built) and run on: the generator
+    // is seeded again with restSeed, `restored` does the game's own work on the restored position,
+    // and, as a restored room runs it, the flow's step is cued at once; `runOn` plays to the end.
+    template <class State, class Restored, class RunOn>
+    Result ResumeSaved(State& state, const std::vector<uint8_t>& saved, int32_t restSeed, Restored&& restored,
+                       RunOn&& runOn) {
+        if (!RestoreGame(state, saved)) return m_result;
+        SeedSelfPlayRandom(restSeed);
+        restored();
+        Cue();
+        runOn();
+        return m_result;
+    }
     // The room script's cue: the flow takes its next step.
     void Cue() { m_bCued = true; }
     // One step of the flow: the cued step (`advance`), or without a cue `idle`, a stand-in

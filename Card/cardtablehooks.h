@@ -23,6 +23,21 @@ public:
         WaitForCue();
         if (!SayLine(request, GetRoomScript(), delay)) CueRoomScript(0);
     }
+    // The turn flow's pending remark on `event` (-1: none) by `seat`: the event is cleared, and the
+    // seat too unless `keepSeat`, and the line `ai` chooses for them is said as SayLineThenGoOn
+    // says it, at the speech pace. True when a line is said: the step ends there.
+    template <class AI>
+    bool SayPendingRemark(AI& ai, int32_t& event, int32_t& seat, bool keepSeat = false) {
+        if (event == -1) return false;
+        const int said = event;
+        const int by = seat;
+        event = -1;
+        if (!keepSeat) seat = -1;
+        LineRequest line;
+        if (!ai.ChooseLine(said, by, line)) return false;
+        SayLineThenGoOn(line, GetPaceSetting(2));
+        return true;
+    }
     // Runs `script` as the room script's child; it cues the room script when it ends. Without a
     // room the script is deleted and the flow goes on at once.
     virtual void StartAnimation(kivScript* script);

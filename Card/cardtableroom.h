@@ -36,10 +36,10 @@ public:
     void CueRoomScript(int ticks) { CueScriptState(kTableScriptState, ticks); }
     // Runs an animation as the room script's child; it cues the room script when it ends.
     void StartAnimation(kivScript* script) { RunChildScript(kTableScriptState, script); }
-    // Called by the running animation as it ends: the room script takes its next step and the
-    // animation (the caller) is deleted, so nothing of it may run after this.
-    void EndAnimation() {
-        CueRoomScript(0);
+    // Called by the running animation as it ends: the room script takes its next step after
+    // `ticks` and the animation (the caller) is deleted, so nothing of it may run after this.
+    void EndAnimation(int ticks = 0) {
+        CueRoomScript(ticks);
         if (kivScript* script = GetScript()) script->SetScript(nullptr);
     }
     // The room script has reached `state`: the table's flow runs it.

@@ -272,6 +272,8 @@ void MainNavigation::Init() {
     }
 
     UpdateWheel();
+    // The designs gave the wheel its sizes; only a game's page of choices draws them.
+    if (pApp && pApp->m_poResourceManager) pApp->m_poResourceManager->DropIfUnused(kResTEX, kDesigns);
     SetScript(new NavHideSubscreenScript);
     if (group) group->SelectIndex(0);
     if (m_poPane) m_poPane->SetMovePages(true);
@@ -384,11 +386,8 @@ void MainNavigation::DropPicturesOutOfView(const bool* inView, int32_t count) {
     // The strip has moved on too by now: a picture nothing shows leaves memory.
     ResourceManager* resources = pApp ? pApp->m_poResourceManager : nullptr;
     if (!resources) return;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!ButtonAt(i) || pictures[i] == 0 || inView[i]) continue;
-        ResourceNode* node = resources->FindByNumber(kResTEX, pictures[i]);
-        if (node && node->m_nRefCount == 0) resources->RemoveResource(node->m_poResource);
-    }
+    for (int32_t i = 0; i < count; ++i)
+        if (ButtonAt(i) && pictures[i] != 0 && !inView[i]) resources->DropIfUnused(kResTEX, pictures[i]);
 }
 
 int32_t MainNavigation::PreviousIndex(int32_t i) {

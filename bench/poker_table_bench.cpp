@@ -1,7 +1,8 @@
-// The Poker table of eight seats with the built pictures on the headless platform, waiting at
-// the ante dialog: a frame in which a dealt card flies from the dealer's plaque to a seat, and
-// PokerTableDisplay::Refresh with its drawing, each also as a multiple of a plain memcpy of one
-// 800x600 frame. The headless display's copy of each presented pixel is left out.
+// The Poker table of eight seats with the built pictures on the headless platform: at the ante
+// dialog, a frame in which a dealt card flies from the dealer's plaque to a seat; at the human's
+// first decision of a hand, PokerTableDisplay::Refresh laying out every seat's cards and captions
+// again, with its drawing. Each also as a multiple of a plain memcpy of one 800x600 frame. The
+// headless display's copy of each presented pixel is left out.
 #include <benchmark/benchmark.h>
 
 #include "Card/cardshell.h"
@@ -9,6 +10,7 @@
 #include "Card/poker/pokercard.h"
 #include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokermodule.h"
 #include "Card/poker/pokerroom.h"
 #include "Card/poker/pokertable.h"
@@ -35,6 +37,25 @@ public:
         PokerTable* table = FindOpenPokerTable();
         return room && table && table->CountOccupiedSeats() == 8 && room->GetAnteDialog() &&
                room->GetAnteDialog()->IsShown();
+    }
+    // The ante paid and the hand dealt: every card in place and the human's first decision awaited.
+    bool ReachFirstDecision() {
+        RoomPoker* room = FindPokerRoom();
+        if (!room || !FindOpenPokerTable()) return false;
+        if (Ready()) room->GetAnteDialog()->Answer(false);
+        for (int i = 0; i < 20000 && !AtFirstDecision(); i++) Step();
+        return AtFirstDecision();
+    }
+    bool AtFirstDecision() const {
+        RoomPoker* room = FindPokerRoom();
+        PokerTable* table = FindOpenPokerTable();
+        if (!room || !table || !room->GetMakePlayDialog() || !room->GetMakePlayDialog()->IsShown())
+            return false;
+        for (int i = 0; i < PokerDeck::kCardCount; ++i) {
+            PokerCardActor* actor = table->GetDeck().GetCard(i)->actor;
+            if (actor && actor->GetMotion()) return false;
+        }
+        return true;
     }
 };
 
@@ -74,15 +95,27 @@ void BM_PokerDealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PokerDealFrame)->Apply(RepeatedRuns);
 
-// Every seat, the pot and the hand count laid out again and drawn.
+// At the human's first decision: every seat's captions and cards taken away and laid out again by
+// Refresh, and drawn. Runs after the deal frame, which it leaves the ante dialog for.
 void BM_PokerRefresh(benchmark::State& state) {
     Table& table = GetTable();
-    if (!table.Ready()) {
-        state.SkipWithError("the table did not reach the ante dialog");
+    if (!table.ReachFirstDecision()) {
+        state.SkipWithError("the hand did not reach the human's first decision");
         return;
     }
-    PokerTableDisplay& display = FindOpenPokerTable()->GetDisplay();
-    table.TimeFrames(state, [&display] { display.Refresh(); });
+    PokerTable& poker = *FindOpenPokerTable();
+    PokerTableDisplay& display = poker.GetDisplay();
+    table.TimeFrames(state, [&poker, &display] {
+        for (int seat = 0; seat < 8; ++seat) {
+            PokerPlayer* player = poker.GetPlayer(seat);
+            if (!player || !poker.IsOccupied(seat)) continue;
+            PokerSeatDisplay& seatDisplay = display.GetSeat(seat);
+            seatDisplay.ClearBankrollText();
+            seatDisplay.ShowCaptionPanel(false);
+            seatDisplay.HideCards(*player);
+        }
+        display.Refresh();
+    });
 }
 BENCHMARK(BM_PokerRefresh)->Apply(RepeatedRuns);
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # What the program costs while it idles on a machine without a graphics card. Below one xvfb
 # server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
-# waking 60 times a second with nothing to draw), then starts the program with a fresh data folder and
-# SDL left to its own choices and measures the processor time it takes while idling for a few
-# seconds, in all and per busy thread (the sound mixer's among them), with how often the main
-# thread went to sleep (its wake-ups and the X server's round trips), at the sign-in of a new
-# player, the main menu and the Hearts table waiting for the player to pass, then the peak
-# resident size (VmHWM) and thread count; last, in two more runs, at the Bridge table waiting for
-# South's call and at a Klondike table waiting for the first move. Without a sound device (no /dev/snd
-# and no sound server) OpenAL mixes to its null output, as the report says; DRAVO_SOUND=0
-# starts the program with sound switched off.
+# waking 60 times a second with nothing to draw), then starts the program with a fresh data
+# folder and SDL left to its own choices and measures the processor time it takes while idling
+# for a few seconds, in all and per busy thread (the sound mixer's among them), with how often the
+# main thread went to sleep (its wake-ups and the X server's round trips), at the sign-in of a new
+# player, the main menu and the Hearts table waiting for the player to pass, with the peak
+# resident size (VmHWM) and thread count at the main menu and after the Hearts table; last, in
+# two more runs, at the Bridge table waiting for South's call and at a Klondike table waiting for
+# the first move. Without a sound device (no /dev/snd and no sound server) OpenAL mixes to its
+# null output, as the report says; DRAVO_SOUND=0 starts the program with sound switched off.
 #
 #   bench/program_footprint.sh [program] [seconds] [reference]
 #
@@ -166,16 +166,22 @@ open_table() {
 title="Dravo Card Games Vol. 2"
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1; }
 
+# The peak resident size so far (VmHWM) and the thread count.
+peak_memory() {
+    local hwm threads
+    hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+    printf 'peak memory %s: %d MB (VmHWM %d kB), %d threads\n' "$1" $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+}
+
 start_program
 measure "at the sign-in"
 sign_in
 measure "at the main menu"
+peak_memory "at the main menu"
 open_table 0
 measure "at the Hearts table, waiting for the player"
-
-hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
-threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
-printf 'peak memory %d MB (VmHWM %d kB), %d threads\n' $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+peak_memory "after the Hearts table"
 
 stop_program
 start_program

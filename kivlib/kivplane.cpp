@@ -14,6 +14,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/resman.h"
 #include "kivlib/platform/window.h"
 
 namespace {
@@ -369,11 +370,23 @@ void kivPlane::SetBackgroundColorValue(uint32_t colour) {
     m_rcOpaque = Rect(0, 0, GetWidth(), GetHeight());
 }
 
+namespace kivplane_background {
+
+// A background given up leaves memory at once: it is often a whole frame's picture.
+void DropUnused(int32_t picture, int32_t current) {
+    if (picture != 0 && picture != current && pApp && pApp->m_poResourceManager)
+        pApp->m_poResourceManager->DropIfUnused(kResTEX, picture);
+}
+
+}  // namespace kivplane_background
+
 void kivPlane::UpdateBackground() {
     Redraw();
     if (m_nPicture == 0) {
+        const int32_t previous = m_poBackground ? m_poBackground->GetView() : 0;
         delete m_poBackground;
         m_poBackground = nullptr;
+        kivplane_background::DropUnused(previous, m_nPicture);
         return;
     }
     if (!m_poBackground) {
@@ -384,7 +397,9 @@ void kivPlane::UpdateBackground() {
         m_poBackground->SetLoop(0);
         m_poBackground->SetCel(0);
     }
+    const int32_t previous = m_poBackground->GetView();
     m_poBackground->SetView(m_nPicture);
+    kivplane_background::DropUnused(previous, m_nPicture);
     m_poBackground->SetLoop(0);
     m_poBackground->SetCel(m_nPictureCel);
     int32_t offsetX = m_poBackground->GetCelOffsetX();

@@ -162,12 +162,6 @@ Character* BridgeRoom::GetActiveCharacter() {
     return seat >= 0 && seat < BRIDGE_NUM_PLAYERS && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
-void BridgeRoom::EndAnimation() {
-    CueRoomScript(0);
-    // Deletes the running animation: its caller touches nothing afterwards.
-    if (kivScript* script = GetScript()) script->SetScript(nullptr);
-}
-
 // ---- Tutorial
 
 bool BridgeRoom::StartTutorial() {

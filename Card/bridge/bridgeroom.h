@@ -71,9 +71,6 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
 
-    // Ends the running animation: the room script takes the next step and the child is gone.
-    void EndAnimation();
-
 protected:
     std::span<const char* const> GetTutorialTopicKeys() const override;
     int GetTutorialNarrator() const override { return NORTH; }

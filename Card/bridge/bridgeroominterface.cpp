@@ -63,12 +63,6 @@ BridgeGameData StoredOptions() {
 
 }  // namespace
 
-std::string FormatRubbersWonText(int won, int played) {
-    if (played == 0) return FormatText("%d", {won});
-    const double percent = static_cast<double>(won) / static_cast<double>(played) * 100.0;
-    return FormatText("%d (%.2f%%)", {won, percent});
-}
-
 int PriceBridgeReward(int trigger, int skill) {
     const CardRewardRow* row = FindRewardRow(kTriggers, trigger);
     if (!row) return 0;
@@ -98,7 +92,8 @@ bool BridgeRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* playe
     BridgeGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
     dialog->AddStatisticNumber(0, GetString("SID_BRIDGE_RUBBERSPLAYED_COLON"), data.m_nRubbersPlayed);
-    const std::string won = FormatRubbersWonText(data.m_nRubbersWon, data.m_nRubbersPlayed);
+    const std::string won =
+        FormatWonText(data.m_nRubbersWon, data.m_nRubbersPlayed, CardWonShare::DoubleDivideFirst);
     dialog->AddStatisticText(1, GetString("SID_BRIDGE_RUBBERSWON_COLON"), won.c_str());
     dialog->AddStatisticNumber(2, GetString("SID_BRIDGE_NETPOINTS_COLON"), data.m_nNetPoints);
     return true;

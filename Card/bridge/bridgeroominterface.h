@@ -29,8 +29,6 @@ public:
     int GetGameOrdinal() const { return 0; }
 };
 
-// The rubbers-won value: "won (percent%)" once a rubber was played, else "won".
-std::string FormatRubbersWonText(int won, int played);
 // The trigger's price at the skill (1 to 3); 0 for an id not in the table.
 int PriceBridgeReward(int trigger, int skill);
 // The descriptor for the card shell's table.

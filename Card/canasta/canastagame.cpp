@@ -89,17 +89,8 @@ void CanastaGame::Advance() {
     const bool human = m_state.IsHuman(seat);
     if (human) m_hooks.ResetMeldHighlights();
     m_state.UpdateSavedPosition(human && m_state.Seat(seat).m_bHasDrawn);
-    if (p.m_nEvent != CANASTA_EVENT_NONE) {
-        const int event = p.m_nEvent;
-        p.m_nEvent = CANASTA_EVENT_NONE;
-        LineRequest line;
-        if (m_ai.ChooseLine(event, p.m_nEventSeat, line)) {
-            m_hooks.WaitForCue();
-            // Nobody to speak: the flow goes on rather than wait for the line's end.
-            if (!m_hooks.SayLine(line, m_hooks.GetRoomScript(), GetPace())) Cue();
-            return;
-        }
-    }
+    // The seat stays: the hand-end events set by the scoring leave it as it was.
+    if (m_hooks.SayPendingRemark(m_ai, p.m_nEvent, p.m_nEventSeat, true)) return;
     p.m_nActiveSeat = -1;
     if (m_state.NeedsDeal()) {
         m_hooks.StartDealAnimation();

@@ -185,6 +185,11 @@ bool CanastaPosition::IsUsable(const CanastaPosition& b) {
     // somewhere, once, and a score at the target comes only from the hand just scored.
     if (total == 0) return IsDealPending(b);
     if (!pack.IsWhole()) return false;
+    // The minimum meld is set from the score at the deal; the computer players meld to it.
+    for (int team = 0; team < CANASTA_NUM_TEAMS; team++)
+        if (!b.m_bHandScored &&
+            b.m_anMinimumMeld[team] != CanastaState::GetMinimumMeldForScore(b.m_anScore[team]))
+            return false;
     // A team lays rank cards short of its initial meld only in its own turn, after the draw.
     for (int team = 0; team < CANASTA_NUM_TEAMS; team++) {
         if (b.m_abHasMelded[team]) continue;

@@ -99,9 +99,9 @@ struct CanastaPosition : CardStateBlock<CanastaPosition, CANASTA_POSITION_SIZE> 
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a position the rules cannot play on from: a seat,
     // counter, flag or question state out of range, a card code that is not a Canasta card, a
-    // card after the end of its array, a meld row holding a card of another rank, or stock,
-    // pile, hands and meld rows together not the 108 cards once (an empty table between hands
-    // passes).
+    // card after the end of its array, a meld row holding a card of another rank, a minimum
+    // meld in play that is not its team's score's, or stock, pile, hands and meld rows together
+    // not the 108 cards once (an empty table between hands passes).
     static bool IsUsable(const CanastaPosition& b);
 };
 extern template struct CardStateBlock<CanastaPosition, CANASTA_POSITION_SIZE>;

@@ -61,12 +61,6 @@ int PriceCanastaReward(int trigger, int skill) {
     return row->base * row->percent[skill - 1] / 100;
 }
 
-std::string FormatCanastaGamesWon(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const float percent = static_cast<float>(won) / static_cast<float>(played) * 100.0f;
-    return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
-}
-
 CanastaRoomInterface::CanastaRoomInterface()
     : CardGameDescriptor(kCanastaModule, canasta_descriptor::kTriggers) {
     SetTutorialEntry(canasta_descriptor::kTutorialCommand, "SID_CANASTA_TUTORIAL");
@@ -95,9 +89,7 @@ bool CanastaRoomInterface::UpdateGameData(const void* block) {
 bool CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     CanastaSettings data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    const std::string won = FormatCanastaGamesWon(data.m_nGamesWon, data.m_nGamesPlayed);
-    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
+    AddGamesWonRows(dialog, data.m_nGamesWon, data.m_nGamesPlayed, CardWonShare::FloatDivideFirst);
     return true;
 }
 

@@ -23,7 +23,5 @@ public:
 
 // The price of a trigger at a skill level: 0 for an id not in the table.
 int PriceCanastaReward(int trigger, int skill);
-// The games-won row: the count and its share, or the count alone before any game.
-std::string FormatCanastaGamesWon(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreateCanastaRoomInterface();

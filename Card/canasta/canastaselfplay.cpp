@@ -36,15 +36,12 @@ CanastaSelfPlayResult CanastaSelfPlay::PlayGame(int32_t seed, int saveStep, int3
 
 CanastaSelfPlayResult CanastaSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    m_bCopiesMatched = canasta_selfplay::SamePosition(m_pState->Live(), saved) &&
-                       canasta_selfplay::SamePosition(m_pState->GetUndoPosition(), saved) &&
-                       canasta_selfplay::SamePosition(m_pState->GetSavedPosition(), saved);
-    SeedSelfPlayRandom(restSeed);
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        m_bCopiesMatched = canasta_selfplay::SamePosition(m_pState->Live(), saved) &&
+                           canasta_selfplay::SamePosition(m_pState->GetUndoPosition(), saved) &&
+                           canasta_selfplay::SamePosition(m_pState->GetSavedPosition(), saved);
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void CanastaSelfPlay::Run(int saveStep, int32_t restSeed) {

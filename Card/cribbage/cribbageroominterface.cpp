@@ -106,15 +106,7 @@ bool CribbageRoomInterface::UpdateGameData(const void* block) {
 bool CribbageRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     CribbageGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    const std::string won =
-        data.m_nGamesPlayed > 0
-            ? FormatText("%d (%.2f%%)",
-                         {data.m_nGamesWonStat,
-                          static_cast<double>(static_cast<float>(data.m_nGamesWonStat) * 100.0f /
-                                              static_cast<float>(data.m_nGamesPlayed))})
-            : FormatText("%d", {data.m_nGamesWonStat});
-    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
+    AddGamesWonRows(dialog, data.m_nGamesWonStat, data.m_nGamesPlayed, CardWonShare::FloatTimesFirst);
     dialog->AddStatisticNumber(2, GetString("SID_CRIBBAGE_HIGHESTHAND_COLON"), data.m_nHighestHand);
     dialog->AddStatisticNumber(3, GetString("SID_CRIBBAGE_HIGHESTCRIB_COLON"), data.m_nHighestCrib);
     dialog->AddStatisticNumber(4, GetString("SID_CRIBBAGE_MATCHESPLAYED_COLON"), data.m_nMatchesPlayed);

@@ -34,12 +34,6 @@ constexpr int kPaceFly = 1;
 constexpr int kPaceSpeech = 2;
 constexpr int kPacePlay = 4;
 
-// The room script takes the next step and drops the running animation (the caller).
-void EndAnimation(CribbageTable& table) {
-    table.GetRoom().CueRoomScript(0);
-    if (kivScript* script = table.GetRoom().GetScript()) script->SetScript(nullptr);
-}
-
 int Pace(CribbageTable& table, int kind) {
     return table.GetHooks().GetPaceSetting(kind);
 }
@@ -121,7 +115,7 @@ void CribbageDealScript::HandleState() {
                 PutBack();
                 PlayCardTableSound(CRIBBAGE_SOUND_CARD);
                 display.Refresh();
-                EndAnimation(m_table);
+                m_table.GetRoom().EndAnimation();
                 return;
             }
             m_nReceiver = CribbageState::OtherSeat(m_nReceiver);
@@ -196,7 +190,7 @@ void CribbageMoveCardsToCribScript::HandleState() {
             display.GetTray()->Hide();
             m_table.GetGame().FinishCrib(m_nSeat, m_aCards[0], m_aCards[1]);
             display.Refresh();
-            EndAnimation(m_table);
+            m_table.GetRoom().EndAnimation();
             break;
         }
         default:
@@ -238,7 +232,7 @@ void CribbagePlayCardScript::HandleState() {
             PlayCardTableSound(CRIBBAGE_SOUND_PLAYED);
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
-            EndAnimation(m_table);
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             CRIBBAGE_SCRIPT_ASSERT("false");
@@ -365,7 +359,7 @@ void CribbageMovePegScript::HandleState() {
             // The count may have started again during the go.
             m_table.GetDisplay().GetCount()->SetCount(state.gameState.count);
             m_table.GetGame().FinishMovePeg(m_bSwitchPlayer, m_bOtherPlayer);
-            EndAnimation(m_table);
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             CRIBBAGE_SCRIPT_ASSERT("0");

@@ -51,12 +51,8 @@ CribbageSelfPlayResult CribbageSelfPlay::ResumeGames(const std::vector<uint8_t>&
     Build(restSeed);
     m_bResumed = true;
     cribbage_selfplay::SavedGame game{m_pState->gameState};
-    if (!RestoreGame(game, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    return ResumeSaved(
+        game, saved, restSeed, [] {}, [&] { Run(-1, restSeed); });
 }
 
 void CribbageSelfPlay::Run(int saveStep, int32_t restSeed) {

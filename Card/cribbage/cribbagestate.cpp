@@ -164,6 +164,9 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         for (uint8_t flag : {p.m_bHandFaceUp, p.m_bSaidGo, p.m_bPickedCribCards, p.m_bChoosingCrib,
                              p.m_bChoosingPlay, p.m_bHandMugginsDone})
             if (!IsFlag(flag)) return false;
+        // A hand is packed from the front.
+        const int held = CountPackedCards(p.m_aHand, CRIBBAGE_DEAL_SIZE);
+        if (!AreSlotsEmpty(p.m_aHand + held, CRIBBAGE_DEAL_SIZE - held)) return false;
         for (CardCode card : p.m_aHand)
             if (!TakeSlot(card, pack, cards)) return false;
     }
@@ -178,6 +181,18 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     for (CardCode card : b.m_aDeck)
         if (!TakeSlot(card, pack, cards)) return false;
     if (b.m_nStarter != EMPTY_CARD && StandardCardIndex(b.m_nStarter) < 0) return false;
+    // The played cards from the front, each with its rank kept beside it; the count is the value
+    // of those played since the last go or 31.
+    const int played = CountPackedCards(b.m_aPlayed, CRIBBAGE_PLAY_CARDS);
+    if (!AreSlotsEmpty(b.m_aPlayed + played, CRIBBAGE_PLAY_CARDS - played) || b.m_nSequenceCards > played)
+        return false;
+    int count = 0;
+    for (int i = 0; i < CRIBBAGE_PLAY_CARDS; i++) {
+        if (b.m_aPlayedRanks[i] != (i < played ? GetRank(b.m_aPlayed[i]) : 0)) return false;
+        if (i >= played - b.m_nSequenceCards && i < played)
+            count += CribbageState::GetCardValue(b.m_aPlayed[i]);
+    }
+    if (count != b.count) return false;
     // Dealt, the 52 cards lie in the hands, the crib tray, the crib, the played cards and the
     // pack, each once; before the deal the table holds none.
     // Before the first match the table holds nothing.

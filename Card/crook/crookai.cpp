@@ -44,6 +44,24 @@ int CrookSeatView::CountSelectedTableCards() const {
     return n;
 }
 
+bool CrookSeatView::IsMatchMarked() const {
+    int sum = 0;
+    for (int i = 0; i < tableCount; i++)
+        if (tableSelected[i]) sum += CrookState::GetCardValue(table[i]);
+    return sum > 0 && sum == CrookState::GetCardValue(hand[selectedHand]);
+}
+
+bool CrookSeatView::IsBuildMarked() const {
+    if (takePending || CountSelectedTableCards() != 1) return false;
+    int total = CrookState::GetCardValue(hand[selectedHand]);
+    for (int i = 0; i < tableCount; i++)
+        if (tableSelected[i]) total += CrookState::GetCardValue(table[i]);
+    if (total > CROOK_MAX_VALUE) return false;
+    for (int i = 0; i < CROOK_HAND_SIZE; i++)
+        if (i != selectedHand && hand[i] != EMPTY_CARD && GetRank(hand[i]) == total) return true;
+    return false;
+}
+
 namespace crook_ai_detail {
 
 bool IsFive(CardCode card) {
@@ -56,20 +74,25 @@ CrookAIStep CrookAI::Play(const CrookSeatView& view) const {
     CrookAIStep step;
     const bool canMatch = view.CanMatchAny();
     const bool canBuild = view.CanBuildAny();
-    if (view.selectedHand < 0) {
+    const int selected = view.selectedHand;
+    if (selected >= 0 && !canMatch && !canBuild) {
+        step.kind = CROOK_AI_DISCARD;
+        return step;
+    }
+    // A restored game may hold another player's choice: a hand card that cannot make the move
+    // the seat would make is chosen again (a pending take keeps its card).
+    if (selected < 0 ||
+        (!view.takePending && !(canMatch ? view.CanCapture(selected) : view.CanBuild(selected)))) {
         step.kind = CROOK_AI_SELECT_HAND;
         step.handIndex = canMatch   ? ChooseCaptureCard(view)
                          : canBuild ? ChooseBuildCard(view)
                                     : ChooseDiscardCard(view);
         return step;
     }
-    if (!canMatch && !canBuild) {
-        step.kind = CROOK_AI_DISCARD;
-        return step;
-    }
-    if (view.CountSelectedTableCards() == 0) {
+    // The table cards: marked afresh unless those marked already make the move.
+    if (!(canMatch ? view.IsMatchMarked() : view.IsBuildMarked())) {
         step.kind = CROOK_AI_SELECT_TABLE;
-        const int v = CrookState::GetCardValue(view.hand[view.selectedHand]);
+        const int v = CrookState::GetCardValue(view.hand[selected]);
         if (canMatch) {
             CrookState::MarkSumOn(view.table, view.tableCount, v, step.tableSelected);
         } else {

@@ -23,6 +23,9 @@ struct CrookSeatView {
     bool CanCapture(int handIndex) const;
     bool CanBuild(int handIndex) const;
     int CountSelectedTableCards() const;
+    // Whether the marked table cards make a capture, or a build, with the selected hand card.
+    bool IsMatchMarked() const;
+    bool IsBuildMarked() const;
 };
 
 enum CrookAIStepKind {

@@ -111,7 +111,8 @@ void CrookGame::PlayComputer() {
             break;
         case CROOK_AI_SELECT_TABLE:
             for (int i = 0; i < CROOK_DECK_SIZE; i++)
-                if (step.tableSelected[i] && !m_state.IsTableCardSelected(i)) m_state.ToggleTableCard(i);
+                if ((step.tableSelected[i] != 0) != m_state.IsTableCardSelected(i))
+                    m_state.ToggleTableCard(i);
             m_hooks.CueRoomScript(pause);
             m_hooks.RefreshDisplay();
             break;

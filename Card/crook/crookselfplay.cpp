@@ -50,19 +50,16 @@ CrookSelfPlayResult CrookSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 CrookSelfPlayResult CrookSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
     using namespace crook_selfplay_detail;
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    // The hand cards the builds on the table and in the taken piles used up.
-    if (m_pState->GetGameState() != CROOK_GS_DEAL) {
-        m_nConsumed = CROOK_DECK_SIZE - CountCards(*m_pState);
-        m_nBuildTotal = TableBuildTotal(*m_pState);
-    }
-    m_nRestoredTurn = m_pState->GetTurn();
-    m_nRestoredSelection = m_pState->GetSelectedHandIndex();
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        // The hand cards the builds on the table and in the taken piles used up.
+        if (m_pState->GetGameState() != CROOK_GS_DEAL) {
+            m_nConsumed = CROOK_DECK_SIZE - CountCards(*m_pState);
+            m_nBuildTotal = TableBuildTotal(*m_pState);
+        }
+        m_nRestoredTurn = m_pState->GetTurn();
+        m_nRestoredSelection = m_pState->GetSelectedHandIndex();
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void CrookSelfPlay::Run(int saveStep, int32_t restSeed) {
@@ -100,7 +97,7 @@ bool CrookSelfPlay::PlayHuman() {
             break;
         case CROOK_AI_SELECT_TABLE:
             for (int i = 0; i < CROOK_DECK_SIZE; i++)
-                if (step.tableSelected[i]) m_pGame->ToggleTableCard(i);
+                if ((step.tableSelected[i] != 0) != state.IsTableCardSelected(i)) m_pGame->ToggleTableCard(i);
             break;
         case CROOK_AI_MATCH:
             m_pGame->Match();

@@ -132,7 +132,8 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
         const CrookSeatRecord& s = b.m_aSeats[seat];
         if (!IsPackedCrookPile(s.m_aHand, CROOK_HAND_SIZE, count, &pack) ||
-            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) || !IsSavedCount(s.m_nScore))
+            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) ||
+            !InRange(s.m_nScore, 0, kCrookScoreLimit))
             return false;
         if (seat >= seats && (s.m_aHand[0] != EMPTY_CARD || s.m_aTaken[0] != EMPTY_CARD || s.m_nScore != 0))
             return false;
@@ -153,6 +154,26 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             return false;
         count += size;
     }
+    // No seat is in play before the first game, which starts with its deal; once dealt, a hand
+    // has its number and its dealer.
+    if (b.m_nGameState != CROOK_GS_DEAL && (b.m_nPlayers == 0 || b.m_nHandNumber < 1 || b.m_nDealer < 0))
+        return false;
+    // Before the deal every pile is empty and nothing is chosen: the deal brings the 40 cards.
+    if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
+                                            b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))
+        return false;
+    // A hand is over once every hand and the stock are played out.
+    if (b.m_nGameState >= CROOK_GS_HAND_OVER) {
+        for (const CrookSeatRecord& seat : b.m_aSeats)
+            if (seat.m_aHand[0] != EMPTY_CARD) return false;
+        if (b.m_aStock[0] != EMPTY_CARD || b.m_nSelectedHand != -1 || b.m_bTakePending) return false;
+    }
+    // A pending take is of table cards that still make the selected card's value.
+    if (b.m_bTakePending &&
+        !CrookState::CanMakeSumOn(
+            b.m_aTable, tableCards,
+            CrookState::GetCardValue(b.m_aSeats[b.m_nCurrentPlayer].m_aHand[b.m_nSelectedHand])))
+        return false;
     return count <= CROOK_DECK_SIZE;
 }
 
@@ -202,7 +223,7 @@ void CrookState::NewGame(int players) {
     for (CrookSeatRecord& seat : m_live.m_aSeats) seat.m_nScore = 0;
     m_live.m_nPlayers = players < 2 || players > CROOK_NUM_PLAYERS ? CROOK_NUM_PLAYERS : players;
     m_live.m_nDealer %= m_live.m_nPlayers;
-    m_live.m_nGamesDealt++;
+    m_live.m_nGamesDealt = StepSavedCount(m_live.m_nGamesDealt);
     m_live.m_nHandNumber = 1;
     SetGameState(CROOK_GS_DEAL, true);
 }
@@ -215,7 +236,7 @@ void CrookState::NewHand() {
     for (int i = 0; i < CROOK_DECK_SIZE; i++) ClearTableSlot(i);
     ClearCards(m_live.m_aStock, CROOK_DECK_SIZE);
     m_live.m_nDealer = (m_live.m_nDealer + 1) % GetPlayerCount();
-    m_live.m_nHandNumber++;
+    m_live.m_nHandNumber = StepSavedCount(m_live.m_nHandNumber);
     m_live.m_nTurn = 0;
     m_live.m_bSpare = 0;
     m_live.m_nSelectedHand = -1;
@@ -226,7 +247,7 @@ void CrookState::NewHand() {
 
 void CrookState::NextTurn() {
     m_live.m_nCurrentPlayer = GetNextSeat(m_live.m_nTurn == 0 ? m_live.m_nDealer : m_live.m_nCurrentPlayer);
-    m_live.m_nTurn++;
+    m_live.m_nTurn = StepSavedCount(m_live.m_nTurn);
     m_live.m_bTakePending = 0;
     SelectHandCard(-1);
     m_live.m_nTurnTakenTotal = 0;

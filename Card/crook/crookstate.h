@@ -4,6 +4,7 @@
 // saved game.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@ constexpr int CROOK_TABLE_AT_DEAL = 4;
 constexpr int CROOK_MAX_VALUE = 10;
 constexpr int CROOK_WINNING_SCORE = 100;
 constexpr size_t CROOK_RECORD_SIZE = 776;
+// A score stays within this: far beyond the 100 that ends a game and any hand's points, and the
+// scoring holds it there.
+constexpr int32_t kCrookScoreLimit = 10000;
 
 enum CrookGameState {
     CROOK_GS_DEAL = 0,
@@ -70,7 +74,8 @@ struct CrookRecord : CardStateBlock<CrookRecord, CROOK_RECORD_SIZE> {
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False for a record the rules cannot play on: a card of another rank or suit, a gap in a
-    // pile, a build size or a seat out of range.
+    // pile, a build size or a seat out of range, a pending take the table cannot complete, a
+    // card anywhere before the deal, a card in a hand or the stock after the hand.
     static bool IsUsable(const CrookRecord& b);
 };
 extern template struct CardStateBlock<CrookRecord, CROOK_RECORD_SIZE>;
@@ -204,7 +209,9 @@ public:
     // Scoring and results.
     int GetScore(int seat) const { return Seat(seat).m_nScore; }
     void SetScore(int seat, int score) { SeatRef(seat).m_nScore = score; }
-    void AddScore(int seat, int points) { SeatRef(seat).m_nScore += points; }
+    void AddScore(int seat, int points) {
+        SeatRef(seat).m_nScore = std::min(SeatRef(seat).m_nScore + points, kCrookScoreLimit);
+    }
     int GetTurnTakenTotal() const { return m_live.m_nTurnTakenTotal; }
     void AwardMostCards();
     bool IsGameOver() const;

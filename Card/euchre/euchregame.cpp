@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Card/carddebugdeal.h"
+#include "Card/trick/trickhandfan.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivscript.h"
@@ -19,8 +20,12 @@ namespace euchregame_layout {
 
 constexpr EuchrePoint kCharacter[4] = {{290, 5}, {210, 416}, {690, 190}, {10, 190}};
 constexpr EuchrePoint kTrickCard[4] = {{362, 134}, {362, 264}, {409, 217}, {279, 217}};
-// Each hand lies beside its seat's figure and plaque, not behind them.
-constexpr EuchrePoint kHandBase[4] = {{402, 3}, {310, 394}, {582, 186}, {122, 187}};
+// Each hand lies beside its seat's figure and plaque, not behind them. North's runs backwards
+// from its start, the others are centred; face-down cards lie 15 apart.
+constexpr TrickHandFan kHandFans[4] = {{{402, 3}, true, true, false, 15},
+                                       {{310, 394}, true, false, true, 15},
+                                       {{582, 186}, false, true, true, 15},
+                                       {{122, 187}, false, false, true, 15}};
 // The play area: a card dropped wholly inside it is played.
 constexpr int kPlayLeft = 175;
 constexpr int kPlayTop = 125;
@@ -111,26 +116,17 @@ EuchrePoint Euchre_Game::GetTrickCardPosition(int position) {
 
 EuchrePoint Euchre_Game::GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip) {
     if (position < 0 || position > 3) position = EUCHRE_POS_SOUTH;
-    const int step = faceUp ? 20 : 15;
-    const bool horizontal = position == EUCHRE_POS_NORTH || position == EUCHRE_POS_SOUTH;
-    const bool reversed = ((position == EUCHRE_POS_EAST || position == EUCHRE_POS_NORTH) != flip) != !faceUp;
     if (handSize > EUCHRE_HAND_SIZE + 1) Assert("handSize <= EUCHRE_HAND_SIZE+1", "euchregame", __LINE__);
     if (n >= handSize) Assert("n < handSize", "euchregame", __LINE__);
-    int along = 0;
-    if (position != EUCHRE_POS_NORTH) {
-        const int m = position == EUCHRE_POS_SOUTH ? 6 : 5;
-        if (!faceUp) along += 5 * m / 2;
-        along += (m - handSize) * step / 2;
-    }
-    if (reversed) n = handSize - 1 - n;
-    along += n * step;
-    EuchrePoint point = euchregame_layout::kHandBase[position];
-    (horizontal ? point.x : point.y) += along;
-    return point;
+    // South's place holds the hand and the picked-up card.
+    const int full = position == EUCHRE_POS_SOUTH ? 6 : 5;
+    const TrickPoint at =
+        euchregame_layout::kHandFans[position].GetCardPosition(n, handSize, full, faceUp, flip);
+    return {at.x, at.y};
 }
 
 int Euchre_Game::GetHandCardPriority(int, int n, int handSize, bool faceUp, bool) {
-    return faceUp ? n : handSize - n - 1;
+    return TrickHandFan::GetCardOrder(n, handSize, faceUp);
 }
 
 bool Euchre_Game::IsShowAllHands() const {

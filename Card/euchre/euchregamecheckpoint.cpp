@@ -119,6 +119,13 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
         const int strength = player.hand.bidStrength;
         r[kBidStrength + seat] = static_cast<uint8_t>(static_cast<int8_t>(strength > 127 ? 127 : strength));
     }
+    // A card on its way to the table is still its player's: the restore asks the turn again.
+    const bool inFlight = cardInMotion && cardPlayed && currentPlayer;
+    if (inFlight) {
+        const int seat = currentPlayer->GetIndex();
+        const int held = currentPlayer->hand.Size();
+        if (held < EUCHRE_HAND_SIZE) r[kHands + 5 * seat + held] = index(cardPlayed);
+    }
     for (int i = 0; i < kPlayedSlots; ++i)
         r[kPlayed + i] = i < playedCards.Size() ? index(static_cast<EuchreCard*>(playedCards.At(i))) : kNone;
     for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.GetCard(i));
@@ -175,7 +182,7 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
             leaders |= static_cast<uint16_t>((trick.suitLeader[suit]->GetIndex() + 1) << (4 * suit));
     r[kSuitLeaders] = static_cast<uint8_t>(leaders);
     r[kSuitLeaders + 1] = static_cast<uint8_t>(leaders >> 8);
-    Put32(r, kNextState, m_hooks.GetScriptState());
+    Put32(r, kNextState, inFlight ? EUCHRE_STATE_REQUEST_PLAY : m_hooks.GetScriptState());
 }
 
 namespace euchre_checkpoint {
@@ -188,6 +195,29 @@ bool TakeIndexSlots(CardPackCount<EUCHRE_DECK_SIZE>& placed, const uint8_t* slot
     for (int i = count; i < size; ++i)
         if (slots[i] != kNone) return false;
     return true;
+}
+
+// The dealer's discard, when the dealer has discarded this hand; kNone otherwise.
+uint8_t DealerDiscard(const uint8_t* r) {
+    const uint8_t dealer = r[kDealer];
+    return dealer < EUCHRE_NUM_PLAYERS && r[kDiscarded + dealer] && r[kBowers + 3] < EUCHRE_DECK_SIZE
+               ? r[kBowers + 3]
+               : kNone;
+}
+
+// The deal takes the cards from the top of the deck down: the lowest deck index of a card dealt
+// (held, played, on the table, turned up or discarded); the deck's size when none is.
+int LowestDealt(const uint8_t* r) {
+    int lowest = EUCHRE_DECK_SIZE;
+    const auto dealt = [&](uint8_t value) {
+        if (value < lowest) lowest = value;
+    };
+    for (int i = 0; i < 5 * EUCHRE_NUM_PLAYERS; ++i) dealt(r[kHands + i]);
+    for (int i = 0; i < kPlayedSlots; ++i) dealt(r[kPlayed + i]);
+    for (int i = 0; i < 3; ++i) dealt(r[kTrickCards + i]);
+    dealt(r[kBowers + 2]);
+    dealt(DealerDiscard(r));
+    return lowest;
 }
 
 bool IsSuitOrNone(int suit) {
@@ -238,6 +268,11 @@ bool IsUsableRecord(const uint8_t* r) {
         !TakeIndexSlots(placed, r + kTrickCards, 3, onTable))
         return false;
     if (held + played + onTable > 20) return false;
+    // Every card above the lowest dealt was dealt, and the discard is in no hand.
+    const uint8_t discard = DealerDiscard(r);
+    if (discard != kNone && placed.Left(discard) == 0) return false;
+    for (int i = LowestDealt(r); i < EUCHRE_DECK_SIZE; ++i)
+        if (placed.Left(i) != 0 && i != r[kBowers + 2] && i != discard) return false;
     for (int i : {kBowers, kBowers + 1, kBowers + 2, kBowers + 3, kMarked, kWinningCard, kAICards + 2})
         if (!cardOrNone(r[i])) return false;
     for (int i : {kCurrentPlayer, kDeclarer, kDealer})
@@ -429,6 +464,11 @@ void Euchre_Game::ApplySnapshot(bool savedGame) {
     upCard = card(r[kBowers + 2]);
     discard = card(r[kBowers + 3]);
     if (EuchreCard* marked = card(r[kMarked])) marked->inDiscardTray = true;
+    deck->SetDealIndex(LowestDealt(r) - 1);
+    // The deal goes round from the dealer's left one card at a time.
+    int held = 0;
+    for (const auto& player : players) held += player->hand.Size();
+    m_nDealSeat = dealer ? (dealer->GetIndex() + 1 + held) % EUCHRE_NUM_PLAYERS : 0;
     RestoreTrickCards(r);
     for (int i = 0; i < kPlayedSlots; ++i)
         if (EuchreCard* played = card(r[kPlayed + i])) playedCards.AddToEnd(played);
@@ -521,6 +561,10 @@ void Euchre_Game::RestoreTrickCards(const uint8_t* r) {
 
 bool Euchre_Game::WriteSavedGame(uint8_t* data, size_t size) {
     if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
+    // Nothing to save before the first deal; the record keeps three cards of a trick, so a full
+    // trick of four on its way to the winner is no position to save either (the room disables
+    // saving at both).
+    if (!dealer || trick.Size() > 3) return false;
     TakeSnapshot();
     for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n)
         std::memcpy(data + n * EUCHRE_CHECKPOINT_SIZE, snapshot[n].bytes, EUCHRE_CHECKPOINT_SIZE);

@@ -47,12 +47,6 @@ int PriceEuchreReward(int trigger, int skillLevel, int pointsOption) {
     return value;
 }
 
-std::string FormatEuchreGamesWon(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const double percent = static_cast<double>(won) / static_cast<double>(played) * 100.0;
-    return FormatText("%d (%.2f%%)", {won, percent});
-}
-
 EuchreRoomInterface::EuchreRoomInterface()
     : CardGameDescriptor(kEuchreModule, euchre_descriptor::kTriggers) {}
 
@@ -73,9 +67,7 @@ bool EuchreRoomInterface::UpdateGameData(const void* block) {
 bool EuchreRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     EuchreGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    const std::string won = FormatEuchreGamesWon(data.m_nGamesWon, data.m_nGamesPlayed);
-    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
+    AddGamesWonRows(dialog, data.m_nGamesWon, data.m_nGamesPlayed, CardWonShare::DoubleDivideFirst);
     return true;
 }
 

@@ -26,7 +26,5 @@ public:
 // The price of a trigger at a skill level (1..3) and points option (0 five, 1 seven, 2 ten): 0 for
 // an id not in the table. Each step drops the remainder.
 int PriceEuchreReward(int trigger, int skillLevel, int pointsOption);
-// The games-won row: the count and its share, or the count alone before any game.
-std::string FormatEuchreGamesWon(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreateEuchreRoomInterface();

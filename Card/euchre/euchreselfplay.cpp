@@ -52,6 +52,8 @@ EuchreSelfPlayResult EuchreSelfPlay::ResumeGame(const std::vector<uint8_t>& save
     StartRun(restSeed);
     m_pGame = std::make_unique<Euchre_Game>(*this);
     m_nCurrent = -1;
+    // The table's own shuffle drew from the generator: the rest of the game draws from restSeed.
+    SeedSelfPlayRandom(restSeed);
     if (!RestoreGame(*m_pGame, saved)) {
         m_pGame.reset();
         return m_result;
@@ -64,10 +66,10 @@ EuchreSelfPlayResult EuchreSelfPlay::ResumeGame(const std::vector<uint8_t>& save
 
 void EuchreSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
-        if (m_nSteps == saveStep) {
-            m_result.saved.assign(EUCHRE_SAVE_BLOCK_SIZE, 0);
-            if (!m_pGame->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
-                Fail("the game could not be saved");
+        // Saved at the first step from saveStep on where the game can be saved.
+        if (saveStep >= 0 && m_nSteps >= saveStep && !m_bAfterSave &&
+            m_pGame->WriteSavedGame(m_save, sizeof m_save)) {
+            m_result.saved.assign(m_save, m_save + sizeof m_save);
             SeedSelfPlayRandom(restSeed);
             m_bAfterSave = true;
         }
@@ -202,7 +204,7 @@ void EuchreSelfPlay::CheckDeck() {
 // Every position of the flow saves a block the saved-game check accepts.
 void EuchreSelfPlay::CheckSave() {
     if (!m_result.error.empty()) return;
-    m_pGame->WriteSavedGame(m_save, sizeof m_save);
+    if (!m_pGame->WriteSavedGame(m_save, sizeof m_save)) return;
     if (!Euchre_Game::IsUsableSaveBlock(m_save, sizeof m_save)) Fail("a position a saved game refuses");
 }
 

@@ -35,9 +35,9 @@ class EuchreSelfPlay : public EuchreHooks, private CardSelfPlay<EuchreSelfPlayRe
 public:
     explicit EuchreSelfPlay(const EuchreGameData& options);
 
-    // One game from the seed. With saveStep >= 0 the game is saved when the flow reaches that
-    // step and the generator reseeded with restSeed, so that a restored game can be run on from
-    // the same point with the same draws.
+    // One game from the seed. With saveStep >= 0 the game is saved at the first step from that
+    // one on where it can be saved, and the generator reseeded with restSeed, so that a restored game can be
+    // run on from the same point with the same draws.
     EuchreSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
     // A game restored from saved bytes, run on to its end with the generator seeded with restSeed.
     EuchreSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);

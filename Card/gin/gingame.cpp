@@ -101,17 +101,7 @@ void GinGame::StartMatch() {
 
 void GinGame::Advance() {
     GinStateBlock& b = Block();
-    if (b.m_nCommentEvent != GIN_EVENT_NONE) {
-        const int event = b.m_nCommentEvent;
-        const int seat = b.m_nCommentPlayer;
-        b.m_nCommentEvent = GIN_EVENT_NONE;
-        b.m_nCommentPlayer = -1;
-        LineRequest line;
-        if (m_ai.ChooseLine(event, seat, line)) {
-            m_hooks.SayLineThenGoOn(line, GetPace());
-            return;
-        }
-    }
+    if (m_hooks.SayPendingRemark(m_ai, b.m_nCommentEvent, b.m_nCommentPlayer)) return;
     m_hooks.RefreshDisplay();
     b.m_nActivePlayer = -1;
     if (m_state.NeedsDeal()) {
@@ -342,8 +332,8 @@ void GinGame::AwardRewards(int kind) {
     for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
         const int size = GinState::GroupSize(grouping, at);
         if (size >= 3) melds++;
-        if (size == 4 && GinState::IsSetGroup(grouping + at)) fours++;
-        if (GinState::IsRunGroup(grouping + at)) longestRun = std::max(longestRun, size);
+        if (size == 4 && GinState::IsSetGroup(grouping + at, size)) fours++;
+        if (GinState::IsRunGroup(grouping + at, size)) longestRun = std::max(longestRun, size);
         at += size + 1;
     }
     int laidOff = 0;

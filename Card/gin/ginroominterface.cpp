@@ -84,12 +84,6 @@ int PriceGinReward(int trigger, const GinGameData& options) {
     return value;
 }
 
-std::string FormatGinMatchesWon(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const float percent = static_cast<float>(won) * 100.0f / static_cast<float>(played);
-    return FormatText("%d (%.2f%%)", {won, static_cast<double>(percent)});
-}
-
 GinRoomInterface::GinRoomInterface() : CardGameDescriptor(kGinModule, gin_descriptor::kTriggers) {
     SetTutorialEntry(gin_descriptor::kTutorialCommand, "SID_GIN_TUTORIAL");
 }
@@ -123,7 +117,8 @@ bool GinRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) 
     if (!dialog || !ReadBlock(player, data)) return false;
     dialog->AddStatisticNumberAt(0, GetString("SID_GIN_MATCHESPLAYED_COLON"), data.m_nMatchesPlayed,
                                  kLabelWidth);
-    const std::string won = FormatGinMatchesWon(data.m_nMatchesWon, data.m_nMatchesPlayed);
+    const std::string won =
+        FormatWonText(data.m_nMatchesWon, data.m_nMatchesPlayed, CardWonShare::FloatTimesFirst);
     dialog->AddStatisticTextAt(1, GetString("SID_GIN_MATCHESWON_COLON"), won.c_str(), kLabelWidth);
     dialog->AddStatisticNumberAt(2, GetString("SID_GIN_GAMESPLAYED_COLON"), data.m_nGamesPlayed, kLabelWidth);
     dialog->AddStatisticNumberAt(3, GetString("SID_GIN_BESTGAMESCORE_COLON"), data.m_nBestGameScore,

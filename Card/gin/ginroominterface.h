@@ -27,7 +27,5 @@ public:
 // The price of a trigger under the options of a Gin block: 0 for an id not in the table. Each
 // step multiplies, then drops the remainder.
 int PriceGinReward(int trigger, const GinGameData& options);
-// The matches-won row: the count and its share, or the count alone before any match.
-std::string FormatGinMatchesWon(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreateGinRoomInterface();

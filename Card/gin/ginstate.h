@@ -194,10 +194,10 @@ public:
     // Whether card fits the meld starting at `at` of the knocker's grouping.
     static bool FitsMeld(CardCode card, const CardCode* own, const CardCode* grouping, int at);
     // Group sizes and kinds, for the reader of a grouping: the cards of the group at `at`, up to
-    // its closer or the grouping's end.
+    // its closer or the grouping's end; whether a group of `size` cards starts a set or a run.
     static int GroupSize(const CardCode* grouping, int at);
-    static bool IsSetGroup(const CardCode* group);
-    static bool IsRunGroup(const CardCode* group);
+    static bool IsSetGroup(const CardCode* group, int size);
+    static bool IsRunGroup(const CardCode* group, int size);
     // Whether the seat's hand without `discard` groups within the hand's knock limit.
     bool CanKnock(int seat, CardCode discard, int* deadwood = nullptr) const;
     // Whether some discard from the seat's drawn hand leaves a knock.

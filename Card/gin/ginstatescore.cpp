@@ -9,17 +9,15 @@
 
 namespace gin_score {
 
-// The index of the group after the one at `at`; a group never runs past the grouping.
-int NextGroup(const CardCode* grouping, int at) {
-    while (at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD) at++;
-    return at + 1;
-}
-
-// Calls visit(start) for each group of a grouping, in order, until it answers true.
+// Calls visit(start, size) for each group of a grouping, in order, until it answers true. A
+// group ends at an empty slot or at the grouping's end.
 template <class Visit>
 bool ForEachGroup(const CardCode* grouping, Visit visit) {
-    for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD; at = NextGroup(grouping, at))
-        if (visit(at)) return true;
+    for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
+        const int size = GinState::GroupSize(grouping, at);
+        if (visit(at, size)) return true;
+        at += size + 1;
+    }
     return false;
 }
 
@@ -38,13 +36,12 @@ int GinState::GroupSize(const CardCode* grouping, int at) {
     return n;
 }
 
-bool GinState::IsSetGroup(const CardCode* group) {
-    return group[0] != EMPTY_CARD && group[1] != EMPTY_CARD && GetRank(group[0]) == GetRank(group[1]);
+bool GinState::IsSetGroup(const CardCode* group, int size) {
+    return size >= 2 && GetRank(group[0]) == GetRank(group[1]);
 }
 
-bool GinState::IsRunGroup(const CardCode* group) {
-    return group[0] != EMPTY_CARD && group[1] != EMPTY_CARD && GetSuit(group[1]) == GetSuit(group[0]) &&
-           GetRank(group[1]) == GetRank(group[0]) + 1;
+bool GinState::IsRunGroup(const CardCode* group, int size) {
+    return size >= 2 && GetSuit(group[1]) == GetSuit(group[0]) && GetRank(group[1]) == GetRank(group[0]) + 1;
 }
 
 void GinState::FindBestGrouping(int seat, const CardCode* hand, int* deadwood, CardCode* grouping) const {
@@ -154,8 +151,8 @@ void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocke
 int GinState::CountDeadwood(const CardCode* grouping, const CardCode* knocker, int* laidOff) {
     int deadwood = 0;
     int laid = 0;
-    gin_score::ForEachGroup(grouping, [&](int at) {
-        if (grouping[at + 1] != EMPTY_CARD) return false;
+    gin_score::ForEachGroup(grouping, [&](int at, int size) {
+        if (size != 1) return false;
         const int value = GetCardValue(grouping[at]);
         if (knocker && CanLayOff(grouping[at], grouping, knocker))
             laid += value;
@@ -173,9 +170,9 @@ int GinState::CountDeadwoodCards(const CardCode* grouping, const CardCode* knock
 
 int GinState::CountDeadwoodWithRank(const CardCode* grouping, int rank, const CardCode* knocker) {
     int n = 0;
-    gin_score::ForEachGroup(grouping, [&](int at) {
+    gin_score::ForEachGroup(grouping, [&](int at, int size) {
         const CardCode card = grouping[at];
-        if (grouping[at + 1] == EMPTY_CARD && (rank == ANY_RANK || GetRank(card) == rank) &&
+        if (size == 1 && (rank == ANY_RANK || GetRank(card) == rank) &&
             !(knocker && CanLayOff(card, grouping, knocker)))
             n++;
         return false;
@@ -185,9 +182,9 @@ int GinState::CountDeadwoodWithRank(const CardCode* grouping, int rank, const Ca
 
 CardCode GinState::GetHighestDeadwoodCard(const CardCode* grouping, const CardCode* knocker) {
     CardCode highest = EMPTY_CARD;
-    gin_score::ForEachGroup(grouping, [&](int at) {
+    gin_score::ForEachGroup(grouping, [&](int at, int size) {
         const CardCode card = grouping[at];
-        if (grouping[at + 1] == EMPTY_CARD && !(knocker && CanLayOff(card, grouping, knocker)) &&
+        if (size == 1 && !(knocker && CanLayOff(card, grouping, knocker)) &&
             (highest == EMPTY_CARD || GetRank(card) > GetRank(highest)))
             highest = card;
         return false;
@@ -196,14 +193,14 @@ CardCode GinState::GetHighestDeadwoodCard(const CardCode* grouping, const CardCo
 }
 
 bool GinState::IsDeadwoodCard(const CardCode* grouping, CardCode card) {
-    return gin_score::ForEachGroup(
-        grouping, [&](int at) { return grouping[at] == card && grouping[at + 1] == EMPTY_CARD; });
+    return gin_score::ForEachGroup(grouping,
+                                   [&](int at, int size) { return size == 1 && grouping[at] == card; });
 }
 
 bool GinState::IsInRun(const CardCode* grouping, CardCode card, int* groupStart) {
-    return gin_score::ForEachGroup(grouping, [&](int at) {
-        if (!IsRunGroup(grouping + at)) return false;
-        for (int i = at; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) {
+    return gin_score::ForEachGroup(grouping, [&](int at, int size) {
+        if (!IsRunGroup(grouping + at, size)) return false;
+        for (int i = at; i < at + size; i++) {
             if (grouping[i] != card) continue;
             if (groupStart) *groupStart = at;
             return true;
@@ -213,9 +210,9 @@ bool GinState::IsInRun(const CardCode* grouping, CardCode card, int* groupStart)
 }
 
 bool GinState::IsInSet(const CardCode* grouping, CardCode card, int* groupStart) {
-    return gin_score::ForEachGroup(grouping, [&](int at) {
-        if (!IsSetGroup(grouping + at)) return false;
-        for (int i = at; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) {
+    return gin_score::ForEachGroup(grouping, [&](int at, int size) {
+        if (!IsSetGroup(grouping + at, size)) return false;
+        for (int i = at; i < at + size; i++) {
             if (grouping[i] != card) continue;
             if (groupStart) *groupStart = at;
             return true;
@@ -230,8 +227,8 @@ bool GinState::IsSpareCard(const CardCode* grouping, CardCode card) {
 }
 
 bool GinState::FindGroupOfSize(const CardCode* grouping, int n, int* groupStart) {
-    return gin_score::ForEachGroup(grouping, [&](int at) {
-        if (GroupSize(grouping, at) < n) return false;
+    return gin_score::ForEachGroup(grouping, [&](int at, int size) {
+        if (size < n) return false;
         if (groupStart) *groupStart = at;
         return true;
     });
@@ -239,17 +236,18 @@ bool GinState::FindGroupOfSize(const CardCode* grouping, int n, int* groupStart)
 
 bool GinState::CanLayOff(CardCode card, const CardCode* own, const CardCode* knocker) {
     return gin_score::ForEachGroup(
-        knocker, [&](int at) { return knocker[at + 1] != EMPTY_CARD && FitsMeld(card, own, knocker, at); });
+        knocker, [&](int at, int size) { return size > 1 && FitsMeld(card, own, knocker, at); });
 }
 
 bool GinState::FitsMeld(CardCode card, const CardCode* own, const CardCode* grouping, int at) {
     const CardCode* meld = grouping + at;
+    const int size = GroupSize(grouping, at);
     const int rank = GetRank(card);
-    if (IsSetGroup(meld)) return rank == GetRank(meld[0]);
+    if (IsSetGroup(meld, size)) return rank == GetRank(meld[0]);
     const int suit = GetSuit(meld[0]);
     if (GetSuit(card) != suit) return false;
     const int first = GetRank(meld[0]);
-    const int last = GetRank(meld[GroupSize(grouping, at) - 1]);
+    const int last = GetRank(meld[size - 1]);
     if (rank == first - 1 || rank == last + 1) return true;
     // Two cards at once: the one between must be the own hand's deadwood too.
     if (rank == first - 2 && IsDeadwoodCard(own, MakeCard(first - 1, suit))) return true;

@@ -117,14 +117,11 @@ bool MemoryMatchRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* 
     }
     dialog->AddStatisticText(row++, GetString("SID_MEMORY_2PLAYERGAMES_COLON"), "");
     dialog->AddStatisticNumber(row++, GetString("SID_MEMORY_SSGAMESPLAYED_COLON"), data.m_nTwoPlayerGames);
-    if (data.m_nTwoPlayerWins == 0 || data.m_nTwoPlayerGames == 0) {
-        dialog->AddStatisticNumber(row, GetString("SID_MEMORY_SSGAMESWON_COLON"), 0);
-    } else {
-        const std::string won = FormatText(
-            "%d (%.2f%%)",
-            {data.m_nTwoPlayerWins, double(data.m_nTwoPlayerWins) / data.m_nTwoPlayerGames * 100.0});
-        dialog->AddStatisticText(row, GetString("SID_MEMORY_SSGAMESWON_COLON"), won.c_str());
-    }
+    // "0" while no game was won.
+    const int wins = data.m_nTwoPlayerGames == 0 ? 0 : data.m_nTwoPlayerWins;
+    const std::string won =
+        FormatWonText(wins, wins == 0 ? 0 : data.m_nTwoPlayerGames, CardWonShare::DoubleDivideFirst);
+    dialog->AddStatisticText(row, GetString("SID_MEMORY_SSGAMESWON_COLON"), won.c_str());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Card/memorymatch/memorystate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "kivlib/platform/random.h"
 
@@ -115,14 +116,14 @@ bool MemorySaveRecord::IsUsable() const {
     if (wilds == 1 && pairs == 0) return false;
     const int highest = pairs + (wilds == 2 ? 1 : 0);
     const int lowest = wilds == 2 && pairs < 2 ? highest : pairs;
-    const int total = m_anMatches[0] + m_anMatches[1];
+    const int64_t total = int64_t{m_anMatches[0]} + m_anMatches[1];
     if (m_bWaitingForFirstCard == 1 && (total != 0 || m_nMisses != 0 || m_nTriplets != 0 ||
                                         m_nConsecutiveMatches != 0 || m_nRound != 1 || onTable != cards))
         return false;
     if (m_nPlayers == 1) {
         // One deal, its matches counted in runs of three.
         return m_nRound == 1 && m_anMatches[1] == 0 && InRange(m_anMatches[0], lowest, highest) &&
-               m_nTriplets * 3 + m_nConsecutiveMatches <= m_anMatches[0];
+               int64_t{m_nTriplets} * 3 + m_nConsecutiveMatches <= m_anMatches[0];
     }
     // Two players: no runs; each seat short of the target, which ends the game; the rounds
     // before this one cleared a table each, at least seven matches (a 4 x 4 deck with the wild
@@ -131,9 +132,9 @@ bool MemorySaveRecord::IsUsable() const {
     if (m_nTriplets != 0 || m_nConsecutiveMatches != 0 || m_anMatches[0] >= target ||
         m_anMatches[1] >= target)
         return false;
-    if (m_nRound == 1) return InRange(total, lowest, highest);
+    if (m_nRound == 1) return total >= lowest && total <= highest;
     constexpr int kFewestMatchesOfARound = 7;
-    return total - lowest >= (m_nRound - 1) * kFewestMatchesOfARound;
+    return m_nRound - 1 <= (total - lowest) / kFewestMatchesOfARound;
 }
 
 bool MemorySaveRecord::Accepts(const uint8_t* block, size_t size) {

@@ -57,14 +57,6 @@ bool Remark(const OldMaidTable& table, int seat, int event, kivScript* cue) {
     return true;
 }
 
-// The room script takes the next step after `ticks`; the running animation is deleted, so its
-// caller touches nothing afterwards.
-void EndAnimation(const OldMaidTable& table, int ticks) {
-    OldMaidRoom& room = table.GetRoom();
-    room.CueRoomScript(ticks);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 Character* AnimationSeatCharacter(int seat) {
     Shell* shell = GetShell();
     return shell ? shell->GetPlayerCharacter(seat) : nullptr;
@@ -130,7 +122,7 @@ void OldMaidDealScript::HandleState() {
             }
             m_table.GetGame().FinishDeal();
             display.Refresh();
-            EndAnimation(m_table, 0);
+            m_table.GetRoom().EndAnimation();
             return;
         }
         default:
@@ -210,7 +202,7 @@ void OldMaidPickCardScript::ChangeState(int32_t newState) {
         }
         case 3:
             game.SetBusy(false);
-            EndAnimation(m_table, OLDMAID_AFTER_MOVE_TICKS);
+            m_table.GetRoom().EndAnimation(OLDMAID_AFTER_MOVE_TICKS);
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -310,7 +302,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int32_t newState) {
             game.ApplyPairRemoval(m_nFirst, m_nSecond);
             display.Refresh();
             game.SetBusy(false);
-            EndAnimation(m_table, OLDMAID_AFTER_MOVE_TICKS);
+            m_table.GetRoom().EndAnimation(OLDMAID_AFTER_MOVE_TICKS);
             return;
         default:
             ANIMATION_ASSERT("false");
@@ -346,7 +338,7 @@ void OldMaidHandDoneScript::HandleState() {
             break;
         }
         case 3:
-            EndAnimation(m_table, 0);
+            m_table.GetRoom().EndAnimation();
             return;
         default:
             ANIMATION_ASSERT("false");

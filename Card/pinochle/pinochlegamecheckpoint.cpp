@@ -242,8 +242,13 @@ void PinochleGame::SetCurrentState(const PinochleState& state) {
         ShowCardFace(p.cardPlayed, true);
     }
     UpdateScoreDisplay();
-    // A scored hand waits for its standings; anything else goes on from the position.
-    if (trickNumber <= GetTricksPerHand()) Continue();
+    // A scored hand waits for its standings; a hand saved before its cards went out deals them;
+    // anything else goes on from the position.
+    if (trickNumber > GetTricksPerHand()) return;
+    if (trickNumber >= 1 && IsDealing())
+        SetNextState(10, 0);
+    else
+        Continue();
 }
 
 // Snapshot, save and restore.

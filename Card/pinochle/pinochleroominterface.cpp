@@ -113,14 +113,7 @@ bool PinochleRoomInterface::ChooseVariation() {
 bool PinochleRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     PinochleGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    char won[64];
-    if (data.m_nGamesPlayed != 0)
-        std::snprintf(won, sizeof won, "%d (%.2f%%)", data.m_nGamesWon,
-                      100.0 * data.m_nGamesWon / data.m_nGamesPlayed);
-    else
-        std::snprintf(won, sizeof won, "%d", data.m_nGamesWon);
-    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won);
+    AddGamesWonRows(dialog, data.m_nGamesWon, data.m_nGamesPlayed, CardWonShare::DoubleTimesFirst);
     return true;
 }
 

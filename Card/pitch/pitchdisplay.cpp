@@ -9,6 +9,7 @@
 #include "Card/pitch/pitchscoredisplay.h"
 #include "Card/pitch/pitchstandingsdialog.h"
 #include "Card/pitch/pitchtable.h"
+#include "Card/trick/trickhandfan.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -29,24 +30,14 @@ constexpr TrickPoint kCharacterPositions[] = {{210, 416}, {10, 210}, {220, 5}, {
 constexpr TrickPoint kPlayedPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 // clang-format on
 
-// A seat's row of cards: where it starts, the step along it, whether it runs backwards and
-// whether a short row is centred in the full row's place.
-struct Row {
-    TrickPoint base;
-    bool alongX;
-    bool reversed;
-    bool centred;
-};
 // West's, north's and east's hands and piles lie beside their figures and plaques, not behind
-// them.
-constexpr Row kHandRows[] = {
-    {{310, 394}, true, false, true},
-    {{121, 182}, false, false, true},
-    {{332, 3}, true, true, false},
-    {{583, 186}, false, true, true},
+// them. Face-down cards lie 15 apart.
+constexpr TrickHandFan kHandRows[] = {
+    {{310, 394}, true, false, true, 15},
+    {{121, 182}, false, false, true, 15},
+    {{332, 3}, true, true, false, 15},
+    {{583, 186}, false, true, true, 15},
 };
-constexpr int kFaceUpStep = 20;
-constexpr int kFaceDownStep = 15;
 
 // The taken piles: two rows of twelve, each row offset from the one before.
 struct TakenRow {
@@ -95,27 +86,13 @@ TrickPoint PitchDisplay::GetPlayedCardPosition(int seat) {
 
 TrickPoint PitchDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip) {
     using namespace pitch_display;
-    const Row& row = kHandRows[ValidSeat(seat)];
-    bool reversed = row.reversed;
-    if (flip) reversed = !reversed;
-    if (!faceUp) reversed = !reversed;
     if (handSize > PITCH_HAND_SIZE) PITCH_DISPLAY_ASSERT("handSize <= PITCH_HAND_SIZE");
     if (n >= handSize) PITCH_DISPLAY_ASSERT("n < handSize");
-    const int step = faceUp ? kFaceUpStep : kFaceDownStep;
-    int along = 0;
-    if (row.centred) {
-        // A face-down row is shorter: it starts where the middle of the face-up one would be.
-        if (!faceUp) along += (kFaceUpStep - kFaceDownStep) * PITCH_HAND_SIZE / 2;
-        along += (PITCH_HAND_SIZE - handSize) * step / 2;
-    }
-    if (reversed) n = handSize - 1 - n;
-    along += n * step;
-    return row.alongX ? TrickPoint{row.base.x + along, row.base.y}
-                      : TrickPoint{row.base.x, row.base.y + along};
+    return kHandRows[ValidSeat(seat)].GetCardPosition(n, handSize, PITCH_HAND_SIZE, faceUp, flip);
 }
 
 int PitchDisplay::GetHandCardPriority(int seat, int n, int handSize, bool faceUp) {
-    return faceUp ? n : handSize - n - 1;
+    return TrickHandFan::GetCardOrder(n, handSize, faceUp);
 }
 
 TrickPoint PitchDisplay::GetTakenCardPosition(int seat, int n, int takenSize, bool flip) {

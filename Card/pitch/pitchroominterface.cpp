@@ -52,12 +52,6 @@ int PricePitchReward(int trigger, int skillLevel, int winningScore) {
     return value * row->percent[k] / 100;
 }
 
-std::string FormatPitchGamesWon(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const double percent = static_cast<double>(won) / static_cast<double>(played) * 100.0;
-    return FormatText("%d (%.2f%%)", {won, percent});
-}
-
 PitchRoomInterface::PitchRoomInterface() : CardGameDescriptor(kPitchModule, pitch_descriptor::kTriggers) {}
 
 Room* PitchRoomInterface::CreateRoom() {
@@ -80,7 +74,8 @@ bool PitchRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player
     if (!dialog || !ReadBlock(player, data)) return false;
     dialog->AddStatisticNumberAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed,
                                  kLabelWidth);
-    const std::string won = FormatPitchGamesWon(data.m_nGamesWon, data.m_nGamesPlayed);
+    const std::string won =
+        FormatWonText(data.m_nGamesWon, data.m_nGamesPlayed, CardWonShare::DoubleDivideFirst);
     dialog->AddStatisticTextAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str(), kLabelWidth);
     dialog->AddStatisticNumberAt(2, GetString("SID_PITCH_SMUDGESBID_COLON"), data.m_nSmudgesBid, kLabelWidth);
     dialog->AddStatisticNumberAt(3, GetString("SID_PITCH_SMUDGESMADE_COLON"), data.m_nSmudgesMade,

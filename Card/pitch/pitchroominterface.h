@@ -28,7 +28,5 @@ public:
 // The price of a trigger at a skill level and winning score: 0 for an id not in the table.
 // Each step drops the remainder.
 int PricePitchReward(int trigger, int skillLevel, int winningScore);
-// The games-won row: the count and its share, or the count alone before any game.
-std::string FormatPitchGamesWon(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreatePitchRoomInterface();

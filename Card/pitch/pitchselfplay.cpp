@@ -40,18 +40,14 @@ PitchSelfPlayResult PitchSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 PitchSelfPlayResult PitchSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                               int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    std::vector<uint8_t> again(PITCH_SAVED_GAME_SIZE, 0);
-    if (!m_pState->WriteSavedGame(again.data(), again.size()) || again != saved)
-        Fail("the restored game saves different bytes");
-    m_nStream = stream;
-    // A restored room runs the flow's step at once; a hand restored after its deal keeps the
-    // scores it was dealt with in the hand-start block.
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
-        m_anHandStartScores[seat] = m_pState->HandStart().m_aSeat[seat].m_cScore;
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        CheckSavesAgain(*m_pState, saved, PITCH_SAVED_GAME_SIZE);
+        m_nStream = stream;
+        // A hand restored after its deal keeps the scores it was dealt with in the hand-start block.
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+            m_anHandStartScores[seat] = m_pState->HandStart().m_aSeat[seat].m_cScore;
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void PitchSelfPlay::Run(int saveStep, int32_t restSeed) {

@@ -67,14 +67,6 @@ void FormatPokerNetMoney(int dollars, char* text, int size) {
     std::snprintf(text, static_cast<size_t>(size), "%s%s", dollars < 0 ? "-" : "", money);
 }
 
-void FormatPokerGamesWon(int won, int played, char* text, int size) {
-    if (played > 0)
-        std::snprintf(text, static_cast<size_t>(size), "%d (%.2f%%)", won,
-                      static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
-    else
-        std::snprintf(text, static_cast<size_t>(size), "%d", won);
-}
-
 PokerRoomInterface::PokerRoomInterface()
     : CardGameDescriptor(kPokerModule, poker_descriptor_detail::kTriggers) {}
 
@@ -110,9 +102,7 @@ bool PokerRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player
     PokerGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
     char text[64];
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.nGamesPlayed);
-    FormatPokerGamesWon(data.nGamesWon, data.nGamesPlayed, text, sizeof text);
-    dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), text);
+    AddGamesWonRows(dialog, data.nGamesWon, data.nGamesPlayed, CardWonShare::FloatDivideFirst);
     FormatPokerNetMoney(data.lTotalNetMoney, text, sizeof text);
     dialog->AddStatisticText(2, GetString("SID_POKER_TOTALNETMONEY_COLON"), text);
     return true;

@@ -34,8 +34,6 @@ public:
 int PricePokerReward(int trigger, int winOption, int seats);
 // The statistics page's money text: "-$1,234", "$999", "$2,000,005".
 void FormatPokerNetMoney(int dollars, char* text, int size);
-// "1 (100.00%)"; "0" with no game played.
-void FormatPokerGamesWon(int won, int played, char* text, int size);
 
 // The descriptor for the card shell's table.
 RoomInterface* CreatePokerRoomInterface();

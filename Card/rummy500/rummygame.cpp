@@ -48,17 +48,7 @@ void RummyGame::NewGame() {
 
 void RummyGame::Advance() {
     RummyStateBlock& b = Block();
-    if (b.m_nPendingEvent != RUMMY_EVENT_NONE) {
-        const int event = b.m_nPendingEvent;
-        const int seat = b.m_nEventPlayer;
-        b.m_nPendingEvent = RUMMY_EVENT_NONE;
-        b.m_nEventPlayer = -1;
-        LineRequest line;
-        if (m_ai.ChooseLine(event, seat, line)) {
-            m_hooks.SayLineThenGoOn(line, GetPace());
-            return;
-        }
-    }
+    if (m_hooks.SayPendingRemark(m_ai, b.m_nPendingEvent, b.m_nEventPlayer)) return;
     m_hooks.RefreshDisplay();
     b.m_nActivePlayer = -1;
     if (b.m_bDealPending) {

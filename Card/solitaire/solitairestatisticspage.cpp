@@ -1,5 +1,6 @@
 #include "Card/solitaire/solitairestatisticspage.h"
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
@@ -32,12 +33,6 @@ int CurrentRoomType() {
 }
 
 }  // namespace
-
-std::string FormatSolitaireWonText(int won, int played) {
-    if (played < 1) return "0";
-    const double percent = static_cast<double>(won) / static_cast<double>(played) * 100.0;
-    return FormatText("%d (%.2f%%)", {won, percent});
-}
 
 void StatisticsSolitaireGamesListBox::NotifySelectionChanged() {
     kivListBox::NotifySelectionChanged();
@@ -106,7 +101,7 @@ void SolitaireFillTypeStatistics(int type, StatisticsDialog* dialog) {
     if (KeepsAverageScore(type)) {
         dialog->AddStatisticNumber(1, GetString("SID_SOLITAIRE_AVGSCORE_COLON"), low);
     } else {
-        const std::string won = FormatSolitaireWonText(low, played);
+        const std::string won = FormatWonText(played < 1 ? 0 : low, played, CardWonShare::DoubleDivideFirst);
         dialog->AddStatisticText(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str());
     }
     if (IsArcadeType(type) && block) {

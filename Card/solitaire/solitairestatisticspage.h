@@ -25,9 +25,6 @@ public:
     void NotifySelectionChanged() override;
 };
 
-// "1 (33.33%)" for one win in three games; "0" before the first game.
-std::string FormatSolitaireWonText(int won, int played);
-
 bool SolitaireFillStatistics(StatisticsDialog* dialog, Player* player);
 // Group 0 single-deck, 1 two-deck, 2 arcade; in the solitaire room the current type is selected,
 // else the first.

@@ -52,15 +52,12 @@ SpaceFlightSelfPlayResult SpaceFlightSelfPlay::PlayGame(int32_t seed, int saveSt
 SpaceFlightSelfPlayResult SpaceFlightSelfPlay::ResumeGame(const std::vector<uint8_t>& saved,
                                                           int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    const int phase = m_pState->GetPhase();
-    if (phase != PHASE_DEAL && phase != PHASE_RESTART)
-        m_nDiscardedBefore = SPACE_FLIGHT_DECK_SIZE - m_pState->CountCardsInPlay();
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        const int phase = m_pState->GetPhase();
+        if (phase != PHASE_DEAL && phase != PHASE_RESTART)
+            m_nDiscardedBefore = SPACE_FLIGHT_DECK_SIZE - m_pState->CountCardsInPlay();
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void SpaceFlightSelfPlay::Run(int saveStep, int32_t restSeed) {

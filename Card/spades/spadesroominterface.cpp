@@ -79,12 +79,6 @@ int PriceSpadesReward(int trigger, const SpadesRewardOptions& options) {
     return value;
 }
 
-std::string FormatSpadesGamesWon(int won, int played) {
-    if (played < 1) return FormatText("%d", {won});
-    const double percent = static_cast<double>(won) / static_cast<double>(played) * 100.0;
-    return FormatText("%d (%.2f%%)", {won, percent});
-}
-
 SpadesRoomInterface::SpadesRoomInterface() : CardGameDescriptor(kSpadesModule, spades_descriptor::kTriggers) {
     SetTutorialEntry(spades_descriptor::kSpadesTutorialCommand, "SID_SPADES_TUTORIAL");
 }
@@ -107,7 +101,8 @@ bool SpadesRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* playe
     if (!dialog || !ReadBlock(player, data)) return false;
     dialog->AddStatisticNumberAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed,
                                  kLabelWidth);
-    const std::string won = FormatSpadesGamesWon(data.m_nGamesWon, data.m_nGamesPlayed);
+    const std::string won =
+        FormatWonText(data.m_nGamesWon, data.m_nGamesPlayed, CardWonShare::DoubleDivideFirst);
     dialog->AddStatisticTextAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), won.c_str(), kLabelWidth);
     dialog->AddStatisticNumberAt(2, GetString("SID_SPADES_NILBIDS_COLON"), data.m_nNilBids, kLabelWidth);
     dialog->AddStatisticNumberAt(3, GetString("SID_SPADES_NILBIDSMADE_COLON"), data.m_nNilBidsMade,

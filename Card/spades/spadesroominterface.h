@@ -37,7 +37,5 @@ struct SpadesRewardOptions {
 // The price of a trigger under the options: 0 for an id not in the table. Each step drops the
 // remainder.
 int PriceSpadesReward(int trigger, const SpadesRewardOptions& options);
-// The games-won row: the count and its share, or the count alone before any game.
-std::string FormatSpadesGamesWon(int won, int played);
 // The descriptor for the card shell's table.
 RoomInterface* CreateSpadesRoomInterface();

@@ -71,13 +71,11 @@ SpadesSelfPlayResult SpadesSelfPlay::PlayGame(int32_t seed, int saveStep, int32_
 SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                                 int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    m_pPlayer->SetStream(stream);
-    m_pAI->Restore();
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        m_pPlayer->SetStream(stream);
+        m_pAI->Restore();
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void SpadesSelfPlay::Run(int saveStep, int32_t restSeed) {

@@ -74,13 +74,9 @@ bool SpiteRoomInterface::UpdateGameData(const void* block) {
 bool SpiteRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     SpiteGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    char matches[64];
-    if (data.m_nMatchesPlayed > 0)
-        std::snprintf(matches, sizeof matches, "%d (%.2f%%)", data.m_nMatchesWon,
-                      data.m_nMatchesWon * 100.0 / data.m_nMatchesPlayed);
-    else
-        std::snprintf(matches, sizeof matches, "%d", data.m_nMatchesWon);
-    dialog->AddStatisticTextAt(0, GetString("SID_SPITE_MATCHESWON_COLON"), matches, 150);
+    const std::string matches =
+        FormatWonText(data.m_nMatchesWon, data.m_nMatchesPlayed, CardWonShare::DoubleTimesFirst);
+    dialog->AddStatisticTextAt(0, GetString("SID_SPITE_MATCHESWON_COLON"), matches.c_str(), 150);
     dialog->AddStatisticNumberAt(1, GetString("SID_SPITE_GAMESPLAYED_COLON"), data.m_nGamesPlayed, 150);
     dialog->AddStatisticNumberAt(2, GetString("SID_SPITE_GAMESWON_COLON"), data.m_nGamesWon, 150);
     return false;

@@ -37,13 +37,8 @@ SpiteSelfPlayResult SpiteSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 
 SpiteSelfPlayResult SpiteSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    SeedSelfPlayRandom(restSeed);
-    CheckPosition();
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    return ResumeSaved(
+        *m_pState, saved, restSeed, [&] { CheckPosition(); }, [&] { Run(-1, restSeed); });
 }
 
 void SpiteSelfPlay::Run(int saveStep, int32_t restSeed) {

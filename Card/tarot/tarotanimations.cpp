@@ -32,12 +32,6 @@ constexpr int kExcuseSound = 3117000;
 constexpr int kPetitSound = 3117001;
 constexpr int kTwentyOneSound = 3117002;
 
-// The room script takes the next step and the running animation is deleted.
-void EndAnimation(TarotRoom& room) {
-    room.CueRoomScript(0);
-    if (kivScript* script = room.GetScript()) script->SetScript(nullptr);
-}
-
 // The deal and the chien move cards only above pace 4.
 bool MovesCards() {
     return GetShellPace(1) > 0;
@@ -157,7 +151,7 @@ void TarotDealScript::HandleState() {
         case 4:
             Finish();
             display.Refresh();
-            EndAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             return;
         default:
             TAROT_ANIMATION_ASSERT("false");
@@ -226,7 +220,7 @@ void TarotInputChienScript::HandleState() {
             // The hand sorted and the discard begins.
             m_table.GetGame().FinishChienIn();
             display.Refresh();
-            EndAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             return;
         default:
             TAROT_ANIMATION_ASSERT("false");
@@ -307,7 +301,7 @@ void TarotOutputChienScript::HandleState() {
             break;
         case 3:
             m_table.GetGame().FinishChien();
-            EndAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             return;
         default:
             TAROT_ANIMATION_ASSERT("false");
@@ -349,7 +343,7 @@ void TarotPlayCardScript::HandleState() {
             display.GetPlayer(m_nSeat)->StopMotion();
             m_table.GetGame().FinishPlayCard(m_nSeat, m_nCard);
             display.Refresh();
-            EndAnimation(m_table.GetRoom());
+            m_table.GetRoom().EndAnimation();
             break;
         default:
             TAROT_ANIMATION_ASSERT("false");

@@ -13,6 +13,7 @@
 #include "Card/tarot/tarotstandingsdialog.h"
 #include "Card/tarot/tarotstate.h"
 #include "Card/tarot/tarottable.h"
+#include "Card/trick/trickhandfan.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/messagebox.h"
@@ -29,24 +30,18 @@ namespace tarot_display {
 constexpr TrickPoint kCharacters[TAROT_NUM_PLAYERS] = {{541, 440}, {10, 206}, {185, 2}, {690, 206}};
 constexpr TrickPoint kPlayedCards[TAROT_NUM_PLAYERS] = {{363, 282}, {264, 241}, {363, 142}, {404, 241}};
 
-// A seat's hand row: its first point, whether it runs along y, its steps for hands of at most
-// 18 cards and above, whether it starts reversed and whether it is centred.
-struct HandRow {
-    TrickPoint base;
-    bool vertical;
-    int wideStep;
-    int narrowStep;
-    bool reversed;
-    bool centred;
-};
-
 // Every hand lies beside the figures and plaques, not behind them; South's steps leave each
-// card's index whole, a trump's two digits too.
-constexpr HandRow kHandRows[TAROT_NUM_PLAYERS] = {
-    {{20, 420}, false, 25, 19, false, true},
-    {{121, 150}, true, 10, 8, false, true},
-    {{300, 4}, false, 15, 11, true, false},
-    {{583, 150}, true, 10, 8, true, true},
+// card's index whole, a trump's two digits too. Face-down cards lie as far apart as face-up
+// ones; a hand of more than 18 cards (the second table) lies closer.
+constexpr TrickHandFan kHandRows[2][TAROT_NUM_PLAYERS] = {
+    {{{20, 420}, true, false, true, 25, 25},
+     {{121, 150}, false, false, true, 10, 10},
+     {{300, 4}, true, true, false, 15, 15},
+     {{583, 150}, false, true, true, 10, 10}},
+    {{{20, 420}, true, false, true, 19, 19},
+     {{121, 150}, false, false, true, 8, 8},
+     {{300, 4}, true, true, false, 11, 11},
+     {{583, 150}, false, true, true, 8, 8}},
 };
 
 // By TarotReason 1..11: the caption and the text.
@@ -83,20 +78,12 @@ TrickPoint TarotDisplay::GetPlayedCardPosition(int seat) {
 }
 
 TrickPoint TarotDisplay::GetHandCardPosition(int seat, int index, int handSize, bool faceUp, bool flip) {
-    const tarot_display::HandRow& row =
-        tarot_display::kHandRows[TarotState::IsSeat(seat) ? seat : TAROT_NORTH];
-    bool reversed = row.reversed;
-    if (flip) reversed = !reversed;
-    if (!faceUp) reversed = !reversed;
     if (handSize > TAROT_HAND_SLOTS) TAROT_DISPLAY_ASSERT("handSize <= TAROT_HAND_SIZE");
     if (index >= handSize) TAROT_DISPLAY_ASSERT("n < handSize");
     const bool wide = handSize <= TAROT_HAND_SIZE;
-    const int step = wide ? row.wideStep : row.narrowStep;
-    int along = row.vertical ? row.base.y : row.base.x;
-    if (row.centred) along += ((wide ? TAROT_HAND_SIZE : TAROT_HAND_SLOTS) - handSize) * step / 2;
-    if (reversed) index = handSize - 1 - index;
-    along += index * step;
-    return row.vertical ? TrickPoint{row.base.x, along} : TrickPoint{along, row.base.y};
+    const TrickHandFan& fan =
+        tarot_display::kHandRows[wide ? 0 : 1][TarotState::IsSeat(seat) ? seat : TAROT_NORTH];
+    return fan.GetCardPosition(index, handSize, wide ? TAROT_HAND_SIZE : TAROT_HAND_SLOTS, faceUp, flip);
 }
 
 int TarotDisplay::GetHandCardPriority(int, int index, int handSize, bool faceUp, bool) {

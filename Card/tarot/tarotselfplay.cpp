@@ -129,15 +129,11 @@ TarotSelfPlayResult TarotSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 TarotSelfPlayResult TarotSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                               int32_t restSeed) {
     Build(restSeed);
-    if (!RestoreGame(*m_pState, saved)) return m_result;
-    std::vector<uint8_t> again(TAROT_SAVED_GAME_SIZE, 0);
-    if (!m_pState->WriteSavedGame(again.data(), again.size()) || again != saved)
-        Fail("the restored game saves different bytes");
-    m_pRandom->SetStream(stream);
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    const auto restored = [&] {
+        CheckSavesAgain(*m_pState, saved, TAROT_SAVED_GAME_SIZE);
+        m_pRandom->SetStream(stream);
+    };
+    return ResumeSaved(*m_pState, saved, restSeed, restored, [&] { Run(-1, restSeed); });
 }
 
 void TarotSelfPlay::Run(int saveStep, int32_t restSeed) {

@@ -1,11 +1,11 @@
 #include "Card/trick/trickhandfan.h"
 
 TrickPoint TrickHandFan::GetCardPosition(int n, int handSize, int fullHand, bool faceUp, bool flip) const {
-    const int step = faceUp ? kFaceUpStep : kFaceDownStep;
+    const int step = faceUp ? faceUpStep : faceDownStep;
     int along = 0;
     if (centred) {
         // A face-down fan is shorter: it starts where the middle of the face-up one would be.
-        if (!faceUp) along += (kFaceUpStep - kFaceDownStep) * fullHand / 2;
+        if (!faceUp) along += (faceUpStep - faceDownStep) * fullHand / 2;
         along += (fullHand - handSize) * step / 2;
     }
     const bool backwards = (reversed != flip) == faceUp;

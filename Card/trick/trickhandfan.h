@@ -1,6 +1,7 @@
 // A seat's hand fanned on a trick game's table: the cards lie along x or y from the fan's start,
 // in seat order or reversed; a centred fan keeps a short hand in the middle of the full hand's
-// place. Face-down cards lie closer together and in the other order.
+// place. Face-down cards lie in the other order, usually closer together (faceDownStep apart
+// rather than faceUpStep).
 #pragma once
 
 #include "Card/trick/trickpoint.h"
@@ -13,6 +14,8 @@ struct TrickHandFan {
     bool alongX;
     bool reversed;
     bool centred;
+    int faceDownStep = kFaceDownStep;
+    int faceUpStep = kFaceUpStep;
 
     // Where the n-th card of a hand of handSize (out of fullHand) lies; `flip` turns the order
     // round.

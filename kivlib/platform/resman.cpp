@@ -198,6 +198,14 @@ void ResourceManager::RemoveResource(Resource* resource) {
     delete node;
 }
 
+bool ResourceManager::DropIfUnused(ResourceTypeCode type, int number) {
+    ResourceNode* node = FindByNumber(type, number);
+    if (!node || node->m_nRefCount != 0) return false;
+    m_poCache->Remove(node);
+    delete node;
+    return true;
+}
+
 void ResourceManager::AddResource(Resource* resource) {
     if (!resource) return;
     m_poCache->Add(new ResourceNode(resource, resource->GetType(), resource->GetNumber()));

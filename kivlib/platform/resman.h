@@ -61,6 +61,8 @@ public:
     void RemoveResource(Resource* resource);
     void AddResource(Resource* resource);
     void PreloadResource(ResourceTypeCode type, int number, int mode);
+    // Deletes the numbered resource at once when nothing holds it; true when it went.
+    bool DropIfUnused(ResourceTypeCode type, int number);
     // Deletes unreferenced resources, oldest first, while the resource bytes in use exceed the target.
     void Purge(int64_t targetBytes);
 

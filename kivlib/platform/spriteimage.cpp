@@ -161,7 +161,14 @@ const DrawRows& SpriteImage::GetDrawRows(int loop, int cel) const {
     const SpriteCel& c = *FindCel(loop, cel);
     DrawRows& rows = m_drawRows[m_firstCel[static_cast<size_t>(loop)] + static_cast<size_t>(cel)];
     if (rows.firstSpan.size() != c.rows.size()) {
+        // Sized first: a whole frame's picture grown by doubling would hold up to twice its pixels.
+        size_t spans = 0, colours = 0;
+        for (const uint8_t* row : c.rows) CountResolvedRow(row, c.width, spans, colours);
         rows = DrawRows{};
+        rows.spans.reserve(spans);
+        rows.colours.reserve(colours);
+        rows.firstSpan.reserve(c.rows.size());
+        rows.firstColour.reserve(c.rows.size());
         for (const uint8_t* row : c.rows) ResolveRow(row, c.width, m_palette, rows);
     }
     return rows;

@@ -481,6 +481,32 @@ inline bool JoinsOpaqueStretch(int kind, int count) {
 
 }  // namespace
 
+void CountResolvedRow(const uint8_t* rec, int width, size_t& spans, size_t& colours) {
+    // ResolveRow's joins, on counts alone.
+    int lastKind = -1, lastCount = 0;
+    for (int covered = 0; covered < width;) {
+        const int kind = rec[0];
+        const int n = ReadU16(rec + 1);
+        const int payload = PayloadSize(kind, n);
+        if (n == 0 || payload < 0) break;
+        if (lastKind >= 0 && JoinsOpaqueStretch(kind, n) && JoinsOpaqueStretch(lastKind, lastCount) &&
+            lastCount + n <= 0xFFFF) {
+            if (ColourCount(lastKind, lastCount) == 1) colours += size_t(lastCount) - 1;
+            colours += size_t(n);
+            lastKind = REC_DIRECT;
+            lastCount += n;
+        } else {
+            colours += size_t(ColourCount(kind, n));
+            ++spans;
+            lastKind = kind;
+            lastCount = n;
+        }
+        covered += n;
+        rec += 3 + payload;
+    }
+    ++spans;
+}
+
 void ResolveRow(const uint8_t* rec, int width, const uint32_t* palette, DrawRows& rows) {
     std::vector<uint32_t>& out = rows.colours;
     const size_t firstSpan = rows.spans.size();

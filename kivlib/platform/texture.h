@@ -76,6 +76,8 @@ bool ParseSpriteData(const uint8_t* data, size_t size, std::vector<SpriteLoop>& 
 
 // Appends a row of a cel of that width to rows.
 void ResolveRow(const uint8_t* row, int width, const uint32_t* palette, DrawRows& rows);
+// Adds the spans and colours ResolveRow would append for the row, so that rows can be sized first.
+void CountResolvedRow(const uint8_t* row, int width, size_t& spans, size_t& colours);
 
 enum class BlitMode {
     Opaque,      // opacity 255 and scale 1: opaque runs are copies, stored alpha used as it is

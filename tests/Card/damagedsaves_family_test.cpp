@@ -5,9 +5,11 @@
 // differ, never reach the profile).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,16 @@ int LastCard(const CardCode* pile, int size) {
     return last;
 }
 
+// The record with its table cleared: no build, no card, nothing marked.
+CrookRecord WithoutTable(CrookRecord r) {
+    const CrookRecord empty;
+    std::copy(std::begin(empty.m_aTable), std::end(empty.m_aTable), std::begin(r.m_aTable));
+    std::copy(std::begin(empty.m_anBuildSize), std::end(empty.m_anBuildSize), std::begin(r.m_anBuildSize));
+    std::copy(std::begin(empty.m_abTableSelected), std::end(empty.m_abTableSelected),
+              std::begin(r.m_abTableSelected));
+    return r;
+}
+
 std::vector<GameRows> Rows() {
     return {
         {"War",
@@ -104,6 +116,18 @@ std::vector<GameRows> Rows() {
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_aStock[0] = MakeCard(JACK, CLUBS); })},
           {"a seat out of range", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nCurrentPlayer = 4; })},
           {"a game state out of range", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = 4; })},
+          {"a pending take the table cannot make", OnRecord<CrookRecord>([](CrookRecord& r) {
+               r.m_nSelectedHand = 0;
+               r.m_bTakePending = 1;
+               r = WithoutTable(r);
+           })},
+          {"a score past what play reaches",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_aSeats[0].m_nScore = kCrookScoreLimit + 1; })},
+          {"a hand in play before the first game",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nPlayers = 0; })},
+          {"a hand in play numbered 0", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nHandNumber = 0; })},
+          {"a hand over with cards still held",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = CROOK_GS_HAND_OVER; })},
           {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })}}},
         {"SpaceFlight",
          SPACE_FLIGHT_GAME_NUMBER,
@@ -133,6 +157,8 @@ std::vector<GameRows> Rows() {
                r.m_bWaitingForFirstCard = 0;
                r.m_anMatches[0] = 9830400;
            })},
+          {"rounds no game reaches",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nRound = kSavedCountLimit; })},
           {"misses at their limit",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })}}},
     };

@@ -67,11 +67,32 @@ Row Filled(const char* what, uint8_t value) {
     return {what, [value](const Bytes& good) { return Bytes(good.size(), value); }};
 }
 
+// The first card of a packed array copied over the next card that differs from it.
+template <size_t N>
+void CopyFirst(CardCode (&cards)[N]) {
+    for (CardCode& card : cards)
+        if (card != EMPTY_CARD && card != cards[0]) {
+            card = cards[0];
+            return;
+        }
+}
+
 // The last card of a packed array taken away.
 template <size_t N>
 void DropLast(CardCode (&cards)[N]) {
     const int n = CountPackedCards(cards, static_cast<int>(N));
     if (n > 0) cards[n - 1] = EMPTY_CARD;
+}
+
+// A game played whole from the seed, then again saved at its middle step: a position play reaches
+// whatever the generator's draws make of the seed.
+template <class Play>
+Bytes SavedMidway(Play play) {
+    const auto whole = play(-1);
+    EXPECT_TRUE(whole.finished) << whole.error;
+    const auto part = play(whole.steps / 2);
+    EXPECT_FALSE(part.saved.empty()) << part.error;
+    return part.saved;
 }
 
 Bytes PokerGood() {
@@ -138,9 +159,11 @@ std::vector<Game> GameCases() {
         {"Gin",
          GIN_GAME_NUMBER,
          GIN_GAME_DATA_SIZE,
-         [] { return GinSelfPlay(GinGameData()).PlayMatch(3, 200, 4).saved; },
+         [] {
+             return SavedMidway([](int step) { return GinSelfPlay(GinGameData()).PlayMatch(3, step, 4); });
+         },
          {
-             Changed<GinStateBlock>("a card twice", [](GinStateBlock& b) { b.m_aStock[1] = b.m_aStock[0]; }),
+             Changed<GinStateBlock>("a card twice", [](GinStateBlock& b) { CopyFirst(b.m_aStock); }),
              Changed<GinStateBlock>("a card missing", [](GinStateBlock& b) { DropLast(b.m_aStock); }),
              Changed<GinStateBlock>("the dealer at no seat", [](GinStateBlock& b) { b.m_nDealer = 2; }),
              Changed<GinStateBlock>("hands won at the limit",
@@ -152,10 +175,11 @@ std::vector<Game> GameCases() {
         {"Rummy 500",
          RUMMY_GAME_NUMBER,
          RUMMY_GAME_DATA_SIZE,
-         [] { return RummySelfPlay(RummyGameData()).PlayGame(3, 200, 4).saved; },
+         [] {
+             return SavedMidway([](int step) { return RummySelfPlay(RummyGameData()).PlayGame(3, step, 4); });
+         },
          {
-             Changed<RummyStateBlock>("a card twice",
-                                      [](RummyStateBlock& b) { b.m_aStock[1] = b.m_aStock[0]; }),
+             Changed<RummyStateBlock>("a card twice", [](RummyStateBlock& b) { CopyFirst(b.m_aStock); }),
              Changed<RummyStateBlock>("a card missing", [](RummyStateBlock& b) { DropLast(b.m_aStock); }),
              Changed<RummyStateBlock>("the seat to play at no seat",
                                       [](RummyStateBlock& b) { b.m_nCurrentPlayer = 2; }),
@@ -165,12 +189,19 @@ std::vector<Game> GameCases() {
         {"Canasta",
          CANASTA_GAME_NUMBER,
          CANASTA_GAME_DATA_SIZE,
-         [] { return CanastaSelfPlay(CanastaSettings()).PlayGame(3, 600, 4).saved; },
+         [] {
+             return SavedMidway(
+                 [](int step) { return CanastaSelfPlay(CanastaSettings()).PlayGame(3, step, 4); });
+         },
          {
              Filled("a block of zero bytes", 0),
              Changed<CanastaPosition>("a card three times",
-                                      [](CanastaPosition& b) { b.m_aDrawPile[1] = b.m_aDrawPile[0]; }),
+                                      [](CanastaPosition& b) { CopyFirst(b.m_aDrawPile); }),
              Changed<CanastaPosition>("a card missing", [](CanastaPosition& b) { DropLast(b.m_aDrawPile); }),
+             // The computer players meld to the block's minimum, the rules to the score's.
+             Changed<CanastaPosition>(
+                 "a minimum meld not the score's",
+                 [](CanastaPosition& b) { b.m_anMinimumMeld[0] = b.m_anMinimumMeld[0] == 15 ? 50 : 15; }),
              Changed<CanastaPosition>("the dealer at no seat", [](CanastaPosition& b) { b.m_nDealer = 4; }),
              Changed<CanastaPosition>("draws at the limit",
                                       [](CanastaPosition& b) { b.m_nDrawCount = INT32_MAX; }),
@@ -179,14 +210,15 @@ std::vector<Game> GameCases() {
          CRIBBAGE_GAME_NUMBER,
          CRIBBAGE_GAME_DATA_SIZE,
          [] {
-             return CribbageSelfPlay(CribbageGameData(), CribbageSelfPlayOptions())
-                 .PlayGames(3, 100, 4)
-                 .saved;
+             return SavedMidway([](int step) {
+                 return CribbageSelfPlay(CribbageGameData(), CribbageSelfPlayOptions()).PlayGames(3, step, 4);
+             });
          },
          {
-             Changed<CribbageGameState>("a card twice",
-                                        [](CribbageGameState& b) { b.m_aDeck[1] = b.m_aDeck[0]; }),
+             Changed<CribbageGameState>("a card twice", [](CribbageGameState& b) { CopyFirst(b.m_aDeck); }),
              Changed<CribbageGameState>("a card missing", [](CribbageGameState& b) { DropLast(b.m_aDeck); }),
+             Changed<CribbageGameState>("a count other than the cards played make",
+                                        [](CribbageGameState& b) { b.count = (b.count + 1) % 32; }),
              Changed<CribbageGameState>("a stage the flow has not",
                                         [](CribbageGameState& b) { b.m_nStage = 99; }),
              Changed<CribbageGameState>("hands at the limit",

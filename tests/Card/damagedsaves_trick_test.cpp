@@ -142,6 +142,8 @@ std::vector<DamagedSave> EuchreSaves() {
         {"good", good},
         {"the trump suit 9", WithByte(good, kEuchreTrump, 9)},
         {"a card twice", WithByte(good, kEuchreHands, good[kEuchreHands + 5])},
+        // Deck index 0 is never dealt in a hand's play: the card it replaces is lost.
+        {"a card of the undealt rest held", WithByte(good, kEuchreHands, 0)},
         {"a dealer out of range", WithByte(good, kEuchreDealer, 9)},
         {"a score at its limit", WithByte(good, kEuchreScores, 0xFF)},
     };

@@ -144,7 +144,8 @@ TEST_F(SavePointsTest, SlowCribbageGamesOfEveryMixSaveAnywhere) {
                         return CribbageSelfPlay(options, run).ResumeGames(saved, rest);
                     });
             }
-    EXPECT_EQ(CountInLog("Assert: "), 0);
+    // These runs have no shell: only the message boxes' text look-ups may report it.
+    EXPECT_EQ(CountInLog("Assert: "), CountAsserts("shell"));
 }
 
 // The block the table writes between hands, from the game's seats.

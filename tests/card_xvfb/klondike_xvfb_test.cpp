@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Card/cardgamedescriptor.h"
 #include "Card/solitaire/collection/solitairemodule.h"
 #include "Card/solitaire/klondike/klondike.h"
 #include "Card/solitaire/klondikesearchstate.h"
@@ -394,7 +395,8 @@ TEST_F(KlondikeXvfb, WinnableDealsTurnedOnFoundAndWonAlongTheModelsMoves) {
     FindOpenSolitaireRoom()->OpenStatisticsDialog();
     StatisticsDialog* stats = GetStatisticsDialog();
     ASSERT_NE(stats, nullptr);
-    const std::string won = FormatSolitaireWonText(1, GetBlockGamesPlayed(block, kKlondike));
+    const std::string won =
+        FormatWonText(1, GetBlockGamesPlayed(block, kKlondike), CardWonShare::DoubleDivideFirst);
     bool shown = false;
     for (int id = 0; id < 40 && !shown; ++id)
         shown = stats->GetText(id) && won == stats->GetText(id)->GetText();

@@ -10,14 +10,47 @@ OpenALAudio::~OpenALAudio() {
     Close();
 }
 
+namespace {
+
+// The current context and its device closed; nothing once none is current.
+void CloseCurrentContext() {
+    ALCcontext* context = alcGetCurrentContext();
+    if (!context) return;
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+}
+
+}  // namespace
+
+// freealut is set up without a context of its own: the context is made here without effect
+// sends, which nothing uses and which each voice the context keeps would carry.
 bool OpenALAudio::Initialise() {
-    if (!alutInit(nullptr, nullptr)) {
+    if (!alutInitWithoutContext(nullptr, nullptr)) {
         m_sFailure = alutGetErrorString(alutGetError());
+        return false;
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        m_sFailure = alutGetErrorString(ALUT_ERROR_OPEN_DEVICE);
+        alutExit();
+        return false;
+    }
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context || !alcMakeContextCurrent(context)) {
+        m_sFailure =
+            alutGetErrorString(context ? ALUT_ERROR_MAKE_CONTEXT_CURRENT : ALUT_ERROR_CREATE_CONTEXT);
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        alutExit();
         return false;
     }
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         const ALchar* text = alGetString(error);
         m_sFailure = text ? text : "Unknown error.";
+        CloseCurrentContext();
         alutExit();
         return false;
     }
@@ -57,7 +90,10 @@ bool OpenALAudio::Open() {
 
 void OpenALAudio::Close() {
     if (m_opening.joinable()) m_opening.join();
-    if (m_bInitialised) alutExit();
+    if (m_bInitialised) {
+        CloseCurrentContext();
+        alutExit();
+    }
     m_bInitialised = false;
     m_bOpen = false;
     m_bPaused = false;

@@ -1,4 +1,5 @@
-// Sound output through OpenAL, with freealut opening the default device and context.
+// Sound output through OpenAL on the default device, in a context of its own; freealut is set up
+// beside it.
 #pragma once
 
 #include <AL/al.h>

@@ -132,11 +132,16 @@ TEST(BridgeLayoutTest, FansLieWhereEachSeatSeesThem) {
     EXPECT_EQ(BridgeDisplay::GetHandCardPriority(WEST, 0, 13, false, true), 12);
 }
 
-// The computer players' trial caches are made with the table, before the first card.
-TEST_F(BridgeRoomTest, TheTableMakesTheTrialCachesBeforeAnyDecision) {
+// The computer players' trial caches are made with the table, before the first card, and go
+// with it: the next room does not carry them.
+TEST_F(BridgeRoomTest, TheTableMakesTheTrialCachesBeforeAnyDecisionAndTakesThemAlong) {
     StartBridge(0);
     EXPECT_EQ(State().Live().callCount, 0);
     for (int cache = 0; cache < 3; cache++) EXPECT_NE(PeekTrialCache(cache), nullptr);
+    m_shell->GoToRoom(SHELL_ROOM_MAIN_MENU, false);
+    ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == SHELL_ROOM_MAIN_MENU; }));
+    EXPECT_EQ(TrialCacheBytes(), 0u);
+    EXPECT_EQ(PeekTrialCache(0), nullptr);
 }
 
 TEST_F(BridgeRoomTest, SouthsHandFansFaceUpAndTheComputersFaceDown) {

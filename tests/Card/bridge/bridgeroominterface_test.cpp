@@ -13,12 +13,6 @@ namespace bridgeroominterface_tests {
 
 using bridge_test::BridgeRoomTest;
 
-TEST(BridgeDescriptorTest, RubbersWonShowTheirShareOnceARubberWasPlayed) {
-    EXPECT_EQ(FormatRubbersWonText(0, 0), "0");
-    EXPECT_EQ(FormatRubbersWonText(2, 3), "2 (66.67%)");
-    EXPECT_EQ(FormatRubbersWonText(1, 1), "1 (100.00%)");
-}
-
 TEST(BridgeDescriptorTest, PricesFollowTheSkillExceptTheFlatTrigger) {
     EXPECT_EQ(PriceBridgeReward(1, 1), 225);
     EXPECT_EQ(PriceBridgeReward(1, 2), 300);

@@ -384,8 +384,6 @@ TEST_F(CanastaRoomTest, DescriptorPricesStatisticsAndMenus) {
     EXPECT_EQ(PriceCanastaReward(23, 3), 875);
     EXPECT_EQ(PriceCanastaReward(19, 1), 112);
     EXPECT_EQ(PriceCanastaReward(99, 2), 0);
-    EXPECT_EQ(FormatCanastaGamesWon(3, 7), "3 (42.86%)");
-    EXPECT_EQ(FormatCanastaGamesWon(0, 0), "0");
     CanastaRoomInterface descriptor;
     EXPECT_FALSE(descriptor.HandleMenuCommand(3115001, 100029));
     EXPECT_EQ(descriptor.GetRewardTriggerCount(), 20);

@@ -40,6 +40,12 @@ CribbageGameState FilledRecord() {
     b.m_aDeck[0] = MakeCard(11, HEARTS);
     b.m_aDeck[39] = MakeCard(13, SPADES);
     b.m_aCrib[0] = MakeCard(1, DIAMONDS);
+    // Eight cards played, the count of the last three 27.
+    const int played[] = {2, 3, 4, 5, 6, 10, KING};
+    for (int i = 0; i < 7; i++) {
+        b.m_aPlayed[i] = MakeCard(played[i], DIAMONDS);
+        b.m_aPlayedRanks[i] = played[i];
+    }
     b.m_aPlayed[7] = MakeCard(7, CLUBS);
     b.m_nSequenceCards = 3;
     b.count = 27;
@@ -80,6 +86,7 @@ CribbageGameState FilledRecord() {
     b.players[1].m_nOpponentMinValue = 9;
     b.players[1].m_nLastPoints = 4;
     b.players[1].m_bScoredLastCard = 1;
+    for (int i = 0; i < 3; i++) b.players[1].m_aHand[i] = MakeCard(3 + i, HEARTS);
     b.players[1].m_aHand[3] = MakeCard(2, HEARTS);
     b.players[1].m_bHandMugginsDone = 1;
     b.m_nBoardStyle = 4;

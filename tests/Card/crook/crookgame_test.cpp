@@ -78,6 +78,24 @@ TEST_F(CrookFlow, AComputerThatCannotPlayDiscardsInTwoSteps) {
     EXPECT_EQ(m_host.m_cues.back(), 0) << "the next seat follows at once";
 }
 
+// A restored game can hold a choice another player made at a seat a computer now plays: a card
+// that captures nothing while another does, or table cards that make no move with the card.
+TEST_F(CrookFlow, AComputerGivenAnotherPlayersChoiceChoosesAgainAndPlays) {
+    SetPosition(m_state, 2, {MakeCard(5, HEARTS), MakeCard(8, DIAMONDS)},
+                {MakeCard(8, CLUBS), MakeCard(10, SPADES), MakeCard(7, HEARTS)});
+    m_state.SelectHandCard(0);
+    m_game.Advance();
+    EXPECT_EQ(m_state.GetSelectedHandCard(), MakeCard(8, DIAMONDS));
+    m_state.ToggleTableCard(1);
+    m_game.Advance();
+    EXPECT_EQ(m_state.CountSelectedTableCards(), 1);
+    EXPECT_TRUE(m_state.IsTableCardSelected(0)) << "the marks are made afresh";
+    m_game.Advance();
+    EXPECT_EQ(m_state.CountTakenCards(2), 2);
+    EXPECT_EQ(m_state.GetCurrentPlayer(), 3);
+    EXPECT_FALSE(Played(CROOK_SOUND_REFUSED));
+}
+
 // The seat's choices come from its hand and the table only.
 TEST_F(CrookFlow, OtherHandsAndTheStockNeverChangeAChoice) {
     const std::vector<CardCode> table = {MakeCard(3, CLUBS), MakeCard(6, DIAMONDS), MakeCard(1, HEARTS)};

@@ -23,11 +23,6 @@ TEST(EuchreDescriptorTest, RewardPricesFollowSkillThenPointsToWin) {
             << c.trigger << " skill " << c.skill << " points " << c.points;
 }
 
-TEST(EuchreDescriptorTest, GamesWonShowsItsShareOnlyAfterAGame) {
-    EXPECT_EQ(FormatEuchreGamesWon(0, 0), "0");
-    EXPECT_EQ(FormatEuchreGamesWon(3, 4), "3 (75.00%)");
-}
-
 TEST(EuchreDescriptorTest, TheDescriptorNamesTheGameItsMenusAndTriggers) {
     EuchreRoomInterface descriptor;
     EXPECT_EQ(descriptor.GetGameRoomId(), 3107000);

@@ -601,8 +601,6 @@ TEST_F(GinRoomTest, TheDescriptorPricesRewardsAnswersItsMenusAndZeroesItsStatist
         options.m_nMatchPoints = c.points;
         EXPECT_EQ(PriceGinReward(c.trigger, options), c.price) << c.trigger;
     }
-    EXPECT_EQ(FormatGinMatchesWon(0, 0), "0");
-    EXPECT_EQ(FormatGinMatchesWon(1, 3), "1 (33.33%)");
 
     StartGin(0);
     RoomInterface* game = m_shell->GetRoomInterface(GIN_GAME_NUMBER);

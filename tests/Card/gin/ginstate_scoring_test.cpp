@@ -27,7 +27,7 @@ std::vector<std::vector<CardCode>> Groups(const CardCode* grouping) {
     std::vector<std::vector<CardCode>> groups;
     for (int at = 0; at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD;) {
         std::vector<CardCode> group;
-        while (grouping[at] != EMPTY_CARD) group.push_back(grouping[at++]);
+        while (at < GIN_GROUPING_SIZE && grouping[at] != EMPTY_CARD) group.push_back(grouping[at++]);
         groups.push_back(group);
         at++;
     }
@@ -88,6 +88,26 @@ TEST(GinGrouping, TheQuestionsOnAGroupingFindItsMeldsAndDeadwood) {
     EXPECT_TRUE(GinState::FindGroupOfSize(g, 4, &start));
     EXPECT_EQ(GinState::GroupSize(g, start), 4);
     EXPECT_FALSE(GinState::FindGroupOfSize(g, 5, &start));
+}
+
+// A grouping whose last slot holds a card, with no closer after it: every reader stops at the
+// grouping's end (the sanitizers see a read past this array).
+TEST(GinGrouping, AGroupingFullToItsLastSlotIsReadWithinIt) {
+    CardCode g[GIN_GROUPING_SIZE];
+    SetCards(g, GIN_GROUPING_SIZE, "4H 5H 6H");
+    std::fill(g + 3, g + GIN_GROUPING_SIZE, MakeCard(TWO, CLUBS));
+    g[3] = EMPTY_CARD;
+    g[GIN_GROUPING_SIZE - 2] = EMPTY_CARD;
+    g[GIN_GROUPING_SIZE - 1] = CardOf("KC");
+    EXPECT_EQ(GinState::GroupSize(g, GIN_GROUPING_SIZE - 1), 1);
+    EXPECT_EQ(GinState::CountDeadwood(g, nullptr, nullptr), 10) << "the twos are one group";
+    EXPECT_EQ(GinState::CountDeadwoodCards(g, nullptr), 1);
+    EXPECT_EQ(GinState::GetHighestDeadwoodCard(g, nullptr), CardOf("KC"));
+    EXPECT_TRUE(GinState::IsDeadwoodCard(g, CardOf("KC")));
+    EXPECT_FALSE(GinState::IsInRun(g, CardOf("KC"), nullptr));
+    EXPECT_FALSE(GinState::IsInSet(g, CardOf("KC"), nullptr));
+    EXPECT_FALSE(GinState::CanLayOff(CardOf("QC"), g, g));
+    EXPECT_TRUE(GinState::CanLayOff(CardOf("7H"), g, g));
 }
 
 TEST(GinGrouping, ALayOffIsOneCardOrTwoChainedThroughTheRunsEnd) {

@@ -82,10 +82,4 @@ TEST(HeartsRoomInterface, NumbersDefaultsAndMenus) {
     EXPECT_EQ(hearts.GetMenuButtonDefinition(3103001), nullptr);
 }
 
-TEST(HeartsRoomInterface, GamesWonShowsAPercentageOnlyOnceAGameWasPlayed) {
-    EXPECT_EQ(FormatGamesWonText(0, 0), "0");
-    EXPECT_EQ(FormatGamesWonText(1, 3), "1 (33.33%)");
-    EXPECT_EQ(FormatGamesWonText(2, 2), "2 (100.00%)");
-}
-
 }  // namespace heartsroominterface_tests

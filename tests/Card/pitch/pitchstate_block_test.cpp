@@ -9,6 +9,7 @@
 #include "Card/cardgamemodule.h"
 #include "Card/pitch/pitchgamedata.h"
 #include "Card/pitch/pitchmodule.h"
+#include "Card/pitch/pitchselfplay.h"
 #include "Card/pitch/pitchstate.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -102,17 +103,19 @@ TEST(PitchStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
 }
 
 TEST(PitchStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {
-    PitchState state;
-    state.Init();
-    state.NewGame();
-    state.Live().m_aSeat[2].m_awHand[0] = MakeCard(7, HEARTS);
-    std::vector<uint8_t> bytes(PITCH_SAVED_GAME_SIZE);
-    ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
-    EXPECT_EQ(Int16At(bytes, kSeats + 2 * kSeatSize + 4), MakeCard(7, HEARTS));
-    EXPECT_EQ(Int16At(bytes, PITCH_STATE_BLOCK_SIZE + kSeats + 2 * kSeatSize + 4), 0);
-
+    // A game saved in the play of a hand: the table as it stands, then the table after the bids.
+    const std::vector<uint8_t> bytes = PitchSelfPlay(PitchGameData(), false).PlayGame(11, 60, 1).saved;
+    ASSERT_EQ(bytes.size(), PITCH_SAVED_GAME_SIZE);
     PitchState restored;
     ASSERT_TRUE(restored.ReadSavedGame(bytes.data(), bytes.size()));
+    std::vector<uint8_t> live(PITCH_STATE_BLOCK_SIZE), start(PITCH_STATE_BLOCK_SIZE);
+    ASSERT_TRUE(restored.Live().Write(live.data(), live.size()));
+    ASSERT_TRUE(restored.HandStart().Write(start.data(), start.size()));
+    EXPECT_EQ(live, std::vector<uint8_t>(bytes.begin(), bytes.begin() + PITCH_STATE_BLOCK_SIZE));
+    EXPECT_EQ(start, std::vector<uint8_t>(bytes.begin() + PITCH_STATE_BLOCK_SIZE, bytes.end()));
+    EXPECT_GT(restored.Live().m_cTrickNumber, restored.HandStart().m_cTrickNumber);
+    EXPECT_EQ(bytes[8], restored.Live().m_cTrickNumber);
+
     std::vector<uint8_t> again(PITCH_SAVED_GAME_SIZE);
     ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
     EXPECT_EQ(again, bytes);

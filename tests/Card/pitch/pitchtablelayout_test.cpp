@@ -70,9 +70,4 @@ TEST(PitchDescriptorTest, HandTriggersPayAlikeAtEveryWinningScoreAndGameTriggers
     EXPECT_EQ(PricePitchReward(140, 2, 11), 0);
 }
 
-TEST(PitchDescriptorTest, GamesWonShowsItsShareOnlyAfterAGame) {
-    EXPECT_EQ(FormatPitchGamesWon(0, 0), "0");
-    EXPECT_EQ(FormatPitchGamesWon(1, 3), "1 (33.33%)");
-}
-
 }  // namespace pitchtablelayout_tests

@@ -170,12 +170,6 @@ TEST(PokerStatisticsTextTest, MoneyAndGamesWon) {
         FormatPokerNetMoney(m.dollars, text, sizeof text);
         EXPECT_STREQ(text, m.text) << m.dollars;
     }
-    FormatPokerGamesWon(1, 1, text, sizeof text);
-    EXPECT_STREQ(text, "1 (100.00%)");
-    FormatPokerGamesWon(1, 3, text, sizeof text);
-    EXPECT_STREQ(text, "1 (33.33%)");
-    FormatPokerGamesWon(0, 0, text, sizeof text);
-    EXPECT_STREQ(text, "0");
 }
 
 class PokerRewardTest : public dravo_test::AppSandboxTest {};

@@ -237,9 +237,6 @@ TEST_F(SolitaireShellTest, StatisticsListTheGroupsTypesAlphabetically) {
     ASSERT_EQ(list->GetNumItems(), 5);
     EXPECT_NE(dialog->GetText(6), nullptr);
     dialog->Close();
-
-    EXPECT_EQ(FormatSolitaireWonText(0, 0), "0");
-    EXPECT_EQ(FormatSolitaireWonText(2, 3), "2 (66.67%)");
 }
 
 TEST_F(SolitaireShellTest, StatisticsInATwoDeckGameListTheTwoDeckTypesWithItSelected) {

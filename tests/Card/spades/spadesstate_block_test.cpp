@@ -9,6 +9,7 @@
 #include "Card/cardgamemodule.h"
 #include "Card/spades/spadesgamedata.h"
 #include "Card/spades/spadesmodule.h"
+#include "Card/spades/spadesselfplay.h"
 #include "Card/spades/spadesstate.h"
 #include "shell/gameregistry.h"
 #include "shell/player.h"
@@ -111,17 +112,19 @@ TEST(SpadesStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
 }
 
 TEST(SpadesStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {
-    SpadesState state;
-    state.Init();
-    state.NewGame();
-    state.Live().m_aSeats[2].m_aHand[0] = MakeCard(7, HEARTS);
-    std::vector<uint8_t> bytes(SPADES_SAVED_GAME_SIZE);
-    ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
-    EXPECT_EQ(Int16At(bytes, kSeats + 64 + 4), MakeCard(7, HEARTS));
-    EXPECT_EQ(Int16At(bytes, SPADES_STATE_BLOCK_SIZE + kSeats + 64 + 4), 0);
-
+    // A game saved in the play of a hand: the table as it stands, then the table after the bids.
+    const std::vector<uint8_t> bytes = SpadesSelfPlay(SpadesGameData()).PlayGame(11, 120, 1).saved;
+    ASSERT_EQ(bytes.size(), SPADES_SAVED_GAME_SIZE);
     SpadesState restored;
     ASSERT_TRUE(restored.ReadSavedGame(bytes.data(), bytes.size()));
+    std::vector<uint8_t> live(SPADES_STATE_BLOCK_SIZE), start(SPADES_STATE_BLOCK_SIZE);
+    ASSERT_TRUE(restored.Live().Write(live.data(), live.size()));
+    ASSERT_TRUE(restored.HandStart().Write(start.data(), start.size()));
+    EXPECT_EQ(live, std::vector<uint8_t>(bytes.begin(), bytes.begin() + SPADES_STATE_BLOCK_SIZE));
+    EXPECT_EQ(start, std::vector<uint8_t>(bytes.begin() + SPADES_STATE_BLOCK_SIZE, bytes.end()));
+    EXPECT_GT(restored.Live().m_nTrickNumber, restored.HandStart().m_nTrickNumber);
+    EXPECT_EQ(bytes[8], restored.Live().m_nTrickNumber);
+
     std::vector<uint8_t> again(SPADES_SAVED_GAME_SIZE);
     ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
     EXPECT_EQ(again, bytes);

@@ -35,9 +35,4 @@ TEST(SpadesDescriptorTest, RewardPricesFollowSkillWinningAndLosingScores) {
         EXPECT_EQ(PriceSpadesReward(c.trigger, {c.skill, c.winning, c.losing}), c.price) << c.trigger;
 }
 
-TEST(SpadesDescriptorTest, GamesWonShowsItsShareOnlyAfterAGame) {
-    EXPECT_EQ(FormatSpadesGamesWon(0, 0), "0");
-    EXPECT_EQ(FormatSpadesGamesWon(1, 4), "1 (25.00%)");
-}
-
 }  // namespace spadestablelayout_tests

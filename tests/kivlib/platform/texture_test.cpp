@@ -135,6 +135,32 @@ TEST_F(Blitters, OpaqueStretchesJoinAndLongRunsStayFills) {
     EXPECT_EQ(dest[2], pal[4]);
 }
 
+// The counts that size a cel's rows before it is resolved are what resolving appends.
+TEST_F(Blitters, CountedRowsMatchResolvedRows) {
+    const std::vector<Bytes> rows = {
+        Cat({Rec(2, 3, {1, 2, 3}), Rec(8, 5, {4}), Rec(136, 2, {9, 9, 9}), Rec(4, 1, {5, 9})}),
+        Cat({Rec(2, 2, {1, 2}), Rec(8, 300, {4}), Rec(2, 1, {3})}),
+        Cat({Rec(1, 4), Rec(8, 3, {7}), Rec(8, 2, {6}), Rec(1, 2), Rec(132, 1, {1, 2, 3, 4})}),
+        Cat({Rec(16, 3, {1, 2, 3}), Rec(2, 1, {9}), Rec(136, 400, {1, 1, 1}),
+             Rec(130, 2, {1, 2, 3, 4, 5, 6})}),
+        Rec(1, 20),
+    };
+    DrawRows resolved;
+    size_t spans = 0, colours = 0;
+    for (const Bytes& row : rows) {
+        int width = 0;
+        for (size_t at = 0; at < row.size();) {
+            const int n = row[at + 1] | row[at + 2] << 8;
+            width += n;
+            at += 3 + size_t(RecordPayloadSize(row[at], n));
+        }
+        ResolveRow(row.data(), width, pal, resolved);
+        CountResolvedRow(row.data(), width, spans, colours);
+        EXPECT_EQ(spans, resolved.spans.size()) << width;
+        EXPECT_EQ(colours, resolved.colours.size()) << width;
+    }
+}
+
 TEST_F(Blitters, AlphaRecords) {
     pal[1] = MakeOpaquePixel(255, 255, 255);
     Blit(BlitMode::Opaque, Rec(4, 2, {1, 0, 1, 128}), 0, 2);
