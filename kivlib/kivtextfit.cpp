@@ -8,8 +8,11 @@
 
 namespace kivtextfit_detail {
 
-// The ellipsis of the single-byte code page.
-constexpr char kEllipsis = '\x85';
+// The ellipsis of the single-byte code page, or three full stops in a font without its glyph.
+std::string Ellipsis(const kivText& text) {
+    constexpr int kEllipsis = 0x85;
+    return text.MapCharToGlyph(kEllipsis) != 0 ? std::string(1, char(kEllipsis)) : std::string("...");
+}
 
 // Shows `line` of the name whole, or of ever shorter starts of it with the ellipsis, until it
 // is narrower than room.
@@ -18,11 +21,12 @@ void Fit(kivText& text, const std::string& name, int room,
     if (room < 0) room = text.GetBoxWidth();
     text.SetText(line(name).c_str());
     if (text.GetTextWidth() < room) return;
+    const std::string ellipsis = Ellipsis(text);
     std::string shown = name;
     while (!shown.empty()) {
         shown.pop_back();
         while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        text.SetText(line(shown + kEllipsis).c_str());
+        text.SetText(line(shown + ellipsis).c_str());
         if (text.GetTextWidth() < room) return;
     }
 }

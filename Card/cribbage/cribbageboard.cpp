@@ -127,9 +127,10 @@ int RearPeg(const int32_t holes[3]) {
 
 namespace cribbage_board_display {
 
-// The board stands within the table's frame, top and bottom.
+// The board stands within the table's frame, top and bottom: its wood starts 16 pixels above
+// the anchor and ends 554 below it, the frame's inner edges lie at 12 and 588.
 constexpr int kBoardX = 594;
-constexpr int kBoardY = 12;
+constexpr int kBoardY = 30;
 constexpr int kPegStepTicks = 3;
 
 }  // namespace cribbage_board_display

@@ -294,7 +294,8 @@ void RoomEuchre::ShowBidDialog(int kind) {
             [this](bool alone) { SendBid(EUCHRE_BID_ORDERUP, alone); });
         m_pPassTake->SetPicture(euchre_pictures::kScoreBoard, 0);
         m_pPassTake->Init();
-        m_pPassTake->MoveTo(470, 200);
+        // Between the up card (ending at 431) and East's hand (from 582).
+        m_pPassTake->MoveTo(434, 200);
         m_pPassTake->ShowDialog();
         EnableSaveMenu(true);
         return;

@@ -14,6 +14,16 @@ namespace poker_makeplay_detail {
 
 constexpr int kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;
 constexpr int kLeftTop = ALIGN_LEFT | ALIGN_TOP;
+// Three buttons across the narrow box; the call layout kept short, so that the box stays clear
+// of the top seats' plaques and captions.
+constexpr int kButtonX[3] = {5, 93, 181};
+constexpr int kCheckButtonY = 84;
+constexpr int kCallButtonY = 122;
+// The pot's label and amount in the right column.
+constexpr int kPotX = 145;
+constexpr int kPotValueX = 175;
+// Right of the box's middle, clear of both middle rows' cards.
+constexpr int kShiftRight = 18;
 
 }  // namespace poker_makeplay_detail
 
@@ -23,31 +33,35 @@ void MakePlayButton::Click() {
 
 void MakePlayDialog::Init() {
     using namespace poker_makeplay_detail;
-    AddTitle("SID_POKER_BETTING", 322);
-    pCallCheckButton = static_cast<MakePlayButton*>(AddDialogButton(
-        new MakePlayButton(this, 1), "SID_POKER_CHECK", pictures::kPushButton, 22, 101, 'c', ' '));
-    pRaiseOpenButton = static_cast<MakePlayButton*>(AddDialogButton(
-        new MakePlayButton(this, 2), "SID_POKER_OPEN_ELIPSIS", pictures::kPushButton, 94, 101, 'r', 'o'));
+    AddTitle("SID_POKER_BETTING", POKER_MAKEPLAY_WIDTH - 6);
+    pCallCheckButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 1),
+                                                                    "SID_POKER_CHECK", pictures::kPushButton,
+                                                                    kButtonX[0], kCallButtonY, 'c', ' '));
+    pRaiseOpenButton = static_cast<MakePlayButton*>(
+        AddDialogButton(new MakePlayButton(this, 2), "SID_POKER_OPEN_ELIPSIS", pictures::kPushButton,
+                        kButtonX[1], kCallButtonY, 'r', 'o'));
     pFoldButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 3), "SID_POKER_FOLD",
-                                                               pictures::kPushButton, 215, 155, 'f', 0));
+                                                               pictures::kPushButton, kButtonX[2],
+                                                               kCallButtonY, 'f', 0));
     for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton})
         button->SetStateCels(0, 1, 2, 3);
-    pBankrollValue = AddValueText("", 80, 15, 52, 114, kLeftCentred);
-    pToCallValue = AddValueText("", 80, 15, 52, 64, kLeftCentred);
-    pBankrollLabel = AddValueText(GetString("SID_POKER_BANKROLL_COLON"), 60, 15, 13, 94, kLeftTop);
-    pToCallLabel = AddValueText(GetString("SID_POKER_AMOUNTTOCALL_COLON"), 120, 15, 13, 44, kLeftTop);
-    pPotLabel = AddValueText(GetString("SID_POKER_POT_COLON"), 90, 15, 193, 34, kLeftCentred);
-    pPotValue = AddValueText("", 80, 15, 233, 54, kLeftCentred);
+    pBankrollValue = AddValueText("", 80, 15, 52, 96, kLeftCentred);
+    pToCallValue = AddValueText("", 80, 15, 52, 54, kLeftCentred);
+    pBankrollLabel = AddValueText(GetString("SID_POKER_BANKROLL_COLON"), 60, 15, 13, 78, kLeftTop);
+    pToCallLabel = AddValueText(GetString("SID_POKER_AMOUNTTOCALL_COLON"), 120, 15, 13, 36, kLeftTop);
+    pPotLabel = AddValueText(GetString("SID_POKER_POT_COLON"), 90, 15, kPotX, 34, kLeftCentred);
+    pPotValue = AddValueText("", 80, 15, kPotValueX, 54, kLeftCentred);
     for (kivText* text : {pBankrollValue, pToCallValue, pBankrollLabel, pToCallLabel, pPotLabel, pPotValue})
         text->Hide();
     pHintFrame = AddView(nullptr, -1, POKER_HINT_FRAME, 0, 0, 1, 0, 255, false);
     pHintFrame->Hide();
-    AddRulePair(3, 78, 328, &pUpperRule1, &pUpperRule2);
-    AddRulePair(3, 148, 329, &pLowerRule1, &pLowerRule2);
+    AddRulePair(3, 78, POKER_MAKEPLAY_WIDTH - 12, &pUpperRule1, &pUpperRule2);
+    AddRulePair(3, kCallButtonY - 7, POKER_MAKEPLAY_WIDTH - 11, &pLowerRule1, &pLowerRule2);
 }
 
 void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, bool checkOrBetPossible,
                           int raiseCapacity, bool raiseLabel, bool noRaiseOnCheck, int hint) {
+    using namespace poker_makeplay_detail;
     RoomPoker& room = GetRoom();
     const PokerTable* table = room.GetTable();
     const int chipValue = table ? table->GetChipValue() : 1;
@@ -60,26 +74,26 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
     pPotValue->SetText(table ? table->GetDisplay().GetPotText() : "");
 
     bCheckLayout = toCall <= 0;
-    SetPicture(bCheckLayout ? POKER_CHECK_DIALOG : POKER_BET_DIALOG, 0);
+    SetPicture(bCheckLayout ? POKER_MAKEPLAY_CHECK_DIALOG : POKER_MAKEPLAY_CALL_DIALOG, 0);
     // Its height follows the layout: placed again, above the human's cards.
-    room.PlaceAboveHumanCards(*this, 23);
-    const int buttonY = bCheckLayout ? 84 : 155;
-    pCallCheckButton->SetPosition(35, buttonY);
-    pRaiseOpenButton->SetPosition(125, buttonY);
-    pFoldButton->SetPosition(215, buttonY);
+    room.PlaceAboveHumanCards(*this, kShiftRight);
+    const int buttonY = bCheckLayout ? kCheckButtonY : kCallButtonY;
+    pCallCheckButton->SetPosition(kButtonX[0], buttonY);
+    pRaiseOpenButton->SetPosition(kButtonX[1], buttonY);
+    pFoldButton->SetPosition(kButtonX[2], buttonY);
     pCallCheckButton->SetLabelText(GetString(bCheckLayout ? "SID_POKER_CHECK" : "SID_POKER_CALL"));
     if (bCheckLayout) {
         pBankrollLabel->SetPosition(13, 34);
         pBankrollValue->SetPosition(53, 54);
-        pPotLabel->SetPosition(193, 34);
-        pPotValue->SetPosition(233, 54);
+        pPotLabel->SetPosition(kPotX, 34);
+        pPotValue->SetPosition(kPotValueX, 54);
     } else {
-        pBankrollLabel->SetPosition(13, 94);
-        pBankrollValue->SetPosition(52, 114);
-        pToCallLabel->SetPosition(13, 44);
-        pToCallValue->SetPosition(52, 64);
-        pPotLabel->SetPosition(193, 44);
-        pPotValue->SetPosition(232, 64);
+        pBankrollLabel->SetPosition(13, 78);
+        pBankrollValue->SetPosition(52, 96);
+        pToCallLabel->SetPosition(13, 36);
+        pToCallValue->SetPosition(52, 54);
+        pPotLabel->SetPosition(kPotX, 36);
+        pPotValue->SetPosition(kPotValueX, 54);
     }
     for (kivRect* rule : {pUpperRule1, pUpperRule2}) bCheckLayout ? rule->Show() : rule->Hide();
     for (kivRect* rule : {pLowerRule1, pLowerRule2}) bCheckLayout ? rule->Hide() : rule->Show();

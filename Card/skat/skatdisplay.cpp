@@ -64,7 +64,14 @@ TrickPoint SkatDisplay::GetSkatCardPosition(int index) {
         SKAT_DISPLAY_ASSERT("index >= 0 && index < SKAT_SKAT_SIZE");
         index = 0;
     }
-    return {345 + 29 * index, 147};
+    // Left of the table's middle, beside the boxes of the auction (see PlaceBesideTheSkat).
+    return {163 + 29 * index, 232};
+}
+
+void SkatDisplay::PlaceBesideTheSkat(kivPlane& dialog) {
+    // The room between the skat and East's hand, below the panels and above South's hand.
+    constexpr int kCentreX = 450, kCentreY = 247;
+    dialog.MoveTo(kCentreX - dialog.GetWidth() / 2, kCentreY - dialog.GetHeight() / 2);
 }
 
 TrickPoint SkatDisplay::GetHandCardPosition(int side, int n, int handSize, bool faceUp, bool notFaceUp) {
@@ -320,6 +327,7 @@ void SkatDisplay::ShowBidDialog() {
     if (!m_pBid) {
         m_pBid = new SkatBidDialog(*this);
         m_pBid->Init();
+        PlaceBesideTheSkat(*m_pBid);
     }
     m_pBid->Open();
 }
@@ -335,6 +343,7 @@ void ShowOwnedDialog(Dialog*& dialog, SkatDialogHost& host) {
     if (!dialog) {
         dialog = new Dialog(host);
         dialog->Init();
+        SkatDisplay::PlaceBesideTheSkat(*dialog);
     }
     dialog->Show();
 }

@@ -15,6 +15,8 @@
 #include "Card/trick/trickseatdisplays.h"
 #include "Card/trick/tricktabledisplay.h"
 
+class kivPlane;
+
 class SkatBidDialog;
 class SkatCardDisplay;
 class SkatContractDialog;
@@ -102,6 +104,8 @@ public:
     static TrickPoint GetCharacterPosition(int side);
     static TrickPoint GetTrickCardPosition(int side);
     static TrickPoint GetSkatCardPosition(int index);
+    // Opens the auction's and the contract's boxes clear of the skat and of every hand.
+    static void PlaceBesideTheSkat(kivPlane& dialog);
     static TrickPoint GetHandCardPosition(int side, int n, int handSize, bool faceUp, bool notFaceUp);
     static int GetHandCardPriority(int side, int n, int handSize, bool faceUp);
 

@@ -32,8 +32,10 @@ constexpr SpaceFlightPoint kBattlePile[SPACE_FLIGHT_NUM_TEAMS] = {{242, 334}, {5
 // "1000 LY" needs more than its 85 pixels: the box is widened about the same middle.
 constexpr SpaceFlightPoint kLightYears[SPACE_FLIGHT_NUM_TEAMS] = {{203, 508}, {486, 33}};
 constexpr int kLightYearsWidth = 111;
-constexpr SpaceFlightPoint kEngines[SPACE_FLIGHT_NUM_TEAMS] = {{437, 267}, {129, 229}};
-constexpr SpaceFlightPoint kWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {{437, 292}, {129, 254}};
+// The status texts fill their panels of the table picture, which end short of the draw pile.
+constexpr SpaceFlightPoint kEngines[SPACE_FLIGHT_NUM_TEAMS] = {{443, 267}, {126, 229}};
+constexpr SpaceFlightPoint kWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {{443, 292}, {126, 254}};
+constexpr int kStatusWidth = 228;
 constexpr SpaceFlightPoint kDrawPile = {371, 245};
 constexpr SpaceFlightPoint kMessage = {317, 347};
 constexpr int kOnlineFont = 154;
@@ -136,9 +138,9 @@ void SpaceFlightDisplay::Build() {
         if (!plane) continue;
         m_apLightYears[team] = AddTableText(plane, "0 LY", kOnlineFont, kLightYearsWidth, kLightYears[team]);
         m_apEngines[team] = AddTableText(plane, GetString("SID_SPACE_FLIGHT_ENGINES_ONLINE"), kOnlineFont,
-                                         240, kEngines[team]);
+                                         kStatusWidth, kEngines[team]);
         m_apWarpDrive[team] = AddTableText(plane, GetString("SID_SPACE_FLIGHT_WARP_DRIVE_OFFLINE"),
-                                           kOfflineFont, 240, kWarpDrive[team]);
+                                           kOfflineFont, kStatusWidth, kWarpDrive[team]);
     }
     if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_SPACE_FLIGHT_SPACE_FLIGHT"));
     m_table.GetRoom().SetPicture(SPACE_FLIGHT_TABLE_PICTURE);

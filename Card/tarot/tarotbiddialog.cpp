@@ -30,8 +30,8 @@ constexpr Offer kOffers[] = {{"SID_TAROT_PASS", 3, 32},
                              {"SID_TAROT_GARDESANS", 60, 52},
                              {"SID_TAROT_GARDECONTRE", 193, 52}};
 
-// The chien box's cards end above this; South's hand starts below the dialog.
-constexpr int kTopOverChien = 298;
+// The chien box's cards end above this (at 265); South's hand starts below the dialog (at 420).
+constexpr int kTopOverChien = 270;
 
 }  // namespace tarot_bid_dialog
 

@@ -17,8 +17,9 @@
 
 namespace tarot_chien_display {
 
+// Just below North's plaque, so that the bid box opens between the chien's cards and South's hand.
 constexpr int kPanelX = 265;
-constexpr int kPanelY = 182;
+constexpr int kPanelY = 140;
 constexpr int kEnterKey = 13;
 
 }  // namespace tarot_chien_display

@@ -1,10 +1,11 @@
 // Every table as a new player meets it, opened from the main menu's wheel in the real window and
 // dealt, at each of its seat counts and variations: no card lies under a seat's plaque or figure,
-// a seat's button, the tutorial tab or the menu bar, going by the rectangles the table draws; a
-// restored Tarot deal as well. Screenshots are written to the build folder as
-// tablecover_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// a seat's button, an open dialog, the tutorial tab or the menu bar, going by the rectangles the table draws;
+// a restored Tarot deal as well. Screenshots are written to the build folder as tablecover_*_xvfb.tga. Skips
+// where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "Card/cardtableroom.h"
 #include "Card/cardtutorial.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/cribbage/cribbageboard.h"
 #include "Card/cribbage/cribbagegamedata.h"
+#include "Card/cribbage/cribbagepictures.h"
 #include "Card/cribbage/older/cribclassicmodule.h"
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookroominterface.h"
@@ -33,12 +36,18 @@
 #include "Card/poker/pokerseatdisplay.h"
 #include "Card/rummy500/rummygamedata.h"
 #include "Card/skat/skatgamedata.h"
+#include "Card/spaceflight/spaceflightcarddisplay.h"
+#include "Card/spaceflight/spaceflightdisplay.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflightroom.h"
+#include "Card/spaceflight/spaceflighttable.h"
 #include "Card/spades/spadesgamedata.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/war/wargamedata.h"
+#include "kivlib/kivdialogbox.h"
 #include "kivlib/kivmenu.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/rect.h"
 #include "shell/card/carddisplay.h"
 #include "shell/character/character.h"
@@ -64,7 +73,7 @@ Rect DrawnRect(kivView* view) {
 }
 
 // The cards on the table, and what a player's eye meets over them.
-void Collect(CardShell& shell, std::vector<Drawn>& cards, std::vector<Drawn>& covers) {
+void Collect(CardShell& shell, std::vector<Drawn>& cards, std::vector<Drawn>& covers, bool dialogs = true) {
     kivList& cast = shell.GetMainPlane()->GetCast();
     for (int i = 0; i < cast.Size(); ++i) {
         auto* view = dynamic_cast<kivView*>(cast.At(i));
@@ -81,10 +90,17 @@ void Collect(CardShell& shell, std::vector<Drawn>& cards, std::vector<Drawn>& co
         else if (dynamic_cast<kivMenuButton*>(view))
             covers.push_back({"menu bar", DrawnRect(view)});
     }
-    if (CardTutorialDialog* tab = GetCardTutorialDialog(); tab && tab->IsShown())
-        covers.push_back({"tutorial tab",
-                          {tab->GetLeft(), tab->GetTop(), tab->GetLeft() + tab->GetWidth(),
-                           tab->GetTop() + tab->GetHeight()}});
+    // The tutorial tab and every dialog open on the table: a bid or trump box among them.
+    kivList& planes = shell.GetPlanes();
+    for (int i = 0; i < planes.Size(); ++i) {
+        auto* dialog = dynamic_cast<kivDialogBox*>(planes.At(i));
+        if (!dialog || !dialog->IsShown() || dialog->GetWidth() == 0) continue;
+        const bool tab = dialog == GetCardTutorialDialog();
+        if (!tab && !dialogs) continue;
+        covers.push_back({tab ? "tutorial tab" : "dialog",
+                          {dialog->GetLeft(), dialog->GetTop(), dialog->GetLeft() + dialog->GetWidth(),
+                           dialog->GetTop() + dialog->GetHeight()}});
+    }
 }
 
 int CountCards(CardShell& shell) {
@@ -93,9 +109,9 @@ int CountCards(CardShell& shell) {
     return static_cast<int>(cards.size());
 }
 
-void ExpectNothingOverTheCards(CardShell& shell, const std::string& table) {
+void ExpectNothingOverTheCards(CardShell& shell, const std::string& table, bool dialogs = true) {
     std::vector<Drawn> cards, covers;
-    Collect(shell, cards, covers);
+    Collect(shell, cards, covers, dialogs);
     ASSERT_FALSE(cards.empty()) << table;
     for (const Drawn& card : cards)
         for (const Drawn& cover : covers) {
@@ -169,11 +185,82 @@ void ExpectPokerRowsApart(CardShell& shell, int seats, const std::string& table)
     }
 }
 
+// The Cribbage board, either table's, stands inside the table's frame.
+void ExpectBoardInsideTheFrame(CardShell& shell, const std::string& table) {
+    const Rect inside = {12, 12, 788, 588};
+    int boards = 0;
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* view = dynamic_cast<kivView*>(cast.At(i));
+        if (!view || !view->IsVisible() || view->GetWidth() == 0) continue;
+        const int number = view->GetView();
+        if (!dynamic_cast<CribbageBoardDisplay*>(view) && number != crib_classic_pictures::kBoardView)
+            continue;
+        ++boards;
+        const Rect drawn = DrawnRect(view);
+        EXPECT_TRUE(drawn.left >= inside.left && drawn.top >= inside.top && drawn.right <= inside.right &&
+                    drawn.bottom <= inside.bottom)
+            << table << ": the board at (" << drawn.left << ", " << drawn.top << ")-(" << drawn.right << ", "
+            << drawn.bottom << ") crosses the frame";
+    }
+    EXPECT_EQ(boards, 1) << table;
+}
+
+// The human's name, longer than most panels' name columns.
+const char* kLongName = "Sam Newcomer";
+
+// Every text on the table that shows the human's name shows it whole, or shortened with an
+// ellipsis within its box: never a name cut at the box's edge. Returns how many texts name him.
+int ExpectNamesWhole(CardShell& shell, const std::string& table) {
+    int named = 0;
+    kivList& planes = shell.GetPlanes();
+    for (int p = 0; p < planes.Size(); ++p) {
+        auto* plane = dynamic_cast<kivPlane*>(planes.At(p));
+        if (!plane || (plane != shell.GetMainPlane() && !plane->IsShown())) continue;
+        kivList& cast = plane->GetCast();
+        for (int i = 0; i < cast.Size(); ++i) {
+            auto* text = dynamic_cast<kivText*>(cast.At(i));
+            if (!text || !text->IsVisible() || !text->GetText()) continue;
+            const std::string shown = text->GetText();
+            if (shown.find("Sam") == std::string::npos) continue;
+            ++named;
+            const bool whole = shown.find(kLongName) != std::string::npos;
+            const bool shortened = shown.find("...") != std::string::npos;
+            EXPECT_TRUE(whole || shortened) << table << ": \"" << shown << "\" cuts the name";
+            // One line measured against its box: the drawing clips at the box's edge.
+            if (shown.find('\n') == std::string::npos) {
+                EXPECT_LE(text->GetTextWidth(), text->GetBoxWidth()) << table << ": \"" << shown << "\"";
+            }
+        }
+    }
+    return named;
+}
+
+// SpaceFlight's draw pile lies clear of both ships' status panels, whose texts fill them.
+void ExpectDrawPileClearOfTheStatus(CardShell& shell, const std::string& table) {
+    auto* room = dynamic_cast<SpaceFlightRoom*>(shell.GetCurrentRoom());
+    ASSERT_TRUE(room && room->GetTable());
+    SpaceFlightDisplay& display = room->GetTable()->GetDisplay();
+    ASSERT_NE(display.GetDrawPile(), nullptr);
+    const Rect pile = DrawnRect(display.GetDrawPile());
+    for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; ++team)
+        for (kivText* text : {display.GetEnginesText(team), display.GetWarpDriveText(team)}) {
+            ASSERT_NE(text, nullptr);
+            const Rect box = {text->GetX(), text->GetY(), text->GetX() + text->GetBoxWidth(),
+                              text->GetY() + text->GetHeight()};
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, pile, box))
+                << table << ": the draw pile at (" << pile.left << ", " << pile.top << ")-(" << pile.right
+                << ", " << pile.bottom << ") on team " << team << "'s status";
+        }
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
     int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
     void ExpectNothingOverTheCards(const char* table) {
-        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table);
+        // The older tables' dialogs are left out: Bridge's auction box still meets West's hand.
+        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table, false);
     }
 };
 
@@ -252,6 +339,8 @@ protected:
         m_nScreenWidth = 800;
         m_nScreenHeight = 600;
         EnterFromWheel(true, 2026, at.roomId, nullptr, [&](Player& human) {
+            std::snprintf(human.GetGameSettings()->m_szName, sizeof human.GetGameSettings()->m_szName, "%s",
+                          kLongName);
             if (at.players)
                 human.GetGameSettings()->m_anGamePlayers[at.game] = static_cast<int8_t>(at.players);
             if (at.type) SetPinochleGameType(human.GetGameData(PINOCHLE_GAME_NUMBER), at.type);
@@ -284,7 +373,11 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     ASSERT_FALSE(HasFatalFailure());
     ExpectNothingOverTheCards(*m_shell, at.name);
     ExpectSeatsApart(*m_shell, at.name);
+    EXPECT_GT(ExpectNamesWhole(*m_shell, at.name), 0) << at.name;
     if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
+    if (at.roomId == CRIBBAGE_ROOM_ID || at.roomId == kCribbageClassicModule.nRoomId)
+        ExpectBoardInsideTheFrame(*m_shell, at.name);
+    if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectDrawPileClearOfTheStatus(*m_shell, at.name);
     Screenshot((std::string("tablecover_") + at.name + "_xvfb.tga").c_str());
     if (!at.restore) return;
     Room* room = m_shell->GetCurrentRoom();

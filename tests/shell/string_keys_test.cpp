@@ -123,6 +123,26 @@ TEST(StringKeys, EveryKeyInTheSourcesHasAnEnglishText) {
                                  << testing::PrintToString(missing);
 }
 
+// The trick tables where a plain click plays a card say so; none sends the player to the right button.
+TEST(StringKeys, TablesWhereAClickPlaysSaySo) {
+    std::map<std::string, std::string> texts;
+    for (const auto& [number, text] : TableSources()) {
+        TableText table;
+        ASSERT_TRUE(table.Load(text)) << number;
+        for (const auto& [key, value] : table.Pairs()) texts[key] = value;
+    }
+    for (const char* key :
+         {"SID_SPADES_GETTINGSTARTED3", "SID_SPADES_GETTINGSTARTED3_WIN", "SID_SPADES_TUTORIAL_HOWTOPLAY",
+          "SID_EUCHRE_GETTINGSTARTED1", "SID_EUCHRE_GETTINGSTARTED1_WIN", "SID_EUCHRE_TUTORIAL_HOWTOPLAY",
+          "SID_PINOCHLE_TUTORIAL_HOWTOPLAY"}) {
+        ASSERT_TRUE(texts.count(key)) << key;
+        const std::string& text = texts[key];
+        EXPECT_NE(text.find("click"), std::string::npos) << key << ": " << text;
+        EXPECT_EQ(text.find("right-click"), std::string::npos) << key << ": " << text;
+        EXPECT_EQ(text.find("right mouse"), std::string::npos) << key << ": " << text;
+    }
+}
+
 class BuiltTables : public dravo_test::SandboxTest {
 protected:
     void TearDown() override {

@@ -469,6 +469,8 @@ int main(int argc, char** argv) {
     ok = ok && WriteSprite(folder, POKER_DISCARD_MARK, DiscardMark());
     // The variation dialogs.
     ok = ok && WriteSprite(folder, POKER_TOURNAMENT_DIALOG, Frame(360, 324));
+    ok = ok && WriteSprite(folder, POKER_MAKEPLAY_CHECK_DIALOG, Frame(POKER_MAKEPLAY_WIDTH, 122));
+    ok = ok && WriteSprite(folder, POKER_MAKEPLAY_CALL_DIALOG, Frame(POKER_MAKEPLAY_WIDTH, 160));
     ok = ok && WriteSprite(folder, POKER_DEALERS_CHOICE_DIALOG, Frame(180, 318));
     ok = ok && WriteSprite(folder, POKER_DECLARE_DIALOG, Frame(190, 234));
     ok = ok && WriteSprite(folder, POKER_SIMPLE_DECLARE_DIALOG, Frame(140, 116));

@@ -508,7 +508,7 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     // Nothing to call: the check layout.
     play.Open(5000, 0, false, true, -1, false, false, MakePlayDialog::kHintNone);
     EXPECT_TRUE(play.IsCheckLayout());
-    EXPECT_EQ(play.GetPicture(), POKER_CHECK_DIALOG);
+    EXPECT_EQ(play.GetPicture(), POKER_MAKEPLAY_CHECK_DIALOG);
     EXPECT_EQ(play.GetCallCheckButton()->GetY(), 84);
     EXPECT_STREQ(play.GetCallCheckButton()->GetText(), GetString("SID_POKER_CHECK"));
     EXPECT_STREQ(play.GetRaiseOpenButton()->GetText(), GetString("SID_POKER_OPEN_ELIPSIS"));
@@ -518,8 +518,8 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     // A call of 50 with 30 in the bankroll puts the human all in.
     play.Open(30, 50, true, false, -1, false, false, MakePlayDialog::kHintNone);
     EXPECT_FALSE(play.IsCheckLayout());
-    EXPECT_EQ(play.GetPicture(), POKER_BET_DIALOG);
-    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 155);
+    EXPECT_EQ(play.GetPicture(), POKER_MAKEPLAY_CALL_DIALOG);
+    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 122);
     EXPECT_EQ(TextOf(play.GetToCallValue()), "$30");
     EXPECT_TRUE(play.GetToCallValue()->IsVisible());
     // Too little left to raise: the raise is off and its hint moves to call.
@@ -538,6 +538,38 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     play.Open(0, 0, false, true, -1, false, false, MakePlayDialog::kHintNone);
     EXPECT_EQ(TextOf(play.GetBankrollValue()), "");
     room.HideDialogs();
+}
+
+// The Betting box, in either layout, at every seat count: above the human's cards and clear of
+// every seat's figure, plaque, row of cards and caption.
+TEST_F(PokerRoomTest, TheBettingBoxLeavesEveryRowAndCaptionInSight) {
+    using Box = PokerSeatDisplay::Box;
+    const char* const parts[] = {"figure", "plaque", "cards", "caption"};
+    for (int seats = 2; seats <= 8; ++seats) {
+        StartPoker(seats);
+        RoomPoker& room = Room();
+        room.PrepareDialog(PokerRoomHooks::MAKEPLAY_DIALOG);
+        MakePlayDialog& play = *room.GetMakePlayDialog();
+        for (const int toCall : {0, 50}) {
+            play.Open(5000, toCall, true, toCall == 0, -1, false, false, MakePlayDialog::kHintNone);
+            ASSERT_EQ(play.GetWidth(), POKER_MAKEPLAY_WIDTH);
+            const Box box = {play.GetLeft(), play.GetTop(), play.GetLeft() + play.GetWidth(),
+                             play.GetTop() + play.GetHeight()};
+            for (int seat = 0; seat < seats; ++seat) {
+                const CardSeatPlace at = room.GetSeatPlace(seat);
+                for (int part = 0; part < PokerSeatDisplay::SEAT_PARTS; ++part) {
+                    const Box other =
+                        PokerSeatDisplay::GetSeatBox(at.x, at.y, PokerSeatDisplay::SeatPart(part));
+                    EXPECT_TRUE(box.right <= other.left || other.right <= box.left ||
+                                box.bottom <= other.top || other.bottom <= box.top)
+                        << seats << " seats, " << toCall << " to call: the box (" << box.left << ", "
+                        << box.top << ")-(" << box.right << ", " << box.bottom << ") on seat " << seat
+                        << "'s " << parts[part];
+                }
+            }
+        }
+        room.HideDialogs();
+    }
 }
 
 TEST_F(PokerRoomTest, DiscardMarksUpToTheLimitByKeyAndClick) {

@@ -82,8 +82,8 @@ TEST(SkatLayoutTest, HandsRunByTheirSideAndSize) {
     }
     EXPECT_EQ(SkatDisplay::GetHandCardPriority(0, 3, 10, true), 5);
     EXPECT_EQ(SkatDisplay::GetHandCardPriority(1, 3, 10, false), 11);
-    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(0).x, 345);
-    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(1).x, 374);
+    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(0).x, 163);
+    EXPECT_EQ(SkatDisplay::GetSkatCardPosition(1).x, 192);
     EXPECT_EQ(SkatDisplay::GetTrickCardPosition(3).x, 409);
 }
 
@@ -281,8 +281,8 @@ TEST_F(SkatRoomTest, ComputerHandsShowBacksUntilTheLastTrickTheHumansFaces) {
     }
     // The skat lies face down at its two places before play.
     EXPECT_EQ(Display().GetSkatCard(0)->m_nCard, FACE_DOWN_CARD);
-    EXPECT_EQ(Display().GetSkatCard(0)->GetX(), 345);
-    EXPECT_EQ(Display().GetSkatCard(1)->GetX(), 374);
+    EXPECT_EQ(Display().GetSkatCard(0)->GetX(), 163);
+    EXPECT_EQ(Display().GetSkatCard(1)->GetX(), 192);
     // After trick ten every hand lies open; an open declarer's from the start of play.
     const int trick = State().GetTrickNumber();
     State().SetTrickNumber(SKAT_NUM_TRICKS + 1);

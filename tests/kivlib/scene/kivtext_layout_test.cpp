@@ -318,18 +318,20 @@ TEST_F(TextLayout, FittedTextsEndInAnEllipsisOnlyWhenTooWide) {
     kivText* text = NewText(plane, "", 31, 30, 14, 0, 0);
     SetTextFitted(*text, "abc");
     EXPECT_STREQ(text->GetText(), "abc");
+    // A sprite font has no glyph for the code page's ellipsis: three full stops stand for it.
+    ASSERT_EQ(text->MapCharToGlyph(0x85), 0);
+    const std::string ellipsis = "...";
     const std::string longName(300, 'x');
     for (const char* name : {"abcdefgh", "ab  cdefgh", longName.c_str()}) {
         SetTextFitted(*text, name);
         const std::string shown = text->GetText();
-        ASSERT_FALSE(shown.empty()) << name;
-        EXPECT_EQ(shown.back(), '\x85') << name;
+        ASSERT_GT(shown.size(), ellipsis.size()) << name;
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << name;
         EXPECT_LT(text->GetTextWidth(), text->GetBoxWidth()) << name;
         // Whole glyphs of the name's start, no space before the ellipsis.
-        EXPECT_EQ(std::string(name).compare(0, shown.size() - 1, shown, 0, shown.size() - 1), 0) << name;
-        if (shown.size() > 1) {
-            EXPECT_NE(shown[shown.size() - 2], ' ') << name;
-        }
+        const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(std::string(name).compare(0, start.size(), start), 0) << name;
+        EXPECT_NE(start.back(), ' ') << name;
     }
 }
 
@@ -341,8 +343,8 @@ TEST_F(TextLayout, AFittedNameKeepsTheWordsAroundIt) {
     SetNameFitted(*text, "%s's", "Samuel Newcomer");
     const std::string shown = text->GetText();
     EXPECT_LT(text->GetTextWidth(), text->GetBoxWidth());
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(shown.substr(shown.size() - 3), "\x85's");
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(shown.substr(shown.size() - 5), "...'s");
     EXPECT_EQ(shown.compare(0, 3, "Sam"), 0);
 }
 
