@@ -104,7 +104,11 @@ bool MemorySaveRecord::IsUsable() const {
             if (m_anRanks[i] != -1 || m_anHidden[i] != -1) return false;
             continue;
         }
-        if (!deck.Take(m_anRanks[i] - MEMORY_WILD_RANK) || !InRange(m_anHidden[i], 0, 1)) return false;
+        // A rank far out of range counts as no card rather than overflowing the subtraction.
+        const int64_t kind = int64_t{m_anRanks[i]} - MEMORY_WILD_RANK;
+        if (kind < 0 || kind > MEM_LARGEST_GRID / 2 || !deck.Take(static_cast<int>(kind)) ||
+            !InRange(m_anHidden[i], 0, 1))
+            return false;
         onTable += m_anHidden[i] == 0 ? 1 : 0;
     }
     // A cleared table has ended the game or the round before anyone could save.

@@ -160,7 +160,9 @@ std::vector<GameRows> Rows() {
           {"rounds no game reaches",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nRound = kSavedCountLimit; })},
           {"misses at their limit",
-           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })}}},
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })},
+          {"a picture at the bottom of its type",
+           OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_anRanks[0] = INT32_MIN; })}}},
     };
 }
 

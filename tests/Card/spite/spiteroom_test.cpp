@@ -282,6 +282,7 @@ void SpiteRoomTest::CheckResults(int mode) {
         SetHand(s, 0, {9, 9, 10, 10, 11});
         FillStockWithTheRest(s);
     });
+    const int dealer = State().Live().m_nDealer;
     ClickCard(Top(SpitePayoffPile(0)));
     SpiteStandingsDialog* results = Display().GetStandingsDialog();
     ASSERT_TRUE(RunUntil([&] { return results->IsShown(); }));
@@ -305,7 +306,9 @@ void SpiteRoomTest::CheckResults(int mode) {
     EXPECT_STREQ(results->GetValue(2, 0)->GetText(), "9");
     ClickButton(results->GetButton(SpiteStandingsDialog::kOkButton));
     ASSERT_TRUE(RunUntil([this] { return CountTableCards() == SPITE_DECK_SIZE; })) << "a new hand was dealt";
-    EXPECT_EQ(State().GetSeatToMove(), 1) << "the deal passed: north opens the next hand";
+    // The deal passed: the last hand's dealer opens the next.
+    EXPECT_EQ(State().Live().m_nDealer, 1 - dealer);
+    EXPECT_EQ(State().GetSeatToMove(), dealer);
     EXPECT_GE(State().Pile(SpitePayoffPile(0)).Count(), 19);
     EXPECT_EQ(State().Player(0).m_nMatchScore, mode == SPITE_MATCH_PLAY ? 9 : 0);
     SpiteGameData stats;

@@ -324,7 +324,7 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
     EXPECT_FALSE(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card));
 
     // Dropped with its top at the panel's y + 100 it joins the chien; one lower it stays.
-    for (int top : {283, 282}) {
+    for (int top : {241, 240}) {
         SCOPED_TRACE(top);
         TarotCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr);
@@ -332,7 +332,7 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
         const int y = display->GetY() + 40;
         Drag(x, y, x + 40, y - (display->GetY() - top));
         Step(2);
-        EXPECT_EQ(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card), top == 282);
+        EXPECT_EQ(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card), top == 240);
     }
     // A chien card dragged below the line goes back to the hand.
     TarotCardDisplay* back = nullptr;
