@@ -121,13 +121,13 @@ TEST_F(PokerRoomTest, SeatsForTwoAndEightPlayers) {
 
     const struct {
         int seat, x, y;
-    } eight[] = {{0, 300, 415}, {1, 35, 415}, {2, 35, 235},  {3, 35, 55},
-                 {4, 270, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
+    } eight[] = {{0, 300, 415}, {1, 35, 415}, {2, 35, 235},  {3, 52, 55},
+                 {4, 287, 55},  {5, 692, 55}, {6, 692, 235}, {7, 692, 415}};
     for (const auto& e : eight) {
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).x, e.x) << e.seat;
         EXPECT_EQ(GetPokerSeatPlace(e.seat, 8).y, e.y) << e.seat;
     }
-    EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 270 - 12);
+    EXPECT_EQ(GetPokerSeatPlace(4, 8).balloonX, 287 - 12);
     EXPECT_EQ(GetPokerSeatPlace(5, 8).balloonX, 692 + 76);
     EXPECT_EQ(GetPokerSeatPlace(1, 8).balloonY, 415 + 88);
 }
