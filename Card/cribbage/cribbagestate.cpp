@@ -198,6 +198,12 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     // Before the first match the table holds nothing.
     if (b.m_nStage == CRIBBAGE_STAGE_NONE && (b.m_nMatchNumber != 0 || b.m_aDeck[0] != EMPTY_CARD))
         return false;
+    // The deal finds the table cleared: no card held, laid, played or dealt, and no starter.
+    if (b.m_nStage == CRIBBAGE_STAGE_DEAL) {
+        if (cards != 0 || b.m_nStarter != EMPTY_CARD) return false;
+        for (const auto& dealt : b.m_aDealtHands)
+            if (!AreSlotsEmpty(dealt, CRIBBAGE_DEAL_SIZE)) return false;
+    }
     return b.m_aDeck[0] == EMPTY_CARD ? cards == 0 : pack.IsWhole();
 }
 

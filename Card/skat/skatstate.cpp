@@ -113,6 +113,15 @@ bool IsOnLadder(int32_t bid) {
     return false;
 }
 
+// The record before the first deal is at trick 0; a hand stays at trick 1 until its play, plays
+// tricks 1 to 10 and is scored at most at 11.
+bool IsTrickOfStage(int trick, int stage) {
+    if (stage == SKAT_GS_DEAL_CARDS) return InRange(trick, 0, 1);
+    if (stage < SKAT_GS_PLAYING) return trick == 1;
+    if (stage == SKAT_GS_PLAYING) return InRange(trick, 1, SKAT_NUM_TRICKS);
+    return InRange(trick, 1, SKAT_NUM_TRICKS + 1);
+}
+
 bool IsSeatOf(int seat) {
     return InRange(seat, 0, SKAT_NUM_PLAYERS - 1);
 }
@@ -139,6 +148,7 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
     if (!InRange(b.m_nGameStage, SKAT_GS_DEAL_CARDS, SKAT_GS_GAME_OVER) ||
         !InRange(b.m_nRamschStage, RAMSCH_GS_NONE, RAMSCH_GS_SCORING))
         return false;
+    if (!skat_state::IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
     for (const auto& seat : b.m_voids)
         for (const SkatVoidEntry& entry : seat)
             if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS)) return false;

@@ -151,8 +151,9 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat,
-    // stage, contract, announcement, trick number or flag out of range, a card outside the
-    // 32-card pack, a bid off the ladder, or a pack not whole (HoldsWholePack).
+    // stage, contract, announcement, trick number or flag out of range, a trick number its stage
+    // never holds, a card outside the 32-card pack, a bid off the ladder, or a pack not whole
+    // (HoldsWholePack).
     static bool IsUsable(const SkatStateRecord& b);
     // The 32 cards lie in the hands, the skat and the cards played, each once; at the stage of
     // the deal they may all be still to deal.

@@ -80,7 +80,37 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
             return false;
     for (const SpadesTrick& trick : b.m_aTricks)
         if (!InRange(trick.m_nLeader, -1, 3)) return false;
-    return HoldsWholePack(b);
+    return HoldsWholePack(b) && HasStepsInPlace(b);
+}
+
+bool SpadesStateBlock::HasStepsInPlace(const SpadesStateBlock& b) {
+    const int trickNumber = b.m_nTrickNumber;
+    const bool handOver = trickNumber > SPADES_NUM_TRICKS;
+    if (!handOver && (b.m_bHandScored || b.m_bStandingsShown || b.m_bGameEndHandled)) return false;
+    if (b.m_bStandingsShown && !b.m_bHandScored) return false;
+    if (handOver) return !b.m_bTrickRemarkDone && !b.m_bTrickSweepStarted;
+    const auto isEmpty = [](const SpadesTrick& trick) {
+        return trick.m_nLeader == -1 && AreSlotsEmpty(trick.m_aCards, SPADES_NUM_PLAYERS);
+    };
+    if (trickNumber == 0) {
+        for (const SpadesSeat& seat : b.m_aSeats)
+            if (seat.m_nBid != -1) return false;
+        for (const SpadesTrick& trick : b.m_aTricks)
+            if (!isEmpty(trick)) return false;
+        return !b.m_bClaimOffered && !b.m_bTrickRemarkDone && !b.m_bTrickSweepStarted && !b.m_bBidPauseDone &&
+               !b.m_bPlayPauseDone;
+    }
+    for (int t = trickNumber + 1; t <= SPADES_NUM_TRICKS; t++)
+        if (!isEmpty(b.m_aTricks[t - 1])) return false;
+    bool tableFull = true;
+    for (const SpadesSeat& seat : b.m_aSeats) tableFull = tableFull && seat.m_nCardPlayed != EMPTY_CARD;
+    if (b.m_bTrickRemarkDone && !tableFull) return false;
+    const SpadesTrick& current = b.m_aTricks[trickNumber - 1];
+    if (!b.m_bTrickSweepStarted) return isEmpty(current);
+    if (!b.m_bTrickRemarkDone || current.m_nLeader == -1) return false;
+    for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++)
+        if (current.m_aCards[seat] != b.m_aSeats[seat].m_nCardPlayed) return false;
+    return true;
 }
 
 bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {

@@ -84,6 +84,11 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     // trick number, the bids and the leader have it; after a claim the finished tricks hold them
     // all and the hands keep what they held. Nothing is counted before the deal.
     static bool HoldsWholePack(const SpadesStateBlock& b);
+    // The turn flow's step flags and the trick records agree with the position: before the deal
+    // no bid, record or flag of a hand; a trick's remark and sweep only once its four cards lie on
+    // the table, the sweep once the trick is recorded; a later trick not yet recorded; the hand's
+    // scoring and standings only once it is over.
+    static bool HasStepsInPlace(const SpadesStateBlock& b);
 };
 extern template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 

@@ -223,6 +223,9 @@ std::vector<Game> GameCases() {
                                         [](CribbageGameState& b) { b.m_nStage = 99; }),
              Changed<CribbageGameState>("hands at the limit",
                                         [](CribbageGameState& b) { b.m_nHandNumber = INT32_MAX; }),
+             // The deal would give cards already on the table a second time.
+             Changed<CribbageGameState>("cards on the table at the deal",
+                                        [](CribbageGameState& b) { b.m_nStage = CRIBBAGE_STAGE_DEAL; }),
          }},
         {"Cribbage, the older table",
          CRIB_CLASSIC_GAME_NUMBER,

@@ -80,6 +80,19 @@ std::vector<DamagedSave> SpadesSaves() {
          })},
         {"a dealer out of range", changed([](SpadesStateBlock& b) { b.m_nDealer = 9; })},
         {"the hand count at its limit", changed([](SpadesStateBlock& b) { b.m_nHandNumber = INT32_MAX; })},
+        // Swept unrecorded, the trick would be lost from the pack.
+        {"a trick swept before it is recorded", changed([](SpadesStateBlock& b) {
+             b.m_bTrickRemarkDone = 1;
+             b.m_bTrickSweepStarted = 1;
+             b.m_aTricks[b.m_nTrickNumber - 1] = SpadesTrick();
+         })},
+        {"a hand not yet dealt with a trick's sweep under way", changed([](SpadesStateBlock& b) {
+             b.m_nTrickNumber = 0;
+             for (SpadesSeat& seat : b.m_aSeats) seat = SpadesSeat();
+             for (SpadesTrick& trick : b.m_aTricks) trick = SpadesTrick();
+             b.m_bClaimOffered = b.m_bTrickRemarkDone = b.m_bBidPauseDone = b.m_bPlayPauseDone = 0;
+             b.m_bTrickSweepStarted = 1;
+         })},
     };
 }
 
@@ -125,6 +138,11 @@ std::vector<DamagedSave> SkatSaves() {
          changed([](SkatStateRecord& b) { b.m_players[0].m_hand[0] = b.m_players[1].m_hand[0]; })},
         {"a bid off the ladder", changed([](SkatStateRecord& b) { b.m_nBid = 19; })},
         {"a stage out of range", changed([](SkatStateRecord& b) { b.m_nGameStage = 99; })},
+        // No card can be played at trick 0: the flow would never end.
+        {"play at trick 0", changed([](SkatStateRecord& b) {
+             b.m_nGameStage = SKAT_GS_PLAYING;
+             b.m_nTrickNumber = 0;
+         })},
         {"the hand count at its limit", changed([](SkatStateRecord& b) { b.m_nHandNumber = INT32_MAX; })},
     };
 }
