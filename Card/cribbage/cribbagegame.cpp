@@ -323,6 +323,15 @@ void CribbageGame::CountCribStage() {
 
 void CribbageGame::OpenMuggins(bool crib) {
     if (m_state.QuickCountMode()) CRIBBAGE_GAME_ASSERT("!cribbageState->QuickCountMode()");
+    // Only a human enters a count, with muggins on; a restored table whose seat or option has
+    // none counts as it would have without the entry.
+    if (!m_state.GetMuggins() || !m_state.IsHuman(m_state.GetCurrentPlayer())) {
+        if (crib)
+            CountCribStage();
+        else
+            CountHand(m_state.GetCurrentPlayer() == m_state.GetDealer());
+        return;
+    }
     if (crib) {
         m_state.SetStage(CRIBBAGE_STAGE_COUNTCRIB);
         m_state.gameState.m_bCribMugginsDone = 1;

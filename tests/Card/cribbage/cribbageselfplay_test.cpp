@@ -98,6 +98,29 @@ TEST_F(CribbageSelfPlayTest, MatchesEndAndTheHumanWinnerIsCelebrated) {
     }
 }
 
+// A table saved while a human's muggins entry is due, restored with both seats the computer's,
+// counts on without the entry.
+TEST_F(CribbageSelfPlayTest, ARestoredMugginsEntryWithNoHumanToMakeItCountsOn) {
+    CribbageGameData options;
+    options.m_bMuggins = 1;
+    std::vector<uint8_t> saved;
+    for (int step = 1; step < 400 && saved.empty(); step++) {
+        const CribbageSelfPlayResult r =
+            CribbageSelfPlay(options, CribbageSelfPlayOptions()).PlayGames(5, step, 6);
+        CribbageGameState position;
+        if (!r.saved.empty() && position.Read(r.saved.data(), r.saved.size()) &&
+            (position.m_nStage == CRIBBAGE_STAGE_MUGGINSHAND ||
+             position.m_nStage == CRIBBAGE_STAGE_MUGGINSCRIB))
+            saved = r.saved;
+    }
+    ASSERT_FALSE(saved.empty());
+    CribbageSelfPlayOptions computers;
+    computers.humans = 0;
+    const CribbageSelfPlayResult r = CribbageSelfPlay(options, computers).ResumeGames(saved, 7);
+    EXPECT_TRUE(r.finished) << r.error;
+    EXPECT_EQ(r.mugginsEntries, 0);
+}
+
 TEST_F(CribbageSelfPlayTest, TheSameSeedPlaysTheSameGame) {
     CribbageSelfPlayOptions run;
     run.games = 2;
