@@ -29,6 +29,9 @@ void SkatGameData::Validate() {
     KeepInRange(m_nSkillLevel, SKILL_POOR, SKILL_EXPERT, defaults.m_nSkillLevel);
     KeepInRange(m_nGameType, SKAT_GAMETYPE_HANDS, SKAT_GAMETYPE_POINTS, defaults.m_nGameType);
     if (!skat_gamedata::IsPointsTarget(m_nPointsToWin)) m_nPointsToWin = defaults.m_nPointsToWin;
+    // A points game plays to a target the settings page offers: without one it would be over
+    // before its first hand.
+    if (m_nGameType == SKAT_GAMETYPE_POINTS && m_nPointsToWin == 0) m_nPointsToWin = 500;
     if (!skat_gamedata::IsHandsCount(m_nNumberOfHands)) m_nNumberOfHands = defaults.m_nNumberOfHands;
     KeepInRange(m_nRamschVersion, SKATR_NONE, SKATR_SCHIEBERAMSCH, defaults.m_nRamschVersion);
     uint8_t SkatGameData::*const flags[] = {

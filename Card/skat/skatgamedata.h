@@ -61,7 +61,8 @@ struct SkatGameData : CardProfileBlock<SkatGameData, SKAT_GAME_DATA_SIZE> {
 
     void InitOptions();
     void InitStatistics();
-    // Every option and counter outside its range gets its default.
+    // Every option and counter outside its range gets its default; a points game without a
+    // target plays to 500.
     void Validate();
 
     template <class IO, class D>

@@ -251,6 +251,11 @@ TEST(SkatGameDataTest, TheProfileBlockHasItsFieldsAtTheirOffsetsAndItsDefaults) 
     EXPECT_EQ(read.m_nGameType, SKAT_GAMETYPE_POINTS);
     EXPECT_EQ(read.m_nPointsToWin, 1000);
     EXPECT_EQ(read.m_nNumberOfHands, 36);
+    // A points game without a target plays to 500.
+    dravo_test::SetInt32At(bytes, 8, 0);
+    ASSERT_TRUE(read.Read(bytes.data(), bytes.size()));
+    EXPECT_EQ(read.m_nGameType, SKAT_GAMETYPE_POINTS);
+    EXPECT_EQ(read.m_nPointsToWin, 500);
 }
 
 TEST(SkatGameDataTest, TheStateReadsAndWritesTheOptionsLive) {
