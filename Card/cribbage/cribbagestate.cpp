@@ -150,6 +150,12 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     if (!InRange(b.quickInfo.finalScoreCount, 0, CRIBBAGE_QUICK_ROWS) ||
         !InRange(b.quickInfo.curGuess, 0, 4) || b.quickInfo.savedPlayer > 1)
         return false;
+    // The quick count puts its start scores back; an entry has the entry box's two digits.
+    for (int32_t score : b.quickInfo.startScores)
+        if (!InRange(score, 0, CRIBBAGE_WINNING_SCORE)) return false;
+    for (const auto& kind : b.quickInfo.entryPoints)
+        for (int32_t entry : kind)
+            if (!InRange(entry, -1, 99)) return false;
     for (uint8_t flag : {b.m_bMatchEndShown, b.m_bComputerReady, b.m_bHandMugginsDone, b.m_bCribMugginsDone,
                          b.m_bCribShown, b.m_bQuickCountMode, b.m_bDealDone})
         if (!IsFlag(flag)) return false;

@@ -226,6 +226,12 @@ std::vector<Game> GameCases() {
              // The deal would give cards already on the table a second time.
              Changed<CribbageGameState>("cards on the table at the deal",
                                         [](CribbageGameState& b) { b.m_nStage = CRIBBAGE_STAGE_DEAL; }),
+             // The quick count puts its start scores back at its end.
+             Changed<CribbageGameState>("a quick count's start score past 121",
+                                        [](CribbageGameState& b) { b.quickInfo.startScores[0] = 122; }),
+             Changed<CribbageGameState>(
+                 "a quick count entry past the entry box",
+                 [](CribbageGameState& b) { b.quickInfo.entryPoints[0][0] = INT32_MAX; }),
          }},
         {"Cribbage, the older table",
          CRIB_CLASSIC_GAME_NUMBER,
