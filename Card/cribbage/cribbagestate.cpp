@@ -156,6 +156,12 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
     for (const auto& kind : b.quickInfo.entryPoints)
         for (int32_t entry : kind)
             if (!InRange(entry, -1, 99)) return false;
+    // The quick count records its three counts at its totals, for the dialog that shows them.
+    const bool quickCounting = b.m_nStage == CRIBBAGE_STAGE_QUICKHAND ||
+                               b.m_nStage == CRIBBAGE_STAGE_QUICKCRIB ||
+                               b.m_nStage == CRIBBAGE_STAGE_QUICKTOTALS;
+    if (quickCounting && b.quickInfo.finalScoreCount != 0) return false;
+    if (b.m_nStage == CRIBBAGE_STAGE_QUICKDIALOG && b.quickInfo.finalScoreCount != 3) return false;
     for (uint8_t flag : {b.m_bMatchEndShown, b.m_bComputerReady, b.m_bHandMugginsDone, b.m_bCribMugginsDone,
                          b.m_bCribShown, b.m_bQuickCountMode, b.m_bDealDone})
         if (!IsFlag(flag)) return false;

@@ -229,6 +229,11 @@ std::vector<Game> GameCases() {
              // The quick count puts its start scores back at its end.
              Changed<CribbageGameState>("a quick count's start score past 121",
                                         [](CribbageGameState& b) { b.quickInfo.startScores[0] = 122; }),
+             Changed<CribbageGameState>("a quick count's dialog without its three counts",
+                                        [](CribbageGameState& b) {
+                                            b.m_nStage = CRIBBAGE_STAGE_QUICKDIALOG;
+                                            b.quickInfo.finalScoreCount = 2;
+                                        }),
              Changed<CribbageGameState>(
                  "a quick count entry past the entry box",
                  [](CribbageGameState& b) { b.quickInfo.entryPoints[0][0] = INT32_MAX; }),

@@ -58,14 +58,14 @@ CribbageGameState FilledRecord() {
     b.m_nMugginsPegged = 12;
     b.m_bHandMugginsDone = 1;
     b.m_bCribShown = 1;
-    b.m_nStage = CRIBBAGE_STAGE_QUICKHAND;
+    b.m_nStage = CRIBBAGE_STAGE_QUICKDIALOG;
     b.m_bQuickCountMode = 1;
     b.quickInfo.crib[3] = 0x0402;
     b.quickInfo.hands[1][5] = -1;
     b.quickInfo.startScores[1] = 77;
     b.quickInfo.finalScoreSeats[4] = 1;
     b.quickInfo.finalScores[0] = 9;
-    b.quickInfo.finalScoreCount = 2;
+    b.quickInfo.finalScoreCount = 3;
     b.quickInfo.savedPlayer = 1;
     b.quickInfo.entryPoints[0][1] = 14;
     b.quickInfo.entryPoints[1][0] = 6;
@@ -144,7 +144,7 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(Int32At(bytes, 308), 12);
     EXPECT_EQ(bytes[312], 1);
     EXPECT_EQ(bytes[314], 1);
-    EXPECT_EQ(Int32At(bytes, 316), CRIBBAGE_STAGE_QUICKHAND);
+    EXPECT_EQ(Int32At(bytes, 316), CRIBBAGE_STAGE_QUICKDIALOG);
     EXPECT_EQ(bytes[320], 1);
     // The quick-count record.
     EXPECT_EQ(Int16At(bytes, 322), 0xFFFF);
@@ -154,7 +154,7 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(Int32At(bytes, 368 + 16), 1);
     EXPECT_EQ(Int32At(bytes, 388), 9);
     EXPECT_EQ(Int32At(bytes, 392), -1);
-    EXPECT_EQ(Int32At(bytes, 408), 2);
+    EXPECT_EQ(Int32At(bytes, 408), 3);
     EXPECT_EQ(bytes[412], 1);
     // Entries by kind and seat: hand 0, hand 1, crib 0, crib 1.
     EXPECT_EQ(Int32At(bytes, 416), -1);
