@@ -192,7 +192,8 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         if (!TakeSlot(card, pack, cards)) return false;
     for (CardCode card : b.m_aDeck)
         if (!TakeSlot(card, pack, cards)) return false;
-    if (b.m_nStarter != EMPTY_CARD && StandardCardIndex(b.m_nStarter) < 0) return false;
+    if (b.m_nStarter != EMPTY_CARD && b.m_nStarter != b.m_aDeck[0]) return false;
+    if (b.m_aCrib[4] != EMPTY_CARD) return false;
     // The played cards from the front, each with its rank kept beside it; the count is the value
     // of those played since the last go or 31.
     const int played = CountPackedCards(b.m_aPlayed, CRIBBAGE_PLAY_CARDS);

@@ -226,6 +226,9 @@ std::vector<Game> GameCases() {
              // The deal would give cards already on the table a second time.
              Changed<CribbageGameState>("cards on the table at the deal",
                                         [](CribbageGameState& b) { b.m_nStage = CRIBBAGE_STAGE_DEAL; }),
+             // The crib is counted with the starter in its fifth slot.
+             Changed<CribbageGameState>("a card in the crib's fifth slot",
+                                        [](CribbageGameState& b) { b.m_aCrib[4] = b.m_aDeck[1]; }),
              // The quick count puts its start scores back at its end.
              Changed<CribbageGameState>("a quick count's start score past 121",
                                         [](CribbageGameState& b) { b.quickInfo.startScores[0] = 122; }),
