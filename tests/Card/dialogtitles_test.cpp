@@ -28,40 +28,27 @@
 
 namespace dialogtitles_tests {
 
-class DialogTitlesTest : public dravo_test::CardGameTest {
+class DialogTitlesTest : public dravo_test::SignedInCardGameTest {
 protected:
-    void SetUp() override {
-        dravo_test::UseTestSignIn();
-        CardGameTest::SetUp();
-    }
-    void TearDown() override {
-        CardGameTest::TearDown();
-        dravo_test::RemoveTestSignIn();
-    }
-
     // Enters the game, checks the title of every dialog its room has built, shown or hidden,
     // and goes back; the number of titles checked. The dialogs built later in a game are checked
     // by the real-window tests where they show.
     int CheckTitles(int game, const std::string& name) {
-        if (!m_shell->GoToGame(game, -1, false)) return -1;
-        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && m_shell->GetCurrentRoom(); }))
-            return -1;
-        Step(3);
-        // Poker builds its variations' dialogs when a dealer first calls one.
-        if (auto* poker = dynamic_cast<RoomPoker*>(m_shell->GetCurrentRoom())) {
-            poker->GetTournamentDialog();
-            poker->GetDealersChoiceDialog();
-            poker->GetDeclareDialog();
-            poker->GetSimpleDeclareDialog();
-            poker->GetBaseballMatchDialog();
-            poker->GetTrashPassDialog();
-            poker->GetTrashDiscardDialog();
-        }
-        const int checked = dravo_test::ExpectDialogTitlesCentred(m_shell->GetPlanes(), name, false);
-        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
-        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() != game; })) return -1;
-        Step(3);
-        return checked;
+        int checked = 0;
+        const bool visited = VisitGame(game, [&] {
+            // Poker builds its variations' dialogs when a dealer first calls one.
+            if (auto* poker = dynamic_cast<RoomPoker*>(m_shell->GetCurrentRoom())) {
+                poker->GetTournamentDialog();
+                poker->GetDealersChoiceDialog();
+                poker->GetDeclareDialog();
+                poker->GetSimpleDeclareDialog();
+                poker->GetBaseballMatchDialog();
+                poker->GetTrashPassDialog();
+                poker->GetTrashDiscardDialog();
+            }
+            checked = dravo_test::ExpectDialogTitlesCentred(m_shell->GetPlanes(), name, false);
+        });
+        return visited ? checked : -1;
     }
 };
 
