@@ -24,7 +24,7 @@
 #include "Card/war/wargamedata.h"
 #include "shell/room.h"
 #include "tests/Card/tutorial/cardgametest.h"
-#include "tests/support/dialogtitles.h"
+#include "tests/support/shell/dialogtitles.h"
 
 namespace dialogtitles_tests {
 

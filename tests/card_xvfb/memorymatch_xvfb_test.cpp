@@ -16,8 +16,8 @@
 #include "Card/memorymatch/memorystandingsdialog.h"
 #include "kivlib/kivbutton.h"
 #include "shell/player.h"
-#include "tests/support/dialogtitles.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace memorymatch_xvfb_tests {

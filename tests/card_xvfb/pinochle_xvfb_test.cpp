@@ -28,8 +28,8 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
-#include "tests/support/dialogtitles.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace pinochle_xvfb_tests {

@@ -32,8 +32,8 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
-#include "tests/support/dialogtitles.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace poker_xvfb_tests {
