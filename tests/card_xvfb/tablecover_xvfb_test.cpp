@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgeroom.h"
+#include "Card/bridge/bridgetable.h"
+#include "Card/bridge/table/bridgeauctiondialog.h"
+#include "Card/bridge/table/bridgecalldialog.h"
+#include "Card/bridge/table/bridgedisplay.h"
 #include "Card/canasta/canastagamedata.h"
 #include "Card/cardtableroom.h"
 #include "Card/cardtutorial.h"
@@ -121,6 +126,24 @@ void ExpectNothingOverTheCards(CardShell& shell, const std::string& table, bool 
                 << ")-(" << cover.rect.right << ", " << cover.rect.bottom << ") over a card at ("
                 << card.rect.left << ", " << card.rect.top << ")-(" << card.rect.right << ", "
                 << card.rect.bottom << ")";
+        }
+}
+
+// No two boxes open on the table, the tutorial tab among them, meet.
+void ExpectDialogsApart(CardShell& shell, const std::string& table) {
+    std::vector<Drawn> cards, covers;
+    Collect(shell, cards, covers);
+    std::vector<Drawn> dialogs;
+    for (const Drawn& cover : covers)
+        if (cover.what == "dialog" || cover.what == "tutorial tab") dialogs.push_back(cover);
+    for (size_t a = 0; a < dialogs.size(); ++a)
+        for (size_t b = a + 1; b < dialogs.size(); ++b) {
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, dialogs[a].rect, dialogs[b].rect))
+                << table << ": the " << dialogs[a].what << " at (" << dialogs[a].rect.left << ", "
+                << dialogs[a].rect.top << ") and the " << dialogs[b].what << " at (" << dialogs[b].rect.left
+                << ", " << dialogs[b].rect.top << ") meet at (" << both.left << ", " << both.top << ")-("
+                << both.right << ", " << both.bottom << ")";
         }
 }
 
@@ -255,12 +278,17 @@ void ExpectDrawPileClearOfTheStatus(CardShell& shell, const std::string& table) 
         }
 }
 
+bool BridgeCallBoxUp() {
+    BridgeTable* table = FindOpenBridgeTable();
+    return table && table->GetDisplay().GetCallDialog()->IsShown() &&
+           table->GetDisplay().GetAuctionDialog()->IsShown();
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
     int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
     void ExpectNothingOverTheCards(const char* table) {
-        // The older tables' dialogs are left out: Bridge's auction box still meets West's hand.
-        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table, false);
+        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table);
     }
 };
 
@@ -290,8 +318,13 @@ TEST_F(TableCoverXvfb, EveryTableDealtFromTheMenuShowsItsCardsUncovered) {
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Run([&] { return !Menu() && CountCards() >= table.dealt; }, 60000))
             << table.name << ": " << CountCards() << " cards";
+        // Bridge is looked at when the human calls: the bidding box and the live auction up.
+        if (table.game == BRIDGE_GAME_NUMBER) {
+            ASSERT_TRUE(Run([] { return BridgeCallBoxUp(); }, 60000));
+        }
         RunUntilQuiet(*m_shell, 1000);
         ExpectNothingOverTheCards(table.name);
+        ExpectDialogsApart(*m_shell, table.name);
         Screenshot((std::string("tablecover_") + table.name + "_xvfb.tga").c_str());
     }
     // The solitaires: the column games, the cell games and the two-deck games.
