@@ -36,8 +36,11 @@
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroominterface.h"
 #include "Card/pitch/pitchgamedata.h"
+#include "Card/poker/pokerbetdialog.h"
 #include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerseatdisplay.h"
 #include "Card/rummy500/rummygamedata.h"
 #include "Card/skat/skatgamedata.h"
@@ -129,13 +132,19 @@ void ExpectNothingOverTheCards(CardShell& shell, const std::string& table, bool 
         }
 }
 
-// No two boxes open on the table, the tutorial tab among them, meet.
+// No two boxes open on the table, the tutorial tab and Poker's pot panel among them, meet.
 void ExpectDialogsApart(CardShell& shell, const std::string& table) {
     std::vector<Drawn> cards, covers;
     Collect(shell, cards, covers);
     std::vector<Drawn> dialogs;
     for (const Drawn& cover : covers)
         if (cover.what == "dialog" || cover.what == "tutorial tab") dialogs.push_back(cover);
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* view = dynamic_cast<kivView*>(cast.At(i));
+        if (view && view->IsVisible() && view->GetView() == POKER_POT_PANEL)
+            dialogs.push_back({"pot panel", DrawnRect(view)});
+    }
     for (size_t a = 0; a < dialogs.size(); ++a)
         for (size_t b = a + 1; b < dialogs.size(); ++b) {
             Rect both;
@@ -352,6 +361,15 @@ struct Seating {
     bool restore;   // the deal saved and restored, then looked at again
 };
 
+// The open dialog of the class, if one is up.
+template <class Dialog>
+Dialog* ShownDialog(CardShell& shell) {
+    kivList& planes = shell.GetPlanes();
+    for (int i = 0; i < planes.Size(); ++i)
+        if (auto* dialog = dynamic_cast<Dialog*>(planes.At(i)); dialog && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
 kivDialogBox* VariationDialog(int roomId) {
     if (roomId == PINOCHLE_ROOM_ID) return GetPinochleVariationDialog();
     if (roomId == CROOK_ROOM_ID) return GetCrookVariationDialog();
@@ -366,6 +384,24 @@ protected:
         kivPlane* plane = button->GetPlane();
         ClickAt(plane->GetLeft() + button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
                 plane->GetTop() + button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2, 1);
+    }
+    // The human's Betting box, and the chip box behind its Open or Raise, each looked at when it
+    // shows: clear of every card, of the pot panel and of each other.
+    void ExpectPokerBettingClear(const std::string& table) {
+        ASSERT_TRUE(Run([&] { return ShownDialog<MakePlayDialog>(*m_shell); }, 60000)) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " betting");
+        ExpectDialogsApart(*m_shell, table + " betting");
+        Screenshot(("tablecover_" + table + "_betting_xvfb.tga").c_str());
+        MakePlayDialog* play = ShownDialog<MakePlayDialog>(*m_shell);
+        ASSERT_NE(play, nullptr);
+        if (!play->GetRaiseOpenButton()->IsEnabled()) return;
+        ClickDialogButton(play->GetRaiseOpenButton());
+        ASSERT_TRUE(Run([&] { return ShownDialog<BetDialog>(*m_shell); })) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " chips");
+        ExpectDialogsApart(*m_shell, table + " chips");
+        Screenshot(("tablecover_" + table + "_chips_xvfb.tga").c_str());
     }
     // Entered from the wheel with the seats and the variation, past Poker's ante, dealt.
     void Enter(const Seating& at) {
@@ -405,9 +441,14 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     Enter(at);
     ASSERT_FALSE(HasFatalFailure());
     ExpectNothingOverTheCards(*m_shell, at.name);
+    ExpectDialogsApart(*m_shell, at.name);
     ExpectSeatsApart(*m_shell, at.name);
     EXPECT_GT(ExpectNamesWhole(*m_shell, at.name), 0) << at.name;
-    if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
+    if (at.roomId == POKER_ROOM_ID) {
+        ExpectPokerRowsApart(*m_shell, at.players, at.name);
+        ExpectPokerBettingClear(at.name);
+        if (HasFatalFailure()) return;
+    }
     if (at.roomId == CRIBBAGE_ROOM_ID || at.roomId == kCribbageClassicModule.nRoomId)
         ExpectBoardInsideTheFrame(*m_shell, at.name);
     if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectDrawPileClearOfTheStatus(*m_shell, at.name);
