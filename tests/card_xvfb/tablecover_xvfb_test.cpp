@@ -25,7 +25,10 @@
 #include "Card/cribbage/older/cribclassicmodule.h"
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookroominterface.h"
+#include "Card/euchre/euchrebidbutton.h"
 #include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrepasstakedialog.h"
+#include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/gin/gingamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
@@ -403,6 +406,22 @@ protected:
         ExpectDialogsApart(*m_shell, table + " chips");
         Screenshot(("tablecover_" + table + "_chips_xvfb.tga").c_str());
     }
+    // Euchre's first-round box when the human bids, passed; then the second round's box, when
+    // every seat passes and the human is asked to name trump.
+    void ExpectEuchreBiddingClear(const std::string& table) {
+        ASSERT_TRUE(Run([&] { return ShownDialog<PassTakeOrAloneDialog>(*m_shell); }, 60000)) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " first round");
+        ExpectDialogsApart(*m_shell, table + " first round");
+        ClickDialogButton(ShownDialog<PassTakeOrAloneDialog>(*m_shell)->GetPassButton());
+        if (HasFatalFailure()) return;
+        // A computer may order the card up: then the hand is played and there is no second round.
+        if (!Run([&] { return ShownDialog<PickTrumpDialog>(*m_shell); }, 20000)) return;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " second round");
+        ExpectDialogsApart(*m_shell, table + " second round");
+        Screenshot(("tablecover_" + table + "_trump_xvfb.tga").c_str());
+    }
     // Entered from the wheel with the seats and the variation, past Poker's ante, dealt.
     void Enter(const Seating& at) {
         m_nScreenWidth = 800;
@@ -444,6 +463,10 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     ExpectDialogsApart(*m_shell, at.name);
     ExpectSeatsApart(*m_shell, at.name);
     EXPECT_GT(ExpectNamesWhole(*m_shell, at.name), 0) << at.name;
+    if (at.roomId == EUCHRE_ROOM_ID) {
+        ExpectEuchreBiddingClear(at.name);
+        if (HasFatalFailure()) return;
+    }
     if (at.roomId == POKER_ROOM_ID) {
         ExpectPokerRowsApart(*m_shell, at.players, at.name);
         ExpectPokerBettingClear(at.name);
