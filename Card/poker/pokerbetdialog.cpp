@@ -117,7 +117,7 @@ void BetDollarButton::RightClick() {
 
 void BetDialog::Init() {
     using namespace poker_bet_detail;
-    AddTitle("SID_POKER_BETTING", POKER_CHIP_DIALOG_WIDTH - 6);
+    AddTitle("SID_POKER_BETTING");
     pOKButton = static_cast<BetOKButton*>(AddDialogButton(
         new BetOKButton(this), "SID_GENERIC_OK", pictures::kOkButton, kColumnX[0], kButtonY, kEnter, ' '));
     pCancelButton = static_cast<BetCancelButton*>(AddDialogButton(new BetCancelButton(this),

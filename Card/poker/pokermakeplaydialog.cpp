@@ -32,7 +32,7 @@ void MakePlayButton::Click() {
 
 void MakePlayDialog::Init() {
     using namespace poker_makeplay_detail;
-    AddTitle("SID_POKER_BETTING", POKER_MAKEPLAY_WIDTH - 6);
+    AddTitle("SID_POKER_BETTING");
     pCallCheckButton =
         static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 1), "SID_POKER_CHECK",
                                                      pictures::kPushButton, kButtonX[0], kButtonY, 'c', ' '));
