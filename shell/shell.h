@@ -97,6 +97,9 @@ public:
     bool IsInteractiveRoom(int32_t room) const override;
     // A deleted dialog leaves its slot among the shell's dialogs.
     void OnPlaneDeleted(kivPlane* plane) override;
+    // The current room hears of every modal plane that comes up or goes.
+    void OnModalPlaneSet() override;
+    void OnModalPlaneCleared() override;
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();

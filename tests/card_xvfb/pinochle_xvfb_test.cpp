@@ -28,6 +28,7 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
+#include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -358,6 +359,8 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
+    // South may hold the dix: the Yes/No trade question runs a loop of its own.
+    BoxWatcher dixTrade(BoxWatcher::Boxes::MessageBoxes);
     OpenMenu(true, true);
     const auto acts = [] { return Asks() || PlayableCard() != nullptr; };
     ASSERT_TRUE(Run(acts, 30000));
