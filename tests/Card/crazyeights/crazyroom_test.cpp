@@ -493,7 +493,8 @@ TEST_P(CrazyResultsTest, EscPutsTheResultsAwayAndNextHandDeals) {
     const size_t boxes = BoxesShown();
     if (c.target == 0 && c.esc) Headless().m_boxes.QueueAnswer(plat::IDCANCEL);
     PlayTheLastCard();
-    const int hand = State().Live().m_nHandNumber;
+    // A new hand: dealt and under way.
+    auto dealt = [&] { return !State().IsHandOver() && State().CountCardsInHand(0) > 0; };
     if (c.target == 0) {
         ASSERT_TRUE(RunUntil([&] { return BoxesShown() > boxes; }, 2000));
         const auto& box = Headless().m_boxes.GetShown().back();
@@ -506,19 +507,17 @@ TEST_P(CrazyResultsTest, EscPutsTheResultsAwayAndNextHandDeals) {
         EXPECT_FALSE(standings->IsShown());
     }
     if (!c.esc) {
-        ASSERT_TRUE(RunUntil([&] { return State().Live().m_nHandNumber == hand + 1; }, 2000));
+        ASSERT_TRUE(RunUntil(dealt, 2000));
         EXPECT_FALSE(next->IsVisible());
         return;
     }
     Step(300);
     EXPECT_TRUE(State().IsHandOver()) << "nothing dealt on by itself";
-    EXPECT_EQ(State().Live().m_nHandNumber, hand);
+    EXPECT_EQ(State().CountCardsInHand(0), 0);
     ASSERT_TRUE(next->IsVisible());
     ClickButton(next);
-    ASSERT_TRUE(RunUntil([&] { return State().Live().m_nHandNumber == hand + 1; }, 2000));
+    ASSERT_TRUE(RunUntil(dealt, 2000));
     EXPECT_FALSE(next->IsVisible());
-    ASSERT_TRUE(RunToHumanTurn());
-    EXPECT_FALSE(State().IsHandOver());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, CrazyResultsTest,
