@@ -100,6 +100,11 @@ public:
     // The current room hears of every modal plane that comes up or goes.
     void OnModalPlaneSet() override;
     void OnModalPlaneCleared() override;
+    // A room going away is no longer the current one: what its engine half does as it goes
+    // reaches no room.
+    void ForgetRoom(const Room* room) {
+        if (m_pCurrentRoom == room) m_pCurrentRoom = nullptr;
+    }
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();

@@ -390,8 +390,13 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
             << "play " << plays;
         plays++;
     }
-    // Each trick drew two cards from the stock.
+    // Each trick drew two cards from the stock, the last once its winner's meld box is closed.
     ASSERT_TRUE(Run(acts, 30000));
+    if (Asks()) {
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; })) << Describe();
+    }
+    ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
     EXPECT_GT(game.trickNumber, 4);
     EXPECT_EQ(game.GetStockCount(), stock - 2 * (game.trickNumber - 1));
     Screenshot("pinochle_twohand_fullscreen_xvfb.tga");
