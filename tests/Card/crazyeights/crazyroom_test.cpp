@@ -360,15 +360,7 @@ TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
 
     // The last card of the hand is a king: no announcement.
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(CardOf("5D"));
-    CrazyStateBlock& b = State().Live();
-    for (CardCode& card : b.m_aSeats[0].m_aHand) {
-        if (card == EMPTY_CARD) continue;
-        b.m_aDrawPile[++b.m_nDrawTop] = card;
-        card = EMPTY_CARD;
-    }
-    Swap(CardOf("KD"), &b.m_aSeats[0].m_aHand[0]);
-    OpenCrazyDisplay()->Refresh(false);
+    LeaveSeat0TheLastKing();
     const int kings = SoundsLogged(993406000);
     bool announced = false;
     m_onFrame = [&] { announced |= announcing(); };
@@ -472,15 +464,7 @@ protected:
     // The human plays his last card: the hand is over.
     void PlayTheLastCard() {
         ASSERT_TRUE(RunToHumanTurn());
-        SetUpcard(CardOf("5D"));
-        CrazyStateBlock& b = State().Live();
-        for (CardCode& card : b.m_aSeats[0].m_aHand) {
-            if (card == EMPTY_CARD) continue;
-            b.m_aDrawPile[++b.m_nDrawTop] = card;
-            card = EMPTY_CARD;
-        }
-        Swap(CardOf("KD"), &b.m_aSeats[0].m_aHand[0]);
-        OpenCrazyDisplay()->Refresh(false);
+        LeaveSeat0TheLastKing();
         ClickCard(Seat(0)->FindCard(CardOf("KD")));
     }
 };
