@@ -9,6 +9,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace canasta_standings {
 
@@ -85,7 +86,7 @@ void CanastaStandingsDialog::Init() {
     m_pOk = AddButton(nullptr, -1, canasta_pictures::kStandingsButton, 125, 226, 3,
                       GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);
     m_pMarker = AddView(nullptr, -1, canasta_pictures::kWinnerMarker, 0, 0, 100, 0, 255, false);
-    m_pTitle = AddText(nullptr, 0, "", 73, 322, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    m_pTitle = dialoglook::AddTitle(*this, 0, "", 1);
 }
 
 void CanastaStandingsDialog::ShowStandings() {

@@ -15,10 +15,10 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace cribbage_dialogs {
 
-constexpr int kTitleFont = 73;
 constexpr int kFont = 31;
 constexpr int kLabelFont = 72;
 constexpr int kPressedFont = 75;
@@ -27,7 +27,6 @@ constexpr int kEnter = 13;
 constexpr int kLeft = ALIGN_LEFT | ALIGN_VCENTER;       // 17
 constexpr int kRight = ALIGN_RIGHT | ALIGN_VCENTER;     // 18
 constexpr int kCentre = ALIGN_HCENTER | ALIGN_VCENTER;  // 48
-constexpr int kTitleAlign = ALIGN_RIGHT;                // 2
 constexpr uint8_t kEdge[3] = {35, 60, 71};
 constexpr int kKeyDeleteBefore = 22;
 
@@ -38,7 +37,7 @@ void AddSeparator(kivDialogBox& dialog, int width, int x, int y) {
 }
 
 kivText* AddDialogTitle(kivDialogBox& dialog, const char* text) {
-    return dialog.AddText(nullptr, -1, text, kTitleFont, 244, 25, 3, 3, 1, kRight, -1);
+    return dialoglook::AddTitle(dialog, -1, text, 1);
 }
 
 void AddOkLabel(kivButton* button, kivDialogBox& dialog, const char* label, int x, int y) {
@@ -97,7 +96,7 @@ void CribbageStandingsDialog::Init() {
     SetDragBarHeight(30);
     SetPicture(CRIBBAGE_DIALOG_FRAME, 0);
     Center(0, 0);
-    AddText(nullptr, 105, "", kTitleFont, 244, 25, 3, 3, 1, kTitleAlign, -1);
+    dialoglook::AddTitle(*this, 105, "", 1);
     AddText(nullptr, 101, "", kFont, 175, 20, 12, 45, 3, kLeft, -1);
     AddText(nullptr, 102, "", kFont, 55, 20, 188, 45, 3, kCentre, -1);
     AddText(nullptr, 103, "", kFont, 175, 20, 12, 85, 3, kLeft, -1);
@@ -158,7 +157,7 @@ void CribbageHandScoreDialog::Setup(bool isCrib) {
     AddSeparator(*this, 162, 3, 100 * m_nSize + 133);
     const int current = state.GetCurrentPlayer();
     // The whole title fits its band, the name shortened with an ellipsis where it must be.
-    SetNameFitted(*AddText(nullptr, 0, "", kTitleFont, 156, 25, 3, 3, 1, kRight, -1),
+    SetNameFitted(*dialoglook::AddTitle(*this, 0, "", 1),
                   GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"),
                   m_table.GetHooks().GetPlayerName(current));
     if (!m_pOk) {

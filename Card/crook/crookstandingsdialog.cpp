@@ -8,6 +8,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 namespace crook_standings_detail {
@@ -16,7 +17,6 @@ constexpr int kTitleId = 101;
 constexpr int kNameIds = 102;
 constexpr int kScoreIds = 110;
 constexpr int kFont = 31;
-constexpr int kTitleFont = 73;
 constexpr int kRowHeight = 30;
 constexpr uint8_t kEdge[3] = {35, 60, 71};
 
@@ -32,7 +32,7 @@ void CrookStandingsDialog::Init() {
     using namespace crook_standings_detail;
     SetDragBarHeight(30);
     SetPicture(CROOK_STANDINGS_VIEW, 0);
-    AddText(nullptr, kTitleId, "", kTitleFont, 322, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, kTitleId, "", 1);
     Center(0, 0);
     AddButton(nullptr, CROOK_STANDINGS_OK, CROOK_OK_BUTTON_VIEW, 127, 225, 3, GetString("SID_GENERIC_OK"), 72,
               75, 74, -1, 13);

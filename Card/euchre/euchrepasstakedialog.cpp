@@ -6,6 +6,7 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 PassTakeOrAloneDialog::PassTakeOrAloneDialog(bool dealer, std::function<void()> pass,
@@ -14,8 +15,7 @@ PassTakeOrAloneDialog::PassTakeOrAloneDialog(bool dealer, std::function<void()> 
 
 void PassTakeOrAloneDialog::Init() {
     SetDragBarHeight(20);
-    AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 73, 132, 25, 3, 3, 1,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 1);
     if (!m_pAloneCheckBox)
         m_pAloneCheckBox = AddCheckBox(nullptr, -1, pictures::kCheckBox, 15, 34, 6,
                                        GetString("SID_EUCHRE_PLAYALONE"), 31, -1, 7, 4, 20, 0);

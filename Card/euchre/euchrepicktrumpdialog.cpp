@@ -6,6 +6,7 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace euchre_pick_trump {
@@ -23,8 +24,7 @@ PickTrumpDialog::PickTrumpDialog(std::function<void()> pass, std::function<void(
 void PickTrumpDialog::Init() {
     using namespace euchre_pick_trump;
     SetDragBarHeight(25);
-    AddText(nullptr, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 73, 156, 25, 3, 3, 1,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, -1, GetString("SID_EUCHRE_CHOOSTRUMP"), 1);
     AddGroupBox(nullptr, 0, GetString("SID_EUCHRE_SUITS"), 72, 154, 177, 7, 48, 3, 35, 60, 71, 35, 60, 71,
                 false);
     if (!m_pAloneCheckBox)

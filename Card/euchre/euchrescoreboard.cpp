@@ -7,6 +7,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace euchre_scoreboard {
 
@@ -21,8 +22,7 @@ ScoreBoard::ScoreBoard(Euchre_Game& game) : kivDialogBox(false, nullptr), m_game
 void ScoreBoard::Init() {
     using namespace euchre_pictures;
     SetPicture(kScoreBoard, 0);
-    AddText(nullptr, -1, GetString("SID_EUCHRE_TRICKS"), 73, 132, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER,
-            -1);
+    dialoglook::AddTitle(*this, -1, GetString("SID_EUCHRE_TRICKS"), 1);
     m_pTeamText = AddText(nullptr, -1, "", 31, 85, 15, 37, 42, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
     m_pTrumpIcon = AddView(nullptr, -1, kClubsIcon, 21, 39, 3, 0, 255, false);
     AddText(nullptr, -1, GetString("SID_EUCHRE_MADE2"), 31, 100, 15, 28, 64, 3, ALIGN_LEFT | ALIGN_VCENTER,

@@ -14,7 +14,7 @@ namespace euchre_standings {
 
 constexpr int kReviewButton = 102;
 constexpr TrickStandingsLayout kLayout{.dialog = {euchre_pictures::kStandings, 0},
-                                       .title = {{3, 3, 1}, 322, ALIGN_HCENTER | ALIGN_VCENTER},
+                                       .titlePriority = 1,
                                        .buttons = {{217, 155, 3}, 125, {3, 155, 3}, kReviewButton},
                                        .badges = {{0, 0, 100}, {40, 0, 0}},
                                        .rule = {3, 148, 329}};

@@ -12,6 +12,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/soundnumbers.h"
 
 namespace gin_standings {
@@ -65,7 +66,7 @@ void GinStandingsDialog::Init() {
                         1, (column == 0 ? ALIGN_LEFT : ALIGN_RIGHT) | ALIGN_VCENTER, -1);
     m_pMarker = AddView(nullptr, -1, gin_pictures::kWinnerMarker, 0, 0, 10, 0, 255, false);
     const std::string title = std::string(GetString("SID_GIN_STANDINGS")) + GetString("SID_GIN_GINRUMMY");
-    m_pTitle = AddText(nullptr, 0, title.c_str(), 73, 507, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    m_pTitle = dialoglook::AddTitle(*this, 0, title.c_str(), 1);
     AddRect(nullptr, 0, 232, 1, 183, 43, 1, 35, 60, 71, 0, 0, 0);
     AddRect(nullptr, 0, 232, 1, 184, 44, 1, 35, 60, 71, 0, 0, 0);
     for (int y : kRuleY) {

@@ -18,7 +18,7 @@ constexpr int kRowStep = 35;
 
 constexpr TrickStandingsLayout kHeartsStandingsLayout{
     .dialog = {HEARTS_STANDINGS_VIEW, -35},
-    .title = {{3, 1, 1}, 0, ALIGN_HCENTER | ALIGN_VCENTER},
+    .titlePriority = 1,
     .buttons = {{213, 226, 3}, 213, {5, 226, 1}, HEARTS_STANDINGS_REVIEW},
     .badges = {{243, 71, 100}, {31, 25, 0}},
     .rule = {3, 218, 328}};

@@ -12,11 +12,11 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace memorystandings {
 
 constexpr int kFont = 31;
-constexpr int kTitleFont = 73;
 constexpr int kFrameFont = 72;
 constexpr int kLeft = ALIGN_LEFT | ALIGN_VCENTER;       // 17
 constexpr int kRight = ALIGN_RIGHT | ALIGN_VCENTER;     // 18
@@ -95,8 +95,8 @@ void MemoryStandingsDialog::BuildSolo() {
     const MemoryScoreSheet sheet =
         MemoryScoreSheet::Of(options.grid, options.difficulty, state.GetMatches(0), state.GetTriplets(),
                              state.GetMisses(), m_game.GetRoom().GetClock().GetTicks());
-    if (!m_pTitle) m_pTitle = AddText(nullptr, -1, "", kTitleFont, 322, 25, 3, 3, 1, kRight, -1);
-    m_pTitle->SetWidth(322);
+    if (!m_pTitle) m_pTitle = dialoglook::AddTitle(*this, -1, "", 1);
+    dialoglook::CentreTitle(*this, *m_pTitle);
     m_pTitle->SetText(GetString("SID_GENERIC_GAMEOVER"));
     const char* frames[2] = {"SID_MEMORY_SCOREFACTORS", "SID_MEMORY_YOURSCORE"};
     const int frameY[2] = {48, 207};
@@ -152,8 +152,8 @@ void MemoryStandingsDialog::BuildTwoPlayers() {
     const MemoryState& state = m_game.GetState();
     MemoryRoomHooks& hooks = m_game.GetHooks();
     const int winner = state.GetWinner();
-    if (!m_pTitle) m_pTitle = AddText(nullptr, -1, "", kTitleFont, 245, 25, 3, 3, 10, kRight, -1);
-    m_pTitle->SetWidth(245);
+    if (!m_pTitle) m_pTitle = dialoglook::AddTitle(*this, -1, "", 10);
+    dialoglook::CentreTitle(*this, *m_pTitle);
     m_pTitle->SetTextClipped(
         FormatText(GetString("SID_MEMORY_WINS_FORMAT"), {hooks.GetPlayerName(winner)}).c_str());
     // Names and matches go in the texts the solo sheet does not need at these places.

@@ -9,6 +9,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace pinochle_bidding_dialog {
@@ -30,8 +31,7 @@ PinHumanBiddingDialog::PinHumanBiddingDialog(PinochleGame& game, std::function<v
 void PinHumanBiddingDialog::Init() {
     using namespace pinochle_bidding_dialog;
     SetDragBarHeight(25);
-    AddText(nullptr, 0, GetString("SID_PINOCHLE_BID"), 73, 156, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER,
-            -1);
+    dialoglook::AddTitle(*this, 0, GetString("SID_PINOCHLE_BID"), 1);
     AddText(nullptr, -1, GetString("SID_PINOCHLE_YOURBID_COLON"), 31, 60, 15, 23, 59, 3,
             ALIGN_LEFT | ALIGN_TOP, -1);
     m_pHighBidText = AddText(nullptr, -1, "", 31, 150, 15, 4, 103, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);

@@ -11,6 +11,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace pinochle_meld_dialog {
@@ -60,7 +61,7 @@ PinMeldDialog::PinMeldDialog(PinochleGame& game, Actions actions)
 void PinMeldDialog::Init() {
     using namespace pinochle_meld_dialog;
     SetDragBarHeight(25);
-    m_pTitle = AddText(nullptr, -1, "", 73, GetWidth() - 16, 22, 8, 3, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    m_pTitle = dialoglook::AddTitle(*this, -1, "", 3);
     m_pHelp = AddText(nullptr, -1, "", 35, 212, 56, 10, 88, 3, ALIGN_LEFT | ALIGN_TOP, 12);
     // Enter presses the one of add, OK and two-hand done that is shown.
     AddButton(nullptr, kAdd, pictures::kMessageBoxButton, kButtonsX, 89, 3, GetString("SID_PINOCHLE_ADD"), 72,

@@ -14,7 +14,7 @@
 namespace pinochle_four_hand_standings {
 
 constexpr TrickStandingsLayout kLayout{.dialog = {pictures::kFaceDialogFrame, 0},
-                                       .title = {{3, 3, 1}, 322, ALIGN_HCENTER | ALIGN_VCENTER},
+                                       .titlePriority = 1,
                                        .buttons = {{214, 226, 3}, 110, {7, 226, 3}, 102},
                                        .badges = {{247, 72, 100}, {30, 30, 0}},
                                        .rule = {3, 218, 328}};

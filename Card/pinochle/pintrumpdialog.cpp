@@ -7,6 +7,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace pinochle_trump_dialog {
 
@@ -22,8 +23,7 @@ PinTrumpDialog::PinTrumpDialog(PinochleGame& game, std::function<void()> answere
 void PinTrumpDialog::Init() {
     using namespace pinochle_trump_dialog;
     SetDragBarHeight(25);
-    AddText(nullptr, 0, GetString("SID_PINOCHLE_CHOOSETRUMP"), 73, 156, 25, 3, 3, 1,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, 0, GetString("SID_PINOCHLE_CHOOSETRUMP"), 1);
     AddGroupBox(nullptr, 0, GetString("SID_PINOCHLE_SUITS"), 31, 154, 154, 8, 38, 3, 35, 60, 71, 35, 60, 71,
                 false);
     for (int suit = CLUBS; suit <= SPADES; ++suit) {

@@ -18,7 +18,7 @@
 namespace pitch_standings {
 
 constexpr TrickStandingsLayout kLayout{.dialog = {pitch_pictures::kStandingsFrame, -45},
-                                       .title = {{3, 3, 1}, 347, ALIGN_HCENTER | ALIGN_VCENTER},
+                                       .titlePriority = 1,
                                        .buttons = {{242, 181, 3}, 123, {3, 181, 3}, PITCH_STANDINGS_REVIEW},
                                        .badges = {{0, 0, 100}, {40, 15, 0}},
                                        .rule = {3, 175, 353}};

@@ -79,7 +79,26 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
         for (int suit = 0; suit <= SPADES; suit++)
             if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
     }
+    if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
     return HoldsWholePack(b);
+}
+
+bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
+    if (b.m_cTrump != 0 || b.m_cLeader != PitchState::NextSeat(b.m_cDealer) || b.m_nTurnSeat != -1)
+        return false;
+    for (int8_t count : b.m_acSuitLedCount)
+        if (count != 0) return false;
+    for (uint8_t flag : {b.m_bHandScored, b.m_bGameOverHandled, b.m_bTrickSwept, b.m_bBidPaused,
+                         b.m_bPlayPaused, b.m_bSmudgeRemarkMade, b.m_bStandingsShown, b.m_bSouthOvercalled})
+        if (flag != 0) return false;
+    for (int32_t seat : {b.m_nHighWinner, b.m_nLowWinner, b.m_nJackWinner, b.m_nGameWinner})
+        if (seat != -1) return false;
+    for (const PitchSeat& seat : b.m_aSeat) {
+        if (seat.m_cBid != -1) return false;
+        for (uint8_t flag : seat.m_abShowedOut)
+            if (flag != 0) return false;
+    }
+    return true;
 }
 
 bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {

@@ -85,11 +85,17 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     uint8_t m_bSouthBid = 0;
     PitchSeat m_aSeat[PITCH_NUM_PLAYERS];
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
     // number, suit, bid, flag, event or card out of range, or a pack not whole (HoldsWholePack).
     static bool IsUsable(const PitchStateBlock& b);
+    // Before the deal: trump, bids, suit counts, winners, turn and step flags as a new hand
+    // starts them.
+    static bool IsFreshHand(const PitchStateBlock& b);
     // The 24 dealt cards lie in the hands and the seats' played lists, each once and six a
     // seat as the trick number has it; the cards played lie in the taken piles, each once, or on
     // the table. Nothing is counted before the deal.

@@ -11,7 +11,7 @@ void BaseballMatchButton::Click() {
 
 // The fold button stands a row of the table's button height below the match button.
 void BaseballMatchDialog::Init() {
-    AddTitle("SID_POKER_BASEBALL", 104);
+    AddTitle("SID_POKER_BASEBALL");
     pMatchButton = static_cast<BaseballMatchButton*>(AddDialogButton(
         new BaseballMatchButton(this, 1), "SID_POKER_MATCH", POKER_MATCH_BUTTON, 6, 29, 'm', 0));
     pFoldButton = static_cast<BaseballMatchButton*>(AddDialogButton(

@@ -24,7 +24,7 @@ void SitOutButton::Click() {
 }
 
 void AnteDialog::Init() {
-    AddTitle("SID_POKER_ANTE", 132);
+    AddTitle("SID_POKER_ANTE");
     pAnteButton = static_cast<AnteButton*>(
         AddDialogButton(new AnteButton(this), "SID_POKER_ANTE", pictures::kOkButton, 31, 41, 'a', kEnter));
     pSitOutButton = static_cast<SitOutButton*>(AddDialogButton(new SitOutButton(this), "SID_POKER_SITOUT",

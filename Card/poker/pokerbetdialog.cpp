@@ -110,7 +110,7 @@ void BetDollarButton::RightClick() {
 
 void BetDialog::Init() {
     using namespace poker_bet_detail;
-    AddTitle("SID_POKER_BETTING", 322);
+    AddTitle("SID_POKER_BETTING");
     pOKButton = static_cast<BetOKButton*>(
         AddDialogButton(new BetOKButton(this), "SID_GENERIC_OK", pictures::kOkButton, 35, 155, kEnter, ' '));
     pCancelButton = static_cast<BetCancelButton*>(AddDialogButton(

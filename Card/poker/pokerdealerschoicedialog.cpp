@@ -34,7 +34,7 @@ int PokerDealersChoiceDialog::GetVariationCode(int index) {
 }
 
 void PokerDealersChoiceDialog::Init() {
-    AddTitle("SID_POKER_DEALERSCHOICE", 174);
+    AddTitle("SID_POKER_DEALERSCHOICE");
     for (int i = 0; i < kChoices; ++i) {
         const char* name = pokerdealerschoice_detail::kNames[i];
         pChoiceButtons[i] = static_cast<PokerDealersChoiceButton*>(

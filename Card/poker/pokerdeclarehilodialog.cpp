@@ -44,7 +44,7 @@ void PokerDeclareOKButton::Click() {
 }
 
 void PokerDeclareHiLoDialog::Init() {
-    AddTitle("SID_POKER_DECLARE", 184);
+    AddTitle("SID_POKER_DECLARE");
     for (int i = 0; i < kChoices; ++i) {
         const auto& place = pokerdeclare_detail::kPlaces[i];
         // The two split choices carry no label: their pictures above name them.

@@ -5,6 +5,7 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 void FormatPokerDialogMoney(int v, char* text, int size) {
     const auto n = static_cast<size_t>(size);
@@ -18,10 +19,13 @@ void FormatPokerDialogMoney(int v, char* text, int size) {
         text[0] = '\0';
 }
 
-kivText* PokerDialogBox::AddTitle(const char* key, int width) {
-    // Centred in its band, as every dialog's title.
-    return AddText(nullptr, -1, GetString(key), kTitleFont, width, 25, 3, 3, 1, ALIGN_HCENTER | ALIGN_VCENTER,
-                   -1);
+kivText* PokerDialogBox::AddTitle(const char* key) {
+    m_pTitle = dialoglook::AddTitle(*this, -1, GetString(key), 1);
+    return m_pTitle;
+}
+
+void PokerDialogBox::CentreTitle() {
+    if (m_pTitle) dialoglook::CentreTitle(*this, *m_pTitle);
 }
 
 kivButton* PokerDialogBox::AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y,

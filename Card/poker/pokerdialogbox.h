@@ -1,5 +1,5 @@
 // The base of the poker dialogs: a non-modal dialog on the main plane with the poker look (the
-// title right-aligned in the band, labels in the dialog fonts, etched rules), and the money text
+// title centred in the band, labels in the dialog fonts, etched rules), and the money text
 // every dialog writes.
 #pragma once
 
@@ -30,7 +30,10 @@ public:
     RoomPoker& GetRoom() const { return m_room; }
 
 protected:
-    kivText* AddTitle(const char* key, int width);
+    // The title centred across the dialog's band, as in every dialog; centred again by
+    // CentreTitle once the dialog's picture changes width.
+    kivText* AddTitle(const char* key);
+    void CentreTitle();
     // A button of the dialog, hidden, with its label in the dialog fonts and two hot keys.
     kivButton* AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y, char hotKey,
                                char altHotKey);
@@ -50,4 +53,5 @@ protected:
 
 private:
     RoomPoker& m_room;
+    kivText* m_pTitle = nullptr;
 };

@@ -20,7 +20,7 @@ void DiscardOKButton::Click() {
 }
 
 void DiscardDialog::Init() {
-    AddTitle("SID_POKER_SELECTCARDS", 507);
+    AddTitle("SID_POKER_SELECTCARDS");
     pOKButton = static_cast<DiscardOKButton*>(AddDialogButton(new DiscardOKButton(this), "SID_GENERIC_OK",
                                                               pictures::kOkButton, 217, 230, 'o', kEnter));
     for (int i = 0; i < kCards; ++i) {

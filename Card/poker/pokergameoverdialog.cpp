@@ -7,6 +7,7 @@
 #include "kivlib/kivtextfit.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 PokerGameOverDialog::RowLayout PokerGameOverDialog::GetRowLayout(int ranked) {
@@ -36,7 +37,6 @@ void PokerGameOverDialog::Init() {
     const bool two = nRanked <= 2;
     SetPicture(two ? POKER_GAMEOVER_TWO : POKER_GAMEOVER_MANY, 0);
     Center(0, 0);
-    const int messageWidth = two ? 244 : 322;
     const int okX = two ? 87 : 125;
     const int okY = two ? 132 : 226;
     const int separatorY = two ? 125 : 218;
@@ -44,7 +44,7 @@ void PokerGameOverDialog::Init() {
     pOKButton = AddButton(nullptr, -1, pictures::kOkButton, okX, okY, 3, GetString("SID_GENERIC_OK"), 31, 31,
                           31, 31, 0);
     pOKButton->SetHotKey(13);
-    pMessage = AddText(nullptr, 0, message, 73, messageWidth, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    pMessage = dialoglook::AddTitle(*this, 0, message, 1);
     const RowLayout rows = GetRowLayout(nRanked);
     Shell* shell = GetShell();
     char money[32];

@@ -33,7 +33,7 @@ void MakePlayButton::Click() {
 
 void MakePlayDialog::Init() {
     using namespace poker_makeplay_detail;
-    AddTitle("SID_POKER_BETTING", POKER_MAKEPLAY_WIDTH - 6);
+    AddTitle("SID_POKER_BETTING");
     pCallCheckButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 1),
                                                                     "SID_POKER_CHECK", pictures::kPushButton,
                                                                     kButtonX[0], kCallButtonY, 'c', ' '));
@@ -75,6 +75,7 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
 
     bCheckLayout = toCall <= 0;
     SetPicture(bCheckLayout ? POKER_MAKEPLAY_CHECK_DIALOG : POKER_MAKEPLAY_CALL_DIALOG, 0);
+    CentreTitle();
     // Its height follows the layout: placed again, above the human's cards.
     room.PlaceAboveHumanCards(*this, kShiftRight);
     const int buttonY = bCheckLayout ? kCheckButtonY : kCallButtonY;

@@ -14,7 +14,7 @@ void PokerSimpleDeclareOKButton::Click() {
 }
 
 void PokerSimpleDeclareHiLoDialog::Init() {
-    AddTitle("SID_POKER_DECLARE", 134);
+    AddTitle("SID_POKER_DECLARE");
     pHighButton = static_cast<PokerSimpleDeclareButton*>(
         AddChoiceButton(new PokerSimpleDeclareButton(this, 1), POKER_CHOICE_BUTTON, 11, 31, 110,
                         GetString("SID_POKER_DECLARE_HIGH"), 0, 0));

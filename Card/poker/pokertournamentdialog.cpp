@@ -91,7 +91,7 @@ void PokerTournamentStartButton::Click() {
 }
 
 void PokerTournamentDialog::Init() {
-    AddTitle("SID_POKER_TOURNAMENT", 354);
+    AddTitle("SID_POKER_TOURNAMENT");
     pVariationText = AddValueText("", 266, 18, 37, 35, ALIGN_HCENTER | ALIGN_VCENTER);
     pLeftButton = static_cast<PokerLeftButton*>(
         AddButton(new PokerLeftButton(this), -1, POKER_LEFT_ARROW, 261, 56, 1, nullptr, -1, -1, -1, -1, 37));

@@ -24,7 +24,7 @@ void TrashDiscardBackButton::Click() {
 }
 
 void TrashDiscardDialog::Init() {
-    pTitle = AddTitle("SID_POKER_TRASH_DISCARD", 436);
+    pTitle = AddTitle("SID_POKER_TRASH_DISCARD");
     for (int i = 0; i < kCards; ++i) {
         const int x = 14 + 61 * i;
         pCardButtons[i] = new TrashDiscardButton(this, int16_t(i));

@@ -17,7 +17,7 @@ void TrashPassOKButton::Click() {
 }
 
 void TrashPassDialog::Init() {
-    AddTitle("SID_POKER_TRASH_PASS", 436);
+    AddTitle("SID_POKER_TRASH_PASS");
     for (int i = 0; i < kCards; ++i) {
         const int x = 14 + 61 * i;
         pCardButtons[i] = new TrashPassButton(this, int16_t(i));

@@ -9,6 +9,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace rummy_standings {
 
@@ -31,7 +32,7 @@ void RummyStandingsDialog::Init() {
     using namespace rummy_standings;
     SetPicture(rummy_pictures::kStandingsDialog, 0);
     Center(0, -35);
-    m_pTitle = AddText(nullptr, 0, "Hand Results", 73, 322, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    m_pTitle = dialoglook::AddTitle(*this, 0, "Hand Results", 1);
     for (int seat = 0; seat < 2; seat++)
         m_apHeaders[seat] = AddText(nullptr, -1, "", kFont, 100, 15, kHeaderX[seat], 50, 3,
                                     ALIGN_HCENTER | ALIGN_VCENTER, -1);

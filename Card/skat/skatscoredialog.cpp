@@ -20,7 +20,7 @@ namespace skat_score_dialog {
 
 constexpr TrickStandingsLayout kLayout{
     .dialog = {pictures::kCardsDialogFrame, 0},
-    .title = {{3, 1, 1}, 0, ALIGN_HCENTER | ALIGN_VCENTER},
+    .titlePriority = 1,
     .buttons = {{336, 352, 3}, 172, {8, 352, 3}, SkatScoreDialog::kReviewButton},
     .badges = {{0, 0, 100}, {84, 84, 0}},
     .rule = {4, 346, 432}};

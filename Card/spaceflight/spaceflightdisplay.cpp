@@ -17,12 +17,13 @@
 namespace space_flight_display_detail {
 
 // clang-format off
-// Each computer's hand lies beside its figure and plaque, not behind them.
+// Each computer's hand lies beside its figure and plaque, not behind them; the figures and
+// plaques stand clear of the ships' status texts.
 const SpaceFlightSeatLayout kSeats[SPACE_FLIGHT_NUM_SEATS] = {
     {{656, 433}, {590, 492}},
-    {{40, 12}, {167, 12}},
-    {{656, 293}, {597, 324}},
-    {{40, 152}, {167, 143}},
+    {{10, 12}, {167, 12}},
+    {{660, 293}, {597, 324}},
+    {{10, 152}, {167, 143}},
 };
 // clang-format on
 constexpr SpaceFlightPoint kSafetySlot[SPACE_FLIGHT_NUM_TEAMS] = {{52, 352}, {615, 58}};

@@ -7,6 +7,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/shell.h"
 
 namespace space_flight_standings_detail {
@@ -16,7 +17,6 @@ constexpr int kNameIds = 102;
 constexpr int kValueIds = 110;
 constexpr int kHeaderId = 120;
 constexpr int kFont = 31;
-constexpr int kStatusFont = 73;
 constexpr uint8_t kEdge[3] = {35, 60, 71};
 
 int RowY(int row) {
@@ -34,7 +34,7 @@ void SpaceFlightStandingsDialog::Init() {
     using namespace space_flight_standings_detail;
     SetDragBarHeight(30);
     SetPicture(SPACE_FLIGHT_STANDINGS_VIEW, 0);
-    AddText(nullptr, kStatusId, "", kStatusFont, 322, 25, 3, 3, 1, ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, kStatusId, "", 1);
     Center(0, 0);
     AddButton(nullptr, SPACE_FLIGHT_STANDINGS_OK, SPACE_FLIGHT_OK_BUTTON_VIEW, 127, 225, 3,
               GetString("SID_GENERIC_OK"), 72, 75, 74, -1, 13);

@@ -19,7 +19,7 @@
 namespace spades_standings {
 
 constexpr TrickStandingsLayout kLayout{.dialog = {spades_pictures::kStandingsFrame, -40},
-                                       .title = {{3, 3, 1}, 322, ALIGN_HCENTER | ALIGN_VCENTER},
+                                       .titlePriority = 1,
                                        .buttons = {{213, 394, 3}, 213, {5, 394, 1}, SPADES_STANDINGS_REVIEW},
                                        .badges = {{0, 0, 100}, {31, 98, 0}},
                                        .rule = {3, 384, 328}};

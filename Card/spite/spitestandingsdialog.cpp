@@ -10,11 +10,11 @@
 #include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 
 namespace spite_standings_detail {
 
 constexpr int kFont = 31;
-constexpr int kTitleFont = 73;
 constexpr int kRowY[SpiteStandingsDialog::kRows] = {90, 110, 140, 160, 190};
 constexpr const char* kRowKeys[SpiteStandingsDialog::kRows] = {
     "SID_SPITE_PAYOFF_CLEARED", "SID_SPITE_PAYOFF_DIFFERENCE", "SID_SPITE_GAME_TOTAL",
@@ -34,8 +34,7 @@ void SpiteStandingsDialog::Init() {
     SetDragBarHeight(30);
     SetPicture(SPITE_RESULTS_FRAME, 0);
     Center(0, -35);
-    m_pTitle = AddText(nullptr, -1, GetString("SID_SPITE_GAME_RESULTS"), kTitleFont, 322, 25, 3, 3, 1,
-                       ALIGN_RIGHT | ALIGN_VCENTER, -1);
+    m_pTitle = dialoglook::AddTitle(*this, -1, GetString("SID_SPITE_GAME_RESULTS"), 1);
     for (int seat = 0; seat < 2; seat++)
         m_apNames[seat] =
             AddText(nullptr, -1, "", kFont, 100, 15, kNameX[seat], 50, 3, ALIGN_HCENTER | ALIGN_VCENTER, -1);

@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace tarot_bid_dialog {
@@ -43,8 +44,7 @@ void TarotBidDialog::Init() {
     // Below the chien's cards and above South's hand: the chien box's cards stay in sight.
     Center(0, 0);
     MoveTo(GetLeft(), kTopOverChien);
-    AddText(nullptr, 0, GetString("SID_TAROT_BIDDING"), 73, 322, 25, 3, 2, 1, ALIGN_HCENTER | ALIGN_VCENTER,
-            -1);
+    dialoglook::AddTitle(*this, 0, GetString("SID_TAROT_BIDDING"), 1);
     for (int bid = TAROT_BID_PASS; bid <= TAROT_BID_GARDECONTRE; bid++) {
         const Offer& offer = kOffers[bid];
         m_pBids = AddRadioButton(nullptr, nullptr, bid, kGroup, pictures::kRadioButton, offer.x, offer.y, 1,

@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
 namespace tarot_declarations_dialog {
@@ -31,8 +32,7 @@ void TarotDeclarationsDialog::Init() {
     using namespace tarot_declarations_dialog;
     SetPicture(kPicture, 0);
     Center(0, 45);
-    AddText(nullptr, 0, GetString("SID_TAROT_DECLARATIONS"), 73, 291, 25, 3, 3, 1,
-            ALIGN_HCENTER | ALIGN_VCENTER, -1);
+    dialoglook::AddTitle(*this, 0, GetString("SID_TAROT_DECLARATIONS"), 1);
     for (int level = 1; level <= 3; level++) {
         m_apPoignee[level - 1] = new TarotPoigneeCheckBox;
         AddCheckBox(m_apPoignee[level - 1], level, pictures::kCheckBox, 4, 31 + 21 * (level - 1), 1,

@@ -32,7 +32,8 @@ constexpr TrickPoint kPlayedCards[TAROT_NUM_PLAYERS] = {{363, 282}, {264, 241}, 
 
 // Every hand lies beside the figures and plaques, not behind them; South's steps leave each
 // card's index whole, a trump's two digits too. Face-down cards lie as far apart as face-up
-// ones; a hand of more than 18 cards (the second table) lies closer.
+// ones; a hand of more than 18 cards (the second table) lies closer, except South's face-up
+// hand, which lies in two rows of the wide step (the first row above and behind the second).
 constexpr TrickHandFan kHandRows[2][TAROT_NUM_PLAYERS] = {
     {{{20, 420}, true, false, true, 25, 25},
      {{121, 150}, false, false, true, 10, 10},
@@ -43,6 +44,10 @@ constexpr TrickHandFan kHandRows[2][TAROT_NUM_PLAYERS] = {
      {{300, 4}, true, true, false, 11, 11},
      {{583, 150}, false, true, true, 8, 8}},
 };
+
+// South's first row of a two-row hand lies this far above the second: a card's index and suit
+// show above the row in front.
+constexpr int kSouthRowsApart = 28;
 
 // By TarotReason 1..11: the caption and the text.
 const char* const kInvalidPlayKeys[11][2] = {
@@ -81,6 +86,16 @@ TrickPoint TarotDisplay::GetHandCardPosition(int seat, int index, int handSize, 
     if (handSize > TAROT_HAND_SLOTS) TAROT_DISPLAY_ASSERT("handSize <= TAROT_HAND_SIZE");
     if (index >= handSize) TAROT_DISPLAY_ASSERT("n < handSize");
     const bool wide = handSize <= TAROT_HAND_SIZE;
+    if (!wide && faceUp && seat == TAROT_SOUTH) {
+        const TrickHandFan& fan = tarot_display::kHandRows[0][TAROT_SOUTH];
+        const int firstRow = (handSize + 1) / 2;
+        const bool second = index >= firstRow;
+        TrickPoint at =
+            fan.GetCardPosition(second ? index - firstRow : index, second ? handSize - firstRow : firstRow,
+                                TAROT_HAND_SIZE, faceUp, flip);
+        if (!second) at.y -= tarot_display::kSouthRowsApart;
+        return at;
+    }
     const TrickHandFan& fan =
         tarot_display::kHandRows[wide ? 0 : 1][TarotState::IsSeat(seat) ? seat : TAROT_NORTH];
     return fan.GetCardPosition(index, handSize, wide ? TAROT_HAND_SIZE : TAROT_HAND_SLOTS, faceUp, flip);

@@ -69,8 +69,8 @@ public:
     static TrickPoint GetCharacterPosition(int seat);
     static TrickPoint GetPlayedCardPosition(int seat);
     // A hand of at most 18 cards is spaced wide, one of up to 24 (the taker's with the chien)
-    // narrow; face-up hands run left to right at south and north, top to bottom at west and
-    // bottom to top at east.
+    // narrow, but South's face-up one in two wide rows; face-up hands run left to right at south and north,
+    // top to bottom at west and bottom to top at east.
     static TrickPoint GetHandCardPosition(int seat, int index, int handSize, bool faceUp, bool flip);
     // Consecutive cards differ by 2, so that a card's shading fits between it and the next.
     static int GetHandCardPriority(int seat, int index, int handSize, bool faceUp, bool flip);

@@ -17,7 +17,7 @@
 namespace tarot_standings {
 
 constexpr TrickStandingsLayout kLayout{.dialog = {pictures::kCardsDialogFrame, 0},
-                                       .title = {{3, 3, 1}, 427, ALIGN_HCENTER | ALIGN_VCENTER},
+                                       .titlePriority = 1,
                                        .buttons = {{317, 352, 1}, 317, {5, 352, 1}, TAROT_STANDINGS_REVIEW},
                                        .badges = {{0, 0, 100}, {84, 84, 0}},
                                        .rule = {4, 348, 430}};

@@ -114,15 +114,51 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
             return false;
     }
     if (!AllTarotSlots(b.m_awChien)) return false;
+    if (b.m_nTrickNumber == 0 && !IsFreshHand(b)) return false;
     return HoldsWholePack(b);
+}
+
+bool TarotStateBlock::IsFreshHand(const TarotStateBlock& b) {
+    if (b.m_nTaker != -1 || b.m_nLeader != TarotState::GetNextSeat(b.m_nDealer) ||
+        b.m_nPhase != TAROT_PHASE_DEAL)
+        return false;
+    for (uint8_t flag :
+         {b.m_bClaimOffered, b.m_bHandScored, b.m_bTrickSwept, b.m_bPauseDone, b.m_bExcuseOwed})
+        if (flag != 0) return false;
+    if (b.m_nEvent != TAROT_EVENT_NONE || b.m_nEventSeat != -1 || b.m_nActiveSeat != -1 ||
+        b.m_nPoigneeSeat != -1 || b.m_nPoigneeLevel != 0)
+        return false;
+    for (const TarotTrick& trick : b.m_aTricks)
+        if (trick.m_nLeader != -1) return false;
+    for (const TarotSeat& seat : b.m_aSeats)
+        if (seat.m_cBid != TAROT_BID_NONE || seat.m_nPoignee != -1 || seat.m_bMisere || seat.m_bChelem)
+            return false;
+    for (const auto& line : b.m_aszSummary)
+        for (char c : line)
+            if (c != 0) return false;
+    for (int32_t score : b.m_anHandScore)
+        if (score != 0) return false;
+    return true;
 }
 
 bool TarotStateBlock::HoldsWholePack(const TarotStateBlock& b) {
     const auto index = [](CardCode card) { return TarotState::GetCardIndex(card); };
-    // Before the deal the hand is dealt from the shuffled deck.
+    // Before the deal the shuffled deck holds every card and every other place is empty.
     if (b.m_nTrickNumber == 0) {
         CardPackCount<TAROT_DECK_SIZE> deck(1);
-        return deck.TakeAll(b.m_awDeck, TAROT_DECK_SIZE, index);
+        if (!deck.TakeAll(b.m_awDeck, TAROT_DECK_SIZE, index)) return false;
+        if (!AreSlotsEmpty(b.m_awChien, TAROT_CHIEN_SIZE) ||
+            !AreSlotsEmpty(b.m_awOriginalChien, TAROT_CHIEN_SIZE) ||
+            !AreSlotsEmpty(b.m_awTakerHand, TAROT_HAND_SIZE))
+            return false;
+        for (const TarotTrick& trick : b.m_aTricks)
+            if (!AreSlotsEmpty(trick.m_awCards, TAROT_NUM_PLAYERS)) return false;
+        for (const TarotSeat& seat : b.m_aSeats)
+            if (!AreSlotsEmpty(seat.m_awHand, TAROT_HAND_SLOTS) ||
+                !AreSlotsEmpty(seat.m_awPoignee, TAROT_POIGNEE_SLOTS) || seat.m_wCardPlayed != EMPTY_CARD ||
+                !AreSlotsEmpty(seat.m_awWon, TAROT_DECK_SIZE))
+                return false;
+        return true;
     }
     CardPackCount<TAROT_DECK_SIZE> pack(1);
     int count = 0;

@@ -156,16 +156,22 @@ struct TarotStateBlock : CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>
     char m_aszSummary[TAROT_SUMMARY_LINES][TAROT_LINE_SIZE] = {};
     int32_t m_anHandScore[TAROT_NUM_PLAYERS] = {};
 
+    // A saved block reads only what it saves back byte for byte.
+    static constexpr bool kExactBytes = true;
+
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
     // number, phase, bid, flag, event or card out of range, a scoring line without its end, or a
     // pack not whole (HoldsWholePack).
     static bool IsUsable(const TarotStateBlock& b);
+    // Before the deal: taker, phase, bids, declarations, events, tricks and the last hand's
+    // lines as a new hand starts them.
+    static bool IsFreshHand(const TarotStateBlock& b);
     // The 78 cards lie in the hands, on the table, in the chien, in the won piles and in the
     // poignee on show, each once, every array packed from the front; once the last trick is
     // played (or claimed) in the piles and the chien, and once the hand is scored in the piles
-    // alone. Before the deal the shuffled deck holds them.
+    // alone. Before the deal the shuffled deck holds them and every other place is empty.
     static bool HoldsWholePack(const TarotStateBlock& b);
 };
 extern template struct CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>;

@@ -21,11 +21,7 @@ void TrickStandingsDialog::AddFrame() {
     const TrickStandingsLayout& l = m_layout;
     SetPicture(l.dialog.picture, 0);
     Center(0, l.dialog.offsetY);
-    const TrickStandingsTitle& title = l.title;
-    const int32_t titleWidth = title.width ? title.width : GetWidth() - 2 * dialoglook::kTitleInset;
-    m_pTitle =
-        AddText(nullptr, kTitle, "", dialoglook::kTitleFont, titleWidth, dialoglook::kTitleBandHeight - 1,
-                title.place.x, title.place.y, title.place.priority, title.align, -1);
+    m_pTitle = dialoglook::AddTitle(*this, kTitle, "", l.titlePriority);
     const TrickStandingsButtons& b = l.buttons;
     m_pOkButton = AddButton(nullptr, kOk, pictures::kStandingsButton, b.ok.x, b.ok.y, b.ok.priority,
                             GetString("SID_GENERIC_OK"), 72, 75, 74, -1, trick_standings::kEnterKey);

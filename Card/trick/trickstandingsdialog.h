@@ -19,13 +19,6 @@ struct TrickStandingsPlace {
     int32_t priority = 0;
 };
 
-// The title's place, width (0: across the dialog's title band) and alignment.
-struct TrickStandingsTitle {
-    TrickStandingsPlace place;
-    int32_t width = 0;
-    int32_t align = 0;
-};
-
 struct TrickStandingsRule {
     int32_t x = 0;
     int32_t y = 0;
@@ -53,7 +46,8 @@ struct TrickStandingsBadges {
 
 struct TrickStandingsLayout {
     TrickStandingsPicture dialog;
-    TrickStandingsTitle title;
+    // The title's priority; it lies centred across the title band, as in every dialog.
+    int32_t titlePriority = 1;
     TrickStandingsButtons buttons;
     TrickStandingsBadges badges;
     // The rule above the buttons.

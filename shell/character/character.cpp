@@ -504,6 +504,8 @@ void Character::Hide(bool stopSpeech) {
     if (m_pFace) m_pFace->Hide();
     if (m_pPlaque) m_pPlaque->Hide();
     if (m_pRevengeButton) m_pRevengeButton->Hide();
+    for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton})
+        if (button) button->Hide();
     HideDecorations();
 }
 

@@ -19,6 +19,12 @@ inline kivText* AddTitle(kivPlane& dialog, int32_t id, const char* text, int32_t
                           kTitleBandHeight - 1, kTitleInset, 1, priority, ALIGN_HCENTER | ALIGN_VCENTER, -1);
 }
 
+// Centres a title across the dialog again, after its picture has changed width.
+inline void CentreTitle(kivPlane& dialog, kivText& title) {
+    title.SetX(kTitleInset);
+    title.SetWidth(dialog.GetWidth() - 2 * kTitleInset);
+}
+
 // A push button with the dialogs' caption fonts.
 inline kivButton* AddPushButton(kivPlane& dialog, int32_t id, int32_t picture, int32_t x, int32_t y,
                                 const char* caption, char key = 0, int32_t priority = 2) {

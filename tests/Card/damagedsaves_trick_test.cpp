@@ -52,6 +52,18 @@ std::vector<uint8_t> ChangedLive(const std::vector<uint8_t>& good, Change change
     return bytes;
 }
 
+// A new game's position before its first deal, changed in its live block.
+template <class State, class Change>
+std::vector<uint8_t> NewGameChanged(size_t size, Change change) {
+    State state;
+    state.Init();
+    state.NewGame();
+    change(state.Live());
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
+    return bytes;
+}
+
 std::vector<uint8_t> WithByte(std::vector<uint8_t> bytes, size_t at, uint8_t value) {
     bytes[at] = value;
     return bytes;
@@ -95,6 +107,9 @@ std::vector<DamagedSave> PitchSaves() {
         {"a card missing", changed([](PitchStateBlock& b) { b.m_aSeat[3].m_awHand[0] = EMPTY_CARD; })},
         {"a leader out of range", changed([](PitchStateBlock& b) { b.m_cLeader = 9; })},
         {"the game count at its limit", changed([](PitchStateBlock& b) { b.m_nGameCount = INT32_MAX; })},
+        {"a padding byte set in the hand-start block", WithByte(good, 2 * PITCH_STATE_BLOCK_SIZE - 2, 0x80)},
+        {"trump named before the deal",
+         NewGameChanged<PitchState>(PITCH_SAVED_GAME_SIZE, [](PitchStateBlock& b) { b.m_cTrump = CLUBS; })},
     };
 }
 
@@ -113,6 +128,10 @@ std::vector<DamagedSave> TarotSaves() {
          })},
         {"a dealer out of range", changed([](TarotStateBlock& b) { b.m_nDealer = 9; })},
         {"the hand count at its limit", changed([](TarotStateBlock& b) { b.m_nHandNumber = INT32_MAX; })},
+        {"a padding byte set after the last seat", WithByte(good, 1502, 0xFB)},
+        {"a card in a hand before the deal",
+         NewGameChanged<TarotState>(TAROT_SAVED_GAME_SIZE,
+                                    [](TarotStateBlock& b) { b.m_aSeats[2].m_awHand[0] = b.m_awDeck[0]; })},
     };
 }
 

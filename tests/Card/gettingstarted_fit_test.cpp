@@ -50,12 +50,8 @@ protected:
     // Enters the game from the main menu, checks the paragraphs its room gives a dialog of their
     // own and goes back; the number of paragraphs checked.
     int CheckParagraphs(int game, const std::string& name) {
-        if (!m_shell->GoToGame(game, -1, false)) return -1;
-        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && m_shell->GetCurrentRoom(); }))
-            return -1;
-        Step(3);
         int checked = 0;
-        {
+        const bool visited = VisitGame(game, [&] {
             GettingStartedDialog dialog(false);
             m_shell->GetCurrentRoom()->BuildGettingStarted(&dialog);
             for (int n = 0; n < GettingStartedDialog::kParagraphs; ++n) {
@@ -69,11 +65,8 @@ protected:
                 // The column ends above the rule over the buttons.
                 EXPECT_LE(dialog.GetParagraphTop(n) + text->GetHeight(), 337) << name << ", paragraph " << n;
             }
-        }
-        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
-        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() != game; })) return -1;
-        Step(3);
-        return checked;
+        });
+        return visited ? checked : -1;
     }
     void SetSolitaireType(Player* human, int type) {
         SolitaireSettings settings;

@@ -17,6 +17,7 @@
 #include "kivlib/kivbutton.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace memorymatch_xvfb_tests {
@@ -120,6 +121,7 @@ TEST_F(MemoryXvfb, ASoloGameByClicksThenSavedAndRestored) {
     ASSERT_TRUE(
         Run([] { return Game().GetStandingsDialog() && Game().GetStandingsDialog()->IsShown(); }, 30000));
     Screenshot("memory_solo_standings_xvfb.tga");
+    EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), "memory standings", true), 0);
     ClickButton(Game().GetStandingsDialog()->GetOkButton());
     ASSERT_TRUE(Run([] { return WaitsForTurn() && Game().GetState().CountOnTable() == 16; }, 30000));
 

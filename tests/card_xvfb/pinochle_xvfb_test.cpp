@@ -29,6 +29,7 @@
 #include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace pinochle_xvfb_tests {
@@ -166,6 +167,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
             if (Shown(Hooks().GetTrumpDialog())) {
                 // The trump suit: hearts, by its key.
                 Screenshot("pinochle_trump_xvfb.tga");
+                EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), "pinochle trump", true), 0);
                 Xdotool({"key", "h"});
                 ASSERT_TRUE(Run([] { return Game().trumpChosen; }));
                 EXPECT_EQ(Game().trumpSuit, HEARTS);
@@ -176,7 +178,10 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 // The first bid is made, every later one passed.
                 PinHumanBiddingDialog& dialog = *Hooks().GetBiddingDialog();
                 EXPECT_TRUE(SouthTagged()) << "the bid";
-                if (!bid) Screenshot("pinochle_bid_xvfb.tga");
+                if (!bid) {
+                    Screenshot("pinochle_bid_xvfb.tga");
+                    EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), "pinochle bid", true), 0);
+                }
                 ClickButton(bid ? dialog.GetPassButton() : dialog.GetBidButton());
                 ASSERT_TRUE(Run([] { return !Asks(); }));
                 bid = true;
@@ -221,6 +226,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
                 ASSERT_TRUE(Run([&] { return meld.GetOkButton()->IsEnabled(); }));
                 RunUntilQuiet(*m_shell, 200);
                 Screenshot("pinochle_meld_xvfb.tga");
+                EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), "pinochle meld", true), 0);
                 // South's whole hand stays drawn under the meld totals, clear of the box.
                 int southCards = 0;
                 for (int i = 0; i < Game().GetDeckSize(); ++i) {
@@ -244,6 +250,7 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
             PinochleStandingsDialog& standings = *Hooks().GetStandingsDialog();
             // The standings after the hand, and the review of its tricks over them.
             Screenshot("pinochle_standings_xvfb.tga");
+            EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), "pinochle standings", true), 0);
             ClickButton(standings.GetReviewButton());
             ASSERT_TRUE(Run([] { return Shown(Hooks().GetReviewDialog()); }));
             PinochleReviewTricksDialog& review = *Hooks().GetReviewDialog();

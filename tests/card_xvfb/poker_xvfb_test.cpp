@@ -33,6 +33,7 @@
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
 
 namespace poker_xvfb_tests {
@@ -123,6 +124,7 @@ protected:
                 ExpectHumanIndicesShown(play, tag + " betting dialog");
                 if (!shotTable) {
                     Screenshot(("poker_" + tag + "_betting_xvfb.tga").c_str());
+                    EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), tag + " betting", true), 0);
                     shotTable = true;
                 }
                 if (!betMade && play.GetRaiseOpenButton()->IsEnabled() && play.IsCheckLayout()) {
@@ -134,6 +136,7 @@ protected:
                     ClickCovered(bet.GetChipButton(2));
                     ASSERT_TRUE(Await([&] { return bet.GetAmount() > 0; })) << tag;
                     Screenshot(("poker_" + tag + "_bet_xvfb.tga").c_str());
+                    EXPECT_GT(ExpectDialogTitlesCentred(m_shell->GetPlanes(), tag + " bet", true), 0);
                     ClickButton(bet.GetOKButton());
                     betMade = true;
                 } else {

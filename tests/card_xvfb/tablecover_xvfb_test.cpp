@@ -236,13 +236,16 @@ int ExpectNamesWhole(CardShell& shell, const std::string& table) {
     return named;
 }
 
-// SpaceFlight's draw pile lies clear of both ships' status panels, whose texts fill them.
-void ExpectDrawPileClearOfTheStatus(CardShell& shell, const std::string& table) {
+// SpaceFlight's draw pile, and every figure, plaque and seat button, lie clear of both ships'
+// status panels, whose texts fill them.
+void ExpectStatusUncovered(CardShell& shell, const std::string& table) {
     auto* room = dynamic_cast<SpaceFlightRoom*>(shell.GetCurrentRoom());
     ASSERT_TRUE(room && room->GetTable());
     SpaceFlightDisplay& display = room->GetTable()->GetDisplay();
     ASSERT_NE(display.GetDrawPile(), nullptr);
     const Rect pile = DrawnRect(display.GetDrawPile());
+    std::vector<Drawn> cards, covers;
+    Collect(shell, cards, covers, false);
     for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; ++team)
         for (kivText* text : {display.GetEnginesText(team), display.GetWarpDriveText(team)}) {
             ASSERT_NE(text, nullptr);
@@ -252,6 +255,11 @@ void ExpectDrawPileClearOfTheStatus(CardShell& shell, const std::string& table) 
             EXPECT_FALSE(IntersectRects(both, pile, box))
                 << table << ": the draw pile at (" << pile.left << ", " << pile.top << ")-(" << pile.right
                 << ", " << pile.bottom << ") on team " << team << "'s status";
+            for (const Drawn& cover : covers)
+                EXPECT_FALSE(IntersectRects(both, cover.rect, box))
+                    << table << ": the " << cover.what << " at (" << cover.rect.left << ", " << cover.rect.top
+                    << ")-(" << cover.rect.right << ", " << cover.rect.bottom << ") on team " << team
+                    << "'s status \"" << (text->GetText() ? text->GetText() : "") << "\"";
         }
 }
 
@@ -377,7 +385,7 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
     if (at.roomId == CRIBBAGE_ROOM_ID || at.roomId == kCribbageClassicModule.nRoomId)
         ExpectBoardInsideTheFrame(*m_shell, at.name);
-    if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectDrawPileClearOfTheStatus(*m_shell, at.name);
+    if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectStatusUncovered(*m_shell, at.name);
     Screenshot((std::string("tablecover_") + at.name + "_xvfb.tga").c_str());
     if (!at.restore) return;
     Room* room = m_shell->GetCurrentRoom();

@@ -95,6 +95,26 @@ protected:
     // A card's visible strip, clear of the card laid over it.
     void ClickCard(TarotCardDisplay* card) { ClickAt(card->GetX() + 5, card->GetY() + 40, 1); }
 
+    // No card of South's hand, as drawn, lies on the top-left index of a card under it: a
+    // trump's two digits read whole.
+    static void ExpectSouthsIndicesWhole(int count) {
+        constexpr int kIndexWidth = 23, kIndexHeight = 27;
+        TarotPlayerDisplay* south = Table().GetDisplay().GetPlayer(TAROT_SOUTH);
+        for (int n = 0; n < count; n++) {
+            TarotCardDisplay* under = south->GetHandCard(n);
+            ASSERT_TRUE(under->IsVisible()) << n;
+            for (int m = 0; m < count; m++) {
+                TarotCardDisplay* over = south->GetHandCard(m);
+                if (over->GetPriority() <= under->GetPriority()) continue;
+                const bool covers = over->GetX() < under->GetX() + kIndexWidth &&
+                                    under->GetX() < over->GetX() + over->GetWidth() &&
+                                    over->GetY() < under->GetY() + kIndexHeight &&
+                                    under->GetY() < over->GetY() + over->GetHeight();
+                EXPECT_FALSE(covers) << "card " << m << " on card " << n << "'s index";
+            }
+        }
+    }
+
     std::string m_settingsPath;
 };
 
@@ -183,6 +203,9 @@ TEST_F(TarotXvfb, SouthTakesDiscardsShowsAPoigneeAndReviewsTheHandWithTheChienAs
     Screenshot("tarot_chien_xvfb.tga");
     ClickButton(chien->GetOkButton());
     ASSERT_TRUE(Run([] { return State().GetPhase() == TAROT_PHASE_DISCARD && Quiet(); }, 20000));
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("tarot_takenchien_xvfb.tga");
+    ExpectSouthsIndicesWhole(TAROT_HAND_SLOTS);
 
     // One card dragged up into the chien, five clicked.
     TarotCardDisplay* first = SouthCard("2H");

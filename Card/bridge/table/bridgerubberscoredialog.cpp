@@ -35,7 +35,7 @@ void SetNumber(kivText* text, int value) {
 
 constexpr TrickStandingsLayout kRubberScoreLayout{
     .dialog = {pictures::kFaceDialogFrame, -40},
-    .title = {{3, 1, 3}, 0, ALIGN_HCENTER | ALIGN_VCENTER},
+    .titlePriority = 3,
     .buttons = {{218, 230, 3}, 110, {10, 230, 3}, BRIDGE_SCORE_SHEET_REVIEW},
     .badges = {{0, 0, 30}, {31, 28, 5}},
     .rule = {5, 226, 325}};

@@ -301,8 +301,11 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
     StartTarot(0, false);
     SouthTakesTheChien();
     TarotPlayerDisplay* south = Display().GetPlayer(TAROT_SOUTH);
-    // 24 cards narrowly from x 20, each index whole.
-    for (int n = 0; n < TAROT_HAND_SLOTS; n++) EXPECT_EQ(south->GetHandCard(n)->GetX(), 20 + 19 * n);
+    // 24 cards in two rows of twelve, each index whole above the row in front.
+    for (int n = 0; n < TAROT_HAND_SLOTS; n++) {
+        EXPECT_EQ(south->GetHandCard(n)->GetX(), 95 + 25 * (n % 12)) << n;
+        EXPECT_EQ(south->GetHandCard(n)->GetY(), n < 12 ? 392 : 420) << n;
+    }
     TarotChienDisplay* chien = Display().GetChienDisplay();
     EXPECT_TRUE(chien->GetOkButton()->IsVisible());
     EXPECT_TRUE(chien->GetChelemBox()->IsVisible());

@@ -2,6 +2,7 @@
 // game 24, pinned byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Card/cardgamemodule.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarotmodule.h"
+#include "Card/tarot/tarotselfplay.h"
 #include "Card/tarot/tarotstate.h"
 #include "shell/player.h"
 #include "tests/Card/support/olderprofile.h"
@@ -128,21 +130,36 @@ TEST(TarotStateBlockTest, TheLiveBlockHasItsFieldsAtTheirOffsets) {
 }
 
 TEST(TarotStateBlockTest, ASavedGameIsTheLiveBlockThenTheHandStartBlock) {
+    // A game saved in play, its hand-start block made when the first bid was asked for.
+    const std::vector<uint8_t> saved = TarotSelfPlay(TarotGameData(), false).PlayGame(11, 150, 1).saved;
+    ASSERT_EQ(saved.size(), TAROT_SAVED_GAME_SIZE);
+    TarotState restored;
+    ASSERT_TRUE(restored.ReadSavedGame(saved.data(), saved.size()));
+    std::vector<uint8_t> live(TAROT_STATE_BLOCK_SIZE), start(TAROT_STATE_BLOCK_SIZE);
+    ASSERT_TRUE(restored.Live().Write(live.data(), live.size()));
+    ASSERT_TRUE(restored.HandStart().Write(start.data(), start.size()));
+    EXPECT_TRUE(std::equal(live.begin(), live.end(), saved.begin()));
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), saved.begin() + TAROT_STATE_BLOCK_SIZE));
+    EXPECT_GT(Int32At(saved, 8), 1);
+    EXPECT_EQ(Int32At(saved, TAROT_STATE_BLOCK_SIZE + 8), 1);
+
+    std::vector<uint8_t> again(TAROT_SAVED_GAME_SIZE);
+    ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
+    EXPECT_EQ(again, saved);
+    EXPECT_FALSE(restored.ReadSavedGame(saved.data(), saved.size() - 1));
+}
+
+TEST(TarotStateBlockTest, BeforeTheDealOnlyTheDeckHoldsCards) {
     TarotState state;
     state.Init();
     state.NewGame();
-    state.Live().m_aSeats[2].m_awHand[0] = CardOf("7H");
     std::vector<uint8_t> bytes(TAROT_SAVED_GAME_SIZE);
     ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
-    EXPECT_EQ(Int16At(bytes, kSeats + 2 * kSeatSize + 6), CardOf("7H"));
-    EXPECT_EQ(Int16At(bytes, TAROT_STATE_BLOCK_SIZE + kSeats + 2 * kSeatSize + 6), 0);
-
     TarotState restored;
-    ASSERT_TRUE(restored.ReadSavedGame(bytes.data(), bytes.size()));
-    std::vector<uint8_t> again(TAROT_SAVED_GAME_SIZE);
-    ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
-    EXPECT_EQ(again, bytes);
-    EXPECT_FALSE(restored.ReadSavedGame(bytes.data(), bytes.size() - 1));
+    EXPECT_TRUE(restored.ReadSavedGame(bytes.data(), bytes.size()));
+    state.Live().m_aSeats[2].m_awHand[0] = state.Live().m_awDeck[5];
+    ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
+    EXPECT_FALSE(restored.ReadSavedGame(bytes.data(), bytes.size()));
 }
 
 TEST(TarotStateBlockTest, DamagedBlocksAreRefusedAndChangeNothing) {

@@ -97,6 +97,19 @@ protected:
         }
         return done();
     }
+    // Enters the game from the main menu, lets `look` see its room and goes back; false where the
+    // room does not open or close.
+    bool VisitGame(int game, const std::function<void()>& look) {
+        if (!m_shell->GoToGame(game, -1, false)) return false;
+        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && m_shell->GetCurrentRoom(); }))
+            return false;
+        Step(3);
+        look();
+        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
+        if (!RunUntil([&] { return m_shell->GetCurrentRoomNum() != game; })) return false;
+        Step(3);
+        return true;
+    }
     void Send(plat::WindowMessage::Kind kind, int x, int y, bool right) {
         plat::WindowMessage message;
         message.kind = kind;

@@ -266,10 +266,15 @@ TEST_F(PlaqueTest, ThePlaqueReadsThePlayersNameOrTheOpenSeatText) {
     EXPECT_TRUE(named->GetPlaque()->GetNameText()->IsVisible());
     Character* unnamed = Seat(1, false, "");
     EXPECT_STREQ(unnamed->GetPlaque()->GetNameText()->GetText(), GetString("SID_SHELL_OPENSEAT"));
-    // Hiding the figure hides its plaque and texts.
+    // Hiding the figure hides its plaque, texts and comment buttons.
+    Character* computer = Seat(2, true, "Jonah");
+    ASSERT_TRUE(computer->GetCommentButton(true)->IsVisible());
     named->Hide(false);
+    computer->Hide(false);
     EXPECT_TRUE(named->GetPlaque()->IsHidden());
     EXPECT_FALSE(named->GetPlaque()->GetNameText()->IsVisible());
+    EXPECT_FALSE(computer->GetCommentButton(true)->IsVisible());
+    EXPECT_FALSE(computer->GetCommentButton(false)->IsVisible());
 }
 
 TEST_F(PlaqueTest, CommentButtonsFlankThePlaqueWithTheSeatsHotKeys) {

@@ -1,0 +1,73 @@
+// The newer tables' dialogs, built as their rooms build them with the real pictures: every title
+// in the dialogs' title font stands centred across its dialog's title band, as the older tables'
+// titles do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Card/canasta/canastagamedata.h"
+#include "Card/cribbage/cribbagegamedata.h"
+#include "Card/crook/crookgamedata.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/gin/gingamedata.h"
+#include "Card/memorymatch/memorygamedata.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pitch/pitchgamedata.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokerroom.h"
+#include "Card/rummy500/rummygamedata.h"
+#include "Card/skat/skatgamedata.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spades/spadesgamedata.h"
+#include "Card/spite/spitegamedata.h"
+#include "Card/tarot/tarotgamedata.h"
+#include "Card/war/wargamedata.h"
+#include "shell/room.h"
+#include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/dialogtitles.h"
+
+namespace dialogtitles_tests {
+
+class DialogTitlesTest : public dravo_test::SignedInCardGameTest {
+protected:
+    // Enters the game, checks the title of every dialog its room has built, shown or hidden,
+    // and goes back; the number of titles checked. The dialogs built later in a game are checked
+    // by the real-window tests where they show.
+    int CheckTitles(int game, const std::string& name) {
+        int checked = 0;
+        const bool visited = VisitGame(game, [&] {
+            // Poker builds its variations' dialogs when a dealer first calls one.
+            if (auto* poker = dynamic_cast<RoomPoker*>(m_shell->GetCurrentRoom())) {
+                poker->GetTournamentDialog();
+                poker->GetDealersChoiceDialog();
+                poker->GetDeclareDialog();
+                poker->GetSimpleDeclareDialog();
+                poker->GetBaseballMatchDialog();
+                poker->GetTrashPassDialog();
+                poker->GetTrashDiscardDialog();
+            }
+            checked = dravo_test::ExpectDialogTitlesCentred(m_shell->GetPlanes(), name, false);
+        });
+        return visited ? checked : -1;
+    }
+};
+
+TEST_F(DialogTitlesTest, EveryNewerTablesDialogTitleIsCentred) {
+    SignIn("Sam", "sam.plr");
+    const struct {
+        int game;
+        const char* name;
+    } games[] = {
+        {CANASTA_GAME_NUMBER, "Canasta"},   {CRIBBAGE_GAME_NUMBER, "Cribbage"},
+        {CROOK_GAME_NUMBER, "Crook"},       {EUCHRE_GAME_NUMBER, "Euchre"},
+        {GIN_GAME_NUMBER, "Gin"},           {MEMORY_GAME_NUMBER, "Memory Match"},
+        {PINOCHLE_GAME_NUMBER, "Pinochle"}, {PITCH_GAME_NUMBER, "Pitch"},
+        {POKER_GAME_NUMBER, "Poker"},       {RUMMY_GAME_NUMBER, "Rummy 500"},
+        {SKAT_GAME_NUMBER, "Skat"},         {SPACE_FLIGHT_GAME_NUMBER, "Space Flight"},
+        {SPADES_GAME_NUMBER, "Spades"},     {SPITE_GAME_NUMBER, "Spite and Malice"},
+        {TAROT_GAME_NUMBER, "Tarot"},       {WAR_GAME_NUMBER, "War"},
+    };
+    for (const auto& g : games) EXPECT_GE(CheckTitles(g.game, g.name), 0) << g.name;
+}
+
+}  // namespace dialogtitles_tests
