@@ -222,15 +222,17 @@ walk_tables() {
     last=$(xdotool getwindowname "$window")
     for i in $(seq 0 $((count - 1))); do
         games_menu $((96 + 20 * i))
+        # A table slow to open must not have its Getting Started box clicked: each answer waits
+        # 15 s, and a second round answers only what stays.
         tries=0
-        until table_opened 40; do
+        until table_opened 60; do
             tries=$((tries + 1))
-            [ $tries -gt 3 ] && break
+            [ $tries -gt 2 ] && break
             click 350 368
-            table_opened 30 && break
+            table_opened 150 && break
             click 315 296
         done
-        if [ $tries -gt 3 ]; then
+        if [ $tries -gt 2 ]; then
             missed="$missed $((i + 1))"
             continue
         fi
