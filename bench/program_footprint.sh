@@ -200,8 +200,8 @@ stop_program
 
 # The walk: every entry of the Games menu in turn, in one process. The menu opens from the menu
 # bar, the same at the main menu and at the tables, its game entries 20 pixels apart from Hearts
-# down; Main Screen heads it at a table. A table is open once the window's title names another
-# game (on the way the main menu's may show). Where none opens, a dialog at the window's middle
+# down; Main Screen heads it at a table. A table is open once the window's title changes (the
+# Pinochle, Euchre and Solitaire rooms keep the main menu's). Where none opens, a dialog at the middle
 # waits: Leave Game is answered Yes, a chooser of how to play (Crook, Pinochle) with its first.
 games_menu() {
     click 80 577
@@ -212,7 +212,7 @@ table_opened() {
     local _
     for _ in $(seq "$1"); do
         name=$(xdotool getwindowname "$window" 2>/dev/null || true)
-        [ "$name" != "$last" ] && [ "${name#"$title - "}" != "$name" ] && return 0
+        [ "$name" != "$last" ] && return 0
         sleep 0.1
     done
     return 1
