@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/trick/trickhandfan.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -105,54 +106,45 @@ PinochlePoint PinochleGame::GetHandCardPosition(int position, int n, int size, b
     const int full = doublePack ? 20 : 12;
     if (size > full) PINOCHLE_TABLE_ASSERT("handSize <= fullHandSize");
     if (n >= size) PINOCHLE_TABLE_ASSERT("n < handSize");
-    const int faceDownStep = twoHand ? 10 : 8;
-    int x0 = 0, y0 = 0, dx = 0, dy = 0, rx = 0, ry = 0;
+    TrickHandFan fan{{}, false, false, true, twoHand ? 10 : 8};
     switch (position) {
         // West's, North's and East's hands and melds lie beside their figures and plaques, not
         // over them; a double pack's second column lies beside the first.
         case kWest:
         case kEast:
             if (position == kWest)
-                x0 = 121;
+                fan.start.x = 121;
             else
-                x0 = doublePack && faceUp && size > 10 ? 548 : 583;
-            y0 = doublePack ? (faceUp ? 147 : 176) : 156;
-            dy = faceUp ? 20 : faceDownStep;
-            rx = 35;
+                fan.start.x = doublePack && faceUp && size > 10 ? 548 : 583;
+            fan.start.y = doublePack ? (faceUp ? 147 : 176) : 156;
+            fan.reversed = position == kEast;
             break;
         case kNorth:
-            x0 = twoHand ? 357 : 318;
-            y0 = twoHand ? 10 : 3;
-            dx = faceUp ? 20 : faceDownStep;
-            ry = 35;
+            fan.start = {twoHand ? 357 : 318, twoHand ? 10 : 3};
+            fan.alongX = fan.reversed = true;
+            fan.centred = false;
             break;
         default:
-            x0 = doublePack ? 185 : twoHand ? 252 : 242;
-            y0 = twoHand ? 394 : 395;
-            dx = faceUp ? (doublePack ? 19 : 20) : faceDownStep;
-            ry = 35;
+            fan.start = {doublePack ? 185 : twoHand ? 252 : 242, twoHand ? 394 : 395};
+            fan.alongX = true;
+            if (doublePack) fan.faceUpStep = 19;
             break;
     }
-    if (position != kNorth) {
-        if (!faceUp && !doublePack) {
-            const int shift = (twoHand ? 10 : 12) * rowCards / 2;
-            (dx != 0 ? x0 : y0) += shift;
-        }
-        if (size < rowCards) {
-            x0 += (rowCards - size) * dx / 2;
-            y0 += (rowCards - size) * dy / 2;
-        }
+    // A double pack's face-down hand keeps its place: it is not moved to the middle of where the
+    // face-up hand would lie.
+    if (doublePack && !faceUp) fan.faceUpStep = fan.faceDownStep;
+    TrickPoint at = fan.GetCardPosition(n % rowCards, std::min(size, rowCards), rowCards, faceUp, reversed);
+    const int row = n / rowCards;
+    if (row > 0) {
+        // The second row lies a card's width or height on, and half a step along.
+        const int half = (faceUp ? fan.faceUpStep : fan.faceDownStep) / 2;
+        const bool fromEnd = (fan.reversed != reversed) == faceUp;
+        if (fan.alongX)
+            at = {at.x + half, at.y + 35 * row};
+        else
+            at = {at.x + 35 * row, at.y + (fromEnd ? -half : half)};
     }
-    bool fromEnd = (!faceUp && (position == kSouth || position == kWest)) ||
-                   (faceUp && (position == kEast || position == kNorth));
-    if (reversed) fromEnd = !fromEnd;
-    int slot = fromEnd ? (size > rowCards ? full - n - 1 : size - n - 1) : n;
-    slot = rowCards > 0 ? ((slot % rowCards) + rowCards) % rowCards : 0;
-    const int row = rowCards > 0 ? n / rowCards : 0;
-    PinochlePoint at{x0 + dx * slot + rx * row, y0 + dy * slot + ry * row};
-    if (n >= rowCards && ry != 0) at.x += dx / 2;
-    if (n >= rowCards && rx != 0) at.y += fromEnd ? -dy / 2 : dy / 2;
-    return at;
+    return {at.x, at.y};
 }
 
 PinochlePoint PinochleGame::GetMeldTilePosition(bool top, int card, int group, int groups) {

@@ -77,26 +77,27 @@ void PitchGame::Advance() {
 }
 
 // True when the step ends here: a remark is being said, or the all-pass is raised to be
-// remarked on in a step of its own.
+// remarked on in a step of its own. The player reads the event's seat from the live block.
 bool PitchGame::RemarkOnLastEvent() {
+    struct Remarks {
+        PitchPlayer& player;
+        uint8_t& smudgeRemarkMade;
+        bool ChooseLine(int event, int, LineRequest& line) {
+            bool made = smudgeRemarkMade != 0;
+            const bool remark = player.ChooseLine(event, line, made);
+            smudgeRemarkMade = made ? 1 : 0;
+            return remark;
+        }
+    } remarks{m_player, Live().m_bSmudgeRemarkMade};
     const int event = Live().m_nLastEvent;
-    if (event == PITCH_EVENT_NONE) return false;
-    LineRequest line;
-    bool smudgeRemark = Live().m_bSmudgeRemarkMade != 0;
-    const bool remark = m_player.ChooseLine(event, line, smudgeRemark);
-    Live().m_bSmudgeRemarkMade = smudgeRemark ? 1 : 0;
-    const bool raiseAllPassed = m_state.AllPassed() && event != PITCH_EVENT_ALLPASSED;
-    Live().m_nLastEvent = raiseAllPassed ? PITCH_EVENT_ALLPASSED : PITCH_EVENT_NONE;
-    if (raiseAllPassed) Live().m_nLastEventSeat = -1;
-    if (remark) {
-        m_hooks.SayLineThenGoOn(line, GetPace());
-        return true;
-    }
-    if (raiseAllPassed) {
-        m_hooks.CueRoomScript(0);
-        return true;
-    }
-    return false;
+    const bool raiseAllPassed =
+        event != PITCH_EVENT_NONE && m_state.AllPassed() && event != PITCH_EVENT_ALLPASSED;
+    const bool said = m_hooks.SayPendingRemark(remarks, Live().m_nLastEvent, Live().m_nLastEventSeat, true);
+    if (!raiseAllPassed) return said;
+    Live().m_nLastEvent = PITCH_EVENT_ALLPASSED;
+    Live().m_nLastEventSeat = -1;
+    if (!said) m_hooks.CueRoomScript(0);
+    return true;
 }
 
 void PitchGame::EndOfHand() {

@@ -13,6 +13,7 @@
 #include "Card/skat/skatscoredisplay.h"
 #include "Card/skat/skattable.h"
 #include "Card/skat/skattray.h"
+#include "Card/trick/trickhandfan.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
@@ -28,14 +29,6 @@ constexpr int kSkatPriority = 80;
 constexpr int kButtonX = 0;
 constexpr int kButtonY = 120;
 constexpr int kButtonPriority = 2;
-
-// A side's start point, step and order of the hand row.
-struct SkatHandRow {
-    TrickPoint start;
-    TrickPoint step;
-    bool reversed;
-    bool centred;
-};
 
 TrickPoint SidePoint(int side, const TrickPoint (&points)[4]) {
     if (side != 0 && side != 1 && side != 3) {
@@ -75,39 +68,32 @@ void SkatDisplay::PlaceBesideTheSkat(kivPlane& dialog) {
 }
 
 TrickPoint SkatDisplay::GetHandCardPosition(int side, int n, int handSize, bool faceUp, bool notFaceUp) {
-    using skat_display::SkatHandRow;
-    static const SkatHandRow kRows[4] = {
-        {{272, 395}, {20, 0}, false, true},
-        {{50, 147}, {0, 15}, false, true},
-        {{312, 3}, {15, 0}, true, false},
-        {{638, 147}, {0, 15}, true, true},
+    // Face-down cards lie as far apart as face-up ones; West's and East's face-up hands of ten
+    // spread wider.
+    static constexpr TrickHandFan kFans[4] = {
+        {{272, 395}, true, false, true, 20, 20},
+        {{50, 147}, false, false, true, 15, 15},
+        {{312, 3}, true, true, false, 15, 15},
+        {{638, 147}, false, true, true, 15, 15},
     };
     if (side != 0 && side != 1 && side != 3) {
         SKAT_DISPLAY_ASSERT("false");
         side = 2;
     }
-    SkatHandRow row = kRows[side];
-    if (faceUp && handSize <= SKAT_HAND_SIZE && (side == 1 || side == 3)) {
-        row.step.y = 20;
-        row.start.y = 127;
+    TrickHandFan fan = kFans[side];
+    if (faceUp && handSize <= SKAT_HAND_SIZE && !fan.alongX) {
+        fan.faceUpStep = 20;
+        fan.start.y = 127;
     }
     int full = SKAT_HAND_SIZE;
     if (handSize > SKAT_HAND_SIZE) {
-        row.start.x -= (handSize - SKAT_HAND_SIZE) * row.step.x / 2;
-        row.start.y -= (handSize - SKAT_HAND_SIZE) * row.step.y / 2;
+        // With the skat taken up the hand starts half a step earlier for each card past ten.
+        (fan.alongX ? fan.start.x : fan.start.y) -= (handSize - SKAT_HAND_SIZE) * fan.faceUpStep / 2;
         full = SKAT_HAND_SLOTS;
     }
-    bool reversed = row.reversed;
-    if (notFaceUp) reversed = !reversed;
-    if (!faceUp) reversed = !reversed;
     if (handSize > full) SKAT_DISPLAY_ASSERT("handSize <= fullHandSize");
     if (n >= handSize) SKAT_DISPLAY_ASSERT("n < handSize");
-    if (row.centred) {
-        row.start.x += (full - handSize) * row.step.x / 2;
-        row.start.y += (full - handSize) * row.step.y / 2;
-    }
-    if (reversed) n = handSize - 1 - n;
-    return {row.start.x + n * row.step.x, row.start.y + n * row.step.y};
+    return fan.GetCardPosition(n, handSize, full, faceUp, notFaceUp);
 }
 
 int SkatDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) {

@@ -56,19 +56,13 @@ void TransferTeam(IO& io, Team& t) {
 // Cards packed from slot 0, each taken from the deck; false on a gap or a card that is none of
 // the 19 or whose kind `allowed` refuses.
 bool TakePackedCards(const CardCode* cards, int count, SpaceFlightPack& pack, unsigned allowed) {
-    bool ended = false;
-    for (int i = 0; i < count; i++) {
-        const CardCode card = cards[i];
-        if (card == EMPTY_CARD) {
-            ended = true;
-            continue;
-        }
+    const auto index = [allowed](CardCode card) {
         const int kind = GetSuit(card);
-        if (ended || kind < DISTANCE_CARD || kind > SAFETY_CARD || (allowed & (1u << kind)) == 0 ||
-            !pack.Take(CardIndex(card)))
-            return false;
-    }
-    return true;
+        if (kind < DISTANCE_CARD || kind > SAFETY_CARD || (allowed & (1u << kind)) == 0) return -1;
+        return CardIndex(card);
+    };
+    int taken = 0;
+    return ::TakePackedCards(pack, cards, count, index, taken);
 }
 
 // The light years a team's distance pile adds up to, and its 200 cards.

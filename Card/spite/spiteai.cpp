@@ -349,7 +349,7 @@ int SpiteAI::EvaluateDiscard(const SpiteMove& m) const {
     return score;
 }
 
-bool SpiteAI::ChooseLine(int event, int seat, LineRequest* out) const {
+bool SpiteAI::ChooseLine(int event, int seat, LineRequest& out) const {
     const bool human = seat != -1 && m_state.Host().IsPlayerHuman(seat);
     LineRequest request;
     request.m_nSpeaker = 1;
@@ -389,6 +389,6 @@ bool SpiteAI::ChooseLine(int event, int seat, LineRequest* out) const {
         default:
             return false;
     }
-    *out = request;
+    out = request;
     return true;
 }

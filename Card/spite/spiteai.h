@@ -50,7 +50,7 @@ public:
     // Legal moves from the seat's payoff pile and hold piles to the center piles in use.
     int CountCenterPlays(int seat) const;
     // The speech request for a character event; false when nothing is said.
-    bool ChooseLine(int event, int seat, LineRequest* out) const;
+    bool ChooseLine(int event, int seat, LineRequest& out) const;
 
     const SpiteMove* Moves() const { return m_aMoves; }
     int MoveCount() const { return m_nMoves; }

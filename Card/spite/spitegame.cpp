@@ -28,16 +28,7 @@ void SpiteGame::NewGame() {
 
 void SpiteGame::Advance() {
     SpiteStateBlock& live = m_state.Live();
-    if (live.m_nEvent != SPITE_EVENT_NONE) {
-        LineRequest request;
-        const bool say = m_ai.ChooseLine(live.m_nEvent, live.m_nEventSeat, &request);
-        live.m_nEvent = live.m_nEventSeat = -1;
-        if (say) {
-            m_hooks.WaitForCue();
-            if (m_hooks.SayLine(request, m_hooks.GetRoomScript(), m_hooks.GetPaceSetting(SPITE_PACE_SPEECH)))
-                return;
-        }
-    }
+    if (m_hooks.SayPendingRemark(m_ai, live.m_nEvent, live.m_nEventSeat)) return;
     m_state.AfterMove();
     m_hooks.RefreshDisplay();
     m_state.TakeSnapshot();

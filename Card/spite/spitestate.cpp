@@ -30,16 +30,12 @@ void TransferPlayer(IO& io, Player& p) {
 // Cards packed from slot 0, none past `capacity`, each taken from the two packs; `cards` counts
 // them.
 bool IsSpitePile(const CardCode* pile, int slots, int capacity, CardPackCount<52>& pack, int& cards) {
-    bool ended = false;
-    for (int i = 0; i < slots; i++) {
-        if (pile[i] == EMPTY_CARD) {
-            ended = true;
-            continue;
-        }
-        if (ended || i >= capacity || !pack.Take(StandardCardIndex(pile[i]))) return false;
-        cards++;
-    }
-    return true;
+    int count = 0;
+    if (!TakePackedCards(
+            pack, pile, slots, [](CardCode card) { return StandardCardIndex(card); }, count))
+        return false;
+    cards += count;
+    return count <= capacity;
 }
 
 // A center pile is built up from the Ace one rank at a time, a King standing for any rank.

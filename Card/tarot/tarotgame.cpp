@@ -113,16 +113,14 @@ void TarotGame::Advance() {
     Play();
 }
 
-// True when the step ends here with a remark being said.
+// True when the step ends here with a remark being said. The player reads the event's seat from
+// the live block, where it stays.
 bool TarotGame::Remark() {
-    const int event = Live().m_nEvent;
-    if (event == TAROT_EVENT_NONE) return false;
-    LineRequest line;
-    const bool remark = m_player.ChooseLine(event, line);
-    Live().m_nEvent = TAROT_EVENT_NONE;
-    if (!remark) return false;
-    m_hooks.SayLineThenGoOn(line, GetPace());
-    return true;
+    struct Remarks {
+        TarotPlayer& player;
+        bool ChooseLine(int event, int, LineRequest& line) { return player.ChooseLine(event, line); }
+    } remarks{m_player};
+    return m_hooks.SayPendingRemark(remarks, Live().m_nEvent, Live().m_nEventSeat, true);
 }
 
 bool TarotGame::TakePause() {

@@ -25,15 +25,9 @@ void TransferSeat(IO& io, Seat& s) {
 
 // Cards 0 to n - 1 are real, the rest empty; each card is taken from the pack once.
 bool IsPackedPile(const CardCode* pile, CardPackCount<WAR_PILE_SIZE>& pack) {
-    bool ended = false;
-    for (int i = 0; i < WAR_PILE_SIZE; i++) {
-        if (pile[i] == EMPTY_CARD) {
-            ended = true;
-            continue;
-        }
-        if (ended || !pack.Take(StandardCardIndex(pile[i], true))) return false;
-    }
-    return true;
+    int cards = 0;
+    return TakePackedCards(
+        pack, pile, WAR_PILE_SIZE, [](CardCode card) { return StandardCardIndex(card, true); }, cards);
 }
 
 int PileLength(const CardCode* pile) {

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "Card/crook/crookgamedata.h"
@@ -23,14 +22,10 @@
 #include "Card/spite/spitestate.h"
 #include "Card/war/wargamedata.h"
 #include "Card/war/warstate.h"
-#include "kivlib/platform/atomicwrite.h"
-#include "kivlib/platform/files.h"
-#include "kivlib/stringlookup.h"
-#include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/Card/tutorial/cardgametest.h"
-#include "tests/support/shell/savedialogstandin.h"
+#include "tests/support/shell/damagedsaverun.h"
 
 namespace damagedsaves_family_tests {
 
@@ -166,28 +161,7 @@ std::vector<GameRows> Rows() {
     };
 }
 
-class DamagedFamilySaveTest : public dravo_test::CardGameTest {
-protected:
-    void SetUp() override {
-        dravo_test::CardGameTest::SetUp();
-        if (!m_shell) return;
-        GetGameSaver()->SetSource(&m_source);
-    }
-    void TearDown() override {
-        GetGameSaver()->SetSource(nullptr);
-        dravo_test::CardGameTest::TearDown();
-    }
-
-    // The room's state as it would save it.
-    Bytes RoomState() {
-        Room* room = m_shell->GetCurrentRoom();
-        Bytes block(static_cast<size_t>(room->GetSaveStateSize()), 0);
-        room->SaveState(block.data());
-        return block;
-    }
-
-    dravo_test::SaveDialogStandIn m_source{"Family"};
-};
+class DamagedFamilySaveTest : public dravo_test::CardGameTest {};
 
 TEST_F(DamagedFamilySaveTest, EachDamageIsRefusedWholeThroughTheShell) {
     Player* human = SignIn("Sam", "user0.log");
@@ -198,41 +172,23 @@ TEST_F(DamagedFamilySaveTest, EachDamageIsRefusedWholeThroughTheShell) {
         Step(600);
         // The player's profile on disk, and the game saved in a file.
         ASSERT_TRUE(human->Save());
-        m_source.m_path.clear();
-        ASSERT_TRUE(GetGameSaver()->FindFreeFileName(m_source.m_path));
-        ASSERT_TRUE(GetGameSaver()->Write(false));
-        const Bytes good = RoomState();
-        Bytes goodFile;
-        ASSERT_TRUE(ReadWholeFile(m_source.m_path, goodFile, size_t(1) << 24));
-        ASSERT_GT(goodFile.size(), good.size() + 4 + static_cast<size_t>(rows.dataSize));
-        const size_t state = goodFile.size() - good.size();
-        ASSERT_EQ(Bytes(goodFile.begin() + static_cast<std::ptrdiff_t>(state), goodFile.end()), good);
-        const size_t options = state - 4 - static_cast<size_t>(rows.dataSize);
-        const uint8_t* profile = human->GetGameData(rows.game);
-        const Bytes profileBefore(profile, profile + rows.dataSize);
+        dravo_test::DamagedSaveRun run(*m_shell, *human, rows.game, static_cast<size_t>(rows.dataSize));
+        ASSERT_NO_FATAL_FAILURE(run.Save());
+        const Bytes good = run.Table();
+        ASSERT_GT(run.File().size(), good.size());
+        ASSERT_EQ(Bytes(run.File().end() - static_cast<std::ptrdiff_t>(good.size()), run.File().end()), good);
 
         for (const Damage& damage : rows.damages) {
             SCOPED_TRACE(damage.what);
             Bytes block = good;
             damage.apply(block);
             ASSERT_NE(block, good);
-            Bytes file = goodFile;
-            std::copy(block.begin(), block.end(), file.begin() + static_cast<std::ptrdiff_t>(state));
-            file[options] ^= 0x5A;
-            ASSERT_TRUE(WriteFileAtomically(m_source.m_path.c_str(), file.data(), file.size()));
-            const size_t shown = dravo_test::Headless().m_boxes.GetShown().size();
-            EXPECT_FALSE(GetGameSaver()->RestoreSelected());
-            ASSERT_GT(dravo_test::Headless().m_boxes.GetShown().size(), shown);
-            EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().back().text,
-                      GetString("SID_SHELL_RESTOREDAMAGED"));
-            EXPECT_EQ(RoomState(), good);
-            const uint8_t* after = human->GetGameData(rows.game);
-            EXPECT_EQ(Bytes(after, after + rows.dataSize), profileBefore);
+            run.ExpectRefused(block);
+            EXPECT_EQ(run.Table(), good);
         }
         // The good save still restores.
-        ASSERT_TRUE(WriteFileAtomically(m_source.m_path.c_str(), goodFile.data(), goodFile.size()));
-        EXPECT_TRUE(GetGameSaver()->RestoreSelected());
-        EXPECT_EQ(RoomState(), good);
+        EXPECT_TRUE(run.Restore(good, false));
+        EXPECT_EQ(run.Table(), good);
         Step(5);
     }
 }

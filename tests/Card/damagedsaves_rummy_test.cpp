@@ -6,9 +6,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "Card/canasta/canastagamedata.h"
@@ -21,19 +19,13 @@
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokersaveblock.h"
 #include "Card/rummy500/rummyselfplay.h"
-#include "kivlib/platform/atomicwrite.h"
-#include "kivlib/platform/files.h"
-#include "kivlib/stringlookup.h"
-#include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
-#include "tests/support/shell/savedialogstandin.h"
+#include "tests/support/shell/damagedsaverun.h"
 
 namespace damagedsaves_rummy_tests {
-
-using dravo_test::Headless;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -250,15 +242,8 @@ protected:
         CardGameTest::SetUp();
     }
     void TearDown() override {
-        GetGameSaver()->SetSource(nullptr);
         dravo_test::RemoveTestSignIn();
         CardGameTest::TearDown();
-    }
-
-    Bytes RoomState() {
-        Bytes bytes(static_cast<size_t>(m_shell->GetCurrentRoom()->GetSaveStateSize()));
-        m_shell->GetCurrentRoom()->SaveState(bytes.data());
-        return bytes;
     }
 };
 
@@ -272,42 +257,19 @@ TEST_P(DamagedSaveTest, EachDamageIsRefusedWholeAndTheGoodBlockRestores) {
     Room* room = m_shell->GetCurrentRoom();
     ASSERT_NE(room, nullptr);
 
-    dravo_test::SaveDialogStandIn source("Damaged");
-    GetGameSaver()->SetSource(&source);
     ASSERT_TRUE(human->Save());
-    ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
-    ASSERT_TRUE(GetGameSaver()->Write(false));
-    Bytes file;
-    ASSERT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
+    dravo_test::DamagedSaveRun run(*m_shell, *human, game.number, game.optionsSize);
+    ASSERT_NO_FATAL_FAILURE(run.Save());
     const Bytes good = game.good();
     ASSERT_EQ(static_cast<int>(good.size()), room->GetSaveStateSize());
-    ASSERT_GT(file.size(), good.size() + 4 + game.optionsSize);
-    const size_t state = file.size() - good.size();
-    // The file's options differ from the profile's: a refusal must not bring them in.
-    file[state - 4 - game.optionsSize] ^= 0x01;
-
-    const auto restore = [&](const Bytes& block) {
-        std::memcpy(file.data() + state, block.data(), block.size());
-        EXPECT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
-        return GetGameSaver()->RestoreSelected();
-    };
     for (const Row& row : game.rows) {
         SCOPED_TRACE(row.what);
         const Bytes damaged = row.damage(good);
         EXPECT_FALSE(room->AcceptsSavedState(damaged.data(), static_cast<int>(damaged.size())));
-        const uint8_t* profile = human->GetGameData(game.number);
-        const Bytes profileBefore(profile, profile + game.optionsSize);
-        const Bytes tableBefore = RoomState();
-        const size_t shown = Headless().m_boxes.GetShown().size();
-        EXPECT_FALSE(restore(damaged));
-        ASSERT_GT(Headless().m_boxes.GetShown().size(), shown);
-        EXPECT_EQ(Headless().m_boxes.GetShown().back().text, GetString("SID_SHELL_RESTOREDAMAGED"));
-        const uint8_t* after = human->GetGameData(game.number);
-        EXPECT_EQ(Bytes(after, after + game.optionsSize), profileBefore);
-        EXPECT_EQ(RoomState(), tableBefore);
+        run.ExpectRefused(damaged);
     }
     EXPECT_TRUE(room->AcceptsSavedState(good.data(), static_cast<int>(good.size())));
-    EXPECT_TRUE(restore(good));
+    EXPECT_TRUE(run.Restore(good, true));
     EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 

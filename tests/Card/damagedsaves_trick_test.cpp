@@ -16,16 +16,10 @@
 #include "Card/skat/skatselfplay.h"
 #include "Card/spades/spadesselfplay.h"
 #include "Card/tarot/tarotselfplay.h"
-#include "kivlib/platform/atomicwrite.h"
-#include "kivlib/platform/files.h"
-#include "kivlib/stringlookup.h"
-#include "shell/gamesaver.h"
 #include "tests/Card/tutorial/cardgametest.h"
-#include "tests/support/shell/savedialogstandin.h"
+#include "tests/support/shell/damagedsaverun.h"
 
 namespace damagedsaves_trick_tests {
-
-using dravo_test::Headless;
 
 struct DamagedSave {
     std::string name;
@@ -204,65 +198,15 @@ protected:
         CardGameTest::SetUp();
     }
     void TearDown() override {
-        GetGameSaver()->SetSource(nullptr);
         dravo_test::RemoveTestSignIn();
         CardGameTest::TearDown();
     }
 
-    // The current position saved through the shell; its state block is the file's tail.
-    std::vector<uint8_t> SaveFile(dravo_test::SaveDialogStandIn& source) {
-        GetGameSaver()->SetSource(&source);
-        source.m_path.clear();
-        EXPECT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
-        EXPECT_TRUE(GetGameSaver()->Write(false));
-        std::vector<uint8_t> file;
-        EXPECT_TRUE(ReadWholeFile(source.m_path, file, size_t(1) << 24));
-        return file;
-    }
-
-    // The save of the table with its state block replaced (and the file's options changed) is
-    // restored through the shell.
-    void Restore(const TrickGame& game, const DamagedSave& save) {
-        SCOPED_TRACE(save.name);
-        const bool good = save.name == "good";
-        dravo_test::SaveDialogStandIn source("Damaged");
-        std::vector<uint8_t> file = SaveFile(source);
-        ASSERT_GT(file.size(), save.block.size() + 4 + game.profileSize);
-        const size_t state = file.size() - save.block.size();
-        const std::vector<uint8_t> table(file.begin() + static_cast<std::ptrdiff_t>(state), file.end());
-        std::copy(save.block.begin(), save.block.end(), file.begin() + static_cast<std::ptrdiff_t>(state));
-        if (!good) file[state - 4 - game.profileSize] ^= 0x5A;
-        ASSERT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
-
-        Player* human = m_shell->GetPlayer(0);
-        const uint8_t* block = human->GetGameData(game.game);
-        const std::vector<uint8_t> profile(block, block + game.profileSize);
+    std::vector<int> Characters() {
         std::vector<int> characters;
         for (int slot = 0; slot < 4; slot++)
             characters.push_back(m_shell->GetPlayer(slot) ? m_shell->GetPlayer(slot)->GetCharacterId() : -1);
-        const size_t shown = Headless().m_boxes.GetShown().size();
-        const bool restored = GetGameSaver()->RestoreSelected();
-        GetGameSaver()->SetSource(nullptr);
-        EXPECT_EQ(restored, good);
-        const std::string damaged = GetString("SID_SHELL_RESTOREDAMAGED");
-        int refusals = 0;
-        for (size_t i = shown; i < Headless().m_boxes.GetShown().size(); i++)
-            refusals += Headless().m_boxes.GetShown()[i].text == damaged;
-        EXPECT_EQ(refusals, good ? 0 : 1);
-        if (good) return;
-        const uint8_t* after = human->GetGameData(game.game);
-        EXPECT_EQ(std::vector<uint8_t>(after, after + game.profileSize), profile);
-        for (int slot = 0; slot < 4; slot++)
-            EXPECT_EQ(m_shell->GetPlayer(slot) ? m_shell->GetPlayer(slot)->GetCharacterId() : -1,
-                      characters[static_cast<size_t>(slot)]);
-        // The table as it was: saved again, the same position.
-        dravo_test::SaveDialogStandIn again("Again");
-        const std::vector<uint8_t> second = SaveFile(again);
-        GetGameSaver()->SetSource(nullptr);
-        ASSERT_GE(second.size(), table.size());
-        EXPECT_EQ(
-            std::vector<uint8_t>(second.end() - static_cast<std::ptrdiff_t>(table.size()), second.end()),
-            table);
+        return characters;
     }
 };
 
@@ -270,13 +214,20 @@ TEST_P(DamagedSaveRestoreTest, EachDamagedSaveIsRefusedWholeWithTheMessage) {
     const TrickGame& game = GetParam();
     const std::vector<DamagedSave> saves = game.saves();
     ASSERT_FALSE(saves.front().block.empty());
-    SignIn("Sam", "user0.log");
+    Player* human = SignIn("Sam", "user0.log");
     ASSERT_TRUE(m_shell->GoToGame(game.game, -1, false));
     ASSERT_TRUE(RunUntil([&] { return m_shell->IsGameRoom(m_shell->GetCurrentRoomNum()); }));
     Step(30);
+    dravo_test::DamagedSaveRun run(*m_shell, *human, game.game, game.profileSize);
+    ASSERT_NO_FATAL_FAILURE(run.Save());
     // The damaged saves first: the good one restored last shows the fixture can restore.
-    for (size_t i = 1; i < saves.size(); i++) Restore(game, saves[i]);
-    Restore(game, saves.front());
+    for (size_t i = 1; i < saves.size(); i++) {
+        SCOPED_TRACE(saves[i].name);
+        const std::vector<int> characters = Characters();
+        run.ExpectRefused(saves[i].block);
+        EXPECT_EQ(Characters(), characters);
+    }
+    EXPECT_TRUE(run.Restore(saves.front().block, false));
 }
 
 const TrickGame kGames[] = {

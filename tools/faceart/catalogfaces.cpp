@@ -20,18 +20,6 @@ constexpr int kFirstClothesItem = 16, kLastClothesItem = 19;
 constexpr double kRx = 18 * 0.82, kRy = 22.5 * 0.82;
 constexpr double kTop = 34 - kRy;
 
-void Path(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
-    bool first = true;
-    for (const auto& [x, y] : points) {
-        if (first)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
 void Fill(cairo_t* cr, const Colour& c, double alpha = 1) {
     SetColour(cr, c, alpha);
     cairo_fill_preserve(cr);
@@ -76,13 +64,13 @@ std::vector<Item> Items() {
         {hat(HatStyle::Cowboy, {150, 100, 50}), nullptr},
         {none,
          [=](cairo_t* cr) {  // crown
-             Path(cr, {{cx - 14, kTop + 4},
-                       {cx - 15, kTop - 10},
-                       {cx - 7, kTop - 3},
-                       {cx, kTop - 13},
-                       {cx + 7, kTop - 3},
-                       {cx + 15, kTop - 10},
-                       {cx + 14, kTop + 4}});
+             look::PolygonPath(cr, {{cx - 14, kTop + 4},
+                                    {cx - 15, kTop - 10},
+                                    {cx - 7, kTop - 3},
+                                    {cx, kTop - 13},
+                                    {cx + 7, kTop - 3},
+                                    {cx + 15, kTop - 10},
+                                    {cx + 14, kTop + 4}});
              Fill(cr, kGold);
              for (int k = -1; k <= 1; ++k) {
                  cairo_arc(cr, cx + k * 8, kTop, 1.6, 0, 2 * kPi);
@@ -95,19 +83,19 @@ std::vector<Item> Items() {
         {hat(HatStyle::Bandana, {180, 40, 50}), nullptr},
         {none,
          [=](cairo_t* cr) {  // wizard cap
-             Path(cr, {{cx - 18, kTop + 5}, {cx + 4, kTop - 14}, {cx + 18, kTop + 5}});
+             look::PolygonPath(cr, {{cx - 18, kTop + 5}, {cx + 4, kTop - 14}, {cx + 18, kTop + 5}});
              Fill(cr, {70, 50, 140});
              Star(cr, cx - 1, kTop - 3, 3, kGold);
              Star(cr, cx + 7, kTop + 1, 2.5, kGold);
          }},
         {none,
          [=](cairo_t* cr) {  // tiara
-             Path(cr, {{cx - 12, kTop + 5},
-                       {cx - 6, kTop - 1},
-                       {cx, kTop - 6},
-                       {cx + 6, kTop - 1},
-                       {cx + 12, kTop + 5},
-                       {cx, kTop + 1}});
+             look::PolygonPath(cr, {{cx - 12, kTop + 5},
+                                    {cx - 6, kTop - 1},
+                                    {cx, kTop - 6},
+                                    {cx + 6, kTop - 1},
+                                    {cx + 12, kTop + 5},
+                                    {cx, kTop + 1}});
              Fill(cr, kSilver);
              cairo_arc(cr, cx, kTop - 1.5, 1.8, 0, 2 * kPi);
              SetColour(cr, look::kDeepBlueLight);
@@ -227,8 +215,9 @@ std::vector<Item> Items() {
         {none,
          [=](cairo_t* cr) {  // devil horns
              for (int side : {-1, 1}) {
-                 Path(cr,
-                      {{cx + side * 6, kTop + 3}, {cx + side * 15, kTop - 10}, {cx + side * 13, kTop + 5}});
+                 look::PolygonPath(
+                     cr,
+                     {{cx + side * 6, kTop + 3}, {cx + side * 15, kTop - 10}, {cx + side * 13, kTop + 5}});
                  Fill(cr, kRed);
              }
          }},

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kivlib/platform/atomicwrite.h"
@@ -74,6 +76,19 @@ inline void StarPath(cairo_t* cr, double cx, double cy, double outer, double inn
             cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
         else
             cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+// A closed path through the points.
+inline void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (const auto& [x, y] : points) {
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+        first = false;
     }
     cairo_close_path(cr);
 }

@@ -23,18 +23,6 @@ void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void Poly(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
-    bool first = true;
-    for (const auto& [x, y] : points) {
-        if (first)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
 // Fills the path lighter at the top, outlined a shade darker.
 void Paint(cairo_t* cr, const Colour& c, double alpha = 1) {
     double x0, y0, x1, y1;
@@ -75,7 +63,7 @@ void Heart(cairo_t* cr, double x, double y, double s) {
 
 // A pot on the floor with a rim.
 void Pot(cairo_t* cr, const Colour& c, double top = 42) {
-    Poly(cr, {{20, top}, {44, top}, {41, 58}, {23, 58}});
+    look::PolygonPath(cr, {{20, top}, {44, top}, {41, 58}, {23, 58}});
     Paint(cr, c);
     Box(cr, 18, top - 3, 28, 5, 2, c);
 }
@@ -192,14 +180,14 @@ const std::map<int, Drawing>& Drawings() {
              Ellipse(cr, 32, 46, 18, 11);
              Paint(cr, kYellow);
              rewardart::Ball(cr, 36, 28, 10, kYellow);
-             Poly(cr, {{44, 28}, {54, 30}, {44, 33}});
+             look::PolygonPath(cr, {{44, 28}, {54, 30}, {44, 33}});
              Paint(cr, kOrange);
              Dot(cr, 38, 25, 1.8, look::kInk);
          }},
         {24,
          [](cairo_t* cr) {  // toy rocket
              for (int side : {-1, 1}) {
-                 Poly(cr, {{32 + side * 7, 38}, {32 + side * 15, 54}, {32 + side * 7, 50}});
+                 look::PolygonPath(cr, {{32 + side * 7, 38}, {32 + side * 15, 54}, {32 + side * 7, 50}});
                  Paint(cr, kRed);
              }
              cairo_move_to(cr, 32, 4);
@@ -208,7 +196,7 @@ const std::map<int, Drawing>& Drawings() {
              cairo_curve_to(cr, 24, 40, 20, 16, 32, 4);
              Paint(cr, kWhite);
              Dot(cr, 32, 26, 4, kSky);
-             Poly(cr, {{27, 52}, {37, 52}, {32, 60}});
+             look::PolygonPath(cr, {{27, 52}, {37, 52}, {32, 60}});
              Paint(cr, kOrange);
          }},
         {25,
@@ -217,7 +205,7 @@ const std::map<int, Drawing>& Drawings() {
              for (int leg = 0; leg < 2; ++leg) Box(cr, 20 + leg * 18, 46, 6, 10, 2, kPink);
              Ellipse(cr, 32, 38, 18, 13);
              Paint(cr, kPink);
-             Poly(cr, {{38, 27}, {44, 19}, {45, 29}});
+             look::PolygonPath(cr, {{38, 27}, {44, 19}, {45, 29}});
              Paint(cr, kPink);
              Ellipse(cr, 50, 39, 4, 5);
              Paint(cr, kPink);
@@ -229,7 +217,7 @@ const std::map<int, Drawing>& Drawings() {
         {26,
          [](cairo_t* cr) {  // snow globe
              Box(cr, 18, 46, 28, 12, 3, look::kWood);
-             Poly(cr, {{32, 26}, {40, 42}, {24, 42}});
+             look::PolygonPath(cr, {{32, 26}, {40, 42}, {24, 42}});
              Paint(cr, kLeaf);
              for (int k = 0; k < 9; ++k) Dot(cr, 20 + k * 3 % 25, 14 + k * 7 % 26, 1.1, kWhite);
              cairo_arc(cr, 32, 30, 17, 0, 2 * M_PI);
@@ -268,13 +256,13 @@ const std::map<int, Drawing>& Drawings() {
              Dot(cr, 32, 24.5, 1.6, look::kInk);
              Dot(cr, 28, 19, 1.5, look::kInk);
              Dot(cr, 36, 19, 1.5, look::kInk);
-             Poly(cr, {{26, 33}, {38, 33}, {32, 37}});
+             look::PolygonPath(cr, {{26, 33}, {38, 33}, {32, 37}});
              Paint(cr, kRed);
          }},
         {49,
          [](cairo_t* cr) {  // toy car
              Base(cr, kRed);
-             Poly(cr, {{20, 34}, {26, 24}, {40, 24}, {46, 34}});
+             look::PolygonPath(cr, {{20, 34}, {26, 24}, {40, 24}, {46, 34}});
              Paint(cr, kSky);
              Box(cr, 8, 33, 48, 14, 5, kRed);
              for (int x : {18, 46}) {
@@ -335,11 +323,11 @@ const std::map<int, Drawing>& Drawings() {
         {57,
          [](cairo_t* cr) {  // toy sailboat
              Line(cr, 32, 12, 32, 46, 2, kBrown);
-             Poly(cr, {{34, 12}, {50, 42}, {34, 42}});
+             look::PolygonPath(cr, {{34, 12}, {50, 42}, {34, 42}});
              Paint(cr, kWhite);
-             Poly(cr, {{30, 18}, {30, 42}, {16, 42}});
+             look::PolygonPath(cr, {{30, 18}, {30, 42}, {16, 42}});
              Paint(cr, kRed);
-             Poly(cr, {{10, 46}, {54, 46}, {46, 56}, {18, 56}});
+             look::PolygonPath(cr, {{10, 46}, {54, 46}, {46, 56}, {18, 56}});
              Paint(cr, kBlue);
          }},
         {58,
@@ -379,9 +367,9 @@ const std::map<int, Drawing>& Drawings() {
              Paint(cr, look::kGoldDark);
              cairo_arc(cr, 32, 34, 17, 0, 2 * M_PI);
              Paint(cr, look::kCream);
-             Poly(cr, {{32, 19}, {36, 34}, {28, 34}});
+             look::PolygonPath(cr, {{32, 19}, {36, 34}, {28, 34}});
              Paint(cr, kRed);
-             Poly(cr, {{32, 49}, {36, 34}, {28, 34}});
+             look::PolygonPath(cr, {{32, 49}, {36, 34}, {28, 34}});
              Paint(cr, kGrey);
              Dot(cr, 32, 34, 2, look::kInk);
          }},
@@ -396,9 +384,10 @@ const std::map<int, Drawing>& Drawings() {
              Paint(cr, look::kGold);
              cairo_restore(cr);
              for (int p = 0; p < 6; ++p) {
-                 Poly(cr, {{46, 14},
-                           {46 + 9 * std::cos(p * M_PI / 3), 14 + 9 * std::sin(p * M_PI / 3)},
-                           {46 + 9 * std::cos((p + 1) * M_PI / 3), 14 + 9 * std::sin((p + 1) * M_PI / 3)}});
+                 look::PolygonPath(
+                     cr, {{46, 14},
+                          {46 + 9 * std::cos(p * M_PI / 3), 14 + 9 * std::sin(p * M_PI / 3)},
+                          {46 + 9 * std::cos((p + 1) * M_PI / 3), 14 + 9 * std::sin((p + 1) * M_PI / 3)}});
                  Paint(cr, p % 2 ? kPink : kSky);
              }
          }},
@@ -448,14 +437,14 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {66,
          [](cairo_t* cr) {  // card shoe
-             Poly(cr, {{8, 56}, {56, 56}, {56, 22}, {22, 22}, {8, 44}});
+             look::PolygonPath(cr, {{8, 56}, {56, 56}, {56, 22}, {22, 22}, {8, 44}});
              Paint(cr, look::kWood);
              for (int k = 0; k < 6; ++k) {
                  cairo_rectangle(cr, 26 + k * 5, 25, 3, 29);
                  look::SetColour(cr, k % 2 ? look::kWine : look::kCream);
                  cairo_fill(cr);
              }
-             Poly(cr, {{8, 44}, {22, 26}, {24, 30}, {12, 46}});
+             look::PolygonPath(cr, {{8, 44}, {22, 26}, {24, 30}, {12, 46}});
              Paint(cr, look::kCream);
          }},
         {67,
@@ -479,7 +468,7 @@ const std::map<int, Drawing>& Drawings() {
              Base(cr, kWhite);
              Box(cr, 18, 32, 28, 26, 10, kWhite);
              for (int side : {-1, 1}) {
-                 Poly(cr, {{32 + side * 12, 18}, {32 + side * 13, 4}, {32 + side * 4, 12}});
+                 look::PolygonPath(cr, {{32 + side * 12, 18}, {32 + side * 13, 4}, {32 + side * 4, 12}});
                  Paint(cr, kWhite);
              }
              rewardart::Ball(cr, 32, 20, 13, kWhite);
@@ -493,15 +482,15 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {69,
          [](cairo_t* cr) {  // paper crane
-             Poly(cr, {{32, 34}, {6, 14}, {28, 42}});
+             look::PolygonPath(cr, {{32, 34}, {6, 14}, {28, 42}});
              Paint(cr, kWhite);
-             Poly(cr, {{32, 34}, {56, 12}, {36, 42}});
+             look::PolygonPath(cr, {{32, 34}, {56, 12}, {36, 42}});
              Paint(cr, look::Mix(kWhite, kSky, 0.3));
-             Poly(cr, {{18, 46}, {46, 46}, {32, 34}});
+             look::PolygonPath(cr, {{18, 46}, {46, 46}, {32, 34}});
              Paint(cr, kWhite);
-             Poly(cr, {{18, 46}, {10, 30}, {12, 28}, {22, 44}});
+             look::PolygonPath(cr, {{18, 46}, {10, 30}, {12, 28}, {22, 44}});
              Paint(cr, kWhite);
-             Poly(cr, {{46, 46}, {56, 34}, {54, 40}});
+             look::PolygonPath(cr, {{46, 46}, {56, 34}, {54, 40}});
              Paint(cr, kWhite);
          }},
         {70,
@@ -510,7 +499,7 @@ const std::map<int, Drawing>& Drawings() {
              Ellipse(cr, 30, 44, 18, 10);
              Paint(cr, look::kWoodLight);
              rewardart::Ball(cr, 42, 28, 8, look::kWoodLight);
-             Poly(cr, {{48, 27}, {56, 30}, {48, 32}});
+             look::PolygonPath(cr, {{48, 27}, {56, 30}, {48, 32}});
              Paint(cr, look::kGold);
              Dot(cr, 44, 26, 1.4, look::kInk);
              Leafy(cr, 26, 42, 9, 4, -0.2, look::kWood);
@@ -521,21 +510,21 @@ const std::map<int, Drawing>& Drawings() {
              Paint(cr, look::Mix(kGreen, kSky, 0.6), 0.45);
              Box(cr, 48, 35, 12, 10, 2, look::Mix(kGreen, kSky, 0.6));
              Box(cr, 58, 36, 4, 8, 1, kBrown);
-             Poly(cr, {{14, 46}, {40, 46}, {36, 50}, {18, 50}});
+             look::PolygonPath(cr, {{14, 46}, {40, 46}, {36, 50}, {18, 50}});
              Paint(cr, kBrown);
              Line(cr, 27, 30, 27, 46, 1, kBrown);
-             Poly(cr, {{20, 32}, {34, 32}, {34, 44}, {20, 44}});
+             look::PolygonPath(cr, {{20, 32}, {34, 32}, {34, 44}, {20, 44}});
              Paint(cr, kWhite, 0.9);
          }},
         {72,
          [](cairo_t* cr) {  // hourglass
              Box(cr, 16, 6, 32, 5, 2, look::kWood);
              Box(cr, 16, 53, 32, 5, 2, look::kWood);
-             Poly(cr, {{20, 11}, {44, 11}, {34, 32}, {44, 53}, {20, 53}, {30, 32}});
+             look::PolygonPath(cr, {{20, 11}, {44, 11}, {34, 32}, {44, 53}, {20, 53}, {30, 32}});
              Paint(cr, kSky, 0.4);
-             Poly(cr, {{25, 20}, {39, 20}, {32, 31}});
+             look::PolygonPath(cr, {{25, 20}, {39, 20}, {32, 31}});
              Paint(cr, look::kGold);
-             Poly(cr, {{32, 42}, {42, 53}, {22, 53}});
+             look::PolygonPath(cr, {{32, 42}, {42, 53}, {22, 53}});
              Paint(cr, look::kGold);
              Line(cr, 18, 11, 18, 53, 2, look::kWood);
              Line(cr, 46, 11, 46, 53, 2, look::kWood);
@@ -688,7 +677,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {84,
          [](cairo_t* cr) {  // golf ball on its tee
-             Poly(cr, {{26, 44}, {38, 44}, {33, 58}, {31, 58}});
+             look::PolygonPath(cr, {{26, 44}, {38, 44}, {33, 58}, {31, 58}});
              Paint(cr, kRed);
              rewardart::Ball(cr, 32, 32, 13, kWhite);
              for (int k = 0; k < 12; ++k)
@@ -721,7 +710,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {87,
          [](cairo_t* cr) {  // cupcake
-             Poly(cr, {{18, 36}, {46, 36}, {42, 58}, {22, 58}});
+             look::PolygonPath(cr, {{18, 36}, {46, 36}, {42, 58}, {22, 58}});
              Paint(cr, kPink);
              for (int k = 0; k < 5; ++k) Line(cr, 22 + k * 5, 38, 24 + k * 4, 56, 1, look::kCream);
              for (int k = 0; k < 3; ++k) Ellipse(cr, 32, 32 - k * 6, 15 - k * 4, 5);
@@ -764,9 +753,9 @@ const std::map<int, Drawing>& Drawings() {
              Base(cr, kYellow);
              Ellipse(cr, 32, 40, 21, 14);
              Paint(cr, kYellow);
-             Poly(cr, {{10, 40}, {4, 38}, {10, 36}});
+             look::PolygonPath(cr, {{10, 40}, {4, 38}, {10, 36}});
              Paint(cr, kYellow);
-             Poly(cr, {{54, 40}, {60, 42}, {54, 44}});
+             look::PolygonPath(cr, {{54, 40}, {60, 42}, {54, 44}});
              Paint(cr, kYellow);
              Leafy(cr, 38, 24, 7, 3, -0.4, kGreen);
          }},
@@ -785,7 +774,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {93,
          [](cairo_t* cr) {  // ice cream cone
-             Poly(cr, {{20, 30}, {44, 30}, {32, 60}});
+             look::PolygonPath(cr, {{20, 30}, {44, 30}, {32, 60}});
              Paint(cr, {220, 170, 100});
              for (int k = 0; k < 4; ++k) Line(cr, 22 + k * 6, 31, 28 + k * 3, 46, 0.8, kBrown);
              rewardart::Ball(cr, 32, 26, 12, kPink);
@@ -794,7 +783,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {94,
          [](cairo_t* cr) {  // pizza slice
-             Poly(cr, {{10, 14}, {54, 14}, {32, 58}});
+             look::PolygonPath(cr, {{10, 14}, {54, 14}, {32, 58}});
              Paint(cr, kYellow);
              Box(cr, 8, 10, 48, 7, 3, {200, 140, 70});
              for (const auto& [x, y] : {std::pair{22.0, 24.0}, {40.0, 26.0}, {32.0, 38.0}, {30, 24}})
@@ -820,7 +809,7 @@ const std::map<int, Drawing>& Drawings() {
              Box(cr, 21, 16, 22, 3, 1, kBlack);
              Dot(cr, 29, 25, 1.3, look::kInk);
              Dot(cr, 35, 25, 1.3, look::kInk);
-             Poly(cr, {{32, 28}, {40, 29.5}, {32, 30.5}});
+             look::PolygonPath(cr, {{32, 28}, {40, 29.5}, {32, 30.5}});
              Paint(cr, kOrange);
              Line(cr, 24, 34, 40, 34, 3, kRed);
              for (int k = 0; k < 3; ++k) Dot(cr, 32, 40 + k * 5, 1.5, look::kInk);
@@ -880,7 +869,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {101,
          [](cairo_t* cr) {  // party hat
-             Poly(cr, {{32, 8}, {48, 56}, {16, 56}});
+             look::PolygonPath(cr, {{32, 8}, {48, 56}, {16, 56}});
              Paint(cr, kBlue);
              for (int k = 0; k < 3; ++k) Dot(cr, 28 + k * 5, 26 + k * 10, 2.5, kYellow);
              Flower(cr, 32, 8, 3, kPink, kYellow);
@@ -930,7 +919,7 @@ const std::map<int, Drawing>& Drawings() {
          }},
         {106,
          [](cairo_t* cr) {  // wizard hat
-             Poly(cr, {{30, 4}, {44, 48}, {20, 48}});
+             look::PolygonPath(cr, {{30, 4}, {44, 48}, {20, 48}});
              Paint(cr, kPurple);
              Ellipse(cr, 32, 50, 22, 6);
              Paint(cr, kPurple);
@@ -943,7 +932,7 @@ const std::map<int, Drawing>& Drawings() {
         {107,
          [](cairo_t* cr) {  // dragon figurine
              Base(cr, kGreen);
-             Poly(cr, {{26, 30}, {12, 10}, {30, 20}, {40, 8}, {38, 30}});
+             look::PolygonPath(cr, {{26, 30}, {12, 10}, {30, 20}, {40, 8}, {38, 30}});
              Paint(cr, look::Mix(kGreen, look::kCream, 0.3));
              Ellipse(cr, 30, 44, 14, 11);
              Paint(cr, kGreen);
@@ -953,7 +942,7 @@ const std::map<int, Drawing>& Drawings() {
              cairo_set_line_width(cr, 3);
              cairo_stroke(cr);
              rewardart::Ball(cr, 18, 30, 8, kGreen);
-             Poly(cr, {{12, 32}, {4, 34}, {12, 36}});
+             look::PolygonPath(cr, {{12, 32}, {4, 34}, {12, 36}});
              Paint(cr, kOrange);
              Dot(cr, 17, 27, 1.4, look::kInk);
          }},
@@ -963,11 +952,11 @@ const std::map<int, Drawing>& Drawings() {
              Ellipse(cr, 34, 40, 14, 9);
              Paint(cr, kWhite);
              for (int leg = 0; leg < 4; ++leg) Box(cr, 23 + leg * 6, 46, 4, 12, 1, kWhite);
-             Poly(cr, {{22, 36}, {16, 18}, {24, 14}, {28, 32}});
+             look::PolygonPath(cr, {{22, 36}, {16, 18}, {24, 14}, {28, 32}});
              Paint(cr, kWhite);
              Ellipse(cr, 16, 20, 6, 4);
              Paint(cr, kWhite);
-             Poly(cr, {{18, 14}, {14, 2}, {21, 13}});
+             look::PolygonPath(cr, {{18, 14}, {14, 2}, {21, 13}});
              Paint(cr, look::kGold);
              Line(cr, 24, 14, 28, 30, 3, kPink);
              Line(cr, 48, 38, 54, 50, 3, kPurple);
@@ -993,7 +982,7 @@ const std::map<int, Drawing>& Drawings() {
              Box(cr, 28, 44, 8, 14, 4, look::kWood);
              Box(cr, 29, 28, 6, 8, 3, look::kInk);
              Line(cr, 32, 12, 32, 2, 1, look::kInk);
-             Poly(cr, {{32, 2}, {42, 5}, {32, 8}});
+             look::PolygonPath(cr, {{32, 2}, {42, 5}, {32, 8}});
              Paint(cr, kRed);
          }},
         {111,
@@ -1039,7 +1028,7 @@ const std::map<int, Drawing>& Drawings() {
              cairo_arc(cr, 32, 36, 18, 0.25 * M_PI, 0.75 * M_PI);
              cairo_stroke(cr);
              for (int side : {-1, 1}) {
-                 Poly(cr, {{32 + side * 13, 48}, {32 + side * 20, 40}, {32 + side * 20, 50}});
+                 look::PolygonPath(cr, {{32 + side * 13, 48}, {32 + side * 20, 40}, {32 + side * 20, 50}});
                  Paint(cr, kGrey);
              }
          }},

@@ -135,12 +135,12 @@ TEST_F(SpiteAITest, HiddenCardsNeverChangeAChoice) {
 
 TEST_F(SpiteAITest, RemarksByEvent) {
     LineRequest line;
-    EXPECT_FALSE(ai.ChooseLine(SPITE_EVENT_HAND_OVER, 0, &line));
-    ASSERT_TRUE(ai.ChooseLine(SPITE_EVENT_GAME_OVER, 0, &line));
+    EXPECT_FALSE(ai.ChooseLine(SPITE_EVENT_HAND_OVER, 0, line));
+    ASSERT_TRUE(ai.ChooseLine(SPITE_EVENT_GAME_OVER, 0, line));
     EXPECT_EQ(line.m_nSituation, 1167);
     EXPECT_EQ(line.m_dImportance, 1.0);
     EXPECT_EQ(line.m_nSpeaker, 1);
-    ASSERT_TRUE(ai.ChooseLine(SPITE_EVENT_HAND_EMPTIED, 1, &line));
+    ASSERT_TRUE(ai.ChooseLine(SPITE_EVENT_HAND_EMPTIED, 1, line));
     EXPECT_EQ(line.m_nGeneralSituation, 1060);
     EXPECT_EQ(line.m_nSituation, -1);
 }
