@@ -67,6 +67,10 @@ void CardRoom::UpdateCardTutorialPanel(bool hideForTutorial) {
     m_pCardShell->SetCardTutorialPanelOn(on);
 }
 
+void CardRoom::OnModalPlaneChanged(kivPlane* modal) {
+    if (CardTutorialDialog* panel = GetCardTutorialDialog()) panel->KeepClearOf(modal);
+}
+
 void CardRoom::SetSaveBlocked(bool replay) {
     const bool wasReplaying = IsSaveBlocked();
     Room::SetSaveBlocked(replay);

@@ -86,6 +86,8 @@ public:
     virtual void ShowCardTutorialPanel();
     void UpdateCardTutorialPanel(bool hideForTutorial) override;
     virtual CardRoomPoint GetCardTutorialPanelPosition() { return {0, 0}; }
+    // No corner tab over a dialog: the panel keeps clear of every modal plane.
+    void OnModalPlaneChanged(kivPlane* modal) override;
 
     // Both stand clear of the rewards bar along the bottom right edge.
     CardRoomPoint GetReviewTrickButtonPosition() const { return {650, 534}; }

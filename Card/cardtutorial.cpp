@@ -346,6 +346,11 @@ void CardTutorialDialog::Refresh() {
     }
 }
 
+void CardTutorialDialog::Show() {
+    kivPlane::Show();
+    if (KIVshell) KeepClearOf(KIVshell->GetModalPlane());
+}
+
 void CardTutorialDialog::Hide() {
     kivPlane::Hide();
     for (auto& caption : m_captions) caption->Hide();

@@ -91,6 +91,8 @@ public:
     bool IsExpanded() const { return m_bExpanded || m_bForced; }
     bool IsForced() const { return m_bForced; }
     void SetForced(bool forced) { m_bForced = forced; }
+    // Shown, unless a modal plane is up over it: then it stays aside until that plane goes.
+    void Show();
     void Hide();
     void ShowUnforced();
     // Opens the panel with its second topic shown, until the pointer comes to it.
@@ -99,7 +101,8 @@ public:
     void SetTopicText(int index, const char* caption, const char* text);
     void SetTopicValues(int index, int view1, int view2, int view2X, int view2Y);
     // No corner tab over a dialog: the shown panel steps aside while the modal plane (null: none)
-    // covers any of it, and comes back when it no longer does.
+    // covers any of it, and comes back when it no longer does. The card room calls it whenever
+    // the modal plane changes.
     void KeepClearOf(kivPlane* modal);
     bool IsAside() const { return m_bAside; }
 

@@ -6,10 +6,13 @@
 # for a few seconds, in all and per busy thread (the sound mixer's among them), with how often the
 # main thread went to sleep (its wake-ups and the X server's round trips), at the sign-in of a new
 # player, the main menu and the Hearts table waiting for the player to pass, with the peak
-# resident size (VmHWM) and thread count at the main menu and after the Hearts table; last, in
+# resident size (VmHWM) and thread count at the main menu and after the Hearts table; then, in
 # two more runs, at the Bridge table waiting for South's call and at a Klondike table waiting for
-# the first move. Without a sound device (no /dev/snd and no sound server) OpenAL mixes to its
-# null output, as the report says; DRAVO_SOUND=0 starts the program with sound switched off.
+# the first move; last, in one more run, the peak at the main menu and after a walk through every
+# table of the Games menu (each opened, its Getting Started answered with Play, then the next),
+# back at the main menu. Without a sound device (no /dev/snd and no sound server) OpenAL mixes to
+# its null output, as the report says; DRAVO_SOUND=0 starts the program with sound switched off.
+# DRAVO_BENCH_SMOKE=1 walks only the first two tables.
 #
 #   bench/program_footprint.sh [program] [seconds] [reference]
 #
@@ -193,3 +196,62 @@ start_program
 sign_in
 open_table 12 "250 428"
 measure "at the Klondike table, waiting for the player"
+stop_program
+
+# The walk: every entry of the Games menu in turn, in one process. The menu opens from the menu
+# bar, the same at the main menu and at the tables, its game entries 20 pixels apart from Hearts
+# down; Main Screen heads it at a table. A table is open once the window's title changes (the
+# Pinochle, Euchre and Solitaire rooms keep the main menu's). Where none opens, a dialog at the middle
+# waits: Leave Game is answered Yes, a chooser of how to play (Crook, Pinochle) with its first.
+games_menu() {
+    click 80 577
+    sleep 0.8
+    click 90 "$1"
+}
+table_opened() {
+    local _
+    for _ in $(seq "$1"); do
+        name=$(xdotool getwindowname "$window" 2>/dev/null || true)
+        [ "$name" != "$last" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+walk_tables() {
+    local count=$1 i tries visited=0 missed=
+    last=$(xdotool getwindowname "$window")
+    for i in $(seq 0 $((count - 1))); do
+        games_menu $((96 + 20 * i))
+        # A table slow to open must not have its Getting Started box clicked: each answer waits
+        # 15 s, and a second round answers only what stays.
+        tries=0
+        until table_opened 60; do
+            tries=$((tries + 1))
+            [ $tries -gt 2 ] && break
+            click 350 368
+            table_opened 150 && break
+            click 315 296
+        done
+        if [ $tries -gt 2 ]; then
+            missed="$missed $((i + 1))"
+            continue
+        fi
+        last=$name
+        visited=$((visited + 1))
+        sleep 3
+        xdotool key Return
+        sleep 5
+    done
+    games_menu 40
+    sleep 5
+    echo "the walk opened $visited of $count tables one after another${missed:+ (none opened for entries$missed)}, then went back to the main menu"
+}
+tables=23
+[ -n "${DRAVO_BENCH_SMOKE:-}" ] && tables=2
+start_program
+sign_in
+peak_memory "at the main menu"
+walk_tables $tables
+peak_memory "after the walk through the tables"
+printf 'resident at the main menu after the walk: %d MB\n' \
+    $((($(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status") + 1023) / 1024))

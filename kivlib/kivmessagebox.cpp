@@ -76,14 +76,22 @@ void kivMessageBox::Build(const char* caption, const char* text, unsigned style,
         buttons[1]->Hide();
         m_nDefaultResult = plat::IDOK;
         m_bEscapeAnswers = 1;
+        m_bEscapeCloses = (style & MB_OWN_ESCAPECLOSES) != 0;
     }
 }
 
 void kivMessageBox::HandleEvent(kivEvent& event) {
     // A box with only OK takes Escape as OK.
     if (m_bEscapeAnswers && !event.m_bClaimed && event.m_nType == EVENT_KEY &&
-        event.m_nKey == kMessageBoxEscape)
+        event.m_nKey == kMessageBoxEscape) {
+        if (m_bEscapeCloses) {
+            event.m_bClaimed = true;
+            m_nResult = plat::IDCANCEL;
+            m_bAnswered = 1;
+            return;
+        }
         event.m_nKey = kMessageBoxEnter;
+    }
     kivDialogBox::HandleEvent(event);
 }
 

@@ -8,6 +8,9 @@
 
 // This program's own Yes/No/Cancel style bit (the system's value is not used).
 constexpr unsigned MB_OWN_YESNOCANCEL = 0x8;
+// With an OK box: Escape closes it without its answer, as IDCANCEL, so the caller can tell a box
+// put away from one confirmed.
+constexpr unsigned MB_OWN_ESCAPECLOSES = 0x100;
 // The message box's own frame when the caller gives none.
 constexpr int32_t kMessageBoxPicture = 3100224;
 constexpr int32_t kMessageBoxButtonView = 3300200;
@@ -40,6 +43,8 @@ private:
     int32_t m_nBodyShift = 0;
     // One button only: Escape answers with it.
     uint8_t m_bEscapeAnswers = 0;
+    // ... and it answers IDCANCEL (MB_OWN_ESCAPECLOSES).
+    uint8_t m_bEscapeCloses = 0;
     // The answer when the run ends without a button (the program is told to end).
     int32_t m_nDefaultResult = 0;
 };

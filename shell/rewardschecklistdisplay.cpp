@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
@@ -20,14 +22,26 @@ namespace {
 
 constexpr int kPageHeight = 400;
 constexpr int REWCHK_NUMPAGES = 2;
-// The game tabs as the pictures place them: 26 by 60 from y 4, on either edge.
+// The game tabs as the pictures place them: 54 by 60 from y 4, on either edge, clear of the
+// pages' check marks.
 constexpr int kTabTop = 4;
-constexpr int kTabWidth = 26;
+constexpr int kTabWidth = 54;
 constexpr int kTabHeight = 60;
-constexpr int kLeftTabX = 2;
-constexpr int kRightTabX = 772;
-constexpr int kTabLabelFont = 158;
-constexpr int kTabLabelLine = 13;
+constexpr int kLeftTabX = 0;
+constexpr int kRightTabX = 746;
+// The check marks and counters of the left and the right page.
+constexpr int kLeftMarkX = 55;
+constexpr int kRightMarkX = 681;
+// Their labels: the condensed face, the largest size at which the name shows whole, in two close
+// lines at most, with a little air either side.
+constexpr int kTabLabelFont = 92;
+constexpr int kTabLabelSizes[] = {12, 11};
+constexpr int kTabLabelLine = 10;
+constexpr int kTwoLineDrop = 3;
+// Over every tab: a neighbour's edge never cuts a label.
+constexpr int kTabLabelPriority = 100;
+constexpr int kTabLabelRoom = kTabWidth - 4;
+constexpr uint32_t kTabLabelColour = 248 | 240 << 8 | 214u << 16;
 
 int LinesOf(int length) {
     return length / 32 > 3 ? length / 32 : 3;
@@ -49,7 +63,61 @@ const char* DescriptionOf(int id) {
     return text ? text : "MISSING";
 }
 
+// The name's words, brackets dropped and words joined in capitals split.
+std::vector<std::string> LabelWords(const char* name) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = name ? name : "";; ++c) {
+        const bool end = *c == 0 || *c == ' ' || *c == '(' || *c == ')';
+        const bool joint = !word.empty() && std::isupper(static_cast<unsigned char>(*c)) &&
+                           std::islower(static_cast<unsigned char>(word.back()));
+        if ((end || joint) && !word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+        if (*c == 0) break;
+        if (!end) word += *c;
+    }
+    return words;
+}
+
+// Fills up to `count` (one or two) lines word by word; false when a word found no room.
+bool FillLines(const std::vector<std::string>& words, int room,
+               const std::function<int(const std::string&)>& widthOf, int count, std::string& text) {
+    std::string lines[2];
+    int line = 0;
+    for (const std::string& word : words) {
+        const std::string joined = lines[line].empty() ? word : lines[line] + " " + word;
+        if (widthOf(joined) <= room) {
+            lines[line] = joined;
+            continue;
+        }
+        if (line + 1 >= count || lines[0].empty() || widthOf(word) > room) return false;
+        lines[++line] = word;
+    }
+    text = lines[1].empty() ? lines[0] : lines[0] + "\n" + lines[1];
+    return true;
+}
+
 }  // namespace
+
+ChecklistTabLabel MakeChecklistTabLabel(const char* name, int room,
+                                        const std::function<int(const std::string&)>& widthOf, int lines) {
+    std::vector<std::string> words = LabelWords(name);
+    ChecklistTabLabel label;
+    if (FillLines(words, room, widthOf, lines, label.text)) {
+        label.whole = true;
+        return label;
+    }
+    // The short words go first (never the first word), then the last words until the rest fits.
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < words.size(); ++i)
+        if (i == 0 || words[i].size() > 3) kept.push_back(words[i]);
+    while (!kept.empty() && !FillLines(kept, room, widthOf, lines, label.text)) kept.pop_back();
+    // A first word too wide even alone shows as it is.
+    if (kept.empty() && !words.empty()) label.text = words[0];
+    return label;
+}
 
 std::vector<RewardsChecklistPage> BuildChecklistPages(
     const std::vector<std::vector<int>>& descriptionLengths) {
@@ -137,8 +205,10 @@ void RewardsChecklistDisplay::Build() {
         tab->m_nPage = p;
         tab->m_anGame[0] = games[0];
         tab->m_anGame[1] = games[1];
-        tab->m_pLabel = plane->AddText(nullptr, -1, "", kTabLabelFont, kTabWidth, kTabLabelLine, 0, 0,
-                                       11 + tab->m_nIndex, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        auto* label = plane->AddText(nullptr, -1, "", kTabLabelFont, kTabWidth, kTabLabelLine, 0, 0,
+                                     11 + tab->m_nIndex, ALIGN_HCENTER | ALIGN_VCENTER, -1);
+        label->SetLineHeight(kTabLabelLine);
+        tab->m_pLabel = label;
         m_apTab.push_back(tab);
     }
     m_bBuilt = true;
@@ -191,7 +261,7 @@ int RewardsChecklistDisplay::Layout(Entry& entry, int id, int page, int y) {
     entry.m_pDescription->Show();
     y += 12 * LinesOf(int(std::strlen(description))) + 24;
     const int count = rewards ? rewards->IsItemOwned(id) : 0;
-    const int x = right ? 685 : 46;
+    const int x = right ? kRightMarkX : kLeftMarkX;
     for (kivView* mark : {entry.m_pCheckMark, entry.m_pCounterFrame}) {
         mark->SetPosition(x, top);
         mark->SetCel(count == 0 ? 0 : mark->GetLastCel());
@@ -279,33 +349,43 @@ void RewardsChecklistDisplay::Show() {
         tab->SetPriority(priority);
         tab->SetPosition(0, step * index);
         tab->Show();
-        char labels[2][8] = {};
+        char names[2][256] = {};
         for (int g = 0; g < 2; ++g) {
             if (tab->m_anGame[g] < 0) continue;
-            char name[256] = "";
             RoomInterface* game = shell->GetRoomInterface(tab->m_anGame[g]);
-            if (!game || !game->GetRewardsTabLabel(name))
-                shell->GetGameName(tab->m_anGame[g], name, sizeof name);
-            for (int c = 0; c < 3 && name[c]; ++c)
-                labels[g][c] = char(std::toupper(static_cast<unsigned char>(name[c])));
+            if (!game || !game->GetRewardsTabLabel(names[g]))
+                shell->GetGameName(tab->m_anGame[g], names[g], sizeof names[g]);
         }
-        char label[16];
-        const bool two = tab->m_anGame[1] >= 0;
-        if (two)
-            std::snprintf(label, sizeof label, "%s\n%s", labels[0], labels[1]);
-        else
-            std::snprintf(label, sizeof label, "%s", labels[0]);
-        // The label sits in the part of its tab the neighbours leave in sight: the top of a left
-        // tab (later ones lie over its lower part), the bottom of a right one.
+        const bool pair = tab->m_anGame[1] >= 0;
+        auto* text = static_cast<kivText*>(tab->m_pLabel);
+        auto measure = [text](const std::string& line) {
+            text->SetText(line.c_str());
+            return int(text->GetTextWidth());
+        };
+        // The largest size that shows the whole name (a line each for two games); else the
+        // smallest, with what fits.
+        std::string caption;
+        for (int size : kTabLabelSizes) {
+            text->SetFont(kTabLabelFont, size, kTabLabelColour);
+            const ChecklistTabLabel first =
+                MakeChecklistTabLabel(names[0], kTabLabelRoom, measure, pair ? 1 : 2);
+            const ChecklistTabLabel second = pair ? MakeChecklistTabLabel(names[1], kTabLabelRoom, measure, 1)
+                                                  : ChecklistTabLabel{"", true};
+            caption = pair ? first.text + "\n" + second.text : first.text;
+            if (first.whole && second.whole) break;
+        }
+        text->SetLineHeight(kTabLabelLine);
+        // The label fills the part of its tab the neighbours leave in sight, its lines centred: the
+        // top of a left tab (later ones lie over its lower part), the bottom of a right one.
         const bool left = page >= tab->m_nPage;
         const int shown = step > 0 ? std::min(step, kTabHeight) : kTabHeight;
-        const int height = two ? 2 * kTabLabelLine : kTabLabelLine;
         const int top = kTabTop + step * index + (left ? 0 : kTabHeight - shown);
-        auto* text = static_cast<kivText*>(tab->m_pLabel);
-        text->SetText(label);
-        text->SetSize(kTabWidth, height);
-        text->SetPriority(priority + 1);
-        text->SetPosition(left ? kLeftTabX : kRightTabX, top + (shown - height) / 2);
+        text->SetText(caption.c_str());
+        // Two lines start a little lower: the first one's capitals reach above its line.
+        text->SetLeftTopMargin(0, caption.find('\n') != std::string::npos ? kTwoLineDrop : 0);
+        text->SetSize(kTabWidth, shown);
+        text->SetPriority(kTabLabelPriority + index);
+        text->SetPosition(left ? kLeftTabX : kRightTabX, top);
         text->Show();
     }
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "kivlib/kivbutton.h"
@@ -115,6 +117,17 @@ struct RewardsChecklistPage {
 std::vector<RewardsChecklistPage> BuildChecklistPages(
     const std::vector<std::vector<int>>& descriptionLengths);
 
+// A checklist tab's label: the game's name on one line, else on two (at most `lines`), in whole
+// words; brackets are dropped and a word joined in capitals is split ("SpaceFlight"). A name
+// that needs more leaves out its short words, then the words that find no room; whole says
+// nothing was left out. widthOf measures a line against room.
+struct ChecklistTabLabel {
+    std::string text;
+    bool whole = false;
+};
+ChecklistTabLabel MakeChecklistTabLabel(const char* name, int room,
+                                        const std::function<int(const std::string&)>& widthOf, int lines = 2);
+
 class RewardsChecklistDisplay : public RewardsPageView {
 public:
     using RewardsPageView::RewardsPageView;
@@ -123,6 +136,7 @@ public:
     void Hide() override;
     void DoCommand(int id);
     int GetPageCount() const { return int(m_aPage.size()); }
+    const std::vector<RewardsBookTab*>& GetTabs() const { return m_apTab; }
 
 private:
     struct Entry {

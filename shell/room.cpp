@@ -70,6 +70,7 @@ Room::Room() {
 }
 
 Room::~Room() {
+    if (Shell* shell = GetShell()) shell->ForgetRoom(this);
     if (!m_sFeature.empty()) Analytics::EndFeature(m_sFeature.c_str());
     // The title loses the room's suffix.
     if (pShell) pShell->SetWindowTitle(nullptr);

@@ -23,6 +23,7 @@ class WinAnimation;
 class AboutDialog;
 class GettingStartedDialog;
 class kivMessageBox;
+class kivPlane;
 class kivScript;
 class kivText;
 class HighScoresTag;
@@ -329,6 +330,8 @@ public:
     virtual void PrepareTutorialAction(int item, int nextParam) {}
     // The card tutorial panel hides while a tutorial runs; the card rooms answer this.
     virtual void UpdateCardTutorialPanel(bool hideForTutorial) {}
+    // A modal plane came up or went; modal is the one now up (null: none).
+    virtual void OnModalPlaneChanged(kivPlane* modal) {}
     // The situation of the idle remark from the local time; -1 for none.
     virtual int GetTimeOfDaySituation();
 

@@ -838,6 +838,14 @@ void Shell::OnPlaneDeleted(kivPlane* plane) {
     ForgetShellDialog(plane);
 }
 
+void Shell::OnModalPlaneSet() {
+    if (m_pCurrentRoom) m_pCurrentRoom->OnModalPlaneChanged(GetModalPlane());
+}
+
+void Shell::OnModalPlaneCleared() {
+    if (m_pCurrentRoom) m_pCurrentRoom->OnModalPlaneChanged(nullptr);
+}
+
 void Shell::RequestQuit() {
     if (IsModalPlaneUp()) return;
     if (pApp && pApp->GetSettings())

@@ -97,6 +97,14 @@ public:
     bool IsInteractiveRoom(int32_t room) const override;
     // A deleted dialog leaves its slot among the shell's dialogs.
     void OnPlaneDeleted(kivPlane* plane) override;
+    // The current room hears of every modal plane that comes up or goes.
+    void OnModalPlaneSet() override;
+    void OnModalPlaneCleared() override;
+    // A room going away is no longer the current one: what its engine half does as it goes
+    // reaches no room.
+    void ForgetRoom(const Room* room) {
+        if (m_pCurrentRoom == room) m_pCurrentRoom = nullptr;
+    }
 
     // Shut-down step: no room, no players, no descriptors.
     virtual void Shutdown();

@@ -142,10 +142,11 @@ void BridgeRoom::UpdateGameMenuItems() {
 }
 
 CardSeatPlace BridgeRoom::GetSeatPlace(int seat) {
-    static const int balloonDx[BRIDGE_NUM_PLAYERS] = {76, 88, 89, -25};
+    // North and East sit at the right edge: their balloons open to the left.
+    static const int balloonDx[BRIDGE_NUM_PLAYERS] = {76, 88, -25, -25};
     if (!GetTable() || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return {};
     const BridgePoint at = BridgeDisplay::GetCharacterPosition(seat);
-    return {at.x, at.y, at.x + balloonDx[seat], at.y + 81 + (seat == NORTH ? 79 : 0)};
+    return {at.x, at.y, at.x + balloonDx[seat], at.y + 81};
 }
 
 bool BridgeRoom::IsQuietMoment() {

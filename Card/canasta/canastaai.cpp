@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -61,27 +65,46 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
-// A beginner's quick draw's term and the draws it reads, by kind (a single card, a pair under 10
-// cards on the pile, a pair from 10 on) and the next two draws, as ScoreRank works them out: a
-// table, so that the choices on the draws make no branches.
+// A beginner's quick draw's term, by kind (a single card, a pair under 10 cards on the pile, a pair
+// from 10 on) and the next two draws, as ScoreRank works them out: a table, so that the choices on
+// the draws make no branches.
 struct QuickTerms {
     int16_t term[300] = {};
-    uint8_t count[300] = {};
     constexpr QuickTerms() {
         for (int first = 0; first < 10; first++) {
             for (int second = 0; second < 10; second++) {
                 const int at = first * 10 + second;
                 term[at] = static_cast<int16_t>(first <= 3 ? -10 : 0);
-                count[at] = 1;
                 term[100 + at] = static_cast<int16_t>(first <= 2 ? -10 : 50);
-                count[100 + at] = 1;
                 term[200 + at] = static_cast<int16_t>(first <= 2 ? 100 : second <= 2 ? -10 : 50);
-                count[200 + at] = static_cast<uint8_t>(first <= 2 ? 1 : 2);
             }
         }
     }
 };
 constexpr QuickTerms kQuickTerms;
+
+// Which of the first 32 draws of a run's look-ahead are over 2, a bit each. While the pile is
+// unfrozen a rank reads 2 draws at most, so the quick draws of the 11 rank rows start within 21.
+static_assert(kivrandom::UniformRun::kAhead >= 32);
+inline uint32_t DrawsOverTwo(const uint32_t* draws) {
+#if defined(__SSE2__)
+    const __m128i two = _mm_set1_epi8(2);
+    uint32_t bits = 0;
+    for (int first = 0; first < 32; first += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(draws + first);
+        // The draws are under 10: packed to bytes as they are.
+        const __m128i low = _mm_packs_epi32(_mm_loadu_si128(at), _mm_loadu_si128(at + 1));
+        const __m128i high = _mm_packs_epi32(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3));
+        const __m128i over = _mm_cmpgt_epi8(_mm_packs_epi16(low, high), two);
+        bits |= uint32_t{static_cast<uint16_t>(_mm_movemask_epi8(over))} << first;
+    }
+    return bits;
+#else
+    uint32_t bits = 0;
+    for (int i = 0; i < 32; i++) bits |= uint32_t{draws[i] > 2} << i;
+    return bits;
+#endif
+}
 
 // The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
 // the target's total (at least the row's) and whether the partner melded two of the rank: the
@@ -1792,13 +1815,17 @@ template <int Skill>
         int drawnTerms = 0;
         // A pair's kind in the table: under 10 cards on the pile or from 10 on.
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
+        // From 10 on a pair reads a second draw after a first over 2: the draws' places follow
+        // from these bits, so that the next rank's place does not wait for this rank's draws.
+        const uint32_t second = bigPile && (pairs & quick) != 0 ? canasta_ai::DrawsOverTwo(ahead) : 0u;
         // The quick draws of a run of ranks, in a loop of their own.
         const auto quickRanks = [&](unsigned ranks) {
             for (; ranks != 0; ranks &= ranks - 1) {
                 const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
-                const unsigned draws = (pairs >> rank & 1u) * pairKind + ahead[at] * 10u + ahead[at + 1];
+                const unsigned pair = pairs >> rank & 1u;
+                const unsigned draws = pair * pairKind + ahead[at] * 10u + ahead[at + 1];
                 drawnTerms += canasta_ai::kQuickTerms.term[draws];
-                at += static_cast<std::size_t>(canasta_ai::kQuickTerms.count[draws]);
+                at += 1u + (pair & second >> at);
             }
         };
         // Each other rank after the quick draws below it.

@@ -15,6 +15,7 @@
 #include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcycle.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -24,6 +25,7 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "crazydisplay", __LINE__)
@@ -47,6 +49,9 @@ constexpr int kStatusWidth = 250;
 constexpr int kStatusHeight = 32;
 constexpr int kPilePriority = 10;
 constexpr int kSuitButtonPriority = 1000;
+// Under the piles, between them.
+constexpr int kNextHandX = 358;
+constexpr int kNextHandY = 352;
 constexpr int kSuitSignPriority = 1020;
 constexpr int kDirectionX = 80;
 constexpr int kDirectionY = 50;
@@ -215,6 +220,10 @@ void CrazyDisplay::Init() {
                                                     0, 0, kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
             m_apMauMauButtons[i]->Hide();
         }
+        m_pNextHand =
+            plane->AddButton(nullptr, CRAZY_NEXT_HAND_BUTTON, pictures::kOkButton, kNextHandX, kNextHandY,
+                             kSuitButtonPriority, GetString("SID_CRAZY_NEXTHAND"), 72, 75, 74, -1, 0);
+        m_pNextHand->Hide();
         m_pDirectionPanel = plane->AddView(nullptr, -1, crazy_pictures::kDirectionPanel, kDirectionX,
                                            kDirectionY, 400, 0, 255, true);
         m_pDirectionPanel->SetHitAlphaThreshold(10);
@@ -516,6 +525,7 @@ void CrazyDisplay::Reset() {
     }
     m_bAnnouncing = false;
     if (m_pSuitSign) m_pSuitSign->SetCycle(nullptr);
+    SetShown(m_pNextHand, false);
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     for (CrazyPlayerDisplay* player : m_apPlayers)
         for (int i = 0; i < CRAZY_PILE_SIZE; i++) player->GetCard(i)->SetMotion(nullptr);
@@ -535,11 +545,32 @@ void CrazyDisplay::ShowResults() {
         const char* name = m_table.GetHooks().GetPlayerName(state.GetHandWinner());
         text = FormatText(GetString("SID_CRAZY_WINS_FORMAT"), {name});
     }
-    m_table.GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"), plat::MB_OK);
+    const int answer = m_table.GetHooks().ShowMessageBox(text.c_str(), GetString("SID_CRAZY_CRAZYEIGHTS"),
+                                                         plat::MB_OK | MB_OWN_ESCAPECLOSES);
+    if (answer == plat::IDCANCEL) {
+        ShowNextHandButton();
+        return;
+    }
     m_table.GetRoom().CueRoomScript(0);
 }
 
+void CrazyDisplay::ShowNextHandButton() {
+    if (!m_pNextHand) {
+        // No table to wait on: the flow goes on.
+        m_table.GetRoom().CueRoomScript(0);
+        return;
+    }
+    m_pNextHand->SetState(BUTTON_NORMAL);
+    m_pNextHand->Show();
+}
+
 void CrazyDisplay::OnButtonClicked(int id) {
+    if (id == CRAZY_NEXT_HAND_BUTTON) {
+        if (!m_pNextHand || !m_pNextHand->IsVisible()) return;
+        SetShown(m_pNextHand, false);
+        m_table.GetRoom().CueRoomScript(0);
+        return;
+    }
     if (id == CRAZY_PLAY_DRAWN_BUTTON || id == CRAZY_PASS_DRAWN_BUTTON) {
         OnDrawnCardButton(id);
         return;

@@ -38,6 +38,8 @@ constexpr int CRAZY_SUIT_BUTTONS = 4;
 // Mau-Mau: the buttons beside a playable drawn card.
 constexpr int CRAZY_PLAY_DRAWN_BUTTON = 1100;
 constexpr int CRAZY_PASS_DRAWN_BUTTON = 1101;
+// The button that deals on after the results were put away with Esc.
+constexpr int CRAZY_NEXT_HAND_BUTTON = 1102;
 constexpr int CRAZY_DRAW_PILE_X = 325;
 constexpr int CRAZY_DISCARD_PILE_X = 411;
 constexpr int CRAZY_PILES_Y = 243;
@@ -54,8 +56,10 @@ public:
     // Stops everything that moves before a new or restored game.
     void Reset();
     // The end of a hand: the standings with scoring, else a message box; the room script goes on
-    // once the player has seen them.
+    // once the player has seen them. Esc puts them away without dealing on: the Next Hand button
+    // then deals.
     void ShowResults();
+    void ShowNextHandButton();
     void OnButtonClicked(int id);
     void HideAll();
     void HideStandings();
@@ -101,6 +105,7 @@ public:
     CrazyStockDisplay* GetDiscardPile() const { return m_pDiscardPile; }
     kivButton* GetSuitButton(int i) const { return m_apSuitButtons[i]; }
     kivButton* GetDrawnCardButton(int i) const { return m_apMauMauButtons[i]; }
+    kivButton* GetNextHandButton() const { return m_pNextHand; }
     kivView* GetChooseSuitPanel() const { return m_pChooseSuitPanel; }
     kivActor* GetSuitSign() const { return m_pSuitSign; }
     kivView* GetDirectionPanel() const { return m_pDirectionPanel; }
@@ -123,6 +128,7 @@ private:
     CrazyPlayerDisplay* m_apPlayers[CRAZY_NUM_PLAYERS] = {};
     kivView* m_pStatusPanel = nullptr;
     kivButton* m_apMauMauButtons[2] = {};
+    kivButton* m_pNextHand = nullptr;
     kivButton* m_apSuitButtons[CRAZY_SUIT_BUTTONS] = {};
     kivActor* m_pSuitSign = nullptr;
     kivView* m_pDirectionPanel = nullptr;

@@ -20,7 +20,9 @@ public:
     void Init() override;
     void ShowStandings();
     void HideStandings();
+    // OK (or Enter) deals on; Esc puts the standings away and leaves that to the table.
     void OnButtonClicked(int32_t id) override;
+    void HandleEvent(kivEvent& event) override;
 
     kivText* GetCell(int row, int column) const { return m_apTexts[row][column]; }
     kivText* GetTitleText() const { return m_pTitle; }

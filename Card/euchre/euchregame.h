@@ -77,8 +77,9 @@ struct EuchreCheckpoint {
 };
 // No card played by the seat in the trick.
 constexpr CardCode EUCHRE_NO_CARD = 0xFFFF;
-// Where the up card's pile of four lies.
-constexpr int EUCHRE_UP_PILE_X = 360;
+// Where the up card's pile of four lies: left of the table's middle, leaving room for either
+// bidding box between it and East's hand.
+constexpr int EUCHRE_UP_PILE_X = 335;
 constexpr int EUCHRE_UP_PILE_Y = 197;
 // The discard tray, and where a card put into it lies.
 constexpr int EUCHRE_TRAY_VIEW_X = 265;

@@ -19,6 +19,14 @@
 #include "shell/helpdialogs.h"
 #include "shell/shell.h"
 
+namespace euchre_room_detail {
+
+// The bidding boxes' left edge: right of the up card's pile, their right edge short of East's
+// hand.
+constexpr int kBidBoxLeft = 411;
+
+}  // namespace euchre_room_detail
+
 EuchreRoomHooks::EuchreRoomHooks(CardTableRoomCore& room, int game) : CardTableRoomHooks(room, game) {}
 
 RoomEuchre& EuchreRoomHooks::Room() const {
@@ -294,8 +302,8 @@ void RoomEuchre::ShowBidDialog(int kind) {
             [this](bool alone) { SendBid(EUCHRE_BID_ORDERUP, alone); });
         m_pPassTake->SetPicture(euchre_pictures::kScoreBoard, 0);
         m_pPassTake->Init();
-        // Between the up card (ending at 431) and East's hand (from 582).
-        m_pPassTake->MoveTo(434, 200);
+        // Between the up card's pile and East's hand (from 582).
+        m_pPassTake->MoveTo(euchre_room_detail::kBidBoxLeft, 200);
         m_pPassTake->ShowDialog();
         EnableSaveMenu(true);
         return;
@@ -304,7 +312,8 @@ void RoomEuchre::ShowBidDialog(int kind) {
         new PickTrumpDialog([this] { PassBid(); }, [this](int suit, bool alone) { SendBid(suit, alone); });
     m_pPickTrump->SetPicture(euchre_pictures::kPickTrump, 0);
     m_pPickTrump->Init();
-    m_pPickTrump->MoveTo(315, 114);
+    // Beside the turned-down card, as the first round's box: between North's and South's hands.
+    m_pPickTrump->MoveTo(euchre_room_detail::kBidBoxLeft, 108);
     const bool stuck = game->IsStickTheDealer() && game->currentPlayer == game->dealer;
     m_pPickTrump->ShowDialog(game->upCard ? game->upCard->GetSuit() : -1, !stuck);
 }

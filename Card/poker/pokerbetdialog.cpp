@@ -17,6 +17,13 @@ namespace poker_bet_detail {
 constexpr char kAddKeys[BetDialog::kChips] = {'1', '2', '3', '4', '5', '6', '7', '8'};
 constexpr char kTakeKeys[BetDialog::kChips] = {'!', '@', '#', '$', '%', '^', '&', '*'};
 constexpr int kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;
+// Three columns under the row of chips: the amount, the bankroll and the pot, each over its
+// button.
+constexpr int kColumnX[3] = {8, 96, 184};
+constexpr int kColumnWidth = 86;
+constexpr int kLabelY = 64;
+constexpr int kValueY = 79;
+constexpr int kButtonY = 100;
 
 }  // namespace poker_bet_detail
 
@@ -111,12 +118,13 @@ void BetDollarButton::RightClick() {
 void BetDialog::Init() {
     using namespace poker_bet_detail;
     AddTitle("SID_POKER_BETTING");
-    pOKButton = static_cast<BetOKButton*>(
-        AddDialogButton(new BetOKButton(this), "SID_GENERIC_OK", pictures::kOkButton, 35, 155, kEnter, ' '));
-    pCancelButton = static_cast<BetCancelButton*>(AddDialogButton(
-        new BetCancelButton(this), "SID_GENERIC_CANCEL", pictures::kPushButton, 125, 155, kEscape, 0));
-    pClearButton = static_cast<BetClearButton*>(AddDialogButton(new BetClearButton(this), "SID_POKER_CLEAR",
-                                                                pictures::kPushButton, 215, 155, '0', 0));
+    pOKButton = static_cast<BetOKButton*>(AddDialogButton(
+        new BetOKButton(this), "SID_GENERIC_OK", pictures::kOkButton, kColumnX[0], kButtonY, kEnter, ' '));
+    pCancelButton = static_cast<BetCancelButton*>(AddDialogButton(new BetCancelButton(this),
+                                                                  "SID_GENERIC_CANCEL", pictures::kPushButton,
+                                                                  kColumnX[1], kButtonY, kEscape, 0));
+    pClearButton = static_cast<BetClearButton*>(AddDialogButton(
+        new BetClearButton(this), "SID_POKER_CLEAR", pictures::kPushButton, kColumnX[2], kButtonY, '0', 0));
     for (kivButton* button : {static_cast<kivButton*>(pOKButton), static_cast<kivButton*>(pCancelButton),
                               static_cast<kivButton*>(pClearButton)})
         button->SetStateCels(0, 1, 2, 3);
@@ -129,12 +137,14 @@ void BetDialog::Init() {
         chip->Hide();
         pChipButtons[i] = chip;
     }
-    pAmountValue = AddValueText("$0", 90, 18, 238, 83, kLeftCentred);
-    pBankrollValue = AddValueText("$0", 90, 18, 238, 125, kLeftCentred);
-    pAmountLabel = AddValueText("", 120, 15, 198, 63, kLeftCentred);
-    pBankrollLabel = AddValueText(GetString("SID_POKER_BANKROLL_COLON"), 90, 15, 198, 105, kLeftCentred);
-    pPotLine = AddValueText(GetString("SID_POKER_POT_COLON"), 90, 15, 198, 36, kLeftCentred);
-    AddRulePair(3, 148, 329);
+    pAmountValue = AddValueText("$0", kColumnWidth, 16, kColumnX[0], kValueY, kLeftCentred);
+    pBankrollValue = AddValueText("$0", kColumnWidth, 16, kColumnX[1], kValueY, kLeftCentred);
+    pAmountLabel = AddValueText("", kColumnWidth, 15, kColumnX[0], kLabelY, kLeftCentred);
+    pBankrollLabel = AddValueText(GetString("SID_POKER_BANKROLL_COLON"), kColumnWidth, 15, kColumnX[1],
+                                  kLabelY, kLeftCentred);
+    pPotLine =
+        AddValueText(GetString("SID_POKER_POT_COLON"), kColumnWidth, 15, kColumnX[2], kLabelY, kLeftCentred);
+    AddRulePair(3, kButtonY - 4, POKER_CHIP_DIALOG_WIDTH - 7);
     lAmount = 0;
 }
 

@@ -14,11 +14,10 @@ namespace poker_makeplay_detail {
 
 constexpr int kLeftCentred = ALIGN_LEFT | ALIGN_VCENTER;
 constexpr int kLeftTop = ALIGN_LEFT | ALIGN_TOP;
-// Three buttons across the narrow box; the call layout kept short, so that the box stays clear
-// of the top seats' plaques and captions.
+// Three buttons across the narrow box; both layouts as short as the box, so that it stands
+// under the pot panel.
 constexpr int kButtonX[3] = {5, 93, 181};
-constexpr int kCheckButtonY = 84;
-constexpr int kCallButtonY = 122;
+constexpr int kButtonY = 84;
 // The pot's label and amount in the right column.
 constexpr int kPotX = 145;
 constexpr int kPotValueX = 175;
@@ -34,15 +33,14 @@ void MakePlayButton::Click() {
 void MakePlayDialog::Init() {
     using namespace poker_makeplay_detail;
     AddTitle("SID_POKER_BETTING");
-    pCallCheckButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 1),
-                                                                    "SID_POKER_CHECK", pictures::kPushButton,
-                                                                    kButtonX[0], kCallButtonY, 'c', ' '));
-    pRaiseOpenButton = static_cast<MakePlayButton*>(
-        AddDialogButton(new MakePlayButton(this, 2), "SID_POKER_OPEN_ELIPSIS", pictures::kPushButton,
-                        kButtonX[1], kCallButtonY, 'r', 'o'));
-    pFoldButton = static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 3), "SID_POKER_FOLD",
-                                                               pictures::kPushButton, kButtonX[2],
-                                                               kCallButtonY, 'f', 0));
+    pCallCheckButton =
+        static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 1), "SID_POKER_CHECK",
+                                                     pictures::kPushButton, kButtonX[0], kButtonY, 'c', ' '));
+    pRaiseOpenButton =
+        static_cast<MakePlayButton*>(AddDialogButton(new MakePlayButton(this, 2), "SID_POKER_OPEN_ELIPSIS",
+                                                     pictures::kPushButton, kButtonX[1], kButtonY, 'r', 'o'));
+    pFoldButton = static_cast<MakePlayButton*>(AddDialogButton(
+        new MakePlayButton(this, 3), "SID_POKER_FOLD", pictures::kPushButton, kButtonX[2], kButtonY, 'f', 0));
     for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton})
         button->SetStateCels(0, 1, 2, 3);
     pBankrollValue = AddValueText("", 80, 15, 52, 96, kLeftCentred);
@@ -55,8 +53,7 @@ void MakePlayDialog::Init() {
         text->Hide();
     pHintFrame = AddView(nullptr, -1, POKER_HINT_FRAME, 0, 0, 1, 0, 255, false);
     pHintFrame->Hide();
-    AddRulePair(3, 78, POKER_MAKEPLAY_WIDTH - 12, &pUpperRule1, &pUpperRule2);
-    AddRulePair(3, kCallButtonY - 7, POKER_MAKEPLAY_WIDTH - 11, &pLowerRule1, &pLowerRule2);
+    AddRulePair(3, kButtonY - 6, POKER_MAKEPLAY_WIDTH - 12, &pRule1, &pRule2);
 }
 
 void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, bool checkOrBetPossible,
@@ -74,14 +71,8 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
     pPotValue->SetText(table ? table->GetDisplay().GetPotText() : "");
 
     bCheckLayout = toCall <= 0;
-    SetPicture(bCheckLayout ? POKER_MAKEPLAY_CHECK_DIALOG : POKER_MAKEPLAY_CALL_DIALOG, 0);
-    CentreTitle();
-    // Its height follows the layout: placed again, above the human's cards.
+    SetPicture(POKER_MAKEPLAY_DIALOG, 0);
     room.PlaceAboveHumanCards(*this, kShiftRight);
-    const int buttonY = bCheckLayout ? kCheckButtonY : kCallButtonY;
-    pCallCheckButton->SetPosition(kButtonX[0], buttonY);
-    pRaiseOpenButton->SetPosition(kButtonX[1], buttonY);
-    pFoldButton->SetPosition(kButtonX[2], buttonY);
     pCallCheckButton->SetLabelText(GetString(bCheckLayout ? "SID_POKER_CHECK" : "SID_POKER_CALL"));
     if (bCheckLayout) {
         pBankrollLabel->SetPosition(13, 34);
@@ -89,15 +80,15 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
         pPotLabel->SetPosition(kPotX, 34);
         pPotValue->SetPosition(kPotValueX, 54);
     } else {
-        pBankrollLabel->SetPosition(13, 78);
-        pBankrollValue->SetPosition(52, 96);
-        pToCallLabel->SetPosition(13, 36);
-        pToCallValue->SetPosition(52, 54);
-        pPotLabel->SetPosition(kPotX, 36);
-        pPotValue->SetPosition(kPotValueX, 54);
+        // The amount to call over the bankroll's line, both above the rule.
+        pToCallLabel->SetPosition(13, 30);
+        pToCallValue->SetPosition(52, 46);
+        pBankrollLabel->SetPosition(13, 62);
+        pBankrollValue->SetPosition(75, 62);
+        pPotLabel->SetPosition(kPotX, 30);
+        pPotValue->SetPosition(kPotValueX, 46);
     }
-    for (kivRect* rule : {pUpperRule1, pUpperRule2}) bCheckLayout ? rule->Show() : rule->Hide();
-    for (kivRect* rule : {pLowerRule1, pLowerRule2}) bCheckLayout ? rule->Hide() : rule->Show();
+    for (kivRect* rule : {pRule1, pRule2}) rule->Show();
 
     char money[32];
     FormatPokerDialogMoney(toCall, money, sizeof money);
@@ -140,7 +131,7 @@ void MakePlayDialog::Open(int bankroll, int chipsToCall, bool raisePossible, boo
 void MakePlayDialog::HideControls() {
     for (MakePlayButton* button : {pCallCheckButton, pRaiseOpenButton, pFoldButton}) button->Hide();
     pBankrollValue->Hide();
-    for (kivRect* rule : {pUpperRule1, pUpperRule2, pLowerRule1, pLowerRule2}) rule->Hide();
+    for (kivRect* rule : {pRule1, pRule2}) rule->Hide();
     pPotLabel->Hide();
     pPotValue->Hide();
     pHintFrame->Hide();

@@ -54,10 +54,8 @@ private:
     kivText* pBankrollLabel = nullptr;
     kivText* pToCallLabel = nullptr;
     kivView* pHintFrame = nullptr;
-    kivRect* pUpperRule1 = nullptr;
-    kivRect* pUpperRule2 = nullptr;
-    kivRect* pLowerRule1 = nullptr;
-    kivRect* pLowerRule2 = nullptr;
+    kivRect* pRule1 = nullptr;
+    kivRect* pRule2 = nullptr;
     kivText* pPotLabel = nullptr;
     kivText* pPotValue = nullptr;
     bool bCheckLayout = true;

@@ -5,10 +5,9 @@
 
 // The game's picture on the main menu's wheel.
 constexpr int POKER_WHEEL_PICTURE = 3100922;
-// Dialog backgrounds: a plain frame other games share, bet, ante (a plain frame other games
-// share), discard.
+// Dialog backgrounds: a plain frame other games share, ante (a plain frame other games share),
+// discard.
 constexpr int POKER_CHECK_DIALOG = 3100262;
-constexpr int POKER_BET_DIALOG = 3100263;
 constexpr int POKER_ANTE_DIALOG = 3100267;
 constexpr int POKER_DISCARD_DIALOG = 3100270;
 // The game-over frames and the standings frame with its OK button.
@@ -47,11 +46,14 @@ constexpr int POKER_TRASH_ORDER_DIALOG = 30109;
 constexpr int POKER_DEALERS_CHOICE_DIALOG = 30110;
 constexpr int POKER_BASEBALL_DIALOG = 30111;
 constexpr int POKER_TOURNAMENT_DIALOG = 30112;
-// The Betting box, check and call layouts: 266 wide, so that it fits between the middle rows'
-// cards at four seats and more.
-constexpr int POKER_MAKEPLAY_CHECK_DIALOG = 30113;
-constexpr int POKER_MAKEPLAY_CALL_DIALOG = 30114;
+// The Betting box, both layouts, and the chip box: narrow enough to fit between the middle rows'
+// cards at four seats and more, short enough to stand under the pot panel.
+constexpr int POKER_MAKEPLAY_DIALOG = 30113;
 constexpr int POKER_MAKEPLAY_WIDTH = 266;
+constexpr int POKER_MAKEPLAY_HEIGHT = 122;
+constexpr int POKER_CHIP_DIALOG = 30114;
+constexpr int POKER_CHIP_DIALOG_WIDTH = 270;
+constexpr int POKER_CHIP_DIALOG_HEIGHT = 130;
 // A choice of a group: cels 0 and 1 plain, 2 and 3 chosen.
 constexpr int POKER_CHOICE_BUTTON = 32003;
 constexpr int POKER_RIGHT_ARROW = 8315;

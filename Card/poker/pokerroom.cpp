@@ -272,7 +272,7 @@ void RoomPoker::PrepareDialog(int kind) {
         case PokerRoomHooks::MAKEPLAY_DIALOG:
             if (!pMakePlayDialog) {
                 pMakePlayDialog = new MakePlayDialog(*this);
-                pMakePlayDialog->SetPicture(POKER_BET_DIALOG, 0);
+                pMakePlayDialog->SetPicture(POKER_MAKEPLAY_DIALOG, 0);
                 pMakePlayDialog->Init();
             }
             PlaceAboveHumanCards(*pMakePlayDialog, 23);
@@ -281,10 +281,10 @@ void RoomPoker::PrepareDialog(int kind) {
         case PokerRoomHooks::BET_DIALOG:
             if (!pBetDialog) {
                 pBetDialog = new BetDialog(*this);
-                pBetDialog->SetPicture(POKER_BET_DIALOG, 0);
+                pBetDialog->SetPicture(POKER_CHIP_DIALOG, 0);
                 pBetDialog->Init();
             }
-            PlaceAboveHumanCards(*pBetDialog, 23);
+            PlaceAboveHumanCards(*pBetDialog, 17);
             pBetDialog->Hide();
             break;
         case PokerRoomHooks::DISCARD_DIALOG:

@@ -13,6 +13,11 @@
 namespace poker_table_display_detail {
 
 constexpr int kCentred = ALIGN_HCENTER | ALIGN_VCENTER;
+// The pot panel heads the table's middle, under the top seats' plaques and captions, above the
+// Betting and chip boxes and between the side seats' rows of cards.
+constexpr int kPotPanelY = 191;
+constexpr int kPotPanelCentre = 418;
+constexpr int kPotTextWidth = 640;
 // Where the chips of the pot fall.
 constexpr int kPotTop = 253;
 constexpr int kPotBottom = 336;
@@ -30,15 +35,17 @@ PokerTableDisplay::PokerTableDisplay(PokerTable& table) : m_table(table) {
         m_seats[static_cast<size_t>(seat)] = std::make_unique<PokerSeatDisplay>(seat);
     m_pPotText = new kivText;
     m_pPotText->Hide();
-    m_pPotText->Setup("$0", 31, 640, 20, 80, 220, 4, kCentred, -1);
+    m_pPotText->Setup("$0", 31, kPotTextWidth, 20, kPotPanelCentre - kPotTextWidth / 2, kPotPanelY - 1, 4,
+                      kCentred, -1);
     m_pPotPicture = new kivView;
     m_pPotPicture->SetView(POKER_POT_PANEL);
     m_pPotPicture->Hide();
-    m_pPotPicture->InitAt(0, 221, 3, -1);
-    m_pPotPicture->SetPosition(400 - m_pPotPicture->GetWidth() / 2, 221);
+    m_pPotPicture->InitAt(0, kPotPanelY, 3, -1);
+    m_pPotPicture->SetPosition(kPotPanelCentre - m_pPotPicture->GetWidth() / 2, kPotPanelY);
     m_pHandCountText = new kivText;
     m_pHandCountText->Hide();
-    m_pHandCountText->Setup("", 31, 640, 20, 80, 235, 4, kCentred, -1);
+    m_pHandCountText->Setup("", 31, kPotTextWidth, 20, kPotPanelCentre - kPotTextWidth / 2, kPotPanelY + 14,
+                            4, kCentred, -1);
     m_pSplitMarker = new kivView;
     m_pSplitMarker->SetView(POKER_WIDOW_SPLIT_MARKER);
     m_pSplitMarker->Hide();

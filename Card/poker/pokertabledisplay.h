@@ -24,6 +24,7 @@ public:
     // The pot's money text, "$0" before a pot.
     const char* GetPotText() const;
     kivText* GetPotTextFeature() const { return m_pPotText; }
+    kivView* GetPotPicture() const { return m_pPotPicture; }
     kivText* GetHandCountText() const { return m_pHandCountText; }
     kivView* GetChipPicture(int index) const {
         return index >= 0 && index < kChipPictures ? m_apChips[index] : nullptr;

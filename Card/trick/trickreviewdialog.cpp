@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Card/cardtablehooks.h"
-#include "Card/cardtutorial.h"
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
@@ -95,8 +94,6 @@ void TrickReviewDialog::Open(bool lastTrickOnly, bool keepTrick) {
         if (!keepTrick) m_nHandTrick = 1;
     }
     Show();
-    // No corner tab over the review.
-    if (CardTutorialDialog* panel = GetCardTutorialDialog()) panel->KeepClearOf(this);
     Update();
 }
 
@@ -213,8 +210,6 @@ void TrickReviewDialog::OnButtonClicked(int32_t id) {
     switch (id) {
         case TRICK_REVIEW_DONE:
             Hide();
-            if (CardTutorialDialog* panel = GetCardTutorialDialog())
-                panel->KeepClearOf(KIVshell->GetModalPlane());
             return;
         case TRICK_REVIEW_PREVIOUS:
             if (m_nHandTrick > 1) GoToTrick(m_nHandTrick - 1);
@@ -224,8 +219,6 @@ void TrickReviewDialog::OnButtonClicked(int32_t id) {
             return;
         case TRICK_REVIEW_REPLAY: {
             Hide();
-            if (CardTutorialDialog* panel = GetCardTutorialDialog())
-                panel->KeepClearOf(KIVshell->GetModalPlane());
             BeforeReplay();
             m_hooks.SetSaveBlocked(true);
             const char* question = m_nHandTrick == 1 ? GetFirstTrickQuestionKey() : nullptr;

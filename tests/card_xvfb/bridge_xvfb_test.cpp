@@ -94,6 +94,39 @@ TEST_F(BridgeXvfb, AHandPlayedWithTheBiddingBoxClicksAndADrag) {
     EXPECT_EQ(hands, 1);
 }
 
+// East declares: West's dummy stands as a column of upright cards, each lying over the one above
+// it, so that every strip in sight is a card's top with its index upright.
+TEST_F(BridgeXvfb, AWestDummyShowsEveryCardsIndexUpright) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    StartBridge(false, 0);
+    ASSERT_TRUE(Run([] { return SouthMustCall(); }, 60000));
+    Display().GetCallDialog()->Hide();
+    State().Live().declarer = EAST;
+    State().Live().playStarted = 1;
+    Display().Refresh();
+    BridgePlayerDisplay* west = Display().GetPlayer(WEST);
+    int shown = 0;
+    for (int n = 0; n + 1 < BRIDGE_NUM_TRICKS; n++) {
+        BridgeCardDisplay* card = west->GetHandCard(n);
+        BridgeCardDisplay* next = west->GetHandCard(n + 1);
+        ASSERT_TRUE(card->IsVisible() && next->IsVisible());
+        EXPECT_EQ(card->m_nVariant, SOUTH) << "upright";
+        EXPECT_EQ(next->GetX(), card->GetX());
+        // The lower of two neighbours lies over the other.
+        BridgeCardDisplay* lower = next->GetY() > card->GetY() ? next : card;
+        BridgeCardDisplay* upper = lower == next ? card : next;
+        EXPECT_GT(lower->GetPriority(), upper->GetPriority()) << n;
+        shown++;
+    }
+    EXPECT_EQ(shown, BRIDGE_NUM_TRICKS - 1);
+    Screenshot("bridge_west_dummy_xvfb.tga");
+}
+
 // On a screen of the table's size the room runs full screen.
 TEST_F(BridgeXvfb, TheTableFullScreen) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");

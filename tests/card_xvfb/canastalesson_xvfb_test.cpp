@@ -7,10 +7,7 @@
 // xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Card/canasta/canastacarddisplay.h"
@@ -24,9 +21,9 @@
 #include "Card/canasta/canastatable.h"
 #include "Card/canasta/canastatutorial.h"
 #include "kivlib/kivmenu.h"
-#include "kivlib/kivshell.h"
 #include "shell/roommenus.h"
 #include "shell/tutorial.h"
+#include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
 
@@ -50,32 +47,8 @@ CanastaDisplay& Display() {
     return Table()->GetDisplay();
 }
 
-// A refused move opens a message box that runs a loop of its own, in which the test cannot act:
-// a watcher closes any box with its OK key and remembers that one was up.
-class BoxWatcher {
-public:
-    BoxWatcher() : m_thread([this] { Watch(); }) {}
-    ~BoxWatcher() {
-        m_stop = true;
-        m_thread.join();
-    }
-    bool Seen() const { return m_bSeen; }
-
-private:
-    void Watch() {
-        while (!m_stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            if (KIVshell && KIVshell->GetModalPlane()) {
-                m_bSeen = true;
-                Xdotool({"key", "Return"});
-            }
-        }
-    }
-
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_bSeen{false};
-    std::thread m_thread;
-};
+// A refused move opens a message box that runs a loop of its own: a BoxWatcher closes it with
+// its OK key and remembers that one was up.
 
 // Where a pointer's tip is; false when the pointer is hidden.
 bool PointerTip(Tutorial& tutorial, int i, int& x, int& y) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Card/cardshell.h"
+#include "Card/cardtutorial.h"
 #include "Card/hearts/heartscarddisplay.h"
 #include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsgamedata.h"
@@ -113,6 +114,15 @@ protected:
             90000);
     }
 
+    // The tutorial's corner tab is drawn over the dialog: shown and overlapping it.
+    static bool TabOver(const kivPlane* dialog) {
+        const CardTutorialDialog* tab = GetCardTutorialDialog();
+        return tab && tab->IsShown() && tab->GetLeft() < dialog->GetLeft() + dialog->GetWidth() &&
+               dialog->GetLeft() < tab->GetLeft() + tab->GetWidth() &&
+               tab->GetTop() < dialog->GetTop() + dialog->GetHeight() &&
+               dialog->GetTop() < tab->GetTop() + tab->GetHeight();
+    }
+
     CardShellWindow m_run;
     CardShell* m_shell = nullptr;
 };
@@ -126,13 +136,18 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
 #endif
     StartHearts(false);
 
-    // During play: the last trick.
+    // During play: the last trick. The tutorial's corner tab is up at the table, steps aside
+    // under every dialog that covers it and comes back after.
+    ASSERT_NE(GetCardTutorialDialog(), nullptr);
+    ASSERT_TRUE(GetCardTutorialDialog()->IsShown());
     ASSERT_TRUE(PlayUntil([] { return SouthMustPlay() && OpenHeartsState()->GetTrickNumber() == 4; }));
     HeartsReviewTricksDialog* review = OpenHeartsDisplay()->GetReviewDialog();
     OpenHeartsDisplay()->OnButtonClicked(HEARTS_BUTTON_REVIEW);
     ASSERT_TRUE(review->IsShown());
+    EXPECT_FALSE(TabOver(review));
     Screenshot("hearts_last_trick_xvfb.tga");
     review->OnButtonClicked(HEARTS_REVIEW_DONE);
+    EXPECT_TRUE(GetCardTutorialDialog()->IsShown()) << "the tab comes back";
 
     // The end of the hand.
     HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
@@ -140,6 +155,8 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     Screenshot("hearts_standings_xvfb.tga");
     standings->OnButtonClicked(HEARTS_STANDINGS_REVIEW);
     for (int t = 1; t < 6; t++) review->OnButtonClicked(HEARTS_REVIEW_NEXT);
+    EXPECT_FALSE(TabOver(review));
+    EXPECT_FALSE(TabOver(standings)) << "the standings are still up under the review";
     Screenshot("hearts_review_xvfb.tga");
     // The pointer over the replay button brings its help.
     kivButton* replay = review->GetButton(HEARTS_REVIEW_REPLAY);
@@ -157,12 +174,15 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     review->ShowTrick(false);
     review->OnButtonClicked(HEARTS_REVIEW_DONE);
     standings->Hide();
+    EXPECT_TRUE(GetCardTutorialDialog()->IsShown());
 
     OpenHeartsRoom()->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
     ASSERT_NE(GetSettingsDialog(), nullptr);
+    EXPECT_FALSE(TabOver(GetSettingsDialog()));
     Screenshot("hearts_settings_xvfb.tga");
     OpenHeartsRoom()->CloseSettingsDialog();
     Wait(100);
+    EXPECT_TRUE(GetCardTutorialDialog()->IsShown());
     // The dialog lists the profiles on disk: the player's, with a few games behind it, in a
     // folder of the test's own.
     TempDir profiles;

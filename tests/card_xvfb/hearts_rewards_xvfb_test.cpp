@@ -1,7 +1,9 @@
 // Rewards switched on by the settings key in a Hearts game in the real SDL window on an X
 // server: the reward tag shows in the lower right corner, rewards earned at the table are
 // listed in its box with their Hearts names, the box grows under the pointer, the balance opens
-// the rewards dialog and the fold button shuts the tag. Screenshots: hearts_rewards_tag_xvfb.tga,
+// the rewards dialog, whose checklist and catalogue are shown, and the fold button shuts the tag.
+// Screenshots: hearts_rewards_tag_xvfb.tga, hearts_rewards_checklist(_middle)_xvfb.tga,
+// hearts_rewards_catalog_xvfb.tga,
 // hearts_rewards_box_xvfb.tga, hearts_rewards_dialog_xvfb.tga and hearts_rewards_shut_xvfb.tga in
 // the build folder. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
@@ -154,6 +156,34 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     Pause(*shell, 300);
     Screenshot("hearts_rewards_dialog_xvfb.tga");
     auto* dialog = static_cast<RewardsMainDialog*>(GetShellDialog(SHELL_DIALOG_REWARDS));
+    // The checklist with every game's tab down the sides, and the catalogue.
+    dialog->DoCommand(REWARDS_PAGE_CHECKLIST);
+    Pause(*shell, 300);
+    Screenshot("hearts_rewards_checklist_xvfb.tga");
+    // Every game's tab shows its label whole: its lines inside the tab, clear of the next label;
+    // at the first spread and at one in the middle, with tabs down both sides.
+    const std::vector<RewardsBookTab*>& tabs = dialog->GetChecklist()->GetTabs();
+    ASSERT_GE(tabs.size(), 20u);
+    const auto labelsWhole = [&] {
+        for (size_t i = 0; i < tabs.size(); i++) {
+            auto* label = static_cast<kivText*>(tabs[i]->m_pLabel);
+            SCOPED_TRACE(label->GetText());
+            EXPECT_TRUE(label->IsVisible());
+            EXPECT_LE(label->GetMaxLineWidth(), label->GetWidth() - 4);
+            EXPECT_NE(label->GetText()[0], 0);
+            if (i + 1 < tabs.size() && tabs[i + 1]->m_pLabel->GetX() == label->GetX()) {
+                EXPECT_LE(label->GetY() + label->GetHeight(), tabs[i + 1]->m_pLabel->GetY());
+            }
+        }
+    };
+    labelsWhole();
+    tabs[tabs.size() / 2]->Click();
+    Pause(*shell, 300);
+    Screenshot("hearts_rewards_checklist_middle_xvfb.tga");
+    labelsWhole();
+    dialog->DoCommand(REWARDS_PAGE_CATALOG);
+    Pause(*shell, 300);
+    Screenshot("hearts_rewards_catalog_xvfb.tga");
     dialog->DoCommand(REWARDS_CLOSE);
     ASSERT_TRUE(RunUntil(
         *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_REWARDS); }, 3000));

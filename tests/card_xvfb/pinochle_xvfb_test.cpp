@@ -28,6 +28,7 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
+#include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/shell/dialogtitles.h"
 #include "tests/support/xvfb.h"
@@ -365,6 +366,8 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
+    // South may hold the dix: the Yes/No trade question runs a loop of its own.
+    BoxWatcher dixTrade(BoxWatcher::Boxes::MessageBoxes);
     OpenMenu(true, true);
     const auto acts = [] { return Asks() || PlayableCard() != nullptr; };
     ASSERT_TRUE(Run(acts, 30000));
@@ -394,8 +397,13 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
             << "play " << plays;
         plays++;
     }
-    // Each trick drew two cards from the stock.
+    // Each trick drew two cards from the stock, the last once its winner's meld box is closed.
     ASSERT_TRUE(Run(acts, 30000));
+    if (Asks()) {
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(Run([] { return Game().meldBoxMode == 0; })) << Describe();
+    }
+    ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
     EXPECT_GT(game.trickNumber, 4);
     EXPECT_EQ(game.GetStockCount(), stock - 2 * (game.trickNumber - 1));
     Screenshot("pinochle_twohand_fullscreen_xvfb.tga");

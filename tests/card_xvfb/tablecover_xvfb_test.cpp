@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgeroom.h"
+#include "Card/bridge/bridgetable.h"
+#include "Card/bridge/table/bridgeauctiondialog.h"
+#include "Card/bridge/table/bridgecalldialog.h"
+#include "Card/bridge/table/bridgedisplay.h"
 #include "Card/canasta/canastagamedata.h"
 #include "Card/cardtableroom.h"
 #include "Card/cardtutorial.h"
@@ -20,7 +25,10 @@
 #include "Card/cribbage/older/cribclassicmodule.h"
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookroominterface.h"
+#include "Card/euchre/euchrebidbutton.h"
 #include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrepasstakedialog.h"
+#include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/gin/gingamedata.h"
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/hearts/heartsgamedata.h"
@@ -31,8 +39,11 @@
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroominterface.h"
 #include "Card/pitch/pitchgamedata.h"
+#include "Card/poker/pokerbetdialog.h"
 #include "Card/poker/pokercardactor.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerpictures.h"
 #include "Card/poker/pokerseatdisplay.h"
 #include "Card/rummy500/rummygamedata.h"
 #include "Card/skat/skatgamedata.h"
@@ -121,6 +132,30 @@ void ExpectNothingOverTheCards(CardShell& shell, const std::string& table, bool 
                 << ")-(" << cover.rect.right << ", " << cover.rect.bottom << ") over a card at ("
                 << card.rect.left << ", " << card.rect.top << ")-(" << card.rect.right << ", "
                 << card.rect.bottom << ")";
+        }
+}
+
+// No two boxes open on the table, the tutorial tab and Poker's pot panel among them, meet.
+void ExpectDialogsApart(CardShell& shell, const std::string& table) {
+    std::vector<Drawn> cards, covers;
+    Collect(shell, cards, covers);
+    std::vector<Drawn> dialogs;
+    for (const Drawn& cover : covers)
+        if (cover.what == "dialog" || cover.what == "tutorial tab") dialogs.push_back(cover);
+    kivList& cast = shell.GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+        auto* view = dynamic_cast<kivView*>(cast.At(i));
+        if (view && view->IsVisible() && view->GetView() == POKER_POT_PANEL)
+            dialogs.push_back({"pot panel", DrawnRect(view)});
+    }
+    for (size_t a = 0; a < dialogs.size(); ++a)
+        for (size_t b = a + 1; b < dialogs.size(); ++b) {
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, dialogs[a].rect, dialogs[b].rect))
+                << table << ": the " << dialogs[a].what << " at (" << dialogs[a].rect.left << ", "
+                << dialogs[a].rect.top << ") and the " << dialogs[b].what << " at (" << dialogs[b].rect.left
+                << ", " << dialogs[b].rect.top << ") meet at (" << both.left << ", " << both.top << ")-("
+                << both.right << ", " << both.bottom << ")";
         }
 }
 
@@ -263,12 +298,17 @@ void ExpectStatusUncovered(CardShell& shell, const std::string& table) {
         }
 }
 
+bool BridgeCallBoxUp() {
+    BridgeTable* table = FindOpenBridgeTable();
+    return table && table->GetDisplay().GetCallDialog()->IsShown() &&
+           table->GetDisplay().GetAuctionDialog()->IsShown();
+}
+
 class TableCoverXvfb : public SolitaireWindowTest {
 protected:
     int CountCards() { return tablecover_xvfb_tests::CountCards(*m_shell); }
     void ExpectNothingOverTheCards(const char* table) {
-        // The older tables' dialogs are left out: Bridge's auction box still meets West's hand.
-        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table, false);
+        tablecover_xvfb_tests::ExpectNothingOverTheCards(*m_shell, table);
     }
 };
 
@@ -298,8 +338,13 @@ TEST_F(TableCoverXvfb, EveryTableDealtFromTheMenuShowsItsCardsUncovered) {
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Run([&] { return !Menu() && CountCards() >= table.dealt; }, 60000))
             << table.name << ": " << CountCards() << " cards";
+        // Bridge is looked at when the human calls: the bidding box and the live auction up.
+        if (table.game == BRIDGE_GAME_NUMBER) {
+            ASSERT_TRUE(Run([] { return BridgeCallBoxUp(); }, 60000));
+        }
         RunUntilQuiet(*m_shell, 1000);
         ExpectNothingOverTheCards(table.name);
+        ExpectDialogsApart(*m_shell, table.name);
         Screenshot((std::string("tablecover_") + table.name + "_xvfb.tga").c_str());
     }
     // The solitaires: the column games, the cell games and the two-deck games.
@@ -327,6 +372,15 @@ struct Seating {
     bool restore;   // the deal saved and restored, then looked at again
 };
 
+// The open dialog of the class, if one is up.
+template <class Dialog>
+Dialog* ShownDialog(CardShell& shell) {
+    kivList& planes = shell.GetPlanes();
+    for (int i = 0; i < planes.Size(); ++i)
+        if (auto* dialog = dynamic_cast<Dialog*>(planes.At(i)); dialog && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
 kivDialogBox* VariationDialog(int roomId) {
     if (roomId == PINOCHLE_ROOM_ID) return GetPinochleVariationDialog();
     if (roomId == CROOK_ROOM_ID) return GetCrookVariationDialog();
@@ -341,6 +395,40 @@ protected:
         kivPlane* plane = button->GetPlane();
         ClickAt(plane->GetLeft() + button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
                 plane->GetTop() + button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2, 1);
+    }
+    // The human's Betting box, and the chip box behind its Open or Raise, each looked at when it
+    // shows: clear of every card, of the pot panel and of each other.
+    void ExpectPokerBettingClear(const std::string& table) {
+        ASSERT_TRUE(Run([&] { return ShownDialog<MakePlayDialog>(*m_shell); }, 60000)) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " betting");
+        ExpectDialogsApart(*m_shell, table + " betting");
+        Screenshot(("tablecover_" + table + "_betting_xvfb.tga").c_str());
+        MakePlayDialog* play = ShownDialog<MakePlayDialog>(*m_shell);
+        ASSERT_NE(play, nullptr);
+        if (!play->GetRaiseOpenButton()->IsEnabled()) return;
+        ClickDialogButton(play->GetRaiseOpenButton());
+        ASSERT_TRUE(Run([&] { return ShownDialog<BetDialog>(*m_shell); })) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " chips");
+        ExpectDialogsApart(*m_shell, table + " chips");
+        Screenshot(("tablecover_" + table + "_chips_xvfb.tga").c_str());
+    }
+    // Euchre's first-round box when the human bids, passed; then the second round's box, when
+    // every seat passes and the human is asked to name trump.
+    void ExpectEuchreBiddingClear(const std::string& table) {
+        ASSERT_TRUE(Run([&] { return ShownDialog<PassTakeOrAloneDialog>(*m_shell); }, 60000)) << table;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " first round");
+        ExpectDialogsApart(*m_shell, table + " first round");
+        ClickDialogButton(ShownDialog<PassTakeOrAloneDialog>(*m_shell)->GetPassButton());
+        if (HasFatalFailure()) return;
+        // A computer may order the card up: then the hand is played and there is no second round.
+        if (!Run([&] { return ShownDialog<PickTrumpDialog>(*m_shell); }, 20000)) return;
+        RunUntilQuiet(*m_shell, 300);
+        ExpectNothingOverTheCards(*m_shell, table + " second round");
+        ExpectDialogsApart(*m_shell, table + " second round");
+        Screenshot(("tablecover_" + table + "_trump_xvfb.tga").c_str());
     }
     // Entered from the wheel with the seats and the variation, past Poker's ante, dealt.
     void Enter(const Seating& at) {
@@ -380,9 +468,18 @@ TEST_P(TableSeatingCoverXvfb, DealtFromTheMenuItsCardsLieUncovered) {
     Enter(at);
     ASSERT_FALSE(HasFatalFailure());
     ExpectNothingOverTheCards(*m_shell, at.name);
+    ExpectDialogsApart(*m_shell, at.name);
     ExpectSeatsApart(*m_shell, at.name);
     EXPECT_GT(ExpectNamesWhole(*m_shell, at.name), 0) << at.name;
-    if (at.roomId == POKER_ROOM_ID) ExpectPokerRowsApart(*m_shell, at.players, at.name);
+    if (at.roomId == EUCHRE_ROOM_ID) {
+        ExpectEuchreBiddingClear(at.name);
+        if (HasFatalFailure()) return;
+    }
+    if (at.roomId == POKER_ROOM_ID) {
+        ExpectPokerRowsApart(*m_shell, at.players, at.name);
+        ExpectPokerBettingClear(at.name);
+        if (HasFatalFailure()) return;
+    }
     if (at.roomId == CRIBBAGE_ROOM_ID || at.roomId == kCribbageClassicModule.nRoomId)
         ExpectBoardInsideTheFrame(*m_shell, at.name);
     if (at.roomId == SPACE_FLIGHT_ROOM_ID) ExpectStatusUncovered(*m_shell, at.name);

@@ -252,4 +252,33 @@ TEST(RewardsChecklistPages, EntriesFillPagesGameByGame) {
     EXPECT_EQ(tall[1].m_bFirstOfGame, 0);
 }
 
+// Tab labels measured at 5 pixels a character against 42: the name whole on one line or two, else
+// short words left out first, then the last words; two games take a line each.
+TEST(RewardsChecklistTabs, LabelsAreWholeWordsOnTwoLinesAtMost) {
+    const auto width = [](const std::string& line) { return int(line.size()) * 5; };
+    struct Case {
+        const char* name;
+        int lines;
+        const char* label;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Hearts", 2, "Hearts", true},
+        {"Crazy Eights", 2, "Crazy\nEights", true},
+        {"Rummy 500", 2, "Rummy\n500", true},
+        {"SpaceFlight", 2, "Space\nFlight", true},
+        {"Cribbage (classic table)", 2, "Cribbage\nclassic", false},
+        {"Spite and Malice", 2, "Spite\nMalice", false},
+        {"Go Fish", 1, "Go Fish", true},
+        {"Memory Match", 1, "Memory", false},
+        {"Extraordinarily", 2, "Extraordinarily", false},
+        {"", 2, "", true},
+    };
+    for (const Case& c : cases) {
+        const ChecklistTabLabel label = MakeChecklistTabLabel(c.name, 42, width, c.lines);
+        EXPECT_EQ(label.text, c.label) << c.name;
+        EXPECT_EQ(label.whole, c.whole) << c.name;
+    }
+}
+
 }  // namespace decorations_tests

@@ -27,6 +27,8 @@ const Colour kChipColours[POKER_CHIP_BUTTONS] = {{236, 232, 220}, {190, 40, 44},
                                                  {60, 110, 200},  {226, 120, 40}};
 const char* const kChipLabels[POKER_CHIP_BUTTONS] = {"1", "5", "25", "100", "500", "1K", "5K", "25K"};
 constexpr int kChipSize = 40;
+// The bet dialog's chips: eight in a row across the narrow box.
+constexpr int kChipButtonSize = 31;
 
 void Circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
@@ -69,13 +71,13 @@ void DrawChip(cairo_t* cr, double cx, double cy, double r, const Colour& body, c
 // Chip button i's state cels.
 std::vector<Cel> ChipButton(int i) {
     return StateCels([&](Look look) {
-        return Draw(kChipSize + 4, kChipSize + 4, [&](cairo_t* cr) {
+        return Draw(kChipButtonSize + 4, kChipButtonSize + 4, [&](cairo_t* cr) {
             const double dy = look == kPressed ? 1 : 0;
             const double shade = look == kPressed ? 0.2 : look == kDisabled ? 0.45 : 0;
-            DrawChip(cr, kChipSize / 2.0 + 1, kChipSize / 2.0 + 1 + dy, kChipSize / 2.0 - 1, kChipColours[i],
-                     kChipLabels[i], shade);
+            DrawChip(cr, kChipButtonSize / 2.0 + 1, kChipButtonSize / 2.0 + 1 + dy, kChipButtonSize / 2.0 - 1,
+                     kChipColours[i], kChipLabels[i], shade);
             if (look == kHighlighted) {
-                Circle(cr, kChipSize / 2.0 + 1, kChipSize / 2.0 + 1, kChipSize / 2.0);
+                Circle(cr, kChipButtonSize / 2.0 + 1, kChipButtonSize / 2.0 + 1, kChipButtonSize / 2.0);
                 SetColour(cr, look::kGold);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
@@ -84,13 +86,13 @@ std::vector<Cel> ChipButton(int i) {
     });
 }
 
-// Chip button i in the bet dialog, two rows of four on the left; each cel sits where the chip
+// Chip button i in the bet dialog, one row of eight under the title; each cel sits where the chip
 // stands in the dialog.
 std::vector<Cel> PlacedChipButton(int i) {
     std::vector<Cel> cels = ChipButton(i);
     for (Cel& cel : cels) {
-        cel.originX = 16 + 44 * (i % 4);
-        cel.originY = 44 + 52 * (i / 4);
+        cel.originX = 4 + 33 * i;
+        cel.originY = 29;
     }
     return cels;
 }
@@ -469,8 +471,9 @@ int main(int argc, char** argv) {
     ok = ok && WriteSprite(folder, POKER_DISCARD_MARK, DiscardMark());
     // The variation dialogs.
     ok = ok && WriteSprite(folder, POKER_TOURNAMENT_DIALOG, Frame(360, 324));
-    ok = ok && WriteSprite(folder, POKER_MAKEPLAY_CHECK_DIALOG, Frame(POKER_MAKEPLAY_WIDTH, 122));
-    ok = ok && WriteSprite(folder, POKER_MAKEPLAY_CALL_DIALOG, Frame(POKER_MAKEPLAY_WIDTH, 160));
+    ok = ok && WriteSprite(folder, POKER_MAKEPLAY_DIALOG, Frame(POKER_MAKEPLAY_WIDTH, POKER_MAKEPLAY_HEIGHT));
+    ok = ok &&
+         WriteSprite(folder, POKER_CHIP_DIALOG, Frame(POKER_CHIP_DIALOG_WIDTH, POKER_CHIP_DIALOG_HEIGHT));
     ok = ok && WriteSprite(folder, POKER_DEALERS_CHOICE_DIALOG, Frame(180, 318));
     ok = ok && WriteSprite(folder, POKER_DECLARE_DIALOG, Frame(190, 234));
     ok = ok && WriteSprite(folder, POKER_SIMPLE_DECLARE_DIALOG, Frame(140, 116));

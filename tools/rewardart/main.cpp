@@ -542,8 +542,9 @@ void CataloguePictures() {
 void ChecklistPictures() {
     Add(pictures::kRewardsChecklistPage, {At(0, 0, W, kBarTop, [](cairo_t* cr) { Book(cr, look::kBaize); })});
     for (int side = 0; side < 2; ++side)
-        Add(pictures::kRewardsChecklistTabs + side, {At(side ? 772 : 2, 4, 26, 60, [&](cairo_t* cr) {
-                look::RoundedRect(cr, side ? -8 : 1, 1, 33, 58, 7);
+        // Wide enough for a game's name in two short lines, clear of the pages' check marks.
+        Add(pictures::kRewardsChecklistTabs + side, {At(side ? 746 : 0, 4, 54, 60, [&](cairo_t* cr) {
+                look::RoundedRect(cr, side ? -8 : 1, 1, 61, 58, 7);
                 look::VerticalGradient(cr, 0, 60, look::kBaizeLight, look::kBaize);
                 cairo_fill_preserve(cr);
                 look::SetColour(cr, look::kInk, 0.6);

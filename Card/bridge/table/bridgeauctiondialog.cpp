@@ -65,8 +65,12 @@ BridgeAuctionDialog::BridgeAuctionDialog(BridgeTable& table, bool review)
 
 void BridgeAuctionDialog::Init() {
     SetPicture(m_bReview ? BRIDGE_AUCTION_REVIEW_VIEW : BRIDGE_AUCTION_LIVE_VIEW, 0);
-    // The live box stands left of the bidding box, clear of it.
-    MoveTo(m_bReview ? 154 : 130, 123);
+    // The live box takes the table's top left corner, above West's hand and left of North's,
+    // clear of the bidding box.
+    if (m_bReview)
+        MoveTo(154, 123);
+    else
+        MoveTo(5, 5);
     const int left = m_bReview ? 39 : 11;
     const int top = m_bReview ? 48 : 51;
     AddText(nullptr, 0, GetString("SID_BRIDGE_AUCTION"), 73, m_bReview ? 350 : 294, 25, 3, 3, 1,

@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr int kLeft = 440;
-constexpr int kTop = 130;
+// In the middle of the table, between West's and East's hands and below North's.
+constexpr int kLeft = 372;
+constexpr int kTop = 112;
 constexpr int kCallEnterKey = 13;
 // A bid that is not allowed keeps its place, its label faded.
 constexpr int kDisabledFont = 66;

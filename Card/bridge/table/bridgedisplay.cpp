@@ -26,9 +26,10 @@ namespace {
 constexpr int kDummyInset = (kCardHeight - kCardWidth) / 2;
 
 // clang-format off
-// South sits right of its hand: the game's menu bar holds the bottom left corner. The hands lie
-// beside the plaques and figures, not behind them; East's ends above South's figure.
-constexpr BridgePoint kCharacterPositions[] = {{541, 440}, {9, 193}, {206, 2}, {691, 193}};
+// South sits right of its hand: the game's menu bar holds the bottom left corner. North sits in
+// the top right corner, under the tutorial tab, leaving the top left to the auction box. The hands
+// lie beside the plaques and figures, not behind them; East's ends above South's figure.
+constexpr BridgePoint kCharacterPositions[] = {{541, 440}, {9, 193}, {688, 40}, {691, 193}};
 constexpr BridgePoint kTrickPositions[] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 constexpr TrickHandFan kFans[] = {
     {{242, 395}, true,  false, true},

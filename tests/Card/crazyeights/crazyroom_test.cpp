@@ -11,7 +11,10 @@
 #include "Card/crazyeights/crazyeightsstandingsdialog.h"
 #include "Card/crazyeights/crazyeightsswitches.h"
 #include "Card/demoroom.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivmessagebox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "tests/Card/crazyeights/crazyroomfixture.h"
 #include "tests/Card/crazyeights/crazytesttable.h"
@@ -357,15 +360,7 @@ TEST_F(CrazyRoomTest, AnAnnouncementWaitsASecondButNotAfterTheHandsLastCard) {
 
     // The last card of the hand is a king: no announcement.
     ASSERT_TRUE(RunToHumanTurn());
-    SetUpcard(CardOf("5D"));
-    CrazyStateBlock& b = State().Live();
-    for (CardCode& card : b.m_aSeats[0].m_aHand) {
-        if (card == EMPTY_CARD) continue;
-        b.m_aDrawPile[++b.m_nDrawTop] = card;
-        card = EMPTY_CARD;
-    }
-    Swap(CardOf("KD"), &b.m_aSeats[0].m_aHand[0]);
-    OpenCrazyDisplay()->Refresh(false);
+    LeaveSeat0TheLastKing();
     const int kings = SoundsLogged(993406000);
     bool announced = false;
     m_onFrame = [&] { announced |= announcing(); };
@@ -456,6 +451,62 @@ TEST_F(CrazyRoomTest, TwoHumansLookAwayBeforeEachTurnAndSeeOnlyTheirOwnHand) {
     }
     EXPECT_GE(changes, 2);
 }
+
+// The hand's result, in its box or (with a score target) in the standings: OK deals on; Esc puts
+// it away and leaves the finished hand on the table until the Next Hand button deals.
+struct ResultsCase {
+    int target;
+    bool esc;
+};
+
+class CrazyResultsTest : public CrazyRoomTest, public ::testing::WithParamInterface<ResultsCase> {
+protected:
+    // The human plays his last card: the hand is over.
+    void PlayTheLastCard() {
+        ASSERT_TRUE(RunToHumanTurn());
+        LeaveSeat0TheLastKing();
+        ClickCard(Seat(0)->FindCard(CardOf("KD")));
+    }
+};
+
+TEST_P(CrazyResultsTest, EscPutsTheResultsAwayAndNextHandDeals) {
+    const ResultsCase c = GetParam();
+    StartCrazy({.options = Options(CRAZY_GAMETYPE_NORMAL, c.target, 2)});
+    kivButton* next = OpenCrazyDisplay()->GetNextHandButton();
+    ASSERT_NE(next, nullptr);
+    const size_t boxes = BoxesShown();
+    if (c.target == 0 && c.esc) Headless().m_boxes.QueueAnswer(plat::IDCANCEL);
+    PlayTheLastCard();
+    // A new hand: dealt and under way.
+    auto dealt = [&] { return !State().IsHandOver() && State().CountCardsInHand(0) > 0; };
+    if (c.target == 0) {
+        ASSERT_TRUE(RunUntil([&] { return BoxesShown() > boxes; }, 2000));
+        const auto& box = Headless().m_boxes.GetShown().back();
+        EXPECT_NE(box.text.find("wins the hand"), std::string::npos) << box.text;
+        EXPECT_TRUE(box.style & MB_OWN_ESCAPECLOSES);
+    } else {
+        CrazyStandingsDialog* standings = OpenCrazyDisplay()->GetStandings();
+        ASSERT_TRUE(RunUntil([&] { return standings->IsShown(); }, 2000));
+        TypeKey(27);
+        EXPECT_FALSE(standings->IsShown());
+    }
+    if (!c.esc) {
+        ASSERT_TRUE(RunUntil(dealt, 2000));
+        EXPECT_FALSE(next->IsVisible());
+        return;
+    }
+    Step(300);
+    EXPECT_TRUE(State().IsHandOver()) << "nothing dealt on by itself";
+    EXPECT_EQ(State().CountCardsInHand(0), 0);
+    ASSERT_TRUE(next->IsVisible());
+    ClickButton(next);
+    ASSERT_TRUE(RunUntil(dealt, 2000));
+    EXPECT_FALSE(next->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, CrazyResultsTest,
+                         ::testing::Values(ResultsCase{0, true}, ResultsCase{0, false},
+                                           ResultsCase{100, true}));
 
 // The Mau-Mau rule set switched on: a playable drawn card brings its two buttons and nothing
 // else may be clicked; the draw pile refuses a player holding a legal card.

@@ -13,6 +13,7 @@
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivshell.h"
+#include "tests/Card/crazyeights/crazytesttable.h"
 #include "tests/Card/testsignin.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/opencrazy.h"
@@ -141,6 +142,19 @@ protected:
     void GiveSeat0(std::initializer_list<CardCode> cards) {
         int i = 0;
         for (CardCode card : cards) Swap(card, &State().GetHand(0)[i++]);
+        OpenCrazyDisplay()->Refresh(false);
+    }
+    // Seat 0 holds the king of diamonds alone, playable on the five of diamonds turned up: its
+    // last card.
+    void LeaveSeat0TheLastKing() {
+        SetUpcard(CardOf("5D"));
+        CrazyStateBlock& b = State().Live();
+        for (CardCode& card : b.m_aSeats[0].m_aHand) {
+            if (card == EMPTY_CARD) continue;
+            b.m_aDrawPile[++b.m_nDrawTop] = card;
+            card = EMPTY_CARD;
+        }
+        Swap(CardOf("KD"), &b.m_aSeats[0].m_aHand[0]);
         OpenCrazyDisplay()->Refresh(false);
     }
     int SoundsLogged(int sound) { return CountInLog("resourceID = " + std::to_string(sound) + ","); }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Card/euchre/euchrebidbutton.h"
+#include "Card/euchre/euchrecard.h"
+#include "Card/euchre/euchregame.h"
 #include "Card/euchre/euchremodule.h"
 #include "Card/euchre/euchrepasstakedialog.h"
 #include "Card/euchre/euchrepicktrumpdialog.h"
@@ -13,7 +15,10 @@
 #include "Card/euchre/euchresettingspage.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/rect.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/carddisplay.h"
+#include "shell/card/cardpictures.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -106,6 +111,48 @@ TEST_F(EuchreBidDialogTest, AStuckDealerMayOnlyNameOneOfTheThreeOtherSuits) {
     EXPECT_EQ(Room().GetPickTrumpDialog(), nullptr);
     EXPECT_EQ(Game().bid, named);
     EXPECT_TRUE(Game().alone);
+}
+
+// Either round's box stands clear of every hand, face up or down, and of the up card's pile of
+// four: the second round's box leaves the turned-down card's place in sight.
+TEST_F(EuchreBidDialogTest, BothRoundsBoxesStandClearOfTheHandsAndTheUpCard) {
+    StartEuchre();
+    AskFirstRound();
+    std::vector<Rect> covered;
+    const Rect pile = {EUCHRE_UP_PILE_X, EUCHRE_UP_PILE_Y,
+                       EUCHRE_UP_PILE_X + kCardWidth + StockDisplay::GetStackOffsetX(4),
+                       EUCHRE_UP_PILE_Y + kCardHeight + StockDisplay::GetStackOffsetY(4)};
+    covered.push_back(pile);
+    // Every seat's hand as it lies, and face up as with all hands shown, five cards or six.
+    for (int position = 0; position < EUCHRE_NUM_PLAYERS; ++position)
+        for (const int size : {5, 6})
+            for (int n = 0; n < size; ++n) {
+                const EuchrePoint at = Euchre_Game::GetHandCardPosition(position, n, size, true, false);
+                const bool side = position == EUCHRE_POS_EAST || position == EUCHRE_POS_WEST;
+                covered.push_back({at.x, at.y, at.x + (side ? kCardHeight : kCardWidth),
+                                   at.y + (side ? kCardWidth : kCardHeight)});
+            }
+    kivList& cast = GetShell()->GetMainPlane()->GetCast();
+    for (int i = 0; i < cast.Size(); ++i)
+        if (auto* card = dynamic_cast<EuchreCard*>(cast.At(i)); card && card->IsVisible())
+            covered.push_back({card->GetX(), card->GetY(), card->GetX() + card->GetWidth(),
+                               card->GetY() + card->GetHeight()});
+    const auto expectClear = [&](const kivPlane& box, const char* what) {
+        const Rect drawn = {box.GetLeft(), box.GetTop(), box.GetLeft() + box.GetWidth(),
+                            box.GetTop() + box.GetHeight()};
+        for (const Rect& other : covered) {
+            Rect both;
+            EXPECT_FALSE(IntersectRects(both, drawn, other))
+                << what << " (" << drawn.left << ", " << drawn.top << ")-(" << drawn.right << ", "
+                << drawn.bottom << ") over (" << other.left << ", " << other.top << ")-(" << other.right
+                << ", " << other.bottom << ")";
+        }
+    };
+    expectClear(*Room().GetPassTakeDialog(), "the first round's box");
+    Game().bidRound = 2;
+    Room().ShowBidDialog(2);
+    ASSERT_NE(Room().GetPickTrumpDialog(), nullptr);
+    expectClear(*Room().GetPickTrumpDialog(), "the second round's box");
 }
 
 TEST_F(EuchreBidDialogTest, DuringAGamePointsToWinAsksForARestartAndSortingResortsAtOnce) {

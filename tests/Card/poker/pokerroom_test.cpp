@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Card/poker/pokerantedialog.h"
@@ -508,7 +509,7 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     // Nothing to call: the check layout.
     play.Open(5000, 0, false, true, -1, false, false, MakePlayDialog::kHintNone);
     EXPECT_TRUE(play.IsCheckLayout());
-    EXPECT_EQ(play.GetPicture(), POKER_MAKEPLAY_CHECK_DIALOG);
+    EXPECT_EQ(play.GetPicture(), POKER_MAKEPLAY_DIALOG);
     EXPECT_EQ(play.GetCallCheckButton()->GetY(), 84);
     EXPECT_STREQ(play.GetCallCheckButton()->GetText(), GetString("SID_POKER_CHECK"));
     EXPECT_STREQ(play.GetRaiseOpenButton()->GetText(), GetString("SID_POKER_OPEN_ELIPSIS"));
@@ -518,8 +519,10 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     // A call of 50 with 30 in the bankroll puts the human all in.
     play.Open(30, 50, true, false, -1, false, false, MakePlayDialog::kHintNone);
     EXPECT_FALSE(play.IsCheckLayout());
-    EXPECT_EQ(play.GetPicture(), POKER_MAKEPLAY_CALL_DIALOG);
-    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 122);
+    // The call layout keeps the box's height: the amount to call above the bankroll's line.
+    EXPECT_EQ(play.GetHeight(), POKER_MAKEPLAY_HEIGHT);
+    EXPECT_EQ(play.GetCallCheckButton()->GetY(), 84);
+    EXPECT_LT(play.GetToCallValue()->GetY(), play.GetBankrollValue()->GetY());
     EXPECT_EQ(TextOf(play.GetToCallValue()), "$30");
     EXPECT_TRUE(play.GetToCallValue()->IsVisible());
     // Too little left to raise: the raise is off and its hint moves to call.
@@ -540,31 +543,52 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     room.HideDialogs();
 }
 
-// The Betting box, in either layout, at every seat count: above the human's cards and clear of
-// every seat's figure, plaque, row of cards and caption.
-TEST_F(PokerRoomTest, TheBettingBoxLeavesEveryRowAndCaptionInSight) {
+// The Betting box in either layout and the chip box, at every seat count: above the human's
+// cards, under the pot panel, and clear of every seat's figure, plaque, row of cards and caption.
+TEST_F(PokerRoomTest, TheBettingBoxesLeaveEveryRowCaptionAndThePotInSight) {
     using Box = PokerSeatDisplay::Box;
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    const auto boxOf = [](const kivPlane& dialog) {
+        return Box{dialog.GetLeft(), dialog.GetTop(), dialog.GetLeft() + dialog.GetWidth(),
+                   dialog.GetTop() + dialog.GetHeight()};
+    };
     const char* const parts[] = {"figure", "plaque", "cards", "caption"};
     for (int seats = 2; seats <= 8; ++seats) {
         StartPoker(seats);
         RoomPoker& room = Room();
+        kivView& pot = *Table().GetDisplay().GetPotPicture();
+        const Box potBox = {pot.GetX() + pot.GetCelOffsetX(), pot.GetY() + pot.GetCelOffsetY(),
+                            pot.GetX() + pot.GetCelOffsetX() + pot.GetWidth(),
+                            pot.GetY() + pot.GetCelOffsetY() + pot.GetHeight()};
         room.PrepareDialog(PokerRoomHooks::MAKEPLAY_DIALOG);
+        room.PrepareDialog(PokerRoomHooks::BET_DIALOG);
         MakePlayDialog& play = *room.GetMakePlayDialog();
+        BetDialog& bet = *room.GetBetDialog();
+        std::vector<std::pair<std::string, Box>> boxes;
         for (const int toCall : {0, 50}) {
             play.Open(5000, toCall, true, toCall == 0, -1, false, false, MakePlayDialog::kHintNone);
             ASSERT_EQ(play.GetWidth(), POKER_MAKEPLAY_WIDTH);
-            const Box box = {play.GetLeft(), play.GetTop(), play.GetLeft() + play.GetWidth(),
-                             play.GetTop() + play.GetHeight()};
+            boxes.push_back({"the Betting box, " + std::to_string(toCall) + " to call", boxOf(play)});
+        }
+        bet.Open(5000, 25, 500, 0);
+        boxes.push_back({"the chip box", boxOf(bet)});
+        boxes.push_back({"the pot panel", potBox});
+        const int cardsTop = Table().GetDisplay().GetSeat(0).GetCardsY();
+        for (const auto& [what, box] : boxes) {
+            EXPECT_LE(box.bottom, cardsTop) << seats << " seats: " << what;
+            if (what != "the pot panel") {
+                EXPECT_TRUE(apart(box, potBox)) << seats << " seats: " << what << " on the pot panel";
+            }
             for (int seat = 0; seat < seats; ++seat) {
                 const CardSeatPlace at = room.GetSeatPlace(seat);
                 for (int part = 0; part < PokerSeatDisplay::SEAT_PARTS; ++part) {
                     const Box other =
                         PokerSeatDisplay::GetSeatBox(at.x, at.y, PokerSeatDisplay::SeatPart(part));
-                    EXPECT_TRUE(box.right <= other.left || other.right <= box.left ||
-                                box.bottom <= other.top || other.bottom <= box.top)
-                        << seats << " seats, " << toCall << " to call: the box (" << box.left << ", "
-                        << box.top << ")-(" << box.right << ", " << box.bottom << ") on seat " << seat
-                        << "'s " << parts[part];
+                    EXPECT_TRUE(apart(box, other))
+                        << seats << " seats: " << what << " (" << box.left << ", " << box.top << ")-("
+                        << box.right << ", " << box.bottom << ") on seat " << seat << "'s " << parts[part];
                 }
             }
         }

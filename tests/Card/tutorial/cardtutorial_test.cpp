@@ -193,16 +193,16 @@ TEST_F(CardTutorialPanelTest, ClosingTurnsTheSettingOffAndSavesThePlayer) {
     EXPECT_TRUE(Checked(room, CMD_CARD_TUTORIAL_PANEL));
 }
 
-// No corner tab over a dialog: the panel steps aside while a modal dialog covers its corner, stays
-// aside under a second dialog elsewhere, and comes back when the covering one closes.
+// No corner tab over a dialog: the panel steps aside while any modal dialog covers its corner, stays
+// aside under a second dialog elsewhere and when switched on again meanwhile, and comes back when
+// the covering one closes. The dialogs say nothing to the panel themselves.
 TEST_F(CardTutorialPanelTest, TheTabStepsAsideWhileADialogCoversItsCorner) {
     ASSERT_TRUE(m_panel->IsShown());
-    auto open = [this](int x, int y, int w, int h) {
+    auto open = [](int x, int y, int w, int h) {
         auto* dialog = new kivDialogBox(true, nullptr);
         dialog->SetSize(w, h);
         dialog->MoveTo(x, y);
         dialog->Show();
-        m_panel->KeepClearOf(dialog);
         return dialog;
     };
     kivDialogBox* review = open(0, 0, 560, 390);
@@ -210,8 +210,11 @@ TEST_F(CardTutorialPanelTest, TheTabStepsAsideWhileADialogCoversItsCorner) {
     kivDialogBox* question = open(300, 250, 200, 100);
     EXPECT_FALSE(m_panel->IsShown()) << "the first dialog is still up under the second";
     question->Dispose();
+    EXPECT_FALSE(m_panel->IsShown());
+    EXPECT_TRUE(m_shell->DoMenuCommand(CMD_CARD_TUTORIAL_PANEL, -1));
+    EXPECT_TRUE(m_shell->DoMenuCommand(CMD_CARD_TUTORIAL_PANEL, -1));
+    EXPECT_FALSE(m_panel->IsShown()) << "switched off and on again under the dialog";
     review->Dispose();
-    m_panel->KeepClearOf(nullptr);
     EXPECT_TRUE(m_panel->IsShown()) << "the tab comes back";
     // A dialog clear of the corner leaves the tab alone.
     question = open(300, 250, 200, 100);

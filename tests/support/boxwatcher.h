@@ -1,0 +1,55 @@
+// A box that runs a loop of its own holds the frames, and a window test cannot act in it: a
+// watcher on a thread of its own presses Return while such a box is up, and remembers that one
+// was.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "kivlib/kivshell.h"
+#include "tests/support/xvfb.h"
+
+namespace dravo_test {
+
+class BoxWatcher {
+public:
+    enum class Boxes {
+        // Any modal plane.
+        AnyModal,
+        // Only a message box in its own loop; the boxes the test answers itself are left alone.
+        MessageBoxes,
+    };
+
+    explicit BoxWatcher(Boxes boxes = Boxes::AnyModal) : m_boxes(boxes), m_thread([this] { Watch(); }) {}
+    ~BoxWatcher() {
+        m_stop = true;
+        m_thread.join();
+    }
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+    bool Seen() const { return m_bSeen; }
+
+private:
+    bool BoxUp() const {
+        if (!KIVshell || !KIVshell->GetModalPlane()) return false;
+        return m_boxes == Boxes::AnyModal || KIVshell->IsInNestedLoop();
+    }
+    void Watch() {
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (BoxUp()) {
+                m_bSeen = true;
+                Xdotool({"key", "Return"});
+            }
+        }
+    }
+
+    const Boxes m_boxes;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_bSeen{false};
+    std::thread m_thread;
+};
+
+}  // namespace dravo_test
