@@ -179,6 +179,7 @@ RoomEuchre::~RoomEuchre() {
 
 void RoomEuchre::Init() {
     CardRoom::Init();
+    if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_EUCHRE_EUCHRE"));
     ShowBackground();
     m_pScoreDisplay = std::make_unique<EuchreScoreDisplay>();
     m_pScoreDisplay->Setup();

@@ -348,6 +348,7 @@ PinochleRoom::PinochleRoom() : CardHintTableRoom(PINOCHLE_GAME_NUMBER) {}
 
 void PinochleRoom::Init() {
     CardRoom::Init();
+    if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_PINOCHLE_PINOCHLE"));
     OpenTable(std::make_unique<PinochleTable>(GetHooks()));
     GetTable()->NewGame();
     CueGettingStarted();

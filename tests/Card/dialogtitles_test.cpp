@@ -1,6 +1,6 @@
 // The newer tables' dialogs, built as their rooms build them with the real pictures: every title
 // in the dialogs' title font stands centred across its dialog's title band, as the older tables'
-// titles do.
+// titles do; and each table names itself in the window's caption.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +35,10 @@ protected:
     // by the real-window tests where they show.
     int CheckTitles(int game, const std::string& name) {
         int checked = 0;
+        const std::string menuTitle = m_shell->GetMainPlane()->GetWindow()->GetTitle();
         const bool visited = VisitGame(game, [&] {
+            // The window's caption names the table.
+            EXPECT_NE(m_shell->GetMainPlane()->GetWindow()->GetTitle(), menuTitle) << name;
             // Poker builds its variations' dialogs when a dealer first calls one.
             if (auto* poker = dynamic_cast<RoomPoker*>(m_shell->GetCurrentRoom())) {
                 poker->GetTournamentDialog();
