@@ -159,7 +159,7 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
             if (state.GetCurrentPlayer() != seat) fail("the turn passed after a match");
         } else if (two.kind == MemoryTurnKind::NoMatch) {
             if (same) fail("a pair counted as a miss");
-            ++misses;
+            if (misses < MEMORY_MOST_MISSES) ++misses;
             run = 0;
             state.FinishNoMatch();
             if (state.CountOnTable() != onTable) fail("cards left after a miss");

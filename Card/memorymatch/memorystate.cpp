@@ -22,8 +22,6 @@ constexpr int kFactors[3][4] = {
 // clang-format on
 
 constexpr int kShufflePasses = 5;
-// Misses far beyond any game, yet few enough that their points (up to ten a miss) fit the score.
-constexpr int32_t kMostMisses = 1 << 24;
 constexpr int kWildPictures[2] = {18, 19};
 
 }  // namespace memorystate
@@ -89,7 +87,7 @@ bool MemorySaveRecord::IsUsable() const {
         !InRange(m_nRound, 1, kSavedCountLimit) || !InRange(m_bWildPair, 0, 1) ||
         !InRange(m_bWaitingForFirstCard, 0, 1))
         return false;
-    if (!InRange(m_nMisses, 0, memorystate::kMostMisses) || !IsSavedCount(m_anMatches[0]) ||
+    if (!InRange(m_nMisses, 0, MEMORY_MOST_MISSES) || !IsSavedCount(m_anMatches[0]) ||
         !IsSavedCount(m_anMatches[1]) || !IsSavedCount(m_nTriplets) || !IsSavedCount(m_nClockTicks) ||
         !InRange(m_nConsecutiveMatches, 0, 2))
         return false;
@@ -263,7 +261,7 @@ MemoryTurnResult MemoryState::TurnCard(int index) {
     m_bBusy = true;
     result.wildSound = IsWild(second) && !IsWild(first);
     if (m_anRanks[first] != m_anRanks[second] && !IsWild(first) && !IsWild(second)) {
-        ++m_nMisses;
+        if (m_nMisses < MEMORY_MOST_MISSES) ++m_nMisses;
         m_nConsecutiveMatches = 0;
         result.kind = MemoryTurnKind::NoMatch;
         return result;

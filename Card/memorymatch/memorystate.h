@@ -15,6 +15,8 @@ constexpr int MEMORY_SAVE_RECORD_SIZE = 348;
 constexpr int MEMORY_WILD_RANK = 1;
 constexpr int MEMORY_FIRST_PAIR_RANK = 2;
 constexpr int MEMORY_CARD_SPACING = 90;
+// Misses stop counting here: far beyond any game, yet their points (up to ten a miss) fit the score.
+constexpr int32_t MEMORY_MOST_MISSES = 1 << 24;
 
 struct MemoryGrid {
     int columns;

@@ -109,6 +109,25 @@ TEST(MemorySaveRecordTest, DamagedRecordsAreRefused) {
     EXPECT_TRUE(MemorySaveRecord::Accepts(good.data(), good.size()));
 }
 
+TEST(MemorySaveRecordTest, MissesStopAtTheMostASaveHolds) {
+    MemoryState state = StateOf(PairedRanks(16));
+    MemorySaveRecord record;
+    state.Save(record, 0);
+    record.m_bWaitingForFirstCard = 0;
+    record.m_nMisses = MEMORY_MOST_MISSES;
+    ASSERT_TRUE(record.IsUsable());
+    record.m_nMisses = MEMORY_MOST_MISSES + 1;
+    EXPECT_FALSE(record.IsUsable());
+    record.m_nMisses = MEMORY_MOST_MISSES;
+    state.Restore(record);
+    state.SetBusy(false);
+    EXPECT_EQ(Turn(state, 0, 2).kind, MemoryTurnKind::NoMatch);
+    EXPECT_EQ(state.GetMisses(), MEMORY_MOST_MISSES);
+    state.Save(record, 0);
+    EXPECT_TRUE(record.IsUsable()) << "a position play reaches can be saved";
+    EXPECT_LT(state.GetScore(), 0);
+}
+
 TEST(MemoryGameDataTest, NewBlockHasTheDefaults) {
     uint8_t block[MEMORY_GAME_DATA_SIZE] = {};
     std::memset(block + 20, 0x7f, 20);
