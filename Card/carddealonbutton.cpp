@@ -16,7 +16,8 @@ void CardDealOnButton::Init(int32_t id, int32_t x, int32_t y, int32_t priority, 
     kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr;
     if (!plane) return;
     m_nId = id;
-    m_pButton = plane->AddButton(nullptr, id, pictures::kOkButton, x, y, priority, label, 72, 75, 74, -1, 0);
+    m_pButton =
+        plane->AddButton(nullptr, id, pictures::kMiddleButton, x, y, priority, label, 72, 75, 74, -1, 0);
     m_pButton->Hide();
 }
 

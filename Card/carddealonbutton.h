@@ -9,7 +9,7 @@ class kivEvent;
 
 class CardDealOnButton {
 public:
-    // Adds the button, hidden, to the main plane (nothing without one).
+    // Adds the button (124 wide), hidden, to the main plane (nothing without one).
     void Init(int32_t id, int32_t x, int32_t y, int32_t priority, const char* label);
     // False when there is no button to wait on: the caller deals on at once.
     bool Show();

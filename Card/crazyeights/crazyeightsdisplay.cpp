@@ -49,7 +49,7 @@ constexpr int kStatusHeight = 32;
 constexpr int kPilePriority = 10;
 constexpr int kSuitButtonPriority = 1000;
 // Under the piles, between them.
-constexpr int kNextHandX = 358;
+constexpr int kNextHandX = 338;
 constexpr int kNextHandY = 352;
 constexpr int kSuitSignPriority = 1020;
 constexpr int kDirectionX = 80;

@@ -41,7 +41,7 @@ constexpr int kCrabY = 540;
 constexpr int kCrabAbove = 50;
 // In the pond, which stands still once the game is over.
 constexpr int kNextGameButton = 1100;
-constexpr int kNextGameX = 358;
+constexpr int kNextGameX = 338;
 constexpr int kNextGameY = 260;
 constexpr int kNextGamePriority = 1000;
 

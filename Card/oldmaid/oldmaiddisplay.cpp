@@ -48,8 +48,8 @@ constexpr int kSwitchX = 735;
 constexpr int kSwitchY = 15;
 constexpr int kSwitchPriority = 10;
 // The middle of the table, clear of every hand.
-constexpr int kNextGameX = 358;
-constexpr int kNextGameY = 300;
+constexpr int kNextGameX = 338;
+constexpr int kNextGameY = 290;
 constexpr int kNextGamePriority = 1000;
 constexpr int kNextGameButton = 1100;
 constexpr int kDisplaySoundPriority = 5;
