@@ -22,6 +22,8 @@ constexpr int kFactors[3][4] = {
 // clang-format on
 
 constexpr int kShufflePasses = 5;
+// Misses far beyond any game, yet few enough that their points (up to ten a miss) fit the score.
+constexpr int32_t kMostMisses = 1 << 24;
 constexpr int kWildPictures[2] = {18, 19};
 
 }  // namespace memorystate
@@ -87,8 +89,9 @@ bool MemorySaveRecord::IsUsable() const {
         !InRange(m_nRound, 1, kSavedCountLimit) || !InRange(m_bWildPair, 0, 1) ||
         !InRange(m_bWaitingForFirstCard, 0, 1))
         return false;
-    if (!IsSavedCount(m_nMisses) || !IsSavedCount(m_anMatches[0]) || !IsSavedCount(m_anMatches[1]) ||
-        !IsSavedCount(m_nTriplets) || !IsSavedCount(m_nClockTicks) || !InRange(m_nConsecutiveMatches, 0, 2))
+    if (!InRange(m_nMisses, 0, memorystate::kMostMisses) || !IsSavedCount(m_anMatches[0]) ||
+        !IsSavedCount(m_anMatches[1]) || !IsSavedCount(m_nTriplets) || !IsSavedCount(m_nClockTicks) ||
+        !InRange(m_nConsecutiveMatches, 0, 2))
         return false;
     if (!InRange(m_nWildPicture, 18, 19)) return false;
     // The deck is one a deal makes: ranks 2 upward in pairs, the highest pair replaced by the

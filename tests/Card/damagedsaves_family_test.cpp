@@ -156,6 +156,10 @@ std::vector<GameRows> Rows() {
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nRound = kSavedCountLimit; })},
           {"misses at their limit",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nMisses = INT32_MAX; })},
+          {"misses that would overflow the score", OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) {
+               r.m_bWaitingForFirstCard = 0;
+               r.m_nMisses = kSavedCountLimit - 1;
+           })},
           {"a picture at the bottom of its type",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_anRanks[0] = INT32_MIN; })}}},
     };
