@@ -25,7 +25,6 @@
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
-#include "shell/look/picturenumbers.h"
 #include "shell/shell.h"
 
 #define DISPLAY_ASSERT(text) Assert(text, "crazydisplay", __LINE__)
@@ -50,7 +49,7 @@ constexpr int kStatusHeight = 32;
 constexpr int kPilePriority = 10;
 constexpr int kSuitButtonPriority = 1000;
 // Under the piles, between them.
-constexpr int kNextHandX = 358;
+constexpr int kNextHandX = 338;
 constexpr int kNextHandY = 352;
 constexpr int kSuitSignPriority = 1020;
 constexpr int kDirectionX = 80;
@@ -220,10 +219,8 @@ void CrazyDisplay::Init() {
                                                     0, 0, kSuitButtonPriority, nullptr, -1, -1, -1, -1, 0);
             m_apMauMauButtons[i]->Hide();
         }
-        m_pNextHand =
-            plane->AddButton(nullptr, CRAZY_NEXT_HAND_BUTTON, pictures::kOkButton, kNextHandX, kNextHandY,
-                             kSuitButtonPriority, GetString("SID_CRAZY_NEXTHAND"), 72, 75, 74, -1, 0);
-        m_pNextHand->Hide();
+        m_nextHand.Init(CRAZY_NEXT_HAND_BUTTON, kNextHandX, kNextHandY, kSuitButtonPriority,
+                        GetString("SID_CRAZY_NEXTHAND"));
         m_pDirectionPanel = plane->AddView(nullptr, -1, crazy_pictures::kDirectionPanel, kDirectionX,
                                            kDirectionY, 400, 0, 255, true);
         m_pDirectionPanel->SetHitAlphaThreshold(10);
@@ -525,7 +522,7 @@ void CrazyDisplay::Reset() {
     }
     m_bAnnouncing = false;
     if (m_pSuitSign) m_pSuitSign->SetCycle(nullptr);
-    SetShown(m_pNextHand, false);
+    m_nextHand.Hide();
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     for (CrazyPlayerDisplay* player : m_apPlayers)
         for (int i = 0; i < CRAZY_PILE_SIZE; i++) player->GetCard(i)->SetMotion(nullptr);
@@ -555,20 +552,13 @@ void CrazyDisplay::ShowResults() {
 }
 
 void CrazyDisplay::ShowNextHandButton() {
-    if (!m_pNextHand) {
-        // No table to wait on: the flow goes on.
-        m_table.GetRoom().CueRoomScript(0);
-        return;
-    }
-    m_pNextHand->SetState(BUTTON_NORMAL);
-    m_pNextHand->Show();
+    // No table to wait on: the flow goes on.
+    if (!m_nextHand.Show()) m_table.GetRoom().CueRoomScript(0);
 }
 
 void CrazyDisplay::OnButtonClicked(int id) {
     if (id == CRAZY_NEXT_HAND_BUTTON) {
-        if (!m_pNextHand || !m_pNextHand->IsVisible()) return;
-        SetShown(m_pNextHand, false);
-        m_table.GetRoom().CueRoomScript(0);
+        if (m_nextHand.TakeClick(id)) m_table.GetRoom().CueRoomScript(0);
         return;
     }
     if (id == CRAZY_PLAY_DRAWN_BUTTON || id == CRAZY_PASS_DRAWN_BUTTON) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Card/carddealonbutton.h"
 #include "Card/crazyeights/crazyeightschoosesuitdisplay.h"
 #include "Card/crazyeights/crazyeightsplayerdisplay.h"
 #include "Card/crazyeights/crazyeightsstate.h"
@@ -105,7 +106,7 @@ public:
     CrazyStockDisplay* GetDiscardPile() const { return m_pDiscardPile; }
     kivButton* GetSuitButton(int i) const { return m_apSuitButtons[i]; }
     kivButton* GetDrawnCardButton(int i) const { return m_apMauMauButtons[i]; }
-    kivButton* GetNextHandButton() const { return m_pNextHand; }
+    kivButton* GetNextHandButton() const { return m_nextHand.GetButton(); }
     kivView* GetChooseSuitPanel() const { return m_pChooseSuitPanel; }
     kivActor* GetSuitSign() const { return m_pSuitSign; }
     kivView* GetDirectionPanel() const { return m_pDirectionPanel; }
@@ -128,7 +129,7 @@ private:
     CrazyPlayerDisplay* m_apPlayers[CRAZY_NUM_PLAYERS] = {};
     kivView* m_pStatusPanel = nullptr;
     kivButton* m_apMauMauButtons[2] = {};
-    kivButton* m_pNextHand = nullptr;
+    CardDealOnButton m_nextHand;
     kivButton* m_apSuitButtons[CRAZY_SUIT_BUTTONS] = {};
     kivActor* m_pSuitSign = nullptr;
     kivView* m_pDirectionPanel = nullptr;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Card/carddealonbutton.h"
 #include "Card/crazyeights/crazyeightsdisplay.h"
 #include "Card/crazyeights/crazyeightspictures.h"
 #include "Card/crazyeights/crazyeightsroom.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/crazyeights/crazyeightstable.h"
 #include "kivlib/kivbutton.h"
-#include "kivlib/kivevent.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -22,7 +22,6 @@ constexpr int kFont = 31;
 constexpr int kStandingsTitleFont = 73;
 constexpr int kOkFont = 72;
 constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kRowHeight = 20;
 constexpr int kColumnX[CRAZY_STANDINGS_COLUMNS] = {11, 192, 262};
 constexpr int kColumnWidth[CRAZY_STANDINGS_COLUMNS] = {180, 66, 66};
@@ -101,8 +100,7 @@ void CrazyStandingsDialog::OnButtonClicked(int32_t id) {
 }
 
 void CrazyStandingsDialog::HandleEvent(kivEvent& event) {
-    if (IsShown() && !event.m_bClaimed && event.m_nType == EVENT_KEY && event.m_nKey == kEscapeKey) {
-        event.m_bClaimed = true;
+    if (IsShown() && ClaimEscapeKey(event)) {
         HideStandings();
         m_table.GetDisplay().ShowNextHandButton();
         return;

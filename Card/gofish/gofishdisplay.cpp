@@ -39,6 +39,11 @@ constexpr int kStarfishPriority = 10;
 constexpr int kCrabX = 355;
 constexpr int kCrabY = 540;
 constexpr int kCrabAbove = 50;
+// In the pond, which stands still once the game is over.
+constexpr int kNextGameButton = 1100;
+constexpr int kNextGameX = 338;
+constexpr int kNextGameY = 260;
+constexpr int kNextGamePriority = 1000;
 
 }  // namespace
 
@@ -131,6 +136,8 @@ void GoFishDisplay::Init() {
     Character* south = shell ? shell->GetPlayerCharacter(0) : nullptr;
     m_pCrab = new GoFishCrab(m_table.GetState());
     m_pCrab->Create(kCrabX, kCrabY, (south ? south->GetPriority() : 100) + kCrabAbove);
+    m_nextGame.Init(kNextGameButton, kNextGameX, kNextGameY, kNextGamePriority,
+                    GetString("SID_GENERIC_NEXTGAME"));
 }
 
 GoFishCardDisplay* GoFishDisplay::TakeCardDisplay() {
@@ -154,6 +161,7 @@ void GoFishDisplay::Refresh() {
 }
 
 void GoFishDisplay::Reset() {
+    m_nextGame.Hide();
     if (GoFishRoomScript* script = m_table.GetRoom().GetRoomScript()) {
         script->RetireChild();
         script->ClearTimer();
@@ -202,6 +210,15 @@ void GoFishDisplay::ShowStandings(bool gameOver) {
     m_pStandings->SetGameOver(gameOver);
     m_pStandings->Fill();
     StopPond();
+}
+
+void GoFishDisplay::ShowNextGameButton() {
+    // No table to wait on: the game goes on.
+    if (!m_nextGame.Show()) m_table.GetGame().Advance();
+}
+
+void GoFishDisplay::OnButtonClicked(int32_t id) {
+    if (m_nextGame.TakeClick(id)) m_table.GetGame().Advance();
 }
 
 void GoFishDisplay::HideBalloons() {

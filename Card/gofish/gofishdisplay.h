@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "Card/carddealonbutton.h"
 #include "Card/gofish/gofishplayerdisplay.h"
 #include "Card/gofish/gofishpond.h"
 #include "Card/gofish/gofishstate.h"
@@ -14,6 +15,7 @@ class Character;
 class GoFishCardDisplay;
 class GoFishStandingsDialog;
 class GoFishTable;
+class kivButton;
 class kivFeature;
 class kivScript;
 
@@ -31,6 +33,9 @@ public:
     void StartPond();
     void StopPond();
     void ShowStandings(bool gameOver);
+    // The game-over standings were put away with Esc: the button deals the next game.
+    void ShowNextGameButton();
+    void OnButtonClicked(int32_t id);
     void HideBalloons();
     GoFishSeatLayout GetSeatLayout(int seat) const;
     static GoFishSeatLayout GetPositionLayout(int position, bool showAllHands);
@@ -49,6 +54,7 @@ public:
     GoFishStarfish* GetStarfish() const { return m_pStarfish; }
     kivProp* GetBookEffect(int j) const { return j >= 0 && j < 4 ? m_apBookEffects[j] : nullptr; }
     GoFishStandingsDialog* GetStandings() const { return m_pStandings; }
+    kivButton* GetNextGameButton() const { return m_nextGame.GetButton(); }
     bool IsShowAllHands() const { return m_bShowAllHands; }
 
     // The hint id for the feature under the pointer while a human is to act; 0 for none. Only
@@ -74,6 +80,7 @@ private:
     bool GetHintPlace(int hintId, bool demonstration, int* picture, GoFishPoint* at) const;
 
     GoFishTable& m_table;
+    CardDealOnButton m_nextGame;
     GoFishPlayerDisplay* m_apPlayers[GOFISH_NUM_PLAYERS] = {};
     GoFishCardDisplay* m_apPool[GOFISH_CARD_POOL] = {};
     int m_nNextFree = 0;

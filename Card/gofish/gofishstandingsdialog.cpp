@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Card/carddealonbutton.h"
+#include "Card/gofish/gofishdisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/gofishtable.h"
@@ -73,4 +75,13 @@ void GoFishStandingsDialog::OnButtonClicked(int32_t id) {
     if (id != GOFISH_STANDINGS_OK) return;
     Hide();
     if (m_bGameOver) m_table.GetGame().Advance();
+}
+
+void GoFishStandingsDialog::HandleEvent(kivEvent& event) {
+    if (m_bGameOver && IsShown() && ClaimEscapeKey(event)) {
+        Hide();
+        m_table.GetDisplay().ShowNextGameButton();
+        return;
+    }
+    kivDialogBox::HandleEvent(event);
 }

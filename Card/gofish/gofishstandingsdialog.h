@@ -1,11 +1,13 @@
 // The standings at the end of a game of Go Fish: the result, every seat's name and books, and
-// a marker on the winner's row (none on a tie). Its OK starts the next game.
+// a marker on the winner's row (none on a tie). At game over its OK (or Enter) starts the next
+// game; Esc puts it away and leaves that to the table's Next Game button.
 #pragma once
 
 #include "kivlib/kivdialogbox.h"
 
 class GoFishTable;
 class kivButton;
+class kivEvent;
 class kivText;
 class kivView;
 
@@ -22,6 +24,7 @@ public:
     // Fills the rows from the live position and shows the dialog.
     void Fill();
     void OnButtonClicked(int32_t id) override;
+    void HandleEvent(kivEvent& event) override;
     void SetGameOver(bool gameOver) { m_bGameOver = gameOver; }
 
     kivButton* GetOkButton();

@@ -11,6 +11,7 @@ template void GoFishTable::TableBase::Advance();
 template void GoFishTable::TableBase::NewGame();
 template bool GoFishTable::TableBase::IsGameOver() const;
 template void GoFishTable::TableBase::Refresh();
+template void GoFishTable::TableBase::OnButtonClicked(int32_t id);
 
 GoFishTable::GoFishTable(GoFishRoom& room, GoFishRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<GoFishState>(&m_hooks);

@@ -26,8 +26,6 @@ public:
     // The computer player leaves the hooks before it goes.
     ~GoFishTable();
 
-    // The table has no buttons of its own.
-    void OnButtonClicked(int32_t id) {}
     // The turn flow writes and reads the saved game: false, and nothing changed, for a short or
     // damaged block.
     bool WriteSavedGame(uint8_t* data, size_t size) const;

@@ -47,6 +47,11 @@ constexpr int kPairEffectPriority = 200;
 constexpr int kSwitchX = 735;
 constexpr int kSwitchY = 15;
 constexpr int kSwitchPriority = 10;
+// The middle of the table, clear of every hand.
+constexpr int kNextGameX = 338;
+constexpr int kNextGameY = 290;
+constexpr int kNextGamePriority = 1000;
+constexpr int kNextGameButton = 1100;
 constexpr int kDisplaySoundPriority = 5;
 // Hands are centred for this many cards.
 constexpr int kCentredCards = 13;
@@ -224,6 +229,15 @@ void OldMaidStandingsDialog::OnButtonClicked(int32_t id) {
     if (m_bAtGameOver) m_display.Game().Advance();
 }
 
+void OldMaidStandingsDialog::HandleEvent(kivEvent& event) {
+    if (m_bAtGameOver && IsShown() && ClaimEscapeKey(event)) {
+        Hide();
+        m_display.ShowNextGameButton();
+        return;
+    }
+    kivDialogBox::HandleEvent(event);
+}
+
 // ---- OldMaidDisplay
 
 OldMaidDisplay::~OldMaidDisplay() {
@@ -317,6 +331,8 @@ void OldMaidDisplay::Init() {
     m_pSwitch = new OldMaidTutorialSwitch(*this);
     m_pSwitch->InitView(OLDMAID_SWITCH_VIEW, kSwitchX, kSwitchY, kSwitchPriority, -1);
     m_pSwitch->Show();
+    m_nextGame.Init(kNextGameButton, kNextGameX, kNextGameY, kNextGamePriority,
+                    GetString("SID_GENERIC_NEXTGAME"));
 }
 
 void OldMaidDisplay::Refresh() {
@@ -336,6 +352,7 @@ void OldMaidDisplay::RefreshCharacters() {
 }
 
 void OldMaidDisplay::Reset() {
+    m_nextGame.Hide();
     if (kivScript* script = Room().GetScript()) {
         if (script->GetScript()) script->SetScript(nullptr);
         script->ClearTimer();
@@ -367,6 +384,15 @@ void OldMaidDisplay::ShowStandings(bool atGameOver) {
 
 void OldMaidDisplay::HideStandings() {
     if (m_pStandings) m_pStandings->Hide();
+}
+
+void OldMaidDisplay::ShowNextGameButton() {
+    // No table to wait on: the game goes on.
+    if (!m_nextGame.Show()) Game().Advance();
+}
+
+void OldMaidDisplay::OnButtonClicked(int32_t id) {
+    if (m_nextGame.TakeClick(id)) Game().Advance();
 }
 
 void OldMaidDisplay::HideAll() {

@@ -5,6 +5,7 @@
 // the two cards of a pair.
 #pragma once
 
+#include "Card/carddealonbutton.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivview.h"
@@ -74,7 +75,8 @@ private:
     OldMaidDisplay& m_display;
 };
 
-// Names the loser at the end of a game; its OK starts the next game.
+// Names the loser at the end of a game; its OK (or Enter) starts the next game, Esc puts it away
+// and leaves that to the table's Next Game button.
 class OldMaidStandingsDialog : public kivDialogBox {
 public:
     static constexpr int kOkButton = 100;
@@ -84,6 +86,7 @@ public:
     explicit OldMaidStandingsDialog(OldMaidDisplay& display);
     void Init() override;
     void OnButtonClicked(int32_t id) override;
+    void HandleEvent(kivEvent& event) override;
     // Fills the texts with the loser's name and shows the dialog.
     void ShowLoser();
     void SetAtGameOver(bool atGameOver) { m_bAtGameOver = atGameOver; }
@@ -108,6 +111,9 @@ public:
     void Reset();
     void ShowStandings(bool atGameOver);
     void HideStandings();
+    // The result was put away with Esc: the button deals the next game.
+    void ShowNextGameButton();
+    void OnButtonClicked(int32_t id);
     void HideAll();
     // The card's animal (or the troll's laugh); the cue, when given, goes on when it ends.
     void PlayCardSound(CardCode card, kivScript* cue);
@@ -142,6 +148,7 @@ public:
     OldMaidPlayerDisplay* GetPlayer(int seat) const;
     kivProp* GetPairEffect(int i) const { return m_apPairEffects[i]; }
     OldMaidTutorialSwitch* GetTutorialSwitch() const { return m_pSwitch; }
+    kivButton* GetNextGameButton() const { return m_nextGame.GetButton(); }
     OldMaidStandingsDialog* GetStandings() const { return m_pStandings; }
 
 private:
@@ -153,5 +160,6 @@ private:
     OldMaidStandingsDialog* m_pStandings = nullptr;
     kivProp* m_apPairEffects[2] = {};
     OldMaidTutorialSwitch* m_pSwitch = nullptr;
+    CardDealOnButton m_nextGame;
     bool m_bShowAllHands = false;
 };

@@ -9,6 +9,7 @@
 
 template void OldMaidTable::TableBase::NewGame();
 template void OldMaidTable::TableBase::Refresh();
+template void OldMaidTable::TableBase::OnButtonClicked(int32_t id);
 
 OldMaidTable::OldMaidTable(OldMaidRoom& room, OldMaidRoomHooks& hooks) : CardTable(room, hooks) {
     m_pState = std::make_unique<OldMaidState>(&m_hooks);

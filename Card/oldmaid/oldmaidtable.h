@@ -28,8 +28,6 @@ public:
     void Advance();
     // From a new game until the first press on a card: nothing to lose before then.
     bool IsGameOver() const;
-    // The table has no buttons of its own.
-    void OnButtonClicked(int32_t /*id*/) {}
     // The turn flow writes and reads the saved game: false, and the game left as it was, for a
     // short or damaged block.
     bool WriteSavedGame(uint8_t* data, size_t size) const;

@@ -1,6 +1,7 @@
 // Old Maid in the real SDL window on an X server with xdotool: in South's picking turn a click
 // on the visible strip of each card of the side hand South takes from starts the pick, with the
-// tutorial's light running along that hand, in a window and full screen.
+// tutorial's light running along that hand, in a window and full screen; Esc puts the game's
+// result away and the Next Game button deals.
 // Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "Card/oldmaid/oldmaidroom.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/oldmaid/oldmaidtable.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivscript.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
@@ -105,6 +107,42 @@ protected:
 };
 
 // The window in the middle of a larger screen.
+TEST_F(OldMaidXvfb, EscPutsTheResultAwayAndTheNextGameButtonDeals) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    StartTable(
+        false, 3, OLDMAID_GAME_NUMBER, [] { return FindOpenOldMaidTable() != nullptr; }, kTitle);
+    ASSERT_TRUE(Run([] { return !State().IsDealPending() && !Room().HasActiveScript(); }, 60000));
+    // West takes South's last card and pairs it; North is left with the troll.
+    OldMaidStateBlock& live = State().Live();
+    live.m_nTurnCount = 9;
+    live.m_nCurrentPlayer = OLDMAID_WEST;
+    live.m_bPickedThisTurn = 0;
+    live.m_nSelected1 = live.m_nSelected2 = -1;
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; seat++)
+        for (int slot = 0; slot < OLDMAID_HAND_SLOTS; slot++) State().SetCard(seat, slot, EMPTY_CARD);
+    State().SetCard(OLDMAID_SOUTH, 0, MakeCard(2, 1));
+    State().SetCard(OLDMAID_WEST, 0, MakeCard(2, 2));
+    State().SetCard(OLDMAID_NORTH, 0, OldMaidTroll());
+    Table().GetDisplay().Refresh();
+    Room().CueRoomScript(0);
+    OldMaidStandingsDialog* result = Table().GetDisplay().GetStandings();
+    ASSERT_TRUE(Run([&] { return result->IsShown(); }, 60000));
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Run([&] { return !result->IsShown(); }, 5000));
+    kivButton* next = Table().GetDisplay().GetNextGameButton();
+    ASSERT_TRUE(Run([&] { return next->IsVisible(); }, 5000));
+    EXPECT_TRUE(State().IsGameOver()) << "nothing dealt on by itself";
+    Screenshot("oldmaid_nextgame_xvfb.tga");
+    ClickButton(next);
+    ASSERT_TRUE(Run([] { return !State().IsGameOver(); }, 20000));
+    EXPECT_FALSE(next->IsVisible());
+}
+
 TEST_F(OldMaidXvfb, EachSideCardTakesAClickOnItsVisibleStrip) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";

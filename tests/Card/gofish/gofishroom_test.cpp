@@ -87,6 +87,8 @@ TEST_F(GoFishRoomTest, TheHumanChoosesASeatAndACardInEitherOrderAndMayChangeBoth
     EXPECT_EQ(AskScript()->GetAskedSeat(), second);
 }
 
+// During play the standings close on Enter or Esc as OK; at game over Enter deals the next game
+// and Esc puts them away, leaving the finished game until the Next Game button deals.
 TEST_F(GoFishRoomTest, EnterOrEscCloseTheStandingsAsOk) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return Dealt(); }, 60000));
@@ -97,6 +99,41 @@ TEST_F(GoFishRoomTest, EnterOrEscCloseTheStandingsAsOk) {
         ASSERT_TRUE(standings->IsShown());
         TypeKey(key);
         EXPECT_FALSE(standings->IsShown());
+    }
+}
+
+TEST_F(GoFishRoomTest, AtGameOverEnterDealsOnAndEscLeavesItToTheNextGameButton) {
+    StartGoFish(0);
+    kivButton* next = OpenGoFishDisplay()->GetNextGameButton();
+    ASSERT_NE(next, nullptr);
+    GoFishStandingsDialog* standings = OpenGoFishDisplay()->GetStandings();
+    for (int key : {13, 27}) {
+        SCOPED_TRACE(key);
+        // South answers whatever comes first until it is his turn to ask.
+        for (int frame = 0; frame < 60000 && !HumanMustChoose(); frame++)
+            if (!PlayHuman(true)) Step();
+        ASSERT_TRUE(HumanMustChoose());
+        // Every card gone, West with the most books: the game is over without a celebration.
+        GoFishState& state = *OpenGoFishState();
+        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+            for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) state.SetHandCard(seat, i, EMPTY_CARD);
+            state.SetBookCount(seat, seat == 1 ? 10 : 1);
+        }
+        OpenGoFishGame()->Advance();
+        ASSERT_TRUE(RunUntil([&] { return standings->IsShown(); }, 60000));
+        const int games = Statistics().m_nGamesPlayed;
+        EXPECT_FALSE(next->IsVisible());
+        TypeKey(key);
+        EXPECT_FALSE(standings->IsShown());
+        if (key == 27) {
+            Step(300);
+            EXPECT_TRUE(state.IsGameOver()) << "nothing dealt on by itself";
+            ASSERT_TRUE(next->IsVisible());
+            ClickButton(next);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !state.IsGameOver(); }, 60000));
+        EXPECT_FALSE(next->IsVisible());
+        EXPECT_EQ(Statistics().m_nGamesPlayed, games) << "the game was counted once";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Card/oldmaid/oldmaidanimations.h"
 #include "Card/oldmaid/oldmaidpictures.h"
 #include "Card/oldmaid/oldmaidroominterface.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
@@ -336,14 +337,29 @@ TEST_F(OldMaidTableTest, TheTrollChangeLasts255TicksAndRefusesCharacterClicksMea
     EXPECT_EQ(Statistics().m_nGamesLost, 0);
 }
 
-TEST_F(OldMaidTableTest, EscClosesTheResultAsOkAndTheNextGameIsDealt) {
+// Enter deals the next game from the result box; Esc puts the box away and leaves the finished
+// game on the table until the Next Game button deals.
+TEST_F(OldMaidTableTest, EnterDealsOnFromTheResultAndEscLeavesItToTheNextGameButton) {
     StartOldMaid(0, false);
-    ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
-    SetUpPickingTurn(OLDMAID_WEST, {{Animal(kDog, 2)}, {Animal(kDog, 1), OldMaidTroll()}, {}, {}});
-    ASSERT_TRUE(RunUntil([this] { return Display().GetStandings()->IsShown(); }));
-    TypeKey(27);
-    EXPECT_FALSE(Display().GetStandings()->IsShown());
-    ASSERT_TRUE(RunUntil([this] { return !State().IsGameOver(); }));
+    kivButton* next = Display().GetNextGameButton();
+    ASSERT_NE(next, nullptr);
+    for (int key : {13, 27}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(PlayUntil([this] { return SouthPicks(); }));
+        SetUpPickingTurn(OLDMAID_WEST, {{Animal(kDog, 2)}, {Animal(kDog, 1), OldMaidTroll()}, {}, {}});
+        ASSERT_TRUE(RunUntil([this] { return Display().GetStandings()->IsShown(); }));
+        EXPECT_FALSE(next->IsVisible());
+        TypeKey(key);
+        EXPECT_FALSE(Display().GetStandings()->IsShown());
+        if (key == 27) {
+            Step(300);
+            EXPECT_TRUE(State().IsGameOver()) << "nothing dealt on by itself";
+            ASSERT_TRUE(next->IsVisible());
+            ClickButton(next);
+        }
+        ASSERT_TRUE(RunUntil([this] { return !State().IsGameOver(); }));
+        EXPECT_FALSE(next->IsVisible());
+    }
 }
 
 TEST_F(OldMaidTableTest, ASavedGameRestoresTheSame152BytesHintFlagsIncludedAndPlayGoesOn) {
