@@ -20,12 +20,7 @@ void FormatPokerDialogMoney(int v, char* text, int size) {
 }
 
 kivText* PokerDialogBox::AddTitle(const char* key) {
-    m_pTitle = dialoglook::AddTitle(*this, -1, GetString(key), 1);
-    return m_pTitle;
-}
-
-void PokerDialogBox::CentreTitle() {
-    if (m_pTitle) dialoglook::CentreTitle(*this, *m_pTitle);
+    return dialoglook::AddTitle(*this, -1, GetString(key), 1);
 }
 
 kivButton* PokerDialogBox::AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y,

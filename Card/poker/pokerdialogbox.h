@@ -30,10 +30,8 @@ public:
     RoomPoker& GetRoom() const { return m_room; }
 
 protected:
-    // The title centred across the dialog's band, as in every dialog; centred again by
-    // CentreTitle once the dialog's picture changes width.
+    // The title centred across the dialog's band, as in every dialog.
     kivText* AddTitle(const char* key);
-    void CentreTitle();
     // A button of the dialog, hidden, with its label in the dialog fonts and two hot keys.
     kivButton* AddDialogButton(kivButton* button, const char* key, int sprite, int x, int y, char hotKey,
                                char altHotKey);
@@ -53,5 +51,4 @@ protected:
 
 private:
     RoomPoker& m_room;
-    kivText* m_pTitle = nullptr;
 };
