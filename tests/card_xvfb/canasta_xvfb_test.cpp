@@ -6,10 +6,7 @@
 // the build folder: canasta_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "Card/canasta/canastaai.h"
@@ -25,34 +22,13 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "tests/support/boxwatcher.h"
 #include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
 namespace canasta_xvfb_tests {
 
 using namespace dravo_test;
-
-// North's "may I go out?" box runs a loop of its own, in which the test cannot act: while the
-// hand is played, a watcher answers Yes by the box's hot key whenever a modal box is up.
-class YesToModalBoxes {
-public:
-    YesToModalBoxes() : m_thread([this] { Watch(); }) {}
-    ~YesToModalBoxes() {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    void Watch() {
-        while (!m_stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            if (KIVshell && KIVshell->GetModalPlane()) Xdotool({"key", "y"});
-        }
-    }
-
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 const char* kChildMarker = "DRAVO_CANASTA_XVFB_CHILD";
 
@@ -222,7 +198,8 @@ TEST_F(CanastaXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     // The hand played to its end by clicks and drags.
     bool tookPile = false, asked = false;
     {
-        YesToModalBoxes answerYes;
+        // North's "may I go out?" box runs a loop of its own: Yes, by the box's hot key.
+        BoxWatcher answerYes(BoxWatcher::Boxes::AnyModal, "y");
         for (int turn = 0; turn < 60 && !Scored(); turn++) {
             if (!Run([] { return Draws() || Scored(); }, 60000)) {
                 Screenshot("canasta_stuck_xvfb.tga");

@@ -106,7 +106,7 @@ protected:
     }
 };
 
-// The window in the middle of a larger screen.
+// Esc on the game's result leaves the finished table in view; the Next Game button deals on.
 TEST_F(OldMaidXvfb, EscPutsTheResultAwayAndTheNextGameButtonDeals) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
@@ -143,6 +143,7 @@ TEST_F(OldMaidXvfb, EscPutsTheResultAwayAndTheNextGameButtonDeals) {
     EXPECT_FALSE(next->IsVisible());
 }
 
+// The window in the middle of a larger screen.
 TEST_F(OldMaidXvfb, EachSideCardTakesAClickOnItsVisibleStrip) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";

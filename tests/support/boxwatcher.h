@@ -1,6 +1,6 @@
 // A box that runs a loop of its own holds the frames, and a window test cannot act in it: a
-// watcher on a thread of its own presses Return while such a box is up, and remembers that one
-// was.
+// watcher on a thread of its own presses a key (Return unless told) while such a box is up, and
+// remembers that one was.
 #pragma once
 
 #include <atomic>
@@ -21,7 +21,8 @@ public:
         MessageBoxes,
     };
 
-    explicit BoxWatcher(Boxes boxes = Boxes::AnyModal) : m_boxes(boxes), m_thread([this] { Watch(); }) {}
+    explicit BoxWatcher(Boxes boxes = Boxes::AnyModal, const char* key = "Return")
+        : m_boxes(boxes), m_key(key), m_thread([this] { Watch(); }) {}
     ~BoxWatcher() {
         m_stop = true;
         m_thread.join();
@@ -41,12 +42,13 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             if (BoxUp()) {
                 m_bSeen = true;
-                Xdotool({"key", "Return"});
+                Xdotool({"key", m_key});
             }
         }
     }
 
     const Boxes m_boxes;
+    const char* const m_key;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_bSeen{false};
     std::thread m_thread;
