@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/kivassert.h"
@@ -118,19 +119,6 @@ inline bool AreSlotsEmpty(const CardCode* cards, int count) {
     return true;
 }
 
-// Takes the cards of a slot array packed from the front into the pack count and adds how many
-// there were to `taken`; false for a card refused or one after an empty slot.
-template <int Kinds, class Index>
-bool TakePackedCards(CardPackCount<Kinds>& pack, const CardCode* cards, int count, Index index, int& taken) {
-    int i = 0;
-    for (; i < count && cards[i] != EMPTY_CARD; ++i)
-        if (!pack.Take(index(cards[i]))) return false;
-    taken += i;
-    for (; i < count; ++i)
-        if (cards[i] != EMPTY_CARD) return false;
-    return true;
-}
-
 // Index 0 to 51 of a standard card (suit CLUBS to SPADES; rank 1 to KING, or TWO to ACEHIGH when
 // aces are high); -1 for any other code.
 inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
@@ -139,20 +127,46 @@ inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
     return (suit - CLUBS) * 13 + rank - 1;
 }
 
-// A packed card array of a saved block: cards from the front, then empty slots only. Each card
+// A packed slot array of a saved block: cards from the front, then `empty` slots only. Each card
 // has an index(card) of the pack (-1 for none) and, with `pack`, is taken from it. Gives the
 // count, -1 for a bad array.
-template <int Kinds, class Index>
-int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
-    const int count = CountPackedCards(cards, capacity);
+template <int Kinds, class Slot, class Index>
+int CheckPackedCards(const Slot* slots, int capacity, std::type_identity_t<Slot> empty,
+                     CardPackCount<Kinds>* pack, Index index) {
+    int count = 0;
+    while (count < capacity && slots[count] != empty) count++;
     for (int i = count; i < capacity; i++)
-        if (cards[i] != EMPTY_CARD) return -1;
+        if (slots[i] != empty) return -1;
     for (int i = 0; i < count; i++) {
-        const int at = index(cards[i]);
+        const int at = index(slots[i]);
         if (at < 0 || (pack && !pack->Take(at))) return -1;
     }
     return count;
 }
+
+// The same for an array of card codes, EMPTY_CARD its empty slot.
+template <int Kinds, class Index>
+int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
+    return CheckPackedCards(cards, capacity, CardCode(EMPTY_CARD), pack, index);
+}
+
+// A self-play's check of a block that play changes seldom (the hand's start): Block::IsUsable
+// runs again only when the block's bytes differ from those it last passed.
+template <class Block>
+class UsableOnChange {
+public:
+    bool Check(const Block& block) {
+        if (m_bPassed && std::memcmp(&block, &m_last, sizeof(Block)) == 0) return true;
+        if (!Block::IsUsable(block)) return false;
+        m_last = block;
+        m_bPassed = true;
+        return true;
+    }
+
+private:
+    Block m_last{};
+    bool m_bPassed = false;
+};
 
 // Puts seat in a block's seat field; a seat outside 0 to count - 1 is asserted as `expression`
 // and the field keeps its value.

@@ -143,4 +143,15 @@ public:
         return block && size >= 0 &&
                Saved::Accepts(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
     }
+    // A Saved with AcceptsWithOptions (data, size, options, optionsSize) also checks the block
+    // against the options saved beside it, which the restore puts in place.
+    bool AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) override {
+        if constexpr (requires { Saved::AcceptsWithOptions(nullptr, size_t{}, nullptr, size_t{}); }) {
+            return block && size >= 0 && gameBlock && gameSize >= 0 &&
+                   Saved::AcceptsWithOptions(static_cast<const uint8_t*>(block), static_cast<size_t>(size),
+                                             static_cast<const uint8_t*>(gameBlock),
+                                             static_cast<size_t>(gameSize));
+        }
+        return AcceptsSavedState(block, size);
+    }
 };

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# What the program costs while it idles on a machine without a graphics card. Below one xvfb
-# server it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop
-# waking 60 times a second with nothing to draw), then starts the program with a fresh data
-# folder and SDL left to its own choices and measures the processor time it takes while idling
-# for a few seconds, in all and per busy thread (the sound mixer's among them), with how often the
-# main thread went to sleep (its wake-ups and the X server's round trips), at the sign-in of a new
-# player, the main menu and the Hearts table waiting for the player to pass, with the peak
-# resident size (VmHWM) and thread count at the main menu and after the Hearts table; then, in
-# two more runs, at the Bridge table waiting for South's call and at a Klondike table waiting for
-# the first move; last, in one more run, the peak at the main menu and after a walk through every
-# table of the Games menu (each opened, its Getting Started answered with Play, then the next),
-# back at the main menu. Without a sound device (no /dev/snd and no sound server) OpenAL mixes to
-# its null output, as the report says; DRAVO_SOUND=0 starts the program with sound switched off.
-# DRAVO_BENCH_SMOKE=1 walks only the first two tables.
+# What the program costs while it idles on a machine without a graphics card. Below one xvfb server
+# it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop waking 60
+# times a second with nothing to draw), then starts the program with a fresh data folder and SDL
+# left to its own choices and measures the processor time it takes while idling for a few seconds,
+# in all and per busy thread (the sound mixer's among them), with how often the main thread went to
+# sleep (its wake-ups and the X server's round trips), at the sign-in of a new player, the main menu
+# and the Hearts table waiting for the player to pass, with the peak resident size (sampled every 20
+# ms, and VmHWM) and thread count at the main menu and after the Hearts table; then, in three more
+# runs, at the Bridge table waiting for South's call, at a Klondike table waiting for the first move
+# and at the Go Fish table waiting for the player to ask, its fish swimming; last, in one more run,
+# the peak at the main menu and after a walk through every table of the Games menu (each opened, its
+# Getting Started answered with Play, then the next), back at the main menu. Without a sound device
+# (no /dev/snd and no sound server) OpenAL mixes to its null output, as the report says;
+# DRAVO_SOUND=0 starts the program with sound switched off. DRAVO_BENCH_SMOKE=1 walks only the first
+# two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick and the Go Fish table only.
 #
 #   bench/program_footprint.sh [program] [seconds] [reference]
 #
@@ -112,6 +113,7 @@ start_program() {
     printf "$settings" >"$folder/Zazoruvo.ini"
     XDG_DATA_HOME="$home" "$program" >"$home/program.log" 2>&1 &
     pid=$!
+    sample_resident &
     window=
     # Up to three minutes: a sanitized build beside a busy test run can take long to start.
     for _ in $(seq 1800); do
@@ -169,13 +171,42 @@ open_table() {
 title="Dravo Card Games Vol. 2"
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.3 click 1; }
 
-# The peak resident size so far (VmHWM) and the thread count.
-peak_memory() {
-    local hwm threads
-    hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
-    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
-    printf 'peak memory %s: %d MB (VmHWM %d kB), %d threads\n' "$1" $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+# The resident size, sampled every 20 ms from the start into $data/rss<run>.max, the largest seen:
+# VmHWM alone can read lower than an earlier reading on some kernels, and a short peak between
+# two readings would be missed.
+sample_resident() {
+    local max=0 key value _ file="$data/rss$run.max"
+    while kill -0 "$pid" 2>/dev/null; do
+        while read -r key value _; do
+            if [ "$key" = VmRSS: ]; then
+                [ "$value" -gt "$max" ] && { max=$value; echo "$max" >"$file"; }
+                break
+            fi
+        done <"/proc/$pid/status" 2>/dev/null || true
+        sleep 0.02
+    done
 }
+# The peak resident size so far (the larger of the samples' and VmHWM) and the thread count.
+peak_memory() {
+    local hwm sampled threads
+    hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+    sampled=$(cat "$data/rss$run.max" 2>/dev/null || echo 0)
+    [ "$sampled" -gt "$hwm" ] && hwm=$sampled
+    threads=$(awk '/^Threads:/ {print $2}' "/proc/$pid/status")
+    printf 'peak memory %s: %d MB (%d kB), %d threads\n' "$1" $(((hwm + 1023) / 1024)) "$hwm" "$threads"
+}
+
+gofish_table() {
+    start_program
+    sign_in
+    open_table 2
+    measure "at the Go Fish table, waiting for the player (the pond's fish swimming)"
+    stop_program
+}
+if [ -n "${DRAVO_FOOTPRINT_GOFISH:-}" ]; then
+    gofish_table
+    exit 0
+fi
 
 start_program
 measure "at the sign-in"
@@ -197,6 +228,7 @@ sign_in
 open_table 12 "250 428"
 measure "at the Klondike table, waiting for the player"
 stop_program
+gofish_table
 
 # The walk: every entry of the Games menu in turn, in one process. The menu opens from the menu
 # bar, the same at the main menu and at the tables, its game entries 20 pixels apart from Hearts

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up: the time from starting the program to its first frame on the screen, as a multiple
+# Start-up: the time from starting the program to its first drawn frame on the screen (the
+# sign-in screen of a new player; not the black fill the window shows as it opens), as a multiple
 # of the same time for bench/startup_reference (a window drawn in software and nothing else),
 # each the best of several runs on one xvfb server with a fresh data folder; then the file
 # calls the program makes before its first frame, counted with strace.
@@ -7,7 +8,7 @@
 #   bench/program_startup.sh [program] [reference] [runs]
 #
 # Both default to the release build of play.sh (build-release/bin/dravo-cards and
-# build-release/bench/startup_reference). Each program reports its first frame when
+# build-release/bench/startup_reference). Each program reports its first drawn frame when
 # DRAVO_FIRST_FRAME_REPORT holds the nanosecond it was started at, and the game then ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -49,13 +49,17 @@ void kivDropListButton::Click() {
     const int32_t planeLeft = m_poPlane ? m_poPlane->GetLeft() : 0;
     const int32_t planeTop = m_poPlane ? m_poPlane->GetTop() : 0;
     const int32_t x = planeLeft + GetX();
+    kivMenu* shown = nullptr;
     if (m_nPlacement == 0) {
-        KIVroom->ShowMenu(m_nMenuId, x, planeTop + GetY(), kAtButtonAnchor, nullptr, m_nMenuStyle);
+        shown = KIVroom->ShowMenu(m_nMenuId, x, planeTop + GetY(), kAtButtonAnchor, nullptr, m_nMenuStyle);
     } else if (m_nPlacement == 1) {
         Rect trimmed;
         GetTrimmedRect(trimmed);
-        KIVroom->ShowMenu(m_nMenuId, x, planeTop + GetY() + trimmed.bottom, m_nAnchor, nullptr, m_nMenuStyle);
+        shown = KIVroom->ShowMenu(m_nMenuId, x, planeTop + GetY() + trimmed.bottom, m_nAnchor, nullptr,
+                                  m_nMenuStyle);
     }
+    // Several lists may share one menu: the choice goes to the button that opened it.
+    if (shown) shown->SetOwnerButton(this);
 }
 
 void kivDropListButton::OnMenuItemChosen(int32_t itemId, int32_t bNotify) {

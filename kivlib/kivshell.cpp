@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/messagebox.h"
+#include "kivlib/modalwatch.h"
 #include "kivlib/musicnumbers.h"
 #include "kivlib/platform/StringManager.h"
 #include "kivlib/platform/VSoundManager.h"
@@ -34,6 +36,22 @@
 
 kivShell* pShell = nullptr;
 kivShell* KIVshell = nullptr;
+
+namespace {
+
+// Written by the program's thread only.
+std::atomic<bool> g_bModalPlaneUp{false};
+std::atomic<bool> g_bInNestedLoop{false};
+
+}  // namespace
+
+bool modalwatch::IsModalPlaneUp() {
+    return g_bModalPlaneUp.load(std::memory_order_acquire);
+}
+
+bool modalwatch::IsInNestedLoop() {
+    return g_bInNestedLoop.load(std::memory_order_acquire);
+}
 
 std::string g_sShortAppName;
 std::string g_sAppName;
@@ -125,6 +143,8 @@ kivShell::kivShell() {
     pShell = this;
     KIVshell = this;
     KIVroom = nullptr;
+    g_bModalPlaneUp.store(false, std::memory_order_release);
+    g_bInNestedLoop.store(false, std::memory_order_release);
 }
 
 kivShell::kivShell(int width, int height) : kivShell() {
@@ -139,7 +159,11 @@ kivShell::~kivShell() {
     pMainPlane = nullptr;
     SetScript(nullptr);
     if (pShell == this) pShell = nullptr;
-    if (KIVshell == this) KIVshell = nullptr;
+    if (KIVshell == this) {
+        KIVshell = nullptr;
+        g_bModalPlaneUp.store(false, std::memory_order_release);
+        g_bInNestedLoop.store(false, std::memory_order_release);
+    }
 }
 
 void kivShell::Init() {
@@ -169,11 +193,13 @@ int32_t kivShell::GetTicks() {
 
 void kivShell::EnterNestedLoop() {
     if (m_nNestedLoops++ == 0) m_nNestedLoopStart = GetTicks();
+    g_bInNestedLoop.store(true, std::memory_order_release);
 }
 
 void kivShell::LeaveNestedLoop() {
     if (m_nNestedLoops <= 0) return;
     if (--m_nNestedLoops == 0) m_nNestedLoopTicks += GetTicks() - m_nNestedLoopStart;
+    g_bInNestedLoop.store(m_nNestedLoops > 0, std::memory_order_release);
 }
 
 int32_t kivShell::GetNestedLoopTicks() {
@@ -357,6 +383,7 @@ void kivShell::DisposePlane(kivPlane* plane) {
 
 void kivShell::SetModalPlane(kivPlane* plane) {
     m_pModalPlane = plane;
+    g_bModalPlaneUp.store(plane != nullptr, std::memory_order_release);
     if (plane) {
         m_pCapturePlane = nullptr;
         OnModalPlaneSet();

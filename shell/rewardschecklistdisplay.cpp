@@ -11,6 +11,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/stringlookup.h"
+#include "shell/labelfit.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/look/soundnumbers.h"
 #include "shell/player.h"
@@ -35,7 +36,7 @@ constexpr int kRightMarkX = 681;
 // Their labels: the condensed face, the largest size at which the name shows whole, in two close
 // lines at most, with a little air either side.
 constexpr int kTabLabelFont = 92;
-constexpr int kTabLabelSizes[] = {12, 11};
+constexpr int32_t kTabLabelSizes[] = {12, 11};
 constexpr int kTabLabelLine = 10;
 constexpr int kTwoLineDrop = 3;
 // Over every tab: a neighbour's edge never cuts a label.
@@ -365,15 +366,14 @@ void RewardsChecklistDisplay::Show() {
         // The largest size that shows the whole name (a line each for two games); else the
         // smallest, with what fits.
         std::string caption;
-        for (int size : kTabLabelSizes) {
-            text->SetFont(kTabLabelFont, size, kTabLabelColour);
+        FitLabelSize(*text, kTabLabelFont, kTabLabelColour, kTabLabelSizes, [&] {
             const ChecklistTabLabel first =
                 MakeChecklistTabLabel(names[0], kTabLabelRoom, measure, pair ? 1 : 2);
             const ChecklistTabLabel second = pair ? MakeChecklistTabLabel(names[1], kTabLabelRoom, measure, 1)
                                                   : ChecklistTabLabel{"", true};
             caption = pair ? first.text + "\n" + second.text : first.text;
-            if (first.whole && second.whole) break;
-        }
+            return first.whole && second.whole;
+        });
         text->SetLineHeight(kTabLabelLine);
         // The label fills the part of its tab the neighbours leave in sight, its lines centred: the
         // top of a left tab (later ones lie over its lower part), the bottom of a right one.

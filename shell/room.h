@@ -243,9 +243,9 @@ public:
     virtual void CopyPlayerToSeat(int seat, const Player* source);
     // Every empty slot takes the next occupied one after it; the seats keep their order.
     void CompactPlayers();
-    // A click on a seat's figure opens the seat's pop-up menu, or without computer characters
-    // the sign-in dialog for the seat.
-    virtual void OnCharacterClicked(kivEvent& event, Character* character);
+    // A click on a seat's figure (a figure part or a face feature hands it on) opens the seat's
+    // pop-up menu, or without computer characters the sign-in dialog for the seat.
+    virtual void OnCharacterClicked(kivEvent* event, Character* character);
 
     virtual bool HasOwnCards() { return false; }
     // Plaques: views, fonts and text width.
@@ -289,7 +289,6 @@ public:
     virtual bool BlocksComments() { return false; }
     virtual void OnCharacterMouseDown(kivEvent* event, Character* character) {}
     virtual void OnCharacterRightMouseDown(kivEvent* event, Character* character) {}
-    virtual void OnCharacterClicked(kivEvent* event, Character* character) {}
     virtual void OnCharacterRightClicked(kivEvent* event, Character* character) {}
     // The figure of the seat whose turn it is; null when none.
     virtual Character* GetActiveCharacter() { return nullptr; }

@@ -133,17 +133,17 @@ void Room::CompactPlayers() {
     }
 }
 
-void Room::OnCharacterClicked(kivEvent& event, Character* character) {
+void Room::OnCharacterClicked(kivEvent* event, Character* character) {
     Shell* shell = GetShell();
-    if (!shell || !character) return;
+    if (!shell || !event || !character) return;
     if (GetSettingsDialog() || IsShellDialogOpen(SHELL_DIALOG_LOGIN) ||
         IsShellDialogOpen(SHELL_DIALOG_SPACEMAKER))
         return;
-    if (!shell->CharacterIsHit(character, event) || !CanClickCharacter(character)) return;
+    if (!shell->CharacterIsHit(character, *event) || !CanClickCharacter(character)) return;
     Player* player = shell->GetPlayer(shell->FindCharacterSlot(character));
     if (!player || player == shell->GetCurrentPlayer() || IsTutorialRunning()) return;
     if (shell->GetNumAICharacters() > 0) {
-        ShowSeatMenu(event.m_nX, event.m_nY, player);
+        ShowSeatMenu(event->m_nX, event->m_nY, player);
         return;
     }
     m_pSeatPlayer = player;

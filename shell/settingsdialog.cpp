@@ -169,7 +169,10 @@ void SettingsDialog::OnButtonClicked(int32_t id) {
     Shell* shell = GetShell();
     if (id >= SETTINGS_SEAT_CHARACTER && id < SETTINGS_SEAT_CHARACTER + SETTINGS_MAX_SEATS) {
         m_nEditedSeat = id - SETTINGS_SEAT_CHARACTER;
-        if (room && shell && shell->GetNumAICharacters() == 0) room->OpenLoginDialog(0, 0, -1, -1, false);
+        if (room && shell && shell->GetNumAICharacters() == 0)
+            room->OpenLoginDialog(0, 0, -1, -1, false);
+        else
+            OfferUnseatedCharacters();
     } else if (id >= SETTINGS_SEAT_CLEAR && id < SETTINGS_SEAT_CLEAR + SETTINGS_MAX_SEATS) {
         ClearSeat(id - SETTINGS_SEAT_CLEAR);
         UpdatePlayersPage();

@@ -160,6 +160,8 @@ public:
     AIBiographyDialog* GetBiographyDialog() const { return m_pBiographyDialog; }
     void ForgetBiography() { m_pBiographyDialog = nullptr; }
     int GetCharacterMenu();
+    // The seats' shared list, refilled as it opens: the computer characters no seat holds.
+    void OfferUnseatedCharacters();
     void ApplyChanges();
     // Shows or hides the copies' figures with the Players tab.
     void ShowFigures(bool show);

@@ -10,6 +10,8 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/kivtab.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -112,6 +114,20 @@ int SettingsDialog::GetCharacterMenu() {
     if (m_counts.m_nMaxComputers == 0) return MENU_SEAT_AT_MINIMUM_NO_COMPUTERS;
     if (m_counts.m_nMaxHumans == 1) return MENU_SEAT_AT_MINIMUM_NO_HUMANS;
     return MENU_SEAT_AT_MINIMUM;
+}
+
+void SettingsDialog::OfferUnseatedCharacters() {
+    Shell* shell = GetShell();
+    kivMenu* list = KIVroom ? KIVroom->GetMenu(GetCharacterMenu()) : nullptr;
+    if (!shell || !list || list->IsShown()) return;
+    for (int32_t item = SETTINGS_ITEM_FIRST_CHARACTER; item <= SETTINGS_ITEM_LAST_CHARACTER; ++item)
+        list->RemoveItem(item, 0);
+    const bool duplicates = shell->AllowsDuplicateCharacters();
+    for (int i = 0; i < shell->GetNumAICharacters(); ++i) {
+        const int character = shell->GetAICharacterId(i);
+        if (duplicates || !IsCharacterSeated(character))
+            list->AddItemById(shell->GetCharacterCommand(character), -1, -2, true);
+    }
 }
 
 void SettingsDialog::BuildPlayersPage() {

@@ -1,6 +1,7 @@
 #include "shell/tutorial.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
@@ -10,6 +11,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
+#include "shell/labelfit.h"
 #include "shell/look/picturenumbers.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -131,8 +133,7 @@ namespace {
 // The topic labels' fonts: current, passed, pointed at, to come; the widest first.
 constexpr int32_t kTopicFonts[] = {171, 172, 173, 174};
 constexpr int32_t kCondensedFont = 92;
-constexpr int32_t kLargestShrunkSize = 12;
-constexpr int32_t kSmallestShrunkSize = 11;
+constexpr int32_t kShrunkSizes[] = {12, 11};
 constexpr int32_t kWrappedLineHeight = 10;
 
 // A state font's colour for the condensed face.
@@ -163,12 +164,11 @@ void TutorialButton::FitLabel() {
         fits = fits && label->GetTextWidth() <= room;
     }
     if (!fits) {
-        for (m_nShrunkSize = kLargestShrunkSize; m_nShrunkSize > kSmallestShrunkSize; --m_nShrunkSize) {
-            label->SetFont(kCondensedFont, m_nShrunkSize, TopicFontColour(kTopicFonts[0]));
-            if (label->GetTextWidth() <= room) break;
-        }
+        m_nShrunkSize = FitLabelSize(*label, kCondensedFont, TopicFontColour(kTopicFonts[0]), kShrunkSizes,
+                                     [&] { return label->GetTextWidth() <= room; });
         // Still too wide at the smallest size: two close lines inside the inner frame.
-        if (label->GetTextWidth() > room) {
+        if (m_nShrunkSize == 0) {
+            m_nShrunkSize = kShrunkSizes[std::size(kShrunkSizes) - 1];
             const int32_t margin = (GetWidth() - room) / 2;
             label->SetLeftTopMargin(margin, 0);
             label->SetRightBottomMargin(margin, 0);

@@ -3,10 +3,10 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 160
   SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 150
   SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 130
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 113
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 92
   SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 95
   GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 80
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 57
@@ -15,15 +15,18 @@ set(dravo_long_runs
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 45
   TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 62
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
+  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 58
   SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 57
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 55
   BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 50
   BridgeGameSelfPlaySlow.BeginnerRubberBridge 48
   BridgeGameSelfPlaySlow.BeginnerFourDealBridge 48
   PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 45
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 42
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 44
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 43
   TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 40
+  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 42
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 35)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")

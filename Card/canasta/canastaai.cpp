@@ -3,10 +3,6 @@
 #include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
@@ -85,25 +81,20 @@ constexpr QuickTerms kQuickTerms;
 
 // Which of the first 32 draws of a run's look-ahead are over 2, a bit each. While the pile is
 // unfrozen a rank reads 2 draws at most, so the quick draws of the 11 rank rows start within 21.
+// Each draw's bit comes from a table, so that the compiler makes the loop a compare, a mask and
+// an or on whole vector registers on any processor that has them (SSE2, NEON).
 static_assert(kivrandom::UniformRun::kAhead >= 32);
-inline uint32_t DrawsOverTwo(const uint32_t* draws) {
-#if defined(__SSE2__)
-    const __m128i two = _mm_set1_epi8(2);
-    uint32_t bits = 0;
-    for (int first = 0; first < 32; first += 16) {
-        const auto* at = reinterpret_cast<const __m128i*>(draws + first);
-        // The draws are under 10: packed to bytes as they are.
-        const __m128i low = _mm_packs_epi32(_mm_loadu_si128(at), _mm_loadu_si128(at + 1));
-        const __m128i high = _mm_packs_epi32(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3));
-        const __m128i over = _mm_cmpgt_epi8(_mm_packs_epi16(low, high), two);
-        bits |= uint32_t{static_cast<uint16_t>(_mm_movemask_epi8(over))} << first;
+struct DrawBits {
+    uint32_t bit[32] = {};
+    constexpr DrawBits() {
+        for (int i = 0; i < 32; i++) bit[i] = 1u << i;
     }
-    return bits;
-#else
+};
+constexpr DrawBits kDrawBits;
+inline uint32_t DrawsOverTwo(const uint32_t* draws) {
     uint32_t bits = 0;
-    for (int i = 0; i < 32; i++) bits |= uint32_t{draws[i] > 2} << i;
+    for (int i = 0; i < 32; i++) bits |= draws[i] > 2 ? kDrawBits.bit[i] : 0u;
     return bits;
-#endif
 }
 
 // The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,

@@ -151,7 +151,6 @@ void CribbageHandScoreDialog::Setup(bool isCrib) {
     m_nLines = CribbageBuildScoreLines(state.gameState.m_count, lines);
     m_nSize = CribbageScoreDialogSize(m_nLines);
     static const int kY[3] = {231, 167, 124};
-    m_nX = 460;
     m_nY = kY[m_nSize];
     SetPicture(CRIBBAGE_HAND_SCORE_FRAME + m_nSize, 0);
     AddSeparator(*this, 162, 3, 100 * m_nSize + 133);

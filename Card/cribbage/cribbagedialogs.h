@@ -64,7 +64,6 @@ public:
     int GetLineCount() const { return m_nLines; }
     kivText* GetLine(int k) const { return k >= 0 && k < CRIBBAGE_MAX_SCORE_LINES ? m_apLines[k] : nullptr; }
     CribbageScoreOkayButton* GetOkButton() const { return m_pOk; }
-    int GetPlaceX() const { return m_nX; }
     int GetPlaceY() const { return m_nY; }
 
 private:
@@ -73,7 +72,6 @@ private:
     kivText* m_apLines[CRIBBAGE_MAX_SCORE_LINES] = {};
     int m_nLines = 0;
     int m_nSize = 0;
-    int m_nX = 0;
     int m_nY = 0;
 };
 

@@ -29,7 +29,9 @@ constexpr int kCharacterPriority = 100;
 constexpr int kHandX = 259;
 constexpr int kHandY[CRIBBAGE_NUM_PLAYERS] = {430, 35};
 constexpr int kCardStep = 20;
-constexpr CribbagePoint kCribOffset = {200, -15};
+// The crib and the counting dialogs end 4 pixels left of the board's edge (at 586).
+constexpr int kBesideBoard = 582;
+constexpr CribbagePoint kCribOffset = {192, -15};
 constexpr CribbagePoint kRowStart[CRIBBAGE_NUM_PLAYERS] = {{315, 290}, {315, 167}};
 constexpr CribbageRect kPlayArea[CRIBBAGE_NUM_PLAYERS] = {{351, 312, 491, 392}, {351, 180, 491, 260}};
 constexpr CribbagePoint kStock = {77, 236};
@@ -44,9 +46,9 @@ constexpr CribbagePoint kCountText = {202, 265};
 constexpr int kTitleFont = 72;
 constexpr int kCountFont = 31;
 constexpr int kEnter = 13;
-constexpr CribbagePoint kMuggins = {430, 209};
-constexpr CribbagePoint kQuickCounts = {435, 215};
-constexpr CribbagePoint kQuickMuggins = {350, 149};
+constexpr int kMugginsY = 209;
+constexpr int kQuickCountsY = 215;
+constexpr int kQuickMugginsY = 149;
 
 // Hint messages: hovering over the crib tray, its OK and the Go button; what to do in the
 // discard and the play; and the moves shown.
@@ -804,6 +806,8 @@ void CribbageDisplay::OnRestored() {
     m_pTray->ClearSent();
     m_pTrick->RestoreShades();
     m_pBoard->RestoreNextPegs();
+    // A restore seats new characters: their plaques get the peg tags again.
+    PlaceCharacters();
 }
 
 void CribbageDisplay::ShowPegPoints(bool heels, bool go, int goSeat) {
@@ -826,7 +830,8 @@ void CribbageDisplay::OpenHandScoreDialog(bool isCrib) {
     if (m_pHandScore) return;
     m_pHandScore = new CribbageHandScoreDialog(m_table);
     m_pHandScore->Setup(isCrib);
-    m_pHandScore->MoveTo(m_pHandScore->GetPlaceX(), m_pHandScore->GetPlaceY());
+    m_pHandScore->MoveTo(cribbage_display::kBesideBoard - m_pHandScore->GetWidth(),
+                         m_pHandScore->GetPlaceY());
     m_pHandScore->ShowDialog();
 }
 
@@ -839,7 +844,7 @@ void CribbageDisplay::OpenMugginsDialog(int points, bool isCrib) {
     if (m_pMuggins) return;
     m_pMuggins = new CribbageMugginsScoreDialog(m_table);
     m_pMuggins->Setup(points, isCrib);
-    m_pMuggins->MoveTo(kMuggins.x, kMuggins.y);
+    m_pMuggins->MoveTo(kBesideBoard - m_pMuggins->GetWidth(), kMugginsY);
     m_pMuggins->Show();
 }
 
@@ -848,7 +853,7 @@ void CribbageDisplay::OpenQuickCountsDialog() {
     if (m_pQuickCounts) return;
     m_pQuickCounts = new CribbageQuickCountsDialog(m_table);
     m_pQuickCounts->Init();
-    m_pQuickCounts->MoveTo(kQuickCounts.x, kQuickCounts.y);
+    m_pQuickCounts->MoveTo(kBesideBoard - m_pQuickCounts->GetWidth(), kQuickCountsY);
     m_pQuickCounts->Show();
 }
 
@@ -857,7 +862,7 @@ void CribbageDisplay::OpenQuickMugginsDialog(int seat, int points, bool isCrib) 
     if (m_pQuickMuggins) return;
     m_pQuickMuggins = new CribbageQuickMugginsScoreDialog(m_table);
     m_pQuickMuggins->Setup(seat, points, isCrib);
-    m_pQuickMuggins->MoveTo(kQuickMuggins.x, kQuickMuggins.y);
+    m_pQuickMuggins->MoveTo(kBesideBoard - m_pQuickMuggins->GetWidth(), kQuickMugginsY);
     m_pQuickMuggins->Show();
 }
 

@@ -541,6 +541,12 @@ void CribbageGame::FinishCrib(int seat, CardCode card1, CardCode card2) {
     }
     m_state.Player(seat).m_bPickedCribCards = 1;
     m_state.Player(seat).m_bChoosingCrib = 0;
+    // The crib is full: the discard is over (two computers lay theirs within the discard).
+    if (m_state.GetStage() == CRIBBAGE_STAGE_DISCARD && m_state.GetPickedCribCards(0) &&
+        m_state.GetPickedCribCards(1)) {
+        m_hooks.EnableSaveMenu(true);
+        m_state.SetStage(CRIBBAGE_STAGE_CUT);
+    }
     m_hooks.RefreshDisplay();
     m_hooks.CueRoomScript(0);
 }

@@ -71,6 +71,9 @@ bool IsFlag(uint8_t flag) {
     return flag <= 1;
 }
 
+// The most points one count or one play scores: a hand or crib of 29.
+constexpr int kMostPoints = 29;
+
 bool IsStage(int32_t stage) {
     for (int s : {0, 1, 2, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26})
         if (stage == s) return true;
@@ -162,6 +165,13 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
                                b.m_nStage == CRIBBAGE_STAGE_QUICKTOTALS;
     if (quickCounting && b.quickInfo.finalScoreCount != 0) return false;
     if (b.m_nStage == CRIBBAGE_STAGE_QUICKDIALOG && b.quickInfo.finalScoreCount != 3) return false;
+    // A quick-count entry is made once its seat was asked for it (the seat marked done then).
+    if (quickCounting || b.m_nStage == CRIBBAGE_STAGE_QUICKDIALOG)
+        for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++)
+            if ((b.quickInfo.entryPoints[CRIBBAGE_ENTRY_HAND][seat] != -1 &&
+                 !b.players[seat].m_bHandMugginsDone) ||
+                (b.quickInfo.entryPoints[CRIBBAGE_ENTRY_CRIB][seat] != -1 && !b.m_bCribMugginsDone))
+                return false;
     for (uint8_t flag : {b.m_bMatchEndShown, b.m_bComputerReady, b.m_bHandMugginsDone, b.m_bCribMugginsDone,
                          b.m_bCribShown, b.m_bQuickCountMode, b.m_bDealDone})
         if (!IsFlag(flag)) return false;
@@ -171,7 +181,8 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         if (!InRange(p.m_nScore, 0, CRIBBAGE_WINNING_SCORE) ||
             !InRange(p.m_nGamesWon, 0, CRIBBAGE_MAX_GAMES_WON) ||
             !InRange(p.m_nGamesWonCopy, 0, CRIBBAGE_MAX_GAMES_WON) ||
-            !InRange(p.lineEventCount, 0, CRIBBAGE_LINE_EVENTS) || !InRange(p.m_nOpponentMinValue, 1, 32))
+            !InRange(p.lineEventCount, 0, CRIBBAGE_LINE_EVENTS) || !InRange(p.m_nOpponentMinValue, 1, 32) ||
+            !InRange(p.m_nLastPoints, 0, kMostPoints))
             return false;
         for (uint8_t flag : {p.m_bHandFaceUp, p.m_bSaidGo, p.m_bPickedCribCards, p.m_bChoosingCrib,
                              p.m_bChoosingPlay, p.m_bHandMugginsDone})
@@ -194,6 +205,13 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         if (!TakeSlot(card, pack, cards)) return false;
     if (b.m_nStarter != EMPTY_CARD && b.m_nStarter != b.m_aDeck[0]) return false;
     if (b.m_aCrib[4] != EMPTY_CARD) return false;
+    // The crib holds the two cards of each seat that laid its own, packed from the front; the
+    // discard goes on only while a seat still has to lay them.
+    const int crib = CountPackedCards(b.m_aCrib, 4);
+    if (!AreSlotsEmpty(b.m_aCrib + crib, 4 - crib) ||
+        crib != 2 * (b.players[0].m_bPickedCribCards + b.players[1].m_bPickedCribCards) ||
+        (b.m_nStage == CRIBBAGE_STAGE_DISCARD && crib == 4))
+        return false;
     // The played cards from the front, each with its rank kept beside it; the count is the value
     // of those played since the last go or 31.
     const int played = CountPackedCards(b.m_aPlayed, CRIBBAGE_PLAY_CARDS);

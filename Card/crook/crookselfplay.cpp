@@ -184,9 +184,7 @@ void CrookSelfPlay::CheckStep() {
     }
     m_nBuildTotal = builds;
     if (cards + m_nConsumed != CROOK_DECK_SIZE) Fail("the cards do not add up to 40");
-    uint8_t block[CROOK_RECORD_SIZE];
-    if (!state.Live().Write(block, sizeof block) || !CrookRecord::Accepts(block, sizeof block))
-        Fail("the position is outside the record's limits");
+    if (!CrookRecord::IsUsable(state.Live())) Fail("the position is outside the record's limits");
     for (int seat = state.GetPlayerCount(); seat < CROOK_NUM_PLAYERS; seat++)
         if (state.CountHandCards(seat) + state.CountTakenCards(seat) > 0) Fail("cards at a seat not in play");
     const int seat = state.GetCurrentPlayer();

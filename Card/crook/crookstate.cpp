@@ -30,19 +30,28 @@ int CrookCardIndex(CardCode card) {
     return IsCrookCard(card) ? (GetSuit(card) - CLUBS) * CROOK_MAX_VALUE + GetRank(card) - 1 : -1;
 }
 
-// Cards packed from 0, each a Crook card; adds them to `count`. A pile of real cards (not a
-// taken pile, which holds builds) takes each card from the deck once.
-bool IsPackedCrookPile(const CardCode* pile, int size, int& count, CardPackCount<CROOK_DECK_SIZE>* pack) {
-    bool ended = false;
-    for (int i = 0; i < size; i++) {
-        if (pile[i] == EMPTY_CARD) {
-            ended = true;
-            continue;
-        }
-        if (ended || !IsCrookCard(pile[i]) || (pack && !pack->Take(CrookCardIndex(pile[i])))) return false;
-        count++;
-    }
-    return true;
+// The ranks of the whole pack. A build's rank is the sum of the cards it gathered and a taken
+// build is kept as one card of that rank, so once dealt the ranks in the hands, the taken piles,
+// the table and the stock always add up to this.
+constexpr int kPackRanks = 4 * CROOK_MAX_VALUE * (CROOK_MAX_VALUE + 1) / 2;
+
+// A packed pile of Crook cards: its count, -1 for a bad pile. A pile of real cards (not a taken
+// pile or the table, which hold builds) takes each card from the pack once.
+int CheckCrookPile(const CardCode* pile, int size, CardPackCount<CROOK_DECK_SIZE>* pack) {
+    return CheckPackedCards(pile, size, pack, CrookCardIndex);
+}
+
+int SumRanks(const CardCode* pile, int n) {
+    int sum = 0;
+    for (int i = 0; i < n; i++) sum += GetRank(pile[i]);
+    return sum;
+}
+
+// The stock a deal and the refills leave among `players` seats: the deck less the table's four
+// and four cards a seat at each deal or refill, down to the last refill, which deals it all.
+bool IsDealtStock(int stock, int players) {
+    const int dealt = CROOK_DECK_SIZE - CROOK_TABLE_AT_DEAL - stock;
+    return stock == 0 || (dealt > 0 && dealt % (players * CROOK_HAND_SIZE) == 0);
 }
 
 // Whether some of the first n cards add up exactly to target (1 to 10): the sums reachable are
@@ -64,12 +73,6 @@ bool MarkSum(const CardCode* table, int n, int target, uint8_t* selected) {
     if (e != target) MarkSum(table, n - 1, target - e, selected);
     selected[n - 1] = 1;
     return true;
-}
-
-int PackedLength(const CardCode* pile, int size) {
-    int n = 0;
-    while (n < size && pile[n] != EMPTY_CARD) n++;
-    return n;
 }
 
 template <class IO, class Seat>
@@ -106,7 +109,6 @@ void CrookRecord::Transfer(IO& io, Block& b) {
 }
 
 bool CrookRecord::IsUsable(const CrookRecord& b) {
-    using crook_state_detail::IsPackedCrookPile;
     if (!IsSavedCount(b.m_nGamesDealt) || !IsSavedCount(b.m_nHandNumber) || !IsSavedCount(b.m_nTurn) ||
         !InRange(b.m_nPlayers, 0, CROOK_NUM_PLAYERS) || b.m_nPlayers == 1 ||
         !InRange(b.m_nGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) ||
@@ -126,21 +128,25 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
         return false;
     // Hands, table and stock hold real cards, each once; a build stands for the cards it
     // gathered, at least one point each, and a taken build is kept as one card. So the cards
-    // counted are at most the 40.
+    // counted are at most the 40, and their ranks add up to the pack's once dealt.
+    using namespace crook_state_detail;
     CardPackCount<CROOK_DECK_SIZE> pack(1);
-    int count = 0;
+    CardPackCount<CROOK_DECK_SIZE>* const anyCards = nullptr;
+    int count = 0, ranks = 0;
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
         const CrookSeatRecord& s = b.m_aSeats[seat];
-        if (!IsPackedCrookPile(s.m_aHand, CROOK_HAND_SIZE, count, &pack) ||
-            !IsPackedCrookPile(s.m_aTaken, CROOK_DECK_SIZE, count, nullptr) ||
-            !InRange(s.m_nScore, 0, kCrookScoreLimit))
-            return false;
-        if (seat >= seats && (s.m_aHand[0] != EMPTY_CARD || s.m_aTaken[0] != EMPTY_CARD || s.m_nScore != 0))
-            return false;
+        const int hand = CheckCrookPile(s.m_aHand, CROOK_HAND_SIZE, &pack);
+        const int taken = CheckCrookPile(s.m_aTaken, CROOK_DECK_SIZE, anyCards);
+        if (hand < 0 || taken < 0 || !InRange(s.m_nScore, 0, kCrookScoreLimit)) return false;
+        if (seat >= seats && (hand > 0 || taken > 0 || s.m_nScore != 0)) return false;
+        count += hand + taken;
+        ranks += SumRanks(s.m_aHand, hand) + SumRanks(s.m_aTaken, taken);
     }
-    if (!IsPackedCrookPile(b.m_aStock, CROOK_DECK_SIZE, count, &pack)) return false;
-    int tableCards = 0;
-    if (!IsPackedCrookPile(b.m_aTable, CROOK_DECK_SIZE, tableCards, nullptr)) return false;
+    const int stock = CheckCrookPile(b.m_aStock, CROOK_DECK_SIZE, &pack);
+    const int tableCards = CheckCrookPile(b.m_aTable, CROOK_DECK_SIZE, anyCards);
+    if (stock < 0 || tableCards < 0) return false;
+    count += stock;
+    ranks += SumRanks(b.m_aStock, stock) + SumRanks(b.m_aTable, tableCards);
     for (int i = 0; i < CROOK_DECK_SIZE; i++) {
         const CardCode card = b.m_aTable[i];
         const int size = b.m_anBuildSize[i];
@@ -149,32 +155,39 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
             if (size != 1 || b.m_abTableSelected[i]) return false;
             continue;
         }
-        if (!InRange(size, 1, GetRank(card)) ||
-            (size == 1 && !pack.Take(crook_state_detail::CrookCardIndex(card))))
-            return false;
+        if (!InRange(size, 1, GetRank(card)) || (size == 1 && !pack.Take(CrookCardIndex(card)))) return false;
         count += size;
     }
-    // No seat is in play before the first game, which starts with its deal; once dealt, a hand
-    // has its number and its dealer.
-    if (b.m_nGameState != CROOK_GS_DEAL && (b.m_nPlayers == 0 || b.m_nHandNumber < 1 || b.m_nDealer < 0))
-        return false;
-    // Before the deal every pile is empty and nothing is chosen: the deal brings the 40 cards.
-    if (b.m_nGameState == CROOK_GS_DEAL && (count + tableCards != 0 || b.m_nSelectedHand != -1 ||
-                                            b.m_bTakePending || b.m_nTurn > 1 || b.m_nTurnTakenTotal != 0))
+    if (count > CROOK_DECK_SIZE) return false;
+    if (b.m_nGameState == CROOK_GS_DEAL) {
+        // Before the deal every pile is empty and nothing is chosen: the deal brings the 40
+        // cards. Before the first game no seat is in play; a game once begun has its seats,
+        // its number, its first hand and a dealer among its seats.
+        if (count != 0 || b.m_nSelectedHand != -1 || b.m_bTakePending || b.m_nTurn > 1 ||
+            b.m_nTurnTakenTotal != 0)
+            return false;
+        if (b.m_nPlayers == 0)
+            return b.m_nGamesDealt == 0 && b.m_nHandNumber == 0 && b.m_nDealer == -1 && b.m_nTurn == 0 &&
+                   b.m_aSeats[0].m_nScore == 0 && b.m_aSeats[1].m_nScore == 0 &&
+                   b.m_aSeats[2].m_nScore == 0 && b.m_aSeats[3].m_nScore == 0;
+        return b.m_nGamesDealt >= 1 && b.m_nHandNumber >= 1 && b.m_nDealer >= 0;
+    }
+    // Once dealt, a hand has its seats, number and dealer, the whole pack and a stock the deal
+    // and the refills leave.
+    if (b.m_nPlayers == 0 || b.m_nGamesDealt < 1 || b.m_nHandNumber < 1 || b.m_nDealer < 0 ||
+        ranks != kPackRanks || !IsDealtStock(stock, b.m_nPlayers))
         return false;
     // A hand is over once every hand and the stock are played out.
     if (b.m_nGameState >= CROOK_GS_HAND_OVER) {
         for (const CrookSeatRecord& seat : b.m_aSeats)
             if (seat.m_aHand[0] != EMPTY_CARD) return false;
-        if (b.m_aStock[0] != EMPTY_CARD || b.m_nSelectedHand != -1 || b.m_bTakePending) return false;
+        if (stock != 0 || b.m_nSelectedHand != -1 || b.m_bTakePending) return false;
     }
     // A pending take is of table cards that still make the selected card's value.
-    if (b.m_bTakePending &&
-        !CrookState::CanMakeSumOn(
-            b.m_aTable, tableCards,
-            CrookState::GetCardValue(b.m_aSeats[b.m_nCurrentPlayer].m_aHand[b.m_nSelectedHand])))
-        return false;
-    return count <= CROOK_DECK_SIZE;
+    return !b.m_bTakePending ||
+           CrookState::CanMakeSumOn(
+               b.m_aTable, tableCards,
+               CrookState::GetCardValue(b.m_aSeats[b.m_nCurrentPlayer].m_aHand[b.m_nSelectedHand]));
 }
 
 template struct CardStateBlock<CrookRecord, CROOK_RECORD_SIZE>;
@@ -279,7 +292,7 @@ void CrookState::SetHandCard(int seat, int i, CardCode card) {
 }
 
 int CrookState::CountHandCards(int seat) const {
-    return crook_state_detail::PackedLength(Seat(seat).m_aHand, CROOK_HAND_SIZE);
+    return CountPackedCards(Seat(seat).m_aHand, CROOK_HAND_SIZE);
 }
 
 CardCode CrookState::GetTakenCard(int seat, int i) const {
@@ -287,7 +300,7 @@ CardCode CrookState::GetTakenCard(int seat, int i) const {
 }
 
 int CrookState::CountTakenCards(int seat) const {
-    return crook_state_detail::PackedLength(Seat(seat).m_aTaken, CROOK_DECK_SIZE);
+    return CountPackedCards(Seat(seat).m_aTaken, CROOK_DECK_SIZE);
 }
 
 CardCode CrookState::GetTableCard(int i) const {
@@ -299,11 +312,11 @@ int CrookState::GetBuildSize(int i) const {
 }
 
 int CrookState::CountTableCards() const {
-    return crook_state_detail::PackedLength(m_live.m_aTable, CROOK_DECK_SIZE);
+    return CountPackedCards(m_live.m_aTable, CROOK_DECK_SIZE);
 }
 
 int CrookState::CountStockCards() const {
-    return crook_state_detail::PackedLength(m_live.m_aStock, CROOK_DECK_SIZE);
+    return CountPackedCards(m_live.m_aStock, CROOK_DECK_SIZE);
 }
 
 CardCode CrookState::TakeStockCard() {

@@ -75,6 +75,12 @@ constexpr size_t EUCHRE_SAVE_BLOCK_SIZE = EUCHRE_SAVE_RECORDS * EUCHRE_CHECKPOIN
 struct EuchreCheckpoint {
     uint8_t bytes[EUCHRE_CHECKPOINT_SIZE] = {};
 };
+// A history entry not yet written is all zero.
+inline bool IsBlankEuchreRecord(const uint8_t* bytes) {
+    for (size_t i = 0; i < EUCHRE_CHECKPOINT_SIZE; ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
 // No card played by the seat in the trick.
 constexpr CardCode EUCHRE_NO_CARD = 0xFFFF;
 // Where the up card's pile of four lies: left of the table's middle, leaving room for either
@@ -206,8 +212,22 @@ public:
     // The snapshot and the history; a restore resumes a card in flight by asking for it again.
     bool WriteSavedGame(uint8_t* data, size_t size);
     bool ReadSavedGame(const uint8_t* data, size_t size);
-    // Whether a saved block can be restored: its records name real cards and seats.
+    // Whether a saved block can be restored: each record is one play could have made.
     static bool IsUsableSaveBlock(const uint8_t* data, size_t size);
+    static bool IsUsableCheckpoint(const EuchreCheckpoint& record);
+    // Nothing to save before the first deal; the record keeps three cards of a trick, so a full
+    // trick of four on its way to the winner is no position to save either (the room disables
+    // saving at both).
+    bool CanSave() const { return dealer && trick.Size() <= 3; }
+    // Whether the position as it would be saved now is one a saved game accepts (true where the
+    // position cannot be saved); the computer player's area is left out unless asked for.
+    bool IsPositionUsable(bool withComputer) const;
+    // The checkpoints of the trick history written since the last call, a bit each.
+    uint32_t TakeHistoryChanges() {
+        const uint32_t changes = m_nHistoryChanges;
+        m_nHistoryChanges = 0;
+        return changes;
+    }
 
     // Checkpoints and replay.
     void TakeSnapshot();
@@ -267,11 +287,14 @@ public:
     int firstSeats[EUCHRE_NUM_PLAYERS] = {-1, -1, -1, -1};
 
 private:
-    void WriteRecord(EuchreCheckpoint& record) const;
+    // The computer player's area is left blank unless asked for.
+    void WriteRecord(EuchreCheckpoint& record, bool withComputer = true) const;
+
     // Puts the cards of the trick in the record back on the table.
     void RestoreTrickCards(const uint8_t* record);
-    // A restored bidding position asks the bidder again.
-    void ResumeBidding();
+    // A restored bidding position goes on: a computer's bid waiting is applied, the human's box
+    // opens again, or the next seat is asked.
+    void ResumeBidding(int32_t next);
     // The partner who sits out a lone hand; null otherwise.
     EuchrePlayer* SittingOut() const;
     // A bid the rules allow in the round (a stuck dealer must name a suit, never the up card's).
@@ -293,6 +316,7 @@ private:
     bool m_bGettingStartedShown = false;
     int m_nDealSeat = 0;
     int m_nTrayCount = 0;
+    uint32_t m_nHistoryChanges = ~0u;
     // The show-all-hands setting as last read, and the settings it was read from.
     mutable bool m_bShowAllHands = false;
     mutable const VIniFile* m_pShowAllSettings = nullptr;

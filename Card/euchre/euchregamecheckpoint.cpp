@@ -89,7 +89,7 @@ CardCode Euchre_Game::CodeOf(uint8_t packed) {
     return MakeCard(EuchrePackedRank(packed), OldSuitToCardSuit(EuchrePackedSuit(packed)));
 }
 
-void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
+void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) const {
     using namespace euchre_checkpoint;
     uint8_t* r = checkpoint.bytes;
     std::memset(r, 0, EUCHRE_CHECKPOINT_SIZE);
@@ -97,16 +97,18 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
         const int i = card && deck ? deck->IndexOf(card) : -1;
         return i >= 0 ? static_cast<uint8_t>(i) : kNone;
     };
-    const auto indexOfPacked = [this](uint8_t packed) {
-        for (int i = 0; packed && deck && i < EUCHRE_DECK_SIZE; ++i)
-            if (deck->GetCard(i)->GetPackedCard() == packed) return static_cast<uint8_t>(i);
-        return kNone;
-    };
     r[kMarked] = kNone;
     for (int i = 0; deck && i < EUCHRE_DECK_SIZE; ++i) {
-        r[kDeck + i] = deck->GetCard(i)->GetPackedCard();
-        if (deck->GetCard(i)->inDiscardTray) r[kMarked] = static_cast<uint8_t>(i);
+        const EuchreCard* card = deck->GetCard(i);
+        r[kDeck + i] = card->GetPackedCard();
+        if (card->inDiscardTray) r[kMarked] = static_cast<uint8_t>(i);
     }
+    // The deck's cards as written above.
+    const auto indexOfPacked = [this, r](uint8_t packed) {
+        for (int i = 0; packed && deck && i < EUCHRE_DECK_SIZE; ++i)
+            if (r[kDeck + i] == packed) return static_cast<uint8_t>(i);
+        return kNone;
+    };
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
         const EuchrePlayer& player = *players[seat];
         for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot)
@@ -165,7 +167,7 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
     r[kSorting] = static_cast<uint8_t>(options.m_nCardSorting);
     r[kStick] = options.m_bStickTheDealer ? 1 : 0;
     r[kLeftLeads] = options.m_bLeftAlwaysLeads ? 1 : 0;
-    ai.WriteState(r + kAI);
+    if (withComputer) ai.WriteState(r + kAI);
     Put32(r, kAIOwnDiscardSuit, ownSuit);
     for (int i = 0; i < EUCHRE_NUM_PLAYERS; ++i)
         r[kAISeats + i] = firstSeats[i] >= 0 ? static_cast<uint8_t>(firstSeats[i]) : kNone;
@@ -187,14 +189,9 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint) const {
 
 namespace euchre_checkpoint {
 
-// The slots hold deck indices packed from the front, each taken once; `count` gets how many.
-bool TakeIndexSlots(CardPackCount<EUCHRE_DECK_SIZE>& placed, const uint8_t* slots, int size, int& count) {
-    count = 0;
-    while (count < size && slots[count] != kNone)
-        if (!placed.Take(slots[count++])) return false;
-    for (int i = count; i < size; ++i)
-        if (slots[i] != kNone) return false;
-    return true;
+// Any deck index as itself.
+int DeckIndex(uint8_t index) {
+    return index;
 }
 
 // The dealer's discard, when the dealer has discarded this hand; kNone otherwise.
@@ -226,48 +223,135 @@ bool IsSuitOrNone(int suit) {
 
 // The computer player's area: suits, flags, ranks and counts as its play keeps them.
 bool IsUsableAIArea(const uint8_t* r) {
+    namespace ai = euchreai_state;
     const uint8_t* area = r + kAI;
-    for (int at : {32, 36, 732})
+    for (int at : {ai::kTrump, ai::kLeadSuit, ai::kNextSuit})
         if (!IsSuitOrNone(Get32(area, at))) return false;
-    if (area[57] > 1 || area[56] > 15) return false;
-    for (int at : {72, 76, 80})
+    if (area[ai::kTrumpLed] > 1 || area[ai::kDrawTrumpAgain] > 15) return false;
+    for (int at : {ai::kSecondToPlay, ai::kThirdToPlay, ai::kFourthToPlay})
         if (Get32(area, at) < 0 || Get32(area, at) > 1) return false;
-    if (!InRange(Get32(area, 60), 0, 3)) return false;
-    for (int at = 84; at < 224; at += 4)
+    if (!InRange(Get32(area, ai::kSkill), 0, 3)) return false;
+    for (int at = ai::kTopTrumps; at < ai::kHoldingValue; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_RIGHT_RANK)) return false;
-    for (int at = 224; at < 732; at += 4)
+    for (int at = ai::kHoldingValue; at < ai::kNextSuit; at += 4)
         if (!InRange(Get32(area, at), -(1 << 20), 1 << 20)) return false;
-    if (!InRange(Get32(area, 52), -(1 << 20), 1 << 20)) return false;
-    for (int at = 736; at < EuchreAI::kStateSize; at += 4)
+    if (!InRange(Get32(area, ai::kDealerBonus), -(1 << 20), 1 << 20)) return false;
+    for (int at = ai::kTrumpCount; at < EuchreAI::kStateSize; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_DECK_SIZE)) return false;
     return true;
 }
 
+bool IsPlayState(int32_t state) {
+    return state >= EUCHRE_STATE_START_PLAY && state <= EUCHRE_STATE_SCORE_HAND;
+}
+
+// The seat that played the last card on the table: the current player once the card has arrived
+// (until the trick is taken in), the seat before the current player while the next is asked for.
+int LastTrickSeat(int current, int32_t next) {
+    const bool arrived =
+        next == EUCHRE_STATE_AFTER_TRICK || next == EUCHRE_STATE_FINISH_TRICK || next == EUCHRE_STATE_COLLECT;
+    return arrived ? current : (current + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+}
+
+// What ties the record's fields together, as play leaves them: a hand thrown in only on its way
+// to the standings; the tricks won summing to the tricks played, and the cards played and held
+// matching them seat by seat; the seat to act the one the turn order gives; the scores within the
+// game's points, the same for partners, and the hand's points only once it is played.
+bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int played, int onTable) {
+    const int32_t next = Get32(r, kNextState);
+    const bool declared = r[kDeclarer] != kNone;
+    const int tricks = r[kTricksPlayed];
+    const int perTrick = r[kCardsPerTrick];
+    const bool thrownIn = next == EUCHRE_STATE_THROWN_IN || next == EUCHRE_STATE_THROWN_IN_STANDINGS;
+    if (thrownIn != (r[kBidRound] == 3 && next != EUCHRE_STATE_START_HAND)) return false;
+    if (r[kBidRound] == 3 && declared) return false;
+    if (!declared && (tricks != 0 || played != 0 || onTable != 0 || perTrick != 4 || IsPlayState(next)))
+        return false;
+    const int out = declared && perTrick == 3 ? EuchrePartnerSeat(r[kDeclarer]) : -1;
+    int won = 0;
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) won += r[kTricksWon + seat];
+    if (won != tricks || (out >= 0 && r[kTricksWon + out] != 0)) return false;
+    // A full trick is counted played when it is finished, and joins the cards played once taken in.
+    const bool full = onTable == perTrick;
+    if (played % perTrick != 0 || onTable > perTrick) return false;
+    const int collected = played / perTrick;
+    if (collected != tricks - (full && next != EUCHRE_STATE_FINISH_TRICK ? 1 : 0)) return false;
+    if (full && next != EUCHRE_STATE_FINISH_TRICK && next != EUCHRE_STATE_COLLECT &&
+        next != EUCHRE_STATE_AFTER_TRICK)
+        return false;
+    // The seats that played to the trick on the table, backwards from the last.
+    bool playedToTrick[EUCHRE_NUM_PLAYERS] = {};
+    const int current = r[kCurrentPlayer];
+    if (onTable > 0) {
+        if (current >= EUCHRE_NUM_PLAYERS || current == out) return false;
+        int seat = LastTrickSeat(current, next);
+        for (int i = 0; i < onTable; ++i) {
+            if (seat == out) seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+            playedToTrick[seat] = true;
+            seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+        }
+    }
+    const bool dealt = r[kDealComplete] || r[kBowers + 2] != kNone;
+    const int dealer = r[kDealer];
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        if (dealt) {
+            const int left =
+                seat == out ? EUCHRE_HAND_SIZE : EUCHRE_HAND_SIZE - collected - playedToTrick[seat];
+            if (held[seat] != left) return false;
+        } else if (dealer < EUCHRE_NUM_PLAYERS) {
+            // Dealt one at a time from the dealer's left.
+            const int before = (seat + EUCHRE_NUM_PLAYERS - dealer - 1) % EUCHRE_NUM_PLAYERS;
+            const int first = held[(dealer + 1) % EUCHRE_NUM_PLAYERS];
+            if (held[seat] != first && !(held[seat] == first - 1 && before > 0)) return false;
+            if (before > 0 && held[seat] > held[(seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS])
+                return false;
+        }
+    }
+    // In play, a trick not yet begun is led by the winner of the last one (the first leader at
+    // the first).
+    if (declared && next == EUCHRE_STATE_REQUEST_PLAY && onTable == 0 && current != r[kWinnerIndex])
+        return false;
+    if (declared && IsPlayState(next) && (current >= EUCHRE_NUM_PLAYERS || current == out)) return false;
+    // Scores and the hand's points, by team.
+    const int needed = r[kPoints] == 2 ? 10 : r[kPoints] == 1 ? 7 : 5;
+    bool reached = false;
+    int scoredTeams = 0;
+    for (int seat = 0; seat < 2; ++seat) {
+        const int partner = EuchrePartnerSeat(seat);
+        if (r[kScores + seat] != r[kScores + partner] || r[kHandPoints + seat] != r[kHandPoints + partner])
+            return false;
+        if (r[kScores + seat] > needed || r[kHandPoints + seat] == 3) return false;
+        reached = reached || r[kScores + seat] == needed;
+        scoredTeams += r[kHandPoints + seat] != 0;
+    }
+    if (scoredTeams > 1 || (scoredTeams == 1 && (tricks != EUCHRE_NUM_TRICKS || !declared))) return false;
+    return r[kGameOver] == (reached ? 1 : 0);
+}
+
 // One record: the deck whole; every card of the hands, the trick and the finished tricks in it
-// once, packed from the front; every seat, suit, flag, count and option in its range; and the
-// copies the record keeps of the same value equal, so that the record restored saves the same.
-bool IsUsableRecord(const uint8_t* r) {
+// once, packed from the front; every seat, suit, flag, count and option in its range; the
+// copies the record keeps of the same value equal, so that the record restored saves the same;
+// and the fields tied together as play leaves them.
+bool IsUsableRecord(const uint8_t* r, bool withComputer) {
     CardPackCount<EUCHRE_DECK_SIZE> deck(1);
     if (!deck.TakeAll(r + kDeck, EUCHRE_DECK_SIZE, EuchrePackedIndex)) return false;
     const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
     const auto seatOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_NUM_PLAYERS; };
     CardPackCount<EUCHRE_DECK_SIZE> placed(1);
-    int held = 0;
+    int held[EUCHRE_NUM_PLAYERS] = {};
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
-        int count = 0;
-        if (!TakeIndexSlots(placed, r + kHands + 5 * seat, EUCHRE_HAND_SIZE, count)) return false;
-        held += count;
+        held[seat] = CheckPackedCards(r + kHands + 5 * seat, EUCHRE_HAND_SIZE, kNone, &placed, DeckIndex);
+        if (held[seat] < 0) return false;
         if (r[kTricksWon + seat] > EUCHRE_NUM_TRICKS || r[kHandPoints + seat] > 4 ||
             r[kDiscarded + seat] > 1 || r[kScores + seat] > 13)
             return false;
         for (int suit = 0; suit < 4; ++suit)
             if (r[kVoids + 4 * suit + seat] > 1) return false;
     }
-    int played = 0, onTable = 0;
-    if (!TakeIndexSlots(placed, r + kPlayed, kPlayedSlots, played) ||
-        !TakeIndexSlots(placed, r + kTrickCards, 3, onTable))
-        return false;
-    if (held + played + onTable > 20) return false;
+    const int played = CheckPackedCards(r + kPlayed, kPlayedSlots, kNone, &placed, DeckIndex);
+    const int onTable = CheckPackedCards(r + kTrickCards, 3, kNone, &placed, DeckIndex);
+    if (played < 0 || onTable < 0) return false;
+    if (held[0] + held[1] + held[2] + held[3] + played + onTable > 20) return false;
     // Every card above the lowest dealt was dealt, and the discard is in no hand.
     const uint8_t discard = DealerDiscard(r);
     if (discard != kNone && placed.Left(discard) == 0) return false;
@@ -302,9 +386,10 @@ bool IsUsableRecord(const uint8_t* r) {
         (r[kAICards + 3] != kNone && r[kAICards + 3] != r[kBowers + 3]) ||
         Get32(r, kAIOwnDiscardSuit) != Signed(r[kOwnDiscardSuit]))
         return false;
-    if (!IsUsableAIArea(r)) return false;
+    if (withComputer && !IsUsableAIArea(r)) return false;
     const int32_t state = Get32(r, kNextState);
-    return state >= EUCHRE_STATE_START_HAND && state <= EUCHRE_STATE_THROWN_IN_STANDINGS;
+    if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS) return false;
+    return HoldsTogether(r, held, played, onTable);
 }
 
 }  // namespace euchre_checkpoint
@@ -314,13 +399,21 @@ bool Euchre_Game::IsUsableSaveBlock(const uint8_t* data, size_t size) {
     if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
     for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n) {
         const uint8_t* r = data + n * EUCHRE_CHECKPOINT_SIZE;
-        // A history entry not yet written is blank.
-        bool blank = true;
-        for (size_t i = 0; i < EUCHRE_CHECKPOINT_SIZE && blank; ++i) blank = r[i] == 0;
-        if (blank && n > 0) continue;
-        if (!IsUsableRecord(r)) return false;
+        if (n > 0 && IsBlankEuchreRecord(r)) continue;
+        if (!IsUsableRecord(r, true)) return false;
     }
     return true;
+}
+
+bool Euchre_Game::IsUsableCheckpoint(const EuchreCheckpoint& record) {
+    return euchre_checkpoint::IsUsableRecord(record.bytes, true);
+}
+
+bool Euchre_Game::IsPositionUsable(bool withComputer) const {
+    if (!CanSave()) return true;
+    EuchreCheckpoint record;
+    WriteRecord(record, withComputer);
+    return euchre_checkpoint::IsUsableRecord(record.bytes, withComputer);
 }
 
 void Euchre_Game::TakeSnapshot() {
@@ -336,6 +429,7 @@ void Euchre_Game::SaveCheckpoint(int trickNumber) {
     // A replayed hand leaves the end of the hand as first played.
     if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1 && m_hooks.IsSaveBlocked()) return;
     WriteRecord(history[trickNumber]);
+    m_nHistoryChanges |= 1u << trickNumber;
     if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1)
         for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) handHistory[k] = history[k];
 }
@@ -347,6 +441,7 @@ void Euchre_Game::RestoreCheckpoint(int trickNumber) {
     if (trickNumber < 0 || trickNumber >= EUCHRE_HISTORY_CHECKPOINTS) return;
     if (trickNumber == EUCHRE_HISTORY_CHECKPOINTS - 1)
         for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) history[k] = handHistory[k];
+    m_nHistoryChanges = ~0u;
     snapshot[0] = history[trickNumber];
     ApplySnapshot(false);
 }
@@ -375,6 +470,7 @@ void Euchre_Game::ApplySnapshot(bool savedGame) {
     // What runs on the table stops.
     m_hooks.ResetCharacterAnimations();
     awaitingHumanPlay = false;
+    m_bAskAgain = false;
     // A card cut off in flight leaves nothing locked.
     cardInMotion = false;
     m_hooks.HideDiscardTray();
@@ -489,8 +585,10 @@ void Euchre_Game::ApplySnapshot(bool savedGame) {
     for (int i = 0; i < EUCHRE_NUM_PLAYERS; ++i)
         firstSeats[i] = r[kAISeats + i] < EUCHRE_NUM_PLAYERS ? r[kAISeats + i] : -1;
     // A saved game brings its history; a checkpoint of the history leaves it.
-    if (savedGame && !m_hooks.IsSaveBlocked())
+    if (savedGame && !m_hooks.IsSaveBlocked()) {
         for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) history[k] = snapshot[k + 1];
+        m_nHistoryChanges = ~0u;
+    }
     const int32_t next = Get32(r, kNextState);
     m_hooks.RefreshTableButtons();
     if (declarer) {
@@ -509,27 +607,31 @@ void Euchre_Game::ApplySnapshot(bool savedGame) {
             player->SetPlaqueText(m_hooks.GetText("SID_GENERIC_PASS"));
             if (player == dealer) break;
         }
+        // On the way to the standings the flow goes on; after them their OK does.
+        if (next != EUCHRE_STATE_START_HAND) SetNext(next, 0);
         return;
     }
-    ResumeBidding();
+    ResumeBidding(next);
 }
 
-void Euchre_Game::ResumeBidding() {
-    if (!dealer || !upCard) return;
-    if (bidRound == 1)
-        TurnUpCard(false);
-    else
-        SetNext(EUCHRE_STATE_REQUEST_BID, 50);
-    if (currentPlayer == dealer) return;
-    // The computers between the dealer and the human passed; the human is asked again. With no
-    // human seat the walk stops after one round and the bidding starts again from the dealer's
-    // left.
-    int seat = EuchreNextSeat(dealer->GetIndex());
-    for (int step = 0; step < EUCHRE_NUM_PLAYERS && !players[seat]->IsHuman(); ++step) {
+void Euchre_Game::ResumeBidding(int32_t next) {
+    if (!dealer || !upCard || !currentPlayer) return;
+    if (bidRound == 1) ShowUpCard(true);
+    // The seat asked next: the bidder whose bid waits, or the one after the last bidder.
+    const bool waiting = next == EUCHRE_STATE_HANDLE_BID;
+    const int asked = waiting ? currentPlayer->GetIndex() : EuchreNextSeat(currentPlayer->GetIndex());
+    for (int seat = EuchreNextSeat(dealer->GetIndex()); seat != asked; seat = EuchreNextSeat(seat))
         players[seat]->SetPlaqueText(m_hooks.GetText("SID_GENERIC_PASS"));
-        seat = EuchreNextSeat(seat);
+    if (!waiting) {
+        SetNext(EUCHRE_STATE_REQUEST_BID, 50);
+    } else if (currentPlayer->IsComputer() == 1) {
+        // A computer's bid was made: it is applied.
+        SetNext(EUCHRE_STATE_HANDLE_BID, 0);
+    } else {
+        // The human's box was open: it is asked again.
+        m_bAskAgain = true;
+        SetNext(EUCHRE_STATE_REQUEST_BID, 50);
     }
-    SetTurn((seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS);
 }
 
 void Euchre_Game::RestoreTrickCards(const uint8_t* r) {
@@ -538,14 +640,14 @@ void Euchre_Game::RestoreTrickCards(const uint8_t* r) {
     int count = 0;
     for (int i = 0; i < 3 && r[kTrickCards + i] < EUCHRE_DECK_SIZE; ++i)
         cards[count++] = deck->GetCard(r[kTrickCards + i]);
-    // The last card was played by the seat before the current player, and so on backwards.
+    // The last card's seat, and so on backwards past the seat sitting out.
     int seats[3] = {};
-    int seat = currentPlayer ? currentPlayer->GetIndex() : 0;
+    int seat = LastTrickSeat(currentPlayer ? currentPlayer->GetIndex() : 0, Get32(r, kNextState));
     for (int i = count - 1; i >= 0; --i) {
-        seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
         if (trick.numCardsInATrick == 3 && GetPlayer(seat) == SittingOut())
             seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
         seats[i] = seat;
+        seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
     }
     for (int i = 0; i < count; ++i) {
         EuchreCard* played = cards[i];
@@ -561,10 +663,7 @@ void Euchre_Game::RestoreTrickCards(const uint8_t* r) {
 
 bool Euchre_Game::WriteSavedGame(uint8_t* data, size_t size) {
     if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
-    // Nothing to save before the first deal; the record keeps three cards of a trick, so a full
-    // trick of four on its way to the winner is no position to save either (the room disables
-    // saving at both).
-    if (!dealer || trick.Size() > 3) return false;
+    if (!CanSave()) return false;
     TakeSnapshot();
     for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n)
         std::memcpy(data + n * EUCHRE_CHECKPOINT_SIZE, snapshot[n].bytes, EUCHRE_CHECKPOINT_SIZE);

@@ -287,14 +287,15 @@ void Euchre_Game::RequestBid() {
 
 void Euchre_Game::ShowBidText(int value) {
     if (!currentPlayer) return;
-    const char* key = "SID_EUCHRE_UNKNOWNBID";
+    const char* key = nullptr;
     if (alone)
         key = "SID_EUCHRE_IPLAYALONE";
     else if (value >= EUCHRE_BID_PASS && value <= 3)
         key = euchregame_flow::kBidKeys[value + 1];
     else if (value == EUCHRE_BID_ORDERUP)
         key = currentPlayer == dealer ? "SID_EUCHRE_IPICKITUP" : "SID_EUCHRE_PICKITUP";
-    currentPlayer->SetPlaqueText(m_hooks.GetText(key));
+    // Any other bid shows a plain text of its own.
+    currentPlayer->SetPlaqueText(key ? m_hooks.GetText(key) : "Doh!");
 }
 
 void Euchre_Game::ClearPlaques() {

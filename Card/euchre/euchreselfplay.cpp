@@ -41,6 +41,8 @@ bool EuchreSelfPlay::PlayWinAnimation(int) {
 EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
     StartRun(seed);
     m_pGame = std::make_unique<Euchre_Game>(*this);
+    m_bFirstCheck = true;
+    m_nHistoryChanges = 0;
     m_nNext = EUCHRE_STATE_START_HAND;
     m_nCurrent = -1;
     Cue();
@@ -51,24 +53,26 @@ EuchreSelfPlayResult EuchreSelfPlay::PlayGame(int32_t seed, int saveStep, int32_
 EuchreSelfPlayResult EuchreSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
     StartRun(restSeed);
     m_pGame = std::make_unique<Euchre_Game>(*this);
+    m_bFirstCheck = true;
+    m_nHistoryChanges = 0;
     m_nCurrent = -1;
-    // The table's own shuffle drew from the generator: the rest of the game draws from restSeed.
-    SeedSelfPlayRandom(restSeed);
-    if (!RestoreGame(*m_pGame, saved)) {
-        m_pGame.reset();
-        return m_result;
-    }
-    // A restored room runs the flow's step at once.
-    Cue();
-    Run(-1, restSeed);
-    return m_result;
+    // The rest of the game draws from restSeed from the restore on, as the saved one did.
+    const auto savesAgain = [&] {
+        if (!m_pGame->WriteSavedGame(m_save, sizeof m_save) ||
+            !std::equal(saved.begin(), saved.end(), m_save))
+            Fail("the restored game saves different bytes");
+    };
+    return ResumeSaved(*m_pGame, saved, restSeed, savesAgain, [&] { Run(-1, restSeed); });
 }
 
 void EuchreSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
-        // Saved at the first step from saveStep on where the game can be saved.
-        if (saveStep >= 0 && m_nSteps >= saveStep && !m_bAfterSave &&
+        // Saved at the first step from saveStep on where the game can be saved; as in the room,
+        // not while a card flies (the restore would ask its player again, drawing anew).
+        if (saveStep >= 0 && m_nSteps >= saveStep && !m_bAfterSave && !m_pGame->cardInMotion &&
             m_pGame->WriteSavedGame(m_save, sizeof m_save)) {
+            if (!Euchre_Game::IsUsableSaveBlock(m_save, sizeof m_save))
+                Fail("a position a saved game refuses");
             m_result.saved.assign(m_save, m_save + sizeof m_save);
             SeedSelfPlayRandom(restSeed);
             m_bAfterSave = true;
@@ -201,11 +205,27 @@ void EuchreSelfPlay::CheckDeck() {
             Fail("two cards of the deck are the same card");
 }
 
-// Every position of the flow saves a block the saved-game check accepts.
+// Every position of the flow saves a block the saved-game check accepts: the live record after
+// every step, and each record of the history when it is written.
 void EuchreSelfPlay::CheckSave() {
     if (!m_result.error.empty()) return;
-    if (!m_pGame->WriteSavedGame(m_save, sizeof m_save)) return;
-    if (!Euchre_Game::IsUsableSaveBlock(m_save, sizeof m_save)) Fail("a position a saved game refuses");
+    Euchre_Game& game = *m_pGame;
+    // The computer player's knowledge changes only where it decides or forgets.
+    const bool decided = m_nCurrent == EUCHRE_STATE_START_HAND || m_nCurrent == EUCHRE_STATE_REQUEST_BID ||
+                         m_nCurrent == EUCHRE_STATE_REQUEST_PLAY || m_nCurrent == EUCHRE_STATE_PICK_UP ||
+                         m_bFirstCheck;
+    m_bFirstCheck = false;
+    if (!game.IsPositionUsable(decided)) Fail("a position a saved game refuses");
+    // The history as a save would carry it: each checkpoint once it is written.
+    if (!game.CanSave()) return;
+    m_nHistoryChanges |= game.TakeHistoryChanges();
+    for (int k = 0; k < EUCHRE_HISTORY_CHECKPOINTS; ++k) {
+        const EuchreCheckpoint& record = game.GetHistory(k);
+        if ((m_nHistoryChanges >> k & 1) && !IsBlankEuchreRecord(record.bytes) &&
+            !Euchre_Game::IsUsableCheckpoint(record))
+            Fail("a checkpoint of the history a saved game refuses");
+    }
+    m_nHistoryChanges = 0;
 }
 
 void EuchreSelfPlay::ShowStandings(bool gameOver) {

@@ -68,5 +68,8 @@ private:
     std::unique_ptr<Euchre_Game> m_pGame;
     int m_nNext = 0;
     int m_nCurrent = -1;
+    // The history checkpoints written while the position could not be saved, a bit each.
+    uint32_t m_nHistoryChanges = 0;
+    bool m_bFirstCheck = true;
     bool m_bTime = false;
 };

@@ -144,6 +144,19 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
                         players[1].m_nGamesWon>
             b.m_nGameNumber)
         return false;
+    // A match begins with its first game and that game's first hand; before the first match
+    // nothing is counted or dealt. The hands before this one were won at most once each, and this
+    // one counts once scored; the games likewise, this one once a seat is past the target.
+    if (b.m_nMatchNumber == 0 ? b.m_nGameNumber != 0 || b.m_nHandNumber != 0 || b.m_nUpCard != EMPTY_CARD ||
+                                    players[0].m_nGamesWon != 0 || players[1].m_nGamesWon != 0
+                              : b.m_nGameNumber < 1 || b.m_nHandNumber < 1)
+        return false;
+    if (b.m_nMatchNumber > 0 &&
+        b.m_nHandNumber<kSavedCountLimit&& static_cast<int64_t>(players[0].m_nHandsWon) +
+                        players[1].m_nHandsWon>
+                b.m_nHandNumber -
+            1 + b.m_bHandScored)
+        return false;
     GinPack pack(1);
     const int stock = CheckGinCards(b.m_aStock, GIN_PILE_SIZE, &pack);
     const int discards = CheckGinCards(b.m_aDiscards, GIN_PILE_SIZE, &pack);
@@ -155,6 +168,12 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     const bool won[GIN_NUM_PLAYERS] = {players[0].m_nHandsTotal > GIN_GAME_TARGET,
                                        players[1].m_nHandsTotal > GIN_GAME_TARGET};
     if (won[0] && won[1]) return false;
+    if (b.m_nMatchNumber > 0 &&
+        b.m_nGameNumber<kSavedCountLimit&& static_cast<int64_t>(players[0].m_nGamesWon) +
+                        players[1].m_nGamesWon>
+                b.m_nGameNumber -
+            1 + (won[0] || won[1] ? 1 : 0))
+        return false;
     // Before the deal the table is empty; the deal turns the up card.
     if (b.m_nUpCard == EMPTY_CARD)
         return stock + discards + held[0] + held[1] == 0 && b.m_nKnockLimit == -1 && b.m_nKnocker == -1 &&

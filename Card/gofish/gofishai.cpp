@@ -39,7 +39,7 @@ int GoFishAI::GetMemory(int seat, int rank) const {
 
 int GoFishAI::GetMemoryWindow(int skill) {
     switch (skill) {
-        case SKILL_POOR:
+        case GOFISH_SKILL_POOR:
             return 4;
         case 2:
             return 9;
@@ -123,7 +123,7 @@ GoFishRequest GoFishAI::ChooseRequest(const GoFishSeatView& view) {
             int value = 0;
             if (m > 0 && m + window > turn) {
                 value = 6;  // o asked for it recently
-            } else if (skill != SKILL_POOR && bestValue < 6 && GetMemory(cur, rank) > 0 &&
+            } else if (skill != GOFISH_SKILL_POOR && bestValue < 6 && GetMemory(cur, rank) > 0 &&
                        (m == 0 || m < -1)) {
                 // The table knows cur holds the rank; prefer the seat with the most unknown cards.
                 const int gap = m == 0 ? view.GetHandSize(o) : -m - 1;

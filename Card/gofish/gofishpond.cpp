@@ -185,8 +185,38 @@ void GoFishFishScript::SwimCycle(int delay, int xStep, int every) {
     Move(xStep * m_nDirection * (doubled ? 2 : 1));
 }
 
+void GoFishFishScript::SetNextStateTicks(int32_t state, int32_t ticks) {
+    if (!m_bStepping) {
+        kivScript::SetNextStateTicks(state, ticks);
+        return;
+    }
+    SetNextState(state);
+    m_nStepTicks = ticks;
+}
+
 void GoFishFishScript::HandleState() {
+    const int32_t now = GetEngineGameTime();
+    // Woken on the beat, the step runs as of the tick it was due; called at any other time, now.
+    int32_t at = m_nDueTick <= now && now - m_nDueTick < kGoFishFishBeat ? m_nDueTick : now;
     int state = GetState();
+    m_bStepping = true;
+    for (int steps = 1;; steps++) {
+        m_nStepTicks = -1;
+        Step(state);
+        if (m_nStepTicks < 0) break;
+        at += m_nStepTicks;
+        state = GetNextState();
+        if (at > now || state == 0 || steps >= kGoFishFishBeat) break;
+        SetState(state);
+    }
+    m_bStepping = false;
+    if (m_nStepTicks < 0) return;
+    m_nDueTick = at;
+    const int32_t beat = (at + kGoFishFishBeat - 1) / kGoFishFishBeat * kGoFishFishBeat;
+    kivScript::SetNextStateTicks(GetNextState(), std::max(1, beat - now));
+}
+
+void GoFishFishScript::Step(int state) {
     if (state == 0) return;
     if (!m_pFish->IsSwimming()) {
         SetNextStateTicks(state, 30);

@@ -24,10 +24,17 @@ class GoFishPlayerDisplay;
 class GoFishState;
 class GoFishTable;
 
+// A fish's steps come every few ticks, by its kind and mood. They are taken on a beat the fish
+// share, kGoFishFishBeat ticks long: the steps due since the last beat at once, each where it
+// would have been, so that the pond wakes the frame loop 10 times a second and not at every tick.
+constexpr int kGoFishFishBeat = 6;
+
 class GoFishFishScript : public kivScript {
 public:
     explicit GoFishFishScript(GoFishFish* fish) : m_pFish(fish) {}
     void HandleState() override;
+    // Within a step, notes the next step's state and delay; the beat sets the timer.
+    void SetNextStateTicks(int32_t state, int32_t ticks) override;
 
     int GetKind() const { return m_nKind; }
     int GetDirection() const { return m_nDirection; }
@@ -37,6 +44,7 @@ public:
     void StartPass(int kind, int direction);
 
 private:
+    void Step(int state);
     void NewPass();
     void Swim(int delay, int xStep);
     void Turn(int delay, int every);
@@ -48,6 +56,11 @@ private:
     int m_nKind = GOFISH_FISH_KINDS - 1;
     int m_nDirection = 1;
     int m_nStep = 0;
+    // While a step runs: its delay to the next, -1 for none.
+    bool m_bStepping = false;
+    int32_t m_nStepTicks = -1;
+    // The tick the next step is due at.
+    int32_t m_nDueTick = 0;
 };
 
 class GoFishFish : public kivActor {

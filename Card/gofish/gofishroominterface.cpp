@@ -47,7 +47,8 @@ int CurrentSkill() {
 
 int PriceGoFishReward(int trigger, int skill) {
     for (const CardRewardRow& row : kTriggers)
-        if (row.id == trigger) return skill == SKILL_EXPERT ? row.base * row.percent[2] / 100 : row.base;
+        if (row.id == trigger)
+            return skill == GOFISH_SKILL_EXPERT ? row.base * row.percent[2] / 100 : row.base;
     return 0;
 }
 

@@ -17,7 +17,7 @@
 #include "kivlib/kivscript.h"
 
 struct GoFishSelfPlayOptions {
-    int skill = SKILL_POOR;
+    int skill = GOFISH_SKILL_POOR;
     bool humanSouth = false;  // else the shell's demonstration plays every seat
     bool speechOn = false;
 };

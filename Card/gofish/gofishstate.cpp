@@ -597,7 +597,7 @@ int GoFishState::GetSkill() const {
 }
 
 void GoFishState::SetSkill(int newSkill) {
-    if (newSkill < SKILL_POOR || newSkill > SKILL_EXPERT)
+    if (newSkill < GOFISH_SKILL_POOR || newSkill > GOFISH_SKILL_EXPERT)
         GOFISH_ASSERT("newSkill >= SKILL_POOR && newSkill <= SKILL_EXPERT");
     uint8_t* block = Host().GetGameData();
     GoFishGameData data;

@@ -21,8 +21,8 @@ constexpr int GOFISH_NUM_RANKS = 13;  // TWO to ACEHIGH
 constexpr size_t GOFISH_STATE_BLOCK_SIZE = 512;
 
 // Skill levels of the computer players.
-constexpr int SKILL_POOR = 1;
-constexpr int SKILL_EXPERT = 3;
+constexpr int GOFISH_SKILL_POOR = 1;
+constexpr int GOFISH_SKILL_EXPERT = 3;
 
 enum GoFishGameStage {
     GOFISH_GS_DEALING = 0,

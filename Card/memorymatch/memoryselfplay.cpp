@@ -116,7 +116,11 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
             ++result.rounds;
             continue;
         }
-        // Saved where the room lets a player save: before a turn, a card on the table.
+        // Saved where the room lets a player save: before a turn, a card on the table. Every such
+        // position is one the saved-game check accepts.
+        MemorySaveRecord position;
+        state.Save(position, result.turns);
+        if (!position.IsUsable()) fail("the position is one the saved-game check refuses");
         if (m_options.saveEvery > 0 && result.turns > 0 && result.turns % m_options.saveEvery == 0)
             SaveAndRestore(state, result.turns, fail);
         ++result.turns;

@@ -57,8 +57,12 @@ bool OldMaidRoomInterface::UpdateGameData(const void* block) {
 bool OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player) {
     OldMaidGameData data;
     if (!dialog || !ReadBlock(player, data)) return false;
-    dialog->AddStatisticNumber(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed);
-    dialog->AddStatisticNumber(1, GetString("SID_OLDMAID_GAMESTROLLED_COLON"), data.m_nGamesLost);
+    // The troll's label is longer than the default column holds.
+    constexpr int kLabelWidth = 160;
+    dialog->AddStatisticNumberAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), data.m_nGamesPlayed,
+                                 kLabelWidth);
+    dialog->AddStatisticNumberAt(1, GetString("SID_OLDMAID_GAMESTROLLED_COLON"), data.m_nGamesLost,
+                                 kLabelWidth);
     return true;
 }
 

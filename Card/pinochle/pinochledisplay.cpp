@@ -23,10 +23,12 @@ constexpr int kTrumpY = 4;
 constexpr int kStockX = 677;
 constexpr int kStockY = 212;
 // The review and end-replay buttons, at the right edge clear of South's figure.
-constexpr int kReviewX = 657;
-constexpr int kReviewY = 550;
-constexpr int kEndReplayX = 657;
-constexpr int kEndReplayY = 520;
+// Inside the table's gold border (at 785): Last Trick between East's hand and South's figure,
+// End Replay above East's figure and the stock.
+constexpr int kReviewX = 638;
+constexpr int kReviewY = 405;
+constexpr int kEndReplayX = 638;
+constexpr int kEndReplayY = 130;
 
 }  // namespace pinochle_display
 

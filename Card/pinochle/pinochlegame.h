@@ -84,6 +84,8 @@ public:
     void NewGame();
     void StartNextGame() { NewGame(); }
     void SetSeed(int32_t seed) { m_random.SetSeed(seed); }
+    // The generator seeded from the application's, as when a table opens.
+    void ReseedGenerator() { m_random.SetSeed(RandomInt(0x7fffffff)); }
     Random& GetRandom() { return m_random; }
 
     // The room script: runs the state's operation.
@@ -251,13 +253,22 @@ public:
     void RestoreFromSnapshot();
     void SaveCheckpoint(int t);
     void RestoreCheckpoint(int t);
+    // A restored trick with every card on the table goes on from where its end stood: its points
+    // to take, the trick to collect, or its cards to gather.
+    void GoOnWithCompleteTrick();
+    // A restored two-hand trick taken before the draw: the winner's meld, if not made, then the
+    // draw.
+    void MeldAndDrawOnRestore();
+    // A restored hand whose dealer checked the dix last: he takes the turned up card.
+    void ExchangeDixOnRestore();
     // Back to the hand as it was played: its end, the standings and every trick in review.
     void EndReplay();
     // The room's commands: 100 reviews the last trick, 101 ends a replay after asking.
     void HandleCommand(int command);
     // Copies the saved block (snapshot first) out; false for a wrong size.
     bool WriteSaveBlock(uint8_t* data, size_t size);
-    // Takes a usable block and restores it; the variation follows the block's pack and players.
+    // Takes a usable block and restores it; the variation follows the block's pack and players,
+    // and the generator is seeded again as when the table opens.
     bool ReadSaveBlock(const uint8_t* data, size_t size);
     const PinochleState& GetCheckpoint(int t) const { return liveCheckpoints[t]; }
     // The human may save: the game waits for his card.

@@ -242,13 +242,58 @@ void PinochleGame::SetCurrentState(const PinochleState& state) {
         ShowCardFace(p.cardPlayed, true);
     }
     UpdateScoreDisplay();
-    // A scored hand waits for its standings; a hand saved before its cards went out deals them;
-    // anything else goes on from the position.
+    // A scored hand waits for its standings; a hand saved before its shuffle shuffles and deals,
+    // one saved before its cards went out deals them; anything else goes on from the position.
     if (trickNumber > GetTricksPerHand()) return;
-    if (trickNumber >= 1 && IsDealing())
+    if (trickNumber == 0)
+        SetNextState(1, Pause(2));
+    else if (IsDealing())
         SetNextState(10, 0);
+    else if (!IsTwoHand() && trickNumber == 1 && trumpCard && !trumpCard->owner && AllDixChecked())
+        // The dealer has checked the dix: the turned up card is his to take.
+        ExchangeDixOnRestore();
+    else if (IsTwoHand() && trickNumber >= 2 && trickNumber <= 13 && !GetPlayer(leader)->cardPlayed &&
+             (GetStockCount() > 0 ? (23 - GetStockCount()) / 2 : 12) == trickNumber - 2)
+        MeldAndDrawOnRestore();
+    else if (IsTrickComplete() && trickNumber < PINOCHLE_HISTORY_CHECKPOINTS)
+        GoOnWithCompleteTrick();
     else
-        Continue();
+        // The flow goes on at its next step: the restore itself changes nothing of the position.
+        SetNextState(7, 0);
+}
+
+void PinochleGame::ExchangeDixOnRestore() {
+    currentPlayer = dealer;
+    SetNextState(17, 0);
+}
+
+void PinochleGame::MeldAndDrawOnRestore() {
+    // The winner's meld is made once his list grew since the trick was collected.
+    const PinochleState& collected = liveCheckpoints[trickNumber];
+    const bool melded =
+        !collected.IsBlank() && saveWinner &&
+        saveWinner->iMeldsInList !=
+            collected.Get8(PinochleState::PlayerAt(IndexOf(saveWinner)) + pinochle_state::kMeldsInList);
+    SetNextState(melded ? 6 : 5, 0);
+}
+
+void PinochleGame::GoOnWithCompleteTrick() {
+    // The trick's points are taken once the counters moved since its start; once it is
+    // collected its winner leads.
+    const PinochleState& start = liveCheckpoints[trickNumber];
+    bool taken = false;
+    for (int i = 0; i < GetNumberOfPlayers() && !start.IsBlank(); ++i)
+        taken = taken || players[i]->countersTaken !=
+                             start.Get16(PinochleState::PlayerAt(i) + pinochle_state::kCountersTaken);
+    if (!taken) {
+        SetNextState(1, Pause(2));
+    } else if (leader == start.Get8(pinochle_state::kLeader)) {
+        FindCurrentPlayer();
+        SetNextState(3, 0);
+    } else {
+        currentPlayer = leader;
+        SetNextState(4, 0);
+    }
 }
 
 // Snapshot, save and restore.
@@ -314,6 +359,7 @@ bool PinochleGame::ReadSaveBlock(const uint8_t* data, size_t size) {
     // A restored game ends a replay: its own checkpoints come back.
     m_hooks.SetSaveBlocked(false);
     std::memcpy(&saveBlock, data, PINOCHLE_SAVE_BLOCK_SIZE);
+    ReseedGenerator();
     RestoreFromSnapshot();
     humanHasActed = true;
     return true;

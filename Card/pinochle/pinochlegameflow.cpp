@@ -275,7 +275,7 @@ bool PinochleGame::BiddingDone() {
             m_hooks.ShowMessageBox(GetString("SID_PINOCHLE_MARRIAGEREQUIRED"),
                                    GetString("SID_PINOCHLE_REDEAL"), plat::MB_OK);
             trickNumber = 0;
-            ++handNumber;
+            handNumber = pinochle_state::StepHandNumber(handNumber);
             SetNextState(1, 0);
             return false;
         }

@@ -418,7 +418,7 @@ void PinochleGame::ScoreHand() {
 }
 
 bool PinochleGame::IsGameOver() const {
-    const int limit = GetGameType() == PGT_DOUBLEPACK ? 3549 : 999;
+    const int limit = pinochle_state::GameLimit(GetGameType() == PGT_DOUBLEPACK);
     for (int i = 0; i < GetNumberOfPlayers(); ++i)
         if (players[i]->gameScore > limit) return true;
     return false;
@@ -470,7 +470,7 @@ void PinochleGame::EndHand(int step) {
                 StartNextGame();
                 return;
             }
-            ++handNumber;
+            handNumber = pinochle_state::StepHandNumber(handNumber);
             trickNumber = 0;
             highBid = static_cast<int16_t>(GetInitialHighBid());
             highBidder = -1;
@@ -598,7 +598,9 @@ void PinochleGame::ChooseLine(int lineState, bool script, int nextState, int tic
         if (script) SetNextState(nextState, ticks);
         return;
     }
-    int s = candidates[m_random.GetRandom(static_cast<uint32_t>(count))];
+    // The speaker is drawn from the application's generator: the table's own deals and plays,
+    // so a line's step never moves the play's draws.
+    int s = candidates[RandomInt(count)];
     const int c = currentPlayer;
     const PinochlePlayer* cp = GetPlayer(c);
     LineRequest request;

@@ -1,6 +1,7 @@
 #include "Card/pinochle/pinochleselfplay.h"
 
 #include <chrono>
+#include <cstring>
 
 PinochleSelfPlay::PinochleSelfPlay(const PinochleGameData& options) {
     options.Write(m_block, sizeof m_block);
@@ -82,23 +83,25 @@ PinochleCard* PinochleSelfPlay::ChooseCard(PinochleGame& game, int player) {
     return card;
 }
 
-PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed, int saveStep) {
+PinochleSelfPlayResult PinochleSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
     StartRun(seed);
     m_bStandings = m_bGameOver = false;
     m_pGame = std::make_unique<PinochleGame>(this);
     m_pAI = std::make_unique<PinochleAI>(&m_pGame->GetRandom());
     m_pGame->Setup();
     m_pGame->NewGame();
-    Run(saveStep);
+    Run(saveStep, restSeed);
     return m_result;
 }
 
-PinochleSelfPlayResult PinochleSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t seed) {
-    StartRun(seed);
+PinochleSelfPlayResult PinochleSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    StartRun(restSeed);
     m_bStandings = m_bGameOver = false;
     m_pGame = std::make_unique<PinochleGame>(this);
     m_pAI = std::make_unique<PinochleAI>(&m_pGame->GetRandom());
     m_pGame->Setup();
+    // The restore seeds the table's generator from the application's, as the save did.
+    SeedSelfPlayRandom(restSeed);
     m_bAfterSave = true;
     if (!m_pGame->ReadSaveBlock(saved.data(), saved.size())) {
         Fail("the saved game was refused");
@@ -107,21 +110,30 @@ PinochleSelfPlayResult PinochleSelfPlay::ResumeGame(const std::vector<uint8_t>& 
         m_bStandings = true;
         m_bGameOver = m_pGame->IsGameOver();
     }
-    Run(-1);
+    Run(-1, restSeed);
     return m_result;
 }
 
-void PinochleSelfPlay::Run(int saveStep) {
+void PinochleSelfPlay::Run(int saveStep, int32_t restSeed) {
     constexpr int kMaxSteps = 400000;
+    for (PinochleState& checked : m_checked) checked = PinochleState();
+    if (m_pGame->trickNumber == 0) m_result.handStartSteps.push_back(0);
     for (int step = 0; step < kMaxSteps && m_result.error.empty(); ++step) {
+        m_result.steps = step;
         if (step == saveStep) {
             m_result.saved.assign(PINOCHLE_SAVE_BLOCK_SIZE, 0);
             if (!m_pGame->WriteSaveBlock(m_result.saved.data(), m_result.saved.size()))
                 Fail("the game could not be saved");
+            SeedSelfPlayRandom(restSeed);
+            m_pGame->ReseedGenerator();
             m_bAfterSave = true;
         }
+        if (m_nSaveStride > 0 && step >= m_nFirstSave && (step - m_nFirstSave) % m_nSaveStride == 0) {
+            m_result.everySaved.emplace_back(PINOCHLE_SAVE_BLOCK_SIZE);
+            m_pGame->WriteSaveBlock(m_result.everySaved.back().data(), PINOCHLE_SAVE_BLOCK_SIZE);
+        }
         if (m_pGame->Step()) {
-            CheckSave();
+            CheckPosition();
             continue;
         }
         if (!m_bStandings) {
@@ -137,6 +149,7 @@ void PinochleSelfPlay::Run(int saveStep) {
             break;
         }
         m_pGame->CloseStandings();
+        if (m_pGame->trickNumber == 0) m_result.handStartSteps.push_back(step + 1);
     }
     if (!m_result.finished && m_result.error.empty()) Fail("no end after the step limit");
     m_result.finished = m_result.finished && m_result.error.empty();
@@ -144,9 +157,14 @@ void PinochleSelfPlay::Run(int saveStep) {
     m_pGame.reset();
 }
 
-// Every position of the flow saves a block the saved-game check accepts.
-void PinochleSelfPlay::CheckSave() {
+void PinochleSelfPlay::CheckPosition() {
     if (!m_result.error.empty()) return;
-    m_pGame->WriteSaveBlock(m_save.data(), m_save.size());
-    if (!IsUsablePinochleSaveBlock(m_save.data(), m_save.size())) Fail("a position a saved game refuses");
+    m_pGame->GetCurrentState(m_live);
+    if (!m_live.IsUsable()) Fail("a position a saved game refuses");
+    for (int t = 0; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) {
+        const PinochleState& checkpoint = m_pGame->GetCheckpoint(t);
+        if (std::memcmp(checkpoint.bytes, m_checked[t].bytes, PINOCHLE_STATE_SIZE) == 0) continue;
+        m_checked[t] = checkpoint;
+        if (!checkpoint.IsBlank() && !checkpoint.IsUsable()) Fail("a checkpoint a saved game refuses");
+    }
 }

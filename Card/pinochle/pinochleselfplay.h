@@ -18,6 +18,12 @@ struct PinochleSelfPlayResult : CardSelfPlayResult {
     std::vector<uint8_t> saved;
     uint64_t restTranscript = kTranscriptStart;
     int cardsPlayed = 0;
+    // The steps of the flow, the saving one at most this many, and those at which a hand was
+    // yet to be shuffled and dealt (a new game's first, each hand's after the standings).
+    int steps = 0;
+    std::vector<int> handStartSteps;
+    // With SaveEvery: the game saved at each such step, played on as is.
+    std::vector<std::vector<uint8_t>> everySaved;
     int scores[4] = {};
     int64_t slowestDecisionNs = 0;
 };
@@ -28,10 +34,17 @@ public:
     ~PinochleSelfPlay() override;
 
     // One game from the seed; with saveStep >= 0 the game is saved at that step of the flow
-    // into the result's `saved`.
-    PinochleSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
-    // A game restored from saved bytes, run on to its end.
-    PinochleSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
+    // into the result's `saved`, and the application's generator seeded with restSeed and the
+    // table's again from it, as a restore does: the moves after are the rest of the game.
+    PinochleSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A game restored from saved bytes with the application's generator seeded with restSeed,
+    // run on to its end: the same rest as the game saved with that restSeed.
+    PinochleSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
+    // The games played next are saved at steps first, first + stride, ... into everySaved.
+    void SaveEvery(int stride, int first) {
+        m_nSaveStride = stride;
+        m_nFirstSave = first;
+    }
     // Each bid, trump, meld and card decision is timed (slowestDecisionNs).
     void TimeDecisions(bool on) { m_bTime = on; }
 
@@ -54,14 +67,19 @@ private:
     std::string FailContext() const override;
     int64_t Now() const;
     void Took(int64_t start);
-    void Run(int saveStep);
-    void CheckSave();
+    void Run(int saveStep, int32_t restSeed);
+    // The position after a step: the live record, and each checkpoint written since the last
+    // look, as the saved-game check reads them.
+    void CheckPosition();
 
     uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
     std::unique_ptr<PinochleGame> m_pGame;
     std::unique_ptr<PinochleAI> m_pAI;
     bool m_bTime = false;
+    int m_nSaveStride = 0;
+    int m_nFirstSave = 0;
     bool m_bStandings = false;
     bool m_bGameOver = false;
-    std::vector<uint8_t> m_save = std::vector<uint8_t>(PINOCHLE_SAVE_BLOCK_SIZE);
+    PinochleState m_live;
+    PinochleState m_checked[PINOCHLE_HISTORY_CHECKPOINTS];
 };

@@ -1,5 +1,6 @@
 #include "Card/pinochle/pinochlestate.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -53,54 +54,103 @@ bool PinochleState::IsUsable() const {
         if (bytes[i]) return false;
     const int dealIndex = static_cast<int8_t>(bytes[kDealIndex]);
     if (dealIndex < -1 || dealIndex >= size) return false;
-    if (bytes[kDealer] >= players || bytes[kLeader] >= players || bytes[kSaveWinner] >= players) return false;
-    const int tricks = players == 2 ? 24 : doublePack ? 20 : 12;
-    if (bytes[kTrickNumber] > tricks + 1) return false;
+    const int dealer = bytes[kDealer];
+    const int leader = bytes[kLeader];
+    if (dealer >= players || leader >= players || bytes[kSaveWinner] >= players) return false;
+    const int perHand = doublePack ? 20 : 12;
+    const int tricks = players == 2 ? 24 : perHand;
+    const int trick = bytes[kTrickNumber];
+    if (trick > tricks + 1) return false;
     // A trick's winner in seat 0 is stored as none: after the first trick the leader stands for
     // him, and saves as himself.
-    if (bytes[kTrickNumber] > 1 && bytes[kSaveWinner] == 0 && bytes[kLeader] != 0) return false;
+    if (trick > 1 && bytes[kSaveWinner] == 0 && leader != 0) return false;
     if (Get16(kTrumpSuit) < 0 || Get16(kTrumpSuit) > SPADES) return false;
-    // The hand count goes up by one a hand, the scores by a hand's points.
-    if (Get16(kHandNumber) < 0 || Get16(kHandNumber) == INT16_MAX) return false;
-    for (int p = 0; p < players; ++p)
-        for (int i : {kHandScore, kGameScore, kMeldPoints, kCountersTaken})
+    // The hand count goes up by one a hand to its limit, the scores by a hand's points.
+    if (Get16(kHandNumber) < 0 || Get16(kHandNumber) > kHandLimit) return false;
+    // A hand under way: nobody has passed the game's limit yet (the game would have ended).
+    const int limit = GameLimit(doublePack);
+    const int counters = doublePack ? 500 : 250;
+    for (int p = 0; p < players; ++p) {
+        for (int i : {kHandScore, kGameScore, kMeldPoints})
             if (Get16(PlayerAt(p) + i) < -kScoreLimit || Get16(PlayerAt(p) + i) > kScoreLimit) return false;
+        if (trick <= tricks && Get16(PlayerAt(p) + kGameScore) > limit) return false;
+        if (Get16(PlayerAt(p) + kCountersTaken) < 0 || Get16(PlayerAt(p) + kCountersTaken) > counters)
+            return false;
+    }
     if (Get16(kHighBidder) < -1 || Get16(kHighBidder) >= players) return false;
-    if (bytes[kTrumpChosen] > 1) return false;
+    // Trump is named by the high bidder.
+    if (bytes[kTrumpChosen] > 1 ||
+        (bytes[kTrumpChosen] && (Get16(kTrumpSuit) == 0 || Get16(kHighBidder) < 0)))
+        return false;
     const int owner = Get32(kTrumpCardOwner);
+    const int stock = dealIndex + 1;
     if (owner < -1 || owner >= players) return false;
     if (bytes[kTrumpCard] ? CardKind(bytes[kTrumpCard]) < 0 : owner != -1) return false;
+    // The stage of the hand: before its deal (trick 0), its cards going out, its tricks, scored.
+    const bool dealing = trick == 1 && (players == 2 ? dealIndex > 22 : dealIndex >= 0);
+    // A trump card of nobody's is turned up on the table (four-handed in the first trick,
+    // two-handed while the stock lasts) or, later, among the cards played.
+    const bool trumpUnowned = bytes[kTrumpCard] && owner < 0;
+    const bool trumpUp = trumpUnowned && trick >= 1 && !dealing && (players == 2 ? stock > 0 : trick == 1);
+    // Two-handed, the winner of each of the first twelve tricks draws, then the other: the
+    // stock's 23 cards and the trump card are drawn in pairs.
+    int draws = 0;
+    if (players == 2 && trick >= 1 && !dealing) {
+        if (stock > 23 || (stock > 0 && (stock % 2 == 0 || !trumpUnowned))) return false;
+        draws = stock > 0 ? (23 - stock) / 2 : 12;
+        if (draws > std::min(trick - 1, 12) || draws < std::min(trick - 2, 12)) return false;
+    }
+    if (dealing && (dealIndex != size - 1 || bytes[kTrumpCard])) return false;
+    if (trick > tricks && stock > 0) return false;
     // The cards the players hold and have on the table, and the trump card on the table, are
     // cards of the deck.
     CardPackCount<kCardKinds> placed(copies);
-    if (bytes[kTrumpCard] && owner < 0 && !placed.Take(CardKind(bytes[kTrumpCard]))) return false;
-    const int perHand = doublePack ? 20 : 12;
-    int firstCount = -1;
-    for (int p = 0; p < players; ++p) {
+    if (trumpUnowned && !placed.Take(CardKind(bytes[kTrumpCard]))) return false;
+    int firstHeld = -1;
+    bool anyPlayed = false;
+    bool allMelded = true;
+    int inTrick = 0;
+    for (int k = 0; k < players; ++k) {
+        const int p = (leader + k) % players;
         const int at = PlayerAt(p);
-        if (bytes[at + kPosition] > 3 || bytes[at + kMeldsInList] > 12) return false;
+        // Each seat at its place at the table: two-handed the second faces the first.
+        if (bytes[at + kPosition] != (players == 2 ? 2 * p : p) || bytes[at + kMeldsInList] > 12)
+            return false;
         if (bytes[at + kLastTrickCard] && CardKind(bytes[at + kLastTrickCard]) < 0) return false;
-        if (bytes[at + kCardPlayed] && !placed.Take(CardKind(bytes[at + kCardPlayed]))) return false;
-        int held = 0;
-        while (held < kHandPlaces && bytes[at + kHand + held])
-            if (!placed.Take(CardKind(bytes[at + kHand + held++]))) return false;
-        if (held > perHand) return false;
-        // Once the first trick is in, each of four players holds, with his card on the table,
-        // as many cards as the others: one for each trick still to play, or to finish.
-        const int trick = bytes[kTrickNumber];
-        const int count = held + (bytes[at + kCardPlayed] ? 1 : 0);
-        if (players == 4 && trick >= 2 && trick <= tricks) {
-            if (count < perHand - trick || count > perHand + 1 - trick ||
-                (firstCount >= 0 && count != firstCount))
+        const bool played = bytes[at + kCardPlayed] != 0;
+        if (played && !placed.Take(CardKind(bytes[at + kCardPlayed]))) return false;
+        // The cards on the table were played in turn from the leader: the seat to act is the
+        // first after them.
+        if (played && inTrick != k) return false;
+        inTrick += played ? 1 : 0;
+        anyPlayed = anyPlayed || played;
+        allMelded = allMelded && bytes[at + kDidMeld];
+        CardCode hand[kHandPlaces];
+        for (int c = 0; c < kHandPlaces; ++c) hand[c] = bytes[at + kHand + c];
+        const int held = CheckPackedCards(hand, kHandPlaces, &placed,
+                                          [](CardCode code) { return CardKind(static_cast<uint8_t>(code)); });
+        if (held < 0 || held > perHand) return false;
+        // Every hand holds, with its card on the table, one card for each trick still to play
+        // (and, two-handed, one more for each draw); before the deal all hands are alike, empty
+        // or (a pack redealt) whole. With the trump card turned up the dealer is a card short
+        // until the dix is settled.
+        const int count = held + (played ? 1 : 0);
+        int expected = 0;
+        if (trick == 0) {
+            if (played || (count != 0 && count != perHand) || (firstHeld >= 0 && count != firstHeld))
                 return false;
-            firstCount = count;
+            firstHeld = count;
+        } else if (dealing || trick > tricks) {
+            if (count != 0) return false;
+        } else {
+            expected = perHand + 1 - trick + draws - (players == 4 && trumpUp && p == dealer ? 1 : 0);
+            if (count != expected) return false;
         }
         // The places past the hand are blank; the meld marks of a card are flags.
         for (int c = 0; c < kHandPlaces; ++c) {
             const bool blank = c >= held;
-            if ((blank && (bytes[at + kHand + c] || Get16(at + kMeldGroups + 2 * c))) ||
-                bytes[at + kClass1 + c] > (blank ? 0 : 1) || bytes[at + kClass2 + c] > (blank ? 0 : 1) ||
-                bytes[at + kClass3 + c] > (blank ? 0 : 1))
+            if ((blank && Get16(at + kMeldGroups + 2 * c)) || bytes[at + kClass1 + c] > (blank ? 0 : 1) ||
+                bytes[at + kClass2 + c] > (blank ? 0 : 1) || bytes[at + kClass3 + c] > (blank ? 0 : 1))
                 return false;
         }
         for (int i : {kDidMeld, kHasPassed, kIsBidding, kDixChecked})
@@ -108,6 +158,9 @@ bool PinochleState::IsUsable() const {
         for (int suit = 0; suit < 4; ++suit)
             if (bytes[at + kSignalled + suit] > 1 || bytes[at + kVoid + suit] > 1) return false;
     }
+    // Cards are played once trump is named and, four-handed, every seat has melded; the turned
+    // up trump card is settled before the first card.
+    if (anyPlayed && (Get16(kTrumpSuit) == 0 || (players == 4 && (!allMelded || trumpUp)))) return false;
     return true;
 }
 

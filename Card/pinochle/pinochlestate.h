@@ -59,6 +59,17 @@ constexpr int kMeldsInList = 158;
 constexpr int kMeldList = 159;
 constexpr int kMeldCounter = 207;
 
+// The hand count stops here, so that every hand play reaches is one a save takes.
+constexpr int kHandLimit = 32766;
+inline int16_t StepHandNumber(int hand) {
+    return static_cast<int16_t>(hand < kHandLimit ? hand + 1 : hand);
+}
+
+// A game ends once a score passes its limit.
+constexpr int GameLimit(bool doublePack) {
+    return doublePack ? 3549 : 999;
+}
+
 // The kinds of card of the pack: six ranks, nine to ace, in each suit.
 constexpr int kCardKinds = 24;
 // The kind of a card code (0 to 23); -1 for a code of no card.
@@ -97,8 +108,10 @@ struct PinochleState {
     int CountDeckCards() const;
     // Two players were stored: the third and fourth records are blank.
     bool HasTwoPlayers() const;
-    // The deck a whole pack, the cards held, on the table and the trump card cards of it; the
-    // deal index, seats, trick number and flags in range; the places past a hand blank.
+    // The position's rules: the deck a whole pack and the cards held, on the table and the trump
+    // card cards of it; every hand as large as the stage of the hand and the tricks played (and,
+    // two-handed, the draws) make it; the cards on the table played in turn from the leader;
+    // scores, counters and flags within what play reaches; seats and fields in range.
     bool IsUsable() const;
 };
 static_assert(sizeof(PinochleState) == PINOCHLE_STATE_SIZE);

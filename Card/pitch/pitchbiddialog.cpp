@@ -14,23 +14,32 @@
 #include "shell/look/dialoglook.h"
 #include "shell/look/picturenumbers.h"
 
+namespace pitch_bid_dialog {
+
+constexpr int kRowLeft = 6;
+
+}  // namespace pitch_bid_dialog
+
 PitchBidDialog::PitchBidDialog(PitchTable& table) : kivDialogBox(false, nullptr), m_table(table) {}
 
 void PitchBidDialog::Init() {
     SetPicture(pitch_pictures::kBidDialog, 0);
     Center(0, 0);
     dialoglook::AddTitle(*this, -1, GetString("SID_PITCH_BID"), 1);
+    // The row of buttons keeps clear of the frame's rim on both sides.
     for (int bid = 2; bid <= 4; bid++) {
         const std::string label = std::to_string(bid);
-        kivButton* button = AddButton(nullptr, bid, pitch_pictures::kBidNumberButton, (bid - 2) * 25 + 2, 33,
-                                      10, label.c_str(), 31, 69, 66, -1, 0);
+        kivButton* button =
+            AddButton(nullptr, bid, pitch_pictures::kBidNumberButton,
+                      (bid - 2) * 25 + pitch_bid_dialog::kRowLeft, 33, 10, label.c_str(), 31, 69, 66, -1, 0);
         button->SetLabelMargins(-1, 0);
         m_apBids[bid - 2] = button;
     }
     m_pPass = AddButton(nullptr, PITCH_BUTTON_PASS, pictures::kBiographyOkButton, 41, 87, 10,
                         GetString("SID_GENERIC_PASS"), 72, 75, 74, -1, 0);
-    m_pSmudge = AddButton(nullptr, PITCH_BUTTON_SMUDGE, pitch_pictures::kSmudgeButton, 77, 33, 10,
-                          GetString("SID_PITCH_SMUDGE"), 31, 69, 66, -1, 0);
+    m_pSmudge = AddButton(nullptr, PITCH_BUTTON_SMUDGE, pitch_pictures::kSmudgeButton,
+                          pitch_bid_dialog::kRowLeft + 3 * 25 + 2, 33, 10, GetString("SID_PITCH_SMUDGE"), 31,
+                          69, 66, -1, 0);
     AddHorizontalRule(3, 81, 139);
 }
 

@@ -21,6 +21,19 @@ constexpr int kEndReplay = 100057;
 
 }  // namespace pitch_room
 
+bool PitchSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                        size_t optionsSize) {
+    PitchState probe;
+    PitchGameData read;
+    if (!probe.ReadSavedGame(data, size) || !read.Read(options, optionsSize)) return false;
+    for (const PitchStateBlock* b : {&probe.Live(), &probe.HandStart()})
+        for (const PitchSeat& seat : b->m_aSeat)
+            if (seat.m_cScore > read.m_cWinningScore ||
+                (seat.m_cScore == read.m_cWinningScore && !b->m_bHandScored))
+                return false;
+    return true;
+}
+
 void PitchRoomHooks::StartDealAnimation() {
     StartTableAnimation<PitchDealScript>();
 }

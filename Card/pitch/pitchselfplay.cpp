@@ -67,7 +67,11 @@ void PitchSelfPlay::Run(int saveStep, int32_t restSeed) {
         }
         CheckPack();
     };
-    RunFlow(pitch_selfplay::kMaxSteps, advance, [&] { return MoveHuman(); });
+    RunFlow(pitch_selfplay::kMaxSteps, advance, [&] {
+        const bool moved = MoveHuman();
+        if (moved) CheckPack();
+        return moved;
+    });
     m_result.steps = m_nSteps;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
     m_result.fallbacks = m_pAI->GetFallbackCount();
@@ -181,11 +185,14 @@ void PitchSelfPlay::CheckScores() {
         Fail("the points went on past the winning score");
 }
 
-// Every position of the flow is one a saved game may hold: the dealt cards whole and every
-// seat, counter and flag in range, in the live block and the hand's start.
+// Every position of the flow is one a saved game may hold (PitchStateBlock::IsUsable), the live
+// block after every step and the hand's start each time it changes.
 void PitchSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!PitchStateBlock::HoldsWholePack(m_pState->Live())) Fail("the 24 dealt cards are not all there");
-    if (!PitchStateBlock::IsUsable(m_pState->Live()) || !PitchStateBlock::IsUsable(m_pState->HandStart()))
-        Fail("a position a saved game refuses");
+    if (!PitchStateBlock::IsUsable(m_pState->Live())) {
+        Fail(PitchStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
+                                                               : "the 24 dealt cards are not all there");
+    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
+        Fail("a hand start a saved game refuses");
+    }
 }

@@ -97,5 +97,6 @@ private:
     std::unique_ptr<PitchGame> m_pGame;
     uint64_t m_nStream = 0;
     bool m_bTimeSteps = false;
+    UsableOnChange<PitchStateBlock> m_handStartCheck;
     int m_anHandStartScores[PITCH_NUM_PLAYERS] = {};
 };

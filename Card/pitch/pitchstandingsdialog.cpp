@@ -9,6 +9,7 @@
 #include "Card/pitch/pitchtable.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivtextfit.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
@@ -100,7 +101,7 @@ void PitchStandingsDialog::ShowResults() {
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
         kivText* const* row = m_apCells[seat + 1];
         const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-        row[PITCH_COLUMN_NAME]->SetTextClipped(name ? name : "");
+        SetTextFitted(*row[PITCH_COLUMN_NAME], name);
         row[PITCH_COLUMN_GAME]->SetPosition(kGameX, row[PITCH_COLUMN_GAME]->GetY());
         if (allPassed)
             row[PITCH_COLUMN_BID]->SetNumber(0);

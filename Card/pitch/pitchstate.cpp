@@ -75,12 +75,52 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
         if (!InRange(seat, -1, 3)) return false;
     if (!InRange(b.m_nLastEvent, PITCH_EVENT_NONE, PITCH_EVENT_GAMEOVER)) return false;
     for (const PitchSeat& seat : b.m_aSeat) {
-        if (!IsBid(seat.m_cBid)) return false;
+        if (!IsBid(seat.m_cBid) || seat.m_cScore > PITCH_MAX_WINNING_SCORE) return false;
         for (int suit = 0; suit <= SPADES; suit++)
             if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
     }
     if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
-    return HoldsWholePack(b);
+    return HoldsWholePack(b) && HasStepsInPlace(b);
+}
+
+bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
+    const int trickNumber = b.m_cTrickNumber;
+    if (trickNumber == 0) return true;
+    // Runs of seats from `first` round the table that pass `in`, against all that do.
+    const auto isRun = [&](int first, auto in) {
+        int run = 0;
+        for (int n = 0, seat = first; n < PITCH_NUM_PLAYERS && in(b.m_aSeat[seat]);
+             n++, seat = (seat + 1) % PITCH_NUM_PLAYERS)
+            run++;
+        for (const PitchSeat& seat : b.m_aSeat) run -= in(seat) ? 1 : 0;
+        return run == 0;
+    };
+    const auto hasBid = [](const PitchSeat& seat) { return seat.m_cBid != -1; };
+    const auto onTable = [](const PitchSeat& seat) { return seat.m_wTrickCard != EMPTY_CARD; };
+    if (!isRun((b.m_cDealer + 1) % PITCH_NUM_PLAYERS, hasBid) || !isRun(b.m_cLeader, onTable)) return false;
+    int bids = 0, highest = 0, cards = 0;
+    for (const PitchSeat& seat : b.m_aSeat) {
+        bids += hasBid(seat) ? 1 : 0;
+        highest = seat.m_cBid > highest ? seat.m_cBid : highest;
+        cards += onTable(seat) ? 1 : 0;
+    }
+    const bool biddingOver = bids == PITCH_NUM_PLAYERS;
+    const bool allPassed = biddingOver && highest == 0;
+    const bool handOver = allPassed || trickNumber > PITCH_NUM_TRICKS;
+    const bool full = cards == PITCH_NUM_PLAYERS;
+    if (!biddingOver && (trickNumber != 1 || cards != 0 || b.m_bPlayPaused)) return false;
+    if (b.m_bBidPaused && biddingOver) return false;
+    if (b.m_bPlayPaused && (handOver || full)) return false;
+    if (b.m_bTrickSwept && (!full || handOver)) return false;
+    if (!handOver && (b.m_bHandScored || b.m_bStandingsShown || b.m_bGameOverHandled)) return false;
+    if ((b.m_bStandingsShown || b.m_bGameOverHandled) && !b.m_bHandScored) return false;
+    // A trick's led suit is counted as its fourth card is played.
+    int led = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++) led += b.m_acSuitLedCount[suit];
+    const int done = allPassed                        ? 0
+                     : trickNumber > PITCH_NUM_TRICKS ? PITCH_NUM_TRICKS
+                                                      : trickNumber - 1 + (full ? 1 : 0);
+    return led == done && b.m_acSuitLedCount[0] == 0;
 }
 
 bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
@@ -118,10 +158,9 @@ bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
     CardSet played;
     int playedCount = 0;
     for (const PitchSeat& seat : b.m_aSeat) {
-        int held = 0, gone = 0;
-        if (!TakePackedCards(dealt, seat.m_awHand, PITCH_HAND_SIZE, index, held) ||
-            !TakePackedCards(dealt, seat.m_awPlayed, PITCH_NUM_TRICKS, index, gone))
-            return false;
+        const int held = CheckPackedCards(seat.m_awHand, PITCH_HAND_SIZE, &dealt, index);
+        const int gone = CheckPackedCards(seat.m_awPlayed, PITCH_NUM_TRICKS, &dealt, index);
+        if (held < 0 || gone < 0) return false;
         if (held + gone != PITCH_HAND_SIZE || gone > trickNumber || gone + 1 < trickNumber) return false;
         // A card on the table is the seat's last card played.
         if (seat.m_wTrickCard != EMPTY_CARD && (gone == 0 || seat.m_awPlayed[gone - 1] != seat.m_wTrickCard))
@@ -135,8 +174,7 @@ bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
     CardPackCount<52> piles(1);
     CardSet gathered;
     for (const PitchSeat& seat : b.m_aSeat) {
-        int taken = 0;
-        if (!TakePackedCards(piles, seat.m_awTaken, PITCH_TAKEN_SIZE, index, taken)) return false;
+        if (CheckPackedCards(seat.m_awTaken, PITCH_TAKEN_SIZE, &piles, index) < 0) return false;
         gathered = gathered | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
     }
     for (const PitchSeat& seat : b.m_aSeat)

@@ -24,6 +24,9 @@ constexpr size_t PITCH_STATE_BLOCK_SIZE = 384;
 constexpr size_t PITCH_SAVED_GAME_SIZE = 2 * PITCH_STATE_BLOCK_SIZE;
 // A history line of the trick review.
 constexpr int PITCH_LINE_SIZE = 128;
+// The largest winning score: scoring stops at the point that reaches the winning score, so no
+// score goes past it.
+constexpr int PITCH_MAX_WINNING_SCORE = 21;
 
 enum PitchSeatNumber { PITCH_SOUTH = 0, PITCH_WEST = 1, PITCH_NORTH = 2, PITCH_EAST = 3 };
 
@@ -91,8 +94,16 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, suit, bid, flag, event or card out of range, or a pack not whole (HoldsWholePack).
+    // number, suit, bid, flag, event, score or card out of range, a pack not whole
+    // (HoldsWholePack) or step flags out of place (HasStepsInPlace). The self-play asserts it
+    // after every step.
     static bool IsUsable(const PitchStateBlock& b);
+    // The turn flow's step flags and counts agree with the trick: the bids so far run from the
+    // dealer round and the cards on the table from the leader round, play only once the bidding
+    // is over; a bid pause only while a bid is awaited, a play pause only while a card is; the
+    // sweep only with the trick's four cards on the table; the suits led count the tricks done;
+    // the hand's scoring, standings and game end only once it is over.
+    static bool HasStepsInPlace(const PitchStateBlock& b);
     // Before the deal: trump, bids, suit counts, winners, turn and step flags as a new hand
     // starts them.
     static bool IsFreshHand(const PitchStateBlock& b);

@@ -512,3 +512,34 @@ void PokerGame::CheckReward(PokerRewardEvent event) {
     const int reward = event.kind == 1 ? 156 : event.kind == 0 ? RewardForHand(event.value) : 0;
     if (reward) Room().AwardReward(reward);
 }
+
+PokerSaveBlock PokerGame::MakeSavedGame() const {
+    PokerSaveBlock block;
+    block.shDealer = static_cast<int16_t>(GetDealer());
+    block.shWinOption = static_cast<int16_t>(Room().GetWinOption());
+    block.shLimitMultiplier = static_cast<int16_t>(GetLimitMultiplier());
+    block.nHandsPlayed = nHandsPlayed;
+    for (int seat = 0; seat < 8; ++seat)
+        block.alBankrolls[seat] = IsOccupied(seat) ? GetPlayer(seat)->GetBankroll() : -1;
+    return block;
+}
+
+void PokerGame::TakeSavedGame(const PokerSaveBlock& block) {
+    nHandsPlayed = block.nHandsPlayed;
+    SetLimitMultiplier(block.shLimitMultiplier);
+    int seats = 0;
+    for (int32_t bankroll : block.alBankrolls)
+        if (bankroll != -1) ++seats;
+    SetupSeats(seats);
+    for (int seat = 0; seat < 8; ++seat) {
+        PokerPlayer& player = *GetPlayer(seat);
+        player.SetPlayerType(block.alBankrolls[seat] == -1 ? 0 : seat == 0 ? 2 : 1);
+        if (block.alBankrolls[seat] != -1) {
+            player.SetBankroll(block.alBankrolls[seat]);
+            player.SetPlayerStatus(PokerPlayer::ACTIVE);
+        } else {
+            player.SetPlayerStatus(PokerPlayer::NOTPLAYING);
+        }
+    }
+    SetDealer(block.shDealer);
+}

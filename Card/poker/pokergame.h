@@ -15,6 +15,7 @@
 #include "Card/poker/pokerplayer.h"
 #include "Card/poker/pokerpot.h"
 #include "Card/poker/pokerroomhooks.h"
+#include "Card/poker/pokersaveblock.h"
 #include "Card/poker/pokertablehooks.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -58,6 +59,10 @@ public:
     void NewGame();
     void Restart();
     void SetupSeats(int players);
+    // The game between hands as its saved block holds it; a block read back seats the players
+    // with their money and the dealer again.
+    PokerSaveBlock MakeSavedGame() const;
+    void TakeSavedGame(const PokerSaveBlock& block);
     void ResetBankrolls();
     void ClearTable(bool clearPot);
     void ClearAllCards();

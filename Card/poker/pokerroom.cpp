@@ -301,8 +301,9 @@ void RoomPoker::PrepareDialog(int kind) {
                 pAnteDialog = new AnteDialog(*this);
                 pAnteDialog->SetPicture(POKER_ANTE_DIALOG, 0);
                 pAnteDialog->Init();
-                pAnteDialog->Center(0, 15);
             }
+            // The showdown's cards are still up when the next ante is asked for.
+            PlaceAboveHumanCards(*pAnteDialog, 0);
             if (IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED))
                 pAnteDialog->Hide();
             else

@@ -76,14 +76,7 @@ void PokerTable::Refresh() {
 }
 
 bool PokerTable::WriteSavedGame(uint8_t* data, size_t size) const {
-    PokerSaveBlock block;
-    block.shDealer = static_cast<int16_t>(GetDealer());
-    block.shWinOption = static_cast<int16_t>(m_hooks.GetWinOption());
-    block.shLimitMultiplier = static_cast<int16_t>(GetLimitMultiplier());
-    block.nHandsPlayed = nHandsPlayed;
-    for (int seat = 0; seat < 8; ++seat)
-        block.alBankrolls[seat] = IsOccupied(seat) ? GetPlayer(seat)->GetBankroll() : -1;
-    return block.Write(data, size);
+    return MakeSavedGame().Write(data, size);
 }
 
 bool PokerTable::ReadSavedGame(const uint8_t* data, size_t size) {
@@ -92,24 +85,8 @@ bool PokerTable::ReadSavedGame(const uint8_t* data, size_t size) {
     if (Shell* shell = GetShell()) shell->ResetCharacterAnimations();
     AbortHand();
     ClearTable(true);
-    nHandsPlayed = block.nHandsPlayed;
-    SetLimitMultiplier(block.shLimitMultiplier);
-    int seats = 0;
-    for (int32_t bankroll : block.alBankrolls)
-        if (bankroll != -1) ++seats;
-    SetupSeats(seats);
-    for (int seat = 0; seat < 8; ++seat) {
-        PokerPlayer& player = *GetPlayer(seat);
-        player.SetPlayerType(block.alBankrolls[seat] == -1 ? 0 : seat == 0 ? 2 : 1);
-        if (block.alBankrolls[seat] != -1) {
-            player.SetBankroll(block.alBankrolls[seat]);
-            player.SetPlayerStatus(PokerPlayer::ACTIVE);
-        } else {
-            player.SetPlayerStatus(PokerPlayer::NOTPLAYING);
-        }
-    }
+    TakeSavedGame(block);
     ShowAllSeats();
-    SetDealer(block.shDealer);
     UpdateHandCountText();
     return true;
 }

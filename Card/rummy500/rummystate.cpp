@@ -1,7 +1,9 @@
 #include "Card/rummy500/rummystate.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "Card/rummy500/rummygame.h"
 #include "kivlib/platform/debuglog.h"
@@ -107,10 +109,10 @@ bool IsCardOrEmpty(CardCode card) {
 }
 
 bool IsUsablePlayer(const RummyPlayerRecord& p, RummyPack& pack, int& held) {
-    // The total is the last hand's total with this hand's meld points, until the hand's score
-    // makes both the new total.
+    // The total is the last hand's total with this hand's meld points: the hand's score makes
+    // it the new last total as the next hand clears the meld points.
     if (!InRange(p.m_nPreviousTotal, -kRummyScoreLimit, kRummyScoreLimit) || !IsHandPoints(p.m_nMeldPoints) ||
-        (p.m_nTotal != p.m_nPreviousTotal && p.m_nTotal != p.m_nPreviousTotal + p.m_nMeldPoints))
+        p.m_nTotal != p.m_nPreviousTotal + p.m_nMeldPoints)
         return false;
     for (uint8_t flag : {p.m_bTookOrMelded, p.m_bMovesFull, p.m_bHasDrawn, p.m_bHasPassed, p.m_bDoneMelding,
                          p.m_bDrewFromStock})
@@ -244,6 +246,18 @@ bool RummyStateBlock::IsUsable(const RummyStateBlock& b) {
         int held = 0;
         if (!IsUsablePlayer(player, pack, held)) return false;
         total += held;
+    }
+    // The seat to play names its starter from the pile before it takes it; once taken, the
+    // starter stays in its hand until it is on a meld (it may discard only then).
+    const RummyPlayerRecord& current = b.m_aPlayers[b.m_nCurrentPlayer];
+    if (current.m_nDiscardStarter != EMPTY_CARD) {
+        const CardCode starter = current.m_nDiscardStarter;
+        const bool onMeld = std::any_of(std::begin(b.m_aMelds), std::end(b.m_aMelds), [&](const auto& meld) {
+            return HasCard(meld, RUMMY_MELD_SIZE, starter);
+        });
+        if (current.m_bHasDrawn ? !HasCard(current.m_aHand, RUMMY_FULL_HAND_SIZE, starter) && !onMeld
+                                : !HasCard(b.m_aDiscards, RUMMY_PILE_SIZE, starter))
+            return false;
     }
     // Once the first card is turned up the deal is complete; before, the deal may be under way.
     if (b.m_nFirstUpCard != EMPTY_CARD) return pack.IsWhole();

@@ -11,6 +11,12 @@ bool IsLowRank(int rank) {
     return rank <= 9 && rank != 0;
 }
 
+// A card below the suit's ace: the low level for a 7, 8 or 9, 1 for a queen or king, none for the ten.
+int BesideTheAce(int rank, int lowLevel) {
+    if (IsLowRank(rank)) return lowLevel;
+    return rank == QUEEN || rank == KING ? 1 : 0;
+}
+
 }  // namespace skat_ai_play
 
 // The skat discard.
@@ -148,8 +154,7 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
                 if (!ace && !(ten && king)) mark(high, suit, 5), mark(low, suit, 5);
             } else if (n == 3) {
                 if (ace) {
-                    const int level = IsLowRank(low) ? 3 : 1;
-                    mark(low, suit, level), mark(ranks[1], suit, IsLowRank(ranks[1]) ? 3 : 1);
+                    mark(low, suit, BesideTheAce(low, 3)), mark(ranks[1], suit, BesideTheAce(ranks[1], 3));
                 } else if (ten && king) {
                     mark(10, suit, 2), mark(KING, suit, 1);
                 } else if (ten || king || queen) {
@@ -162,8 +167,7 @@ void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, C
                 const int level = ten || king ? 1 : 2;
                 mark(high, suit, level), mark(ranks[n - 2], suit, level);
             } else {
-                for (int k = 0; k < 2; k++)
-                    if (ranks[k] != 10) mark(ranks[k], suit, IsLowRank(ranks[k]) ? 2 : 1);
+                for (int k = 0; k < 2; k++) mark(ranks[k], suit, BesideTheAce(ranks[k], 2));
             }
         }
     }

@@ -428,7 +428,7 @@ int SkatGame::CardPlaySkill(int seat) const {
     if (m_state.GetContract() == SKATCT_RAMSCH || seat == m_state.GetDeclarer() ||
         m_hooks.IsPlayerHuman(m_state.GetDeclarer()))
         return m_state.GetSkillLevel();
-    return SKILL_EXPERT;
+    return SKAT_SKILL_EXPERT;
 }
 
 void SkatGame::StepPlaying() {

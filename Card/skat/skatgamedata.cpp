@@ -26,7 +26,7 @@ void SkatGameData::InitStatistics() {
 
 void SkatGameData::Validate() {
     const SkatGameData defaults;
-    KeepInRange(m_nSkillLevel, SKILL_POOR, SKILL_EXPERT, defaults.m_nSkillLevel);
+    KeepInRange(m_nSkillLevel, SKAT_SKILL_POOR, SKAT_SKILL_EXPERT, defaults.m_nSkillLevel);
     KeepInRange(m_nGameType, SKAT_GAMETYPE_HANDS, SKAT_GAMETYPE_POINTS, defaults.m_nGameType);
     if (!skat_gamedata::IsPointsTarget(m_nPointsToWin)) m_nPointsToWin = defaults.m_nPointsToWin;
     // A points game plays to a target the settings page offers: without one it would be over

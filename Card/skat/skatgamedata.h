@@ -11,7 +11,7 @@ constexpr int SKAT_ROOM_ID = 3118000;
 constexpr int SKAT_GAME_NUMBER = 12;
 constexpr int SKAT_GAME_DATA_SIZE = 108;
 
-enum SkatSkill { SKILL_POOR = 1, SKILL_EXPERT = 3 };
+enum SkatSkill { SKAT_SKILL_POOR = 1, SKAT_SKILL_EXPERT = 3 };
 enum SkatGameType { SKAT_GAMETYPE_HANDS = 1, SKAT_GAMETYPE_POINTS = 2 };
 enum SkatRamschVersion { SKATR_NONE = 0, SKATR_RAMSCH = 1, SKATR_SCHIEBERAMSCH = 2 };
 

@@ -111,17 +111,19 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
 void SkatSelfPlay::Check() {
     const SkatStateRecord& r = m_state.Live();
     if (r.m_nBid != 0 && !m_state.IsLegalBid(r.m_nBid)) Fail("a bid off the ladder");
-    // Every position of the flow is one a saved game may hold; the whole save is read back at
-    // each new trick.
-    if (!SkatStateRecord::HoldsWholePack(r)) Fail("the cards are not whole");
-    if (!SkatStateRecord::IsUsable(r)) Fail("a position a saved game refuses");
+    // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable); at
+    // each new trick the other records a save holds pass too, each looked at again only when it
+    // changed.
+    if (!SkatStateRecord::IsUsable(r))
+        Fail(SkatStateRecord::HoldsWholePack(r) ? "a position a saved game refuses"
+                                                : "the cards are not whole");
     if (r.m_nTrickNumber != m_nCheckedTrick) {
         m_nCheckedTrick = r.m_nTrickNumber;
-        std::vector<uint8_t> saved(SKAT_SAVED_GAME_SIZE);
-        SkatState probe;
-        if (!m_state.WriteSavedGame(saved.data(), saved.size()) ||
-            !probe.ReadSavedGame(saved.data(), saved.size()))
-            Fail("a saved game of the flow is refused");
+        bool usable = SkatStateRecord::HoldsWholeDeck(r) && m_dealCheck.Check(m_state.DealSnapshot()) &&
+                      SkatStateRecord::HoldsWholeDeck(m_state.DealSnapshot());
+        for (int t = 1; t <= SKAT_NUM_TRICKS; t++)
+            usable = usable && m_trickChecks[t - 1].Check(m_state.TrickSnapshot(t));
+        if (!usable) Fail("a saved game of the flow is refused");
     }
     if (m_state.GetGameStage() >= SKAT_GS_SCORING && m_state.GetTrickNumber() == SKAT_NUM_TRICKS + 1) {
         int points = m_state.GetSkatPoints();

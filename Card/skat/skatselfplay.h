@@ -74,8 +74,10 @@ private:
     SkatGame m_game{m_state, *this, m_player};
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
-    // The trick whose position Check last saved and read back.
+    // The trick whose saved records Check last looked at, and the records as they passed.
     int m_nCheckedTrick = -1;
+    UsableOnChange<SkatStateRecord> m_dealCheck;
+    UsableOnChange<SkatStateRecord> m_trickChecks[SKAT_NUM_TRICKS];
     bool m_bStandIn = false;
     bool m_bHumanSouth = false;
     bool m_bHumanWaits = false;

@@ -115,7 +115,7 @@ int SkatBuildSettingsPage(SettingsDialog* dialog, const SkatState* state) {
     const int length = SkatGameLengthItem(*state);
     dialog->SetDropListSelection(SKAT_OPTION_GAME_LENGTH, length);
     int skill = state->GetSkillLevel();
-    if (skill < SKILL_POOR || skill > SKILL_EXPERT) {
+    if (skill < SKAT_SKILL_POOR || skill > SKAT_SKILL_EXPERT) {
         Assert("false", "skatroom", __LINE__);
         skill = 2;
     }

@@ -126,6 +126,28 @@ bool IsSeatOf(int seat) {
     return InRange(seat, 0, SKAT_NUM_PLAYERS - 1);
 }
 
+// In play the seat to play is the one the turn order gives: the trick's leader (forehand at
+// trick 1, the last trick's winner after it) and then round the table past the cards on it, or
+// the seat whose card is still being played; once the trick is full, its last player's until
+// its winner is recorded, then the winner's.
+bool IsTurnInPlace(const SkatStateRecord& b) {
+    const int trick = b.m_nTrickNumber;
+    if (b.m_nGameStage != SKAT_GS_PLAYING || !InRange(trick, 1, SKAT_NUM_TRICKS)) return true;
+    const int leader = trick == 1 ? (b.m_nDealer + 1) % SKAT_NUM_PLAYERS : b.m_trickWinner[trick - 2];
+    if (!IsSeatOf(leader)) return false;
+    const auto played = [&](int seat) { return b.m_players[seat].m_playedCard[trick - 1] != EMPTY_CARD; };
+    int run = 0;
+    while (run < SKAT_NUM_PLAYERS && played((leader + run) % SKAT_NUM_PLAYERS)) run++;
+    for (int n = run; n < SKAT_NUM_PLAYERS; n++)
+        if (played((leader + n) % SKAT_NUM_PLAYERS)) return false;
+    const int seat = b.m_nCurrentPlayer;
+    const int winner = b.m_trickWinner[trick - 1];
+    if (run == SKAT_NUM_PLAYERS) return seat == (winner == -1 ? (leader + 2) % SKAT_NUM_PLAYERS : winner);
+    if (winner != -1) return false;
+    return seat == (leader + run) % SKAT_NUM_PLAYERS ||
+           (run > 0 && seat == (leader + run - 1) % SKAT_NUM_PLAYERS);
+}
+
 }  // namespace skat_state
 
 bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
@@ -163,7 +185,7 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
             return false;
     }
     if (!skat_state::IsOnLadder(b.m_nBid)) return false;
-    return skat_state::AreCardsUsable(b) && HoldsWholePack(b);
+    return skat_state::AreCardsUsable(b) && HoldsWholePack(b) && skat_state::IsTurnInPlace(b);
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
@@ -172,10 +194,9 @@ bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
     int count = 0;
     if (!TakeSkatSlots(pack, b.m_skat, SKAT_SKAT_SIZE, count)) return false;
     for (const SkatPlayerRecord& p : b.m_players) {
-        const auto index = [](CardCode card) { return SkatCardIndex(card); };
-        if (!TakePackedCards(pack, p.m_hand, SKAT_HAND_SLOTS, index, count) ||
-            !TakeSkatSlots(pack, p.m_playedCard, SKAT_NUM_TRICKS, count))
-            return false;
+        const int held = CheckPackedCards(p.m_hand, SKAT_HAND_SLOTS, &pack, SkatCardIndex);
+        if (held < 0 || !TakeSkatSlots(pack, p.m_playedCard, SKAT_NUM_TRICKS, count)) return false;
+        count += held;
     }
     // The cards are dealt at the stage of the deal.
     if (b.m_nGameStage == SKAT_GS_DEAL_CARDS && count == 0) return true;
@@ -575,7 +596,7 @@ void SkatState::SetFlag(uint8_t SkatGameData::*flag, bool on) {
 }
 
 void SkatState::SetSkillLevel(int level) {
-    if (!InRange(level, SKILL_POOR, SKILL_EXPERT))
+    if (!InRange(level, SKAT_SKILL_POOR, SKAT_SKILL_EXPERT))
         Assert("skillLevel >= SKILL_POOR && skillLevel <= SKILL_EXPERT", "skatstate", __LINE__);
     SkatGameData data = ReadGameData();
     data.m_nSkillLevel = level;

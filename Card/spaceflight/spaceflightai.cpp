@@ -2,13 +2,6 @@
 
 #include "Card/spaceflight/spaceflightstate.h"
 
-namespace space_flight_ai_detail {
-
-// Under a speed limit no distance above this is played.
-constexpr int kSpeedLimit = 50;
-
-}  // namespace space_flight_ai_detail
-
 int SpaceFlightAI::Think() const {
     const int seat = m_state.GetCurrentPlayer();
     const int team = m_state.GetCurrentTeam();
@@ -52,12 +45,12 @@ int SpaceFlightAI::FindSafetyToPlay(int seat) const {
 }
 
 int SpaceFlightAI::FindBestDistance(int team, int seat) const {
+    // The speed limit is not weighed here: a longer card chosen under it is discarded by the flow.
     const int room = SPACE_FLIGHT_TRIP - m_state.GetLightYears(team);
-    const bool limited = m_state.IsBlocked(team, HAZARD_WARP_DRIVE_DOWN);
     int best = -1, bestValue = 0;
     for (int slot = 0; slot < SPACE_FLIGHT_HAND_SIZE; slot++) {
         const int value = SpaceFlightState::GetDistanceValue(m_state.GetHandCard(seat, slot));
-        if (value == 0 || value > room || (limited && value > space_flight_ai_detail::kSpeedLimit)) continue;
+        if (value == 0 || value > room) continue;
         if (value > bestValue) {
             best = slot;
             bestValue = value;

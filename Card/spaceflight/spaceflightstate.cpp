@@ -53,22 +53,20 @@ void TransferTeam(IO& io, Team& t) {
     io.Field(t.m_nFireCount);
 }
 
-// Cards packed from slot 0, each taken from the deck; false on a gap or a card that is none of
-// the 19 or whose kind `allowed` refuses.
-bool TakePackedCards(const CardCode* cards, int count, SpaceFlightPack& pack, unsigned allowed) {
-    const auto index = [allowed](CardCode card) {
+// Cards packed from slot 0, each taken from the deck; gives their count, -1 on a gap or a card
+// that is none of the 19 or whose kind `allowed` refuses.
+int TakeCards(const CardCode* cards, int count, SpaceFlightPack& pack, unsigned allowed) {
+    return CheckPackedCards(cards, count, &pack, [allowed](CardCode card) {
         const int kind = GetSuit(card);
         if (kind < DISTANCE_CARD || kind > SAFETY_CARD || (allowed & (1u << kind)) == 0) return -1;
         return CardIndex(card);
-    };
-    int taken = 0;
-    return ::TakePackedCards(pack, cards, count, index, taken);
+    });
 }
 
 // The light years a team's distance pile adds up to, and its 200 cards.
 void SumDistances(const CardCode* pile, int* lightYears, int* twoHundreds) {
     *lightYears = *twoHundreds = 0;
-    for (int i = 0; i < SPACE_FLIGHT_DISTANCE_CARDS && pile[i] != EMPTY_CARD; i++) {
+    for (int i = 0, n = CountPackedCards(pile, SPACE_FLIGHT_DISTANCE_CARDS); i < n; i++) {
         const int value = SpaceFlightState::GetDistanceValue(pile[i]);
         *lightYears += value;
         *twoHundreds += value == 200 ? 1 : 0;
@@ -79,6 +77,90 @@ bool AreFlags(const uint8_t* flags) {
     for (int i = 0; i < SPACE_FLIGHT_NUM_STATUS; i++)
         if (!IsStoredFlag(flags[i])) return false;
     return true;
+}
+
+// The most one hand scores: the whole trip, the finish, the nexus, the four safeties each and
+// together, four Fire! calls, impulse power and the shut-out.
+constexpr int kMostHandTotal = SPACE_FLIGHT_TRIP + 400 + 300 + 4 * 100 + 300 + 4 * 300 + 300 + 500;
+
+bool HasSafetyRank(const SpaceFlightTeamRecord& team, int rank) {
+    for (CardCode card : team.m_aSafeties)
+        if (card != EMPTY_CARD && GetRank(card) == rank) return true;
+    return false;
+}
+
+// A team's flags as its battle pile and safeties leave them: a hazard of rank 1 to 3 stops the
+// team, each flag set has its hazard on the pile and no safety against it, a remedy is played
+// only where its hazard (or, for the go, the stop at the start of the hand) asked for it, and a
+// team that moves has had a go.
+bool IsTeamStatusConsistent(const SpaceFlightTeamRecord& team) {
+    int hazards[6] = {}, remedies[6] = {};
+    for (int i = 0, n = CountPackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE); i < n; i++) {
+        const CardCode card = team.m_aBattlePile[i];
+        (GetSuit(card) == HAZARD_CARD ? hazards : remedies)[GetRank(card)]++;
+    }
+    const uint8_t* status = team.m_abStatus;
+    for (int rank = HAZARD_OUT_OF_CRYSTALS; rank <= HAZARD_WARP_DRIVE_DOWN; rank++) {
+        const bool covered = HasSafetyRank(team, rank);
+        if (remedies[rank] > hazards[rank] || (status[rank] && (covered || hazards[rank] == 0))) return false;
+        if (rank < HAZARD_WARP_DRIVE_DOWN && status[rank] && !status[STATUS_STOPPED]) return false;
+    }
+    const int stops = 1 + hazards[1] + hazards[2] + hazards[3] + hazards[HAZARD_ENGINES_DOWN];
+    return remedies[HAZARD_ENGINES_DOWN] <= stops &&
+           (status[STATUS_STOPPED] || remedies[HAZARD_ENGINES_DOWN] > 0);
+}
+
+bool HasNoCards(const SpaceFlightRecord& b) {
+    const auto empty = [](const auto& cards) {
+        return AreSlotsEmpty(cards, static_cast<int>(std::size(cards)));
+    };
+    for (const SpaceFlightPlayerRecord& player : b.m_aPlayers)
+        if (!empty(player.m_aHand)) return false;
+    for (const SpaceFlightTeamRecord& team : b.m_aTeams)
+        if (!empty(team.m_aSafeties) || !empty(team.m_aDistancePile) || !empty(team.m_aBattlePile))
+            return false;
+    return empty(b.m_aDrawPile);
+}
+
+// The rules that tie a position together once its fields are each in range (`cards` of the 106
+// lie in it): before the deal no card is out; once dealt, every turn but the first lost at most
+// one card (a discard), the hands hold what the draws give the stage and the seat to act, a
+// finished trip ends the hand, and only the hand over has scored.
+bool IsPositionConsistent(const SpaceFlightRecord& b, int players, int cards) {
+    const int phase = b.m_nPhase;
+    if (phase == PHASE_DEAL || phase == PHASE_RESTART) return HasNoCards(b);
+    const bool over = phase == PHASE_HAND_OVER;
+    if (b.m_nTurnCount < 1 || int64_t{cards} + b.m_nTurnCount - 1 < SPACE_FLIGHT_DECK_SIZE) return false;
+    if (b.m_nTurnCount == 1 && b.m_nCurrentPlayer != (b.m_nDealer + 1) % players) return false;
+    for (const SpaceFlightTeamRecord& team : b.m_aTeams) {
+        if (!IsTeamStatusConsistent(team) || team.m_nGameTotal % 25 != 0) return false;
+        if (over ? team.m_nHandTotal > kMostHandTotal || team.m_nHandTotal > team.m_nGameTotal ||
+                       team.m_nGameTotal - team.m_nHandTotal >= SPACE_FLIGHT_GAME_TARGET
+                 : team.m_nHandTotal != 0 || team.m_nGameTotal >= SPACE_FLIGHT_GAME_TARGET ||
+                       team.m_nLightYears == SPACE_FLIGHT_TRIP)
+            return false;
+    }
+    const bool drawing = CountPackedCards(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE) > 0;
+    bool anyCards = false;
+    for (int seat = 0; seat < players; seat++) {
+        const int held = CountPackedCards(b.m_aPlayers[seat].m_aHand, SPACE_FLIGHT_HAND_SIZE);
+        anyCards = anyCards || held > 0;
+        // Between turns a seat holds six while the draw pile lasts; the seat to act has drawn
+        // its one card (seven) or, after a Fire! call, is drawing its two (five, then six).
+        int low = SPACE_FLIGHT_DEAL_SIZE, high = SPACE_FLIGHT_DEAL_SIZE;
+        if (seat == b.m_nCurrentPlayer && phase == PHASE_DRAW_TWO) low = SPACE_FLIGHT_DEAL_SIZE - 1;
+        if (seat == b.m_nCurrentPlayer && (phase == PHASE_CHOOSE || phase == PHASE_PLAY))
+            low = high = SPACE_FLIGHT_HAND_SIZE;
+        if (held > high || (drawing && held < low)) return false;
+    }
+    if (over && !anyCards) return true;
+    if (over)
+        return b.m_aTeams[0].m_nLightYears == SPACE_FLIGHT_TRIP ||
+               b.m_aTeams[1].m_nLightYears == SPACE_FLIGHT_TRIP;
+    // The card chosen is one the seat to act holds; none is chosen before the draw.
+    const int slot = b.m_nSelectedSlot;
+    if (phase == PHASE_DRAW_ONE || phase == PHASE_DRAW_TWO) return slot == -1;
+    return slot == -1 || b.m_aPlayers[b.m_nCurrentPlayer].m_aHand[slot] != EMPTY_CARD;
 }
 
 }  // namespace space_flight_state_detail
@@ -118,10 +200,17 @@ bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
         return false;
     SpaceFlightPack pack(kDeckCounts);
     constexpr unsigned kAll = 0x1E;
+    int cards = 0;
+    // Each pile's count, -1 for a bad pile; false once one is bad.
+    const auto take = [&](const CardCode* pile, int slots, unsigned allowed) {
+        const int n = TakeCards(pile, slots, pack, allowed);
+        cards += n;
+        return n >= 0;
+    };
     for (int seat = 0; seat < SPACE_FLIGHT_NUM_SEATS; seat++) {
         const SpaceFlightPlayerRecord& player = b.m_aPlayers[seat];
         if (player.m_nTeam != seat % SPACE_FLIGHT_NUM_TEAMS ||
-            !TakePackedCards(player.m_aHand, SPACE_FLIGHT_HAND_SIZE, pack, kAll))
+            !take(player.m_aHand, SPACE_FLIGHT_HAND_SIZE, kAll))
             return false;
         if (seat >= players && player.m_aHand[0] != EMPTY_CARD) return false;
     }
@@ -129,10 +218,9 @@ bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
         if (!IsSavedCount(team.m_nHandTotal) || !IsSavedCount(team.m_nGameTotal) ||
             !InRange(team.m_nLightYears, 0, SPACE_FLIGHT_TRIP) || !AreFlags(team.m_abStatus) ||
             !AreFlags(team.m_abSavedStatus) ||
-            !TakePackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, pack, 1u << SAFETY_CARD) ||
-            !TakePackedCards(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, pack, 1u << DISTANCE_CARD) ||
-            !TakePackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, pack,
-                             1u << HAZARD_CARD | 1u << REMEDY_CARD))
+            !take(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, 1u << SAFETY_CARD) ||
+            !take(team.m_aDistancePile, SPACE_FLIGHT_DISTANCE_CARDS, 1u << DISTANCE_CARD) ||
+            !take(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE, 1u << HAZARD_CARD | 1u << REMEDY_CARD))
             return false;
         // The distance is the sum of the distance cards played (none may pass the trip), and a
         // Fire! call plays a safety.
@@ -143,9 +231,8 @@ bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
             return false;
     }
     // Discarded cards leave the game: the discard pile stays empty.
-    return TakePackedCards(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, pack, kAll) &&
-           std::all_of(std::begin(b.m_aDiscardPile), std::end(b.m_aDiscardPile),
-                       [](CardCode card) { return card == EMPTY_CARD; });
+    return take(b.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE, kAll) &&
+           AreSlotsEmpty(b.m_aDiscardPile, SPACE_FLIGHT_DECK_SIZE) && IsPositionConsistent(b, players, cards);
 }
 
 template struct CardStateBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD_SIZE>;
@@ -173,7 +260,7 @@ void SpaceFlightState::NewGame(int numPlayers) {
     // A dealer or turn left over from a larger table stays among the seats.
     SetDealer(GetDealer());
     SetCurrentPlayer(GetCurrentPlayer());
-    m_record.m_nGamesStarted = AddStoredCount(m_record.m_nGamesStarted);
+    m_record.m_nGamesStarted = StepSavedCount(m_record.m_nGamesStarted);
     m_record.m_nRoundNumber = 0;
     NewHand();
     m_record.m_nPhase = PHASE_DEAL;
@@ -199,7 +286,7 @@ void SpaceFlightState::NewHand() {
         team.m_nTwoHundreds = 0;
         team.m_nFireCount = 0;
     }
-    m_record.m_nRoundNumber = AddStoredCount(m_record.m_nRoundNumber);
+    m_record.m_nRoundNumber = StepSavedCount(m_record.m_nRoundNumber);
     m_record.m_nTurnCount = 0;
     SetDealer(GetNextPlayer(GetDealer()));
     NextTurn();
@@ -208,7 +295,7 @@ void SpaceFlightState::NewHand() {
 void SpaceFlightState::NextTurn() {
     SetCurrentPlayer(m_record.m_nTurnCount == 0 ? GetNextPlayer(GetDealer())
                                                 : GetNextPlayer(GetCurrentPlayer()));
-    m_record.m_nTurnCount = AddStoredCount(m_record.m_nTurnCount);
+    m_record.m_nTurnCount = StepSavedCount(m_record.m_nTurnCount);
     m_record.m_nSelectedSlot = -1;
 }
 
@@ -410,7 +497,7 @@ void SpaceFlightState::AddLightYears(int team, int value) {
     SpaceFlightTeamRecord& t = Team(team);
     t.m_nLightYears += value;
     if (t.m_nLightYears > SPACE_FLIGHT_TRIP) t.m_nLightYears = SPACE_FLIGHT_TRIP;
-    if (value == 200) t.m_nTwoHundreds++;
+    if (value == 200) t.m_nTwoHundreds = StepSavedCount(t.m_nTwoHundreds);
 }
 
 void SpaceFlightState::PlayDistance(int team, CardCode card) {
@@ -430,7 +517,7 @@ void SpaceFlightState::PlaySafety(int team, CardCode card) {
 }
 
 void SpaceFlightState::PlayFire(int team, CardCode card) {
-    Team(team).m_nFireCount++;
+    Team(team).m_nFireCount = StepSavedCount(Team(team).m_nFireCount);
     PlaySafety(team, card);
 }
 

@@ -146,7 +146,7 @@ void SpadesGame::StartNextHand() {
     Live().m_nDealer = static_cast<int8_t>(SpadesState::NextSeat(Live().m_nDealer));
     Live().m_nLeader = static_cast<int8_t>(SpadesState::NextSeat(Live().m_nDealer));
     m_state.NewHand();
-    Live().m_nHandNumber++;
+    Live().m_nHandNumber = StepSavedCount(Live().m_nHandNumber);
     // The table shows the empty hands until the deal.
     m_hooks.RefreshDisplay();
     m_hooks.CueRoomScript(0);

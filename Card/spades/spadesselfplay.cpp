@@ -88,7 +88,11 @@ void SpadesSelfPlay::Run(int saveStep, int32_t restSeed) {
         CheckPack();
     };
     // Without a cue only the stand-in human moves.
-    RunFlow(spades_selfplay::kMaxSteps, advance, [this] { return HumanMove(); });
+    RunFlow(spades_selfplay::kMaxSteps, advance, [this] {
+        const bool moved = HumanMove();
+        if (moved) CheckPack();
+        return moved;
+    });
     m_result.steps = m_nSteps;
     m_result.fallbacks = m_pAI->GetFallbackCount();
     m_result.asserts = m_pAI->GetAssertCount();
@@ -188,11 +192,14 @@ void SpadesSelfPlay::CheckStandings() {
     }
 }
 
-// Every position of the flow is one a saved game may hold: the pack whole and every seat,
-// counter and flag in range, in the live block and the hand's start.
+// Every position of the flow is one a saved game may hold (SpadesStateBlock::IsUsable), the live
+// block after every step and the hand's start each time it changes.
 void SpadesSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!SpadesStateBlock::HoldsWholePack(m_pState->Live())) Fail("the pack is not whole");
-    if (!SpadesStateBlock::IsUsable(m_pState->Live()) || !SpadesStateBlock::IsUsable(m_pState->HandStart()))
-        Fail("a position a saved game refuses");
+    if (!SpadesStateBlock::IsUsable(m_pState->Live())) {
+        Fail(SpadesStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
+                                                                : "the pack is not whole");
+    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
+        Fail("a hand start a saved game refuses");
+    }
 }

@@ -109,5 +109,6 @@ private:
     std::unique_ptr<SpadesAI> m_pAI;
     Decider m_decider{*this};
     int m_nBidShown = -1;
+    UsableOnChange<SpadesStateBlock> m_handStartCheck;
     std::unique_ptr<SpadesGame> m_pGame;
 };

@@ -66,7 +66,10 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
     if (!InRange(b.m_nSeatToAct, -1, 3)) return false;
     for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
         if (!InRange(b.m_anBags[team], 0, 19) || !IsSavedCount(b.m_anTotalBags[team])) return false;
-        if (!InRange(b.m_anScore[team], -kSavedCountLimit, kSavedCountLimit)) return false;
+        if (!InRange(b.m_anScore[team], -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT)) return false;
+        for (int32_t value : b.m_aanValues[team])
+            if (value != SPADES_NO_VALUE && !InRange(value, -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT))
+                return false;
         if (!IsStoredFlag(b.m_abBagPenalty[team])) return false;
         for (const char* line : b.m_aaLines[team])
             if (!std::memchr(line, 0, SPADES_LINE_SIZE)) return false;
@@ -128,7 +131,8 @@ bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
     int counts[SPADES_NUM_PLAYERS] = {};
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
         const SpadesSeat& seat = b.m_aSeats[s];
-        if (!TakePackedCards(held, seat.m_aHand, SPADES_HAND_SIZE, index, counts[s])) return false;
+        counts[s] = CheckPackedCards(seat.m_aHand, SPADES_HAND_SIZE, &held, index);
+        if (counts[s] < 0) return false;
         if (seat.m_nCardPlayed != EMPTY_CARD && !held.Take(index(seat.m_nCardPlayed))) return false;
         counts[s] += seat.m_nCardPlayed != EMPTY_CARD;
         heldCount += counts[s];
@@ -204,7 +208,7 @@ void SpadesState::Init() {
 }
 
 void SpadesState::NewGame() {
-    m_live.m_nGamesStarted++;
+    m_live.m_nGamesStarted = StepSavedCount(m_live.m_nGamesStarted);
     m_live.m_nHandNumber = 1;
     Host().ClearRestartFlag();
     m_live.m_nDealer = static_cast<int8_t>(RandomInt(SPADES_NUM_PLAYERS));

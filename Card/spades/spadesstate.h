@@ -23,6 +23,10 @@ constexpr size_t SPADES_STATE_BLOCK_SIZE = 1916;
 constexpr size_t SPADES_SAVED_GAME_SIZE = 2 * SPADES_STATE_BLOCK_SIZE;
 // The value of an empty standings line.
 constexpr int32_t SPADES_NO_VALUE = -32000;
+// A team's score and every standings value stay within this: a game ends once a score reaches
+// the winning score (at most 1000) or the losing score (at least -400), and one hand moves a
+// score by less than 1000. The computer player's arithmetic on scores relies on it.
+constexpr int32_t SPADES_SCORE_LIMIT = 2000;
 // A bid of double nil as the flow takes it; stored as 0 with the double-nil flag.
 constexpr int SPADES_BID_DOUBLENIL = 100;
 

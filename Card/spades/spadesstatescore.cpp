@@ -1,4 +1,5 @@
 // The scoring of SpadesState: the partnerships, a hand's contract, nils and bags, the game's end.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -148,7 +149,7 @@ bool SpadesState::ScoreTeamHand(int seat, int partner, char lines[SPADES_STANDIN
     }
     int bags = carried + handBags;
     const int team = GetTeam(seat);
-    m_live.m_anTotalBags[team] += handBags;
+    m_live.m_anTotalBags[team] = std::min(m_live.m_anTotalBags[team] + handBags, kSavedCountLimit);
     if (bags >= 10) {
         const bool twenty = bags >= 20;
         PutKey(lines[n], twenty ? "SID_SPADES_20BAGS_COLON" : "SID_SPADES_10BAGS_COLON");

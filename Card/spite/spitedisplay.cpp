@@ -24,6 +24,9 @@ constexpr int kExpandPriority = 5;
 constexpr int kExpandFont = 31;
 constexpr int kExpandIdBase = 99;
 
+// The hands start right of the figures' shoulders.
+constexpr int kHandX = 118;
+
 struct SpitePilePlace {
     int x, y;
     bool visible, faceUp, topFaceUp, count;
@@ -31,10 +34,10 @@ struct SpitePilePlace {
 
 SpitePilePlace PlaceOf(int pile) {
     if (pile == SPITE_STOCK) return {170, 220, true, false, false, true};
-    if (pile >= 1 && pile <= 5) return {105 + 20 * (pile - 1), 10, false, false, false, false};
+    if (pile >= 1 && pile <= 5) return {kHandX + 20 * (pile - 1), 10, false, false, false, false};
     if (pile >= 6 && pile <= 9) return {405 + 99 * (pile - 6), 20, true, true, true, false};
     if (pile == 10) return {305, 20, true, false, true, true};
-    if (pile >= 11 && pile <= 15) return {105 + 20 * (pile - 11), 395, false, true, true, false};
+    if (pile >= 11 && pile <= 15) return {kHandX + 20 * (pile - 11), 395, false, true, true, false};
     if (pile >= 16 && pile <= 19) return {405 + 99 * (pile - 16), 400, true, true, true, false};
     if (pile == 20) return {305, 400, true, false, true, true};
     if (pile >= 21 && pile <= 24) return {330 + 99 * (pile - 21), 220, true, true, true, false};
@@ -71,7 +74,7 @@ SpitePoint SpiteDisplay::GetSeatPosition(int seat) {
 }
 
 SpitePoint SpiteDisplay::GetHandCardPosition(int seat, int k) {
-    return {105 + 20 * k, seat == 1 ? 10 : 395};
+    return {spite_display_detail::kHandX + 20 * k, seat == 1 ? 10 : 395};
 }
 
 SpitePoint SpiteDisplay::GetExpandButtonPosition(int hold) {

@@ -1,5 +1,6 @@
 #include "Card/spite/spitestate.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "kivlib/platform/debuglog.h"
@@ -9,6 +10,9 @@
 template struct CardStateBlock<SpiteStateBlock, SPITE_BLOCK_SIZE>;
 
 namespace spite_state_detail {
+
+// The most points one hand gives its winner: the cleared pile's bonus and a whole payoff pile.
+constexpr int kSpiteMostHandPoints = 5 + SPITE_PAYOFF_CAPACITY;
 
 template <class IO, class Player>
 void TransferPlayer(IO& io, Player& p) {
@@ -30,10 +34,9 @@ void TransferPlayer(IO& io, Player& p) {
 // Cards packed from slot 0, none past `capacity`, each taken from the two packs; `cards` counts
 // them.
 bool IsSpitePile(const CardCode* pile, int slots, int capacity, CardPackCount<52>& pack, int& cards) {
-    int count = 0;
-    if (!TakePackedCards(
-            pack, pile, slots, [](CardCode card) { return StandardCardIndex(card); }, count))
-        return false;
+    const int count =
+        CheckPackedCards(pile, slots, &pack, [](CardCode card) { return StandardCardIndex(card); });
+    if (count < 0) return false;
     cards += count;
     return count <= capacity;
 }
@@ -94,6 +97,7 @@ void SpiteStateBlock::Transfer(IO& io, Block& b) {
 
 bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
     using spite_state_detail::IsSpitePile;
+    using spite_state_detail::kSpiteMostHandPoints;
     if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nHandNumber) ||
         !IsSavedCount(b.m_nTurnCounter) || !InRange(b.m_nSeatToMove, 0, 1) || !InRange(b.m_nDealer, 0, 1) ||
         !IsStoredFlag(b.m_bReshuffled) || !IsStoredFlag(b.m_bStandingsShown) ||
@@ -101,6 +105,12 @@ bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
         !InRange(b.m_nEvent, SPITE_EVENT_NONE, SPITE_EVENT_HAND_EMPTIED) || !InRange(b.m_nEventSeat, -1, 1) ||
         !InRange(b.m_nActiveSeat, -1, 1))
         return false;
+    // Each hand of the game was won by one seat at most, and gave its winner at most the cleared
+    // pile's bonus and a whole payoff pile's difference.
+    const int64_t handsWon = int64_t{b.m_aPlayers[0].m_nHandsWon} + b.m_aPlayers[1].m_nHandsWon;
+    if (handsWon > b.m_nHandNumber && b.m_nHandNumber < kSavedCountLimit) return false;
+    for (const SpitePlayerRecord& p : b.m_aPlayers)
+        if (p.m_nMatchScore > int64_t{p.m_nHandsWon} * kSpiteMostHandPoints) return false;
     CardPackCount<52> pack(2);
     int cards = 0;
     for (const SpitePlayerRecord& p : b.m_aPlayers) {
@@ -125,8 +135,9 @@ bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
     if (!IsSpitePile(b.m_aStock, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards) ||
         !IsSpitePile(b.m_aWaste, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards))
         return false;
-    // A hand waiting for its deal has no card out; a dealt one has both packs whole.
-    return cards == 0 || pack.IsWhole();
+    // A hand waiting for its deal has no card out; a dealt one has both packs whole and is
+    // numbered from 1.
+    return cards == 0 || (pack.IsWhole() && b.m_nHandNumber >= 1);
 }
 
 // Piles.
@@ -232,7 +243,7 @@ void SpiteState::CreatePiles() {
 }
 
 void SpiteState::NewGame() {
-    m_live.m_nGamesStarted++;
+    m_live.m_nGamesStarted = StepSavedCount(m_live.m_nGamesStarted);
     m_live.m_nHandNumber = 0;
     for (SpitePlayerRecord& p : m_live.m_aPlayers) {
         p.m_nMatchScore = p.m_nHandsWon = 0;
@@ -246,7 +257,7 @@ void SpiteState::NewGame() {
 void SpiteState::NewHand() {
     RefreshOptions();
     for (SpitePlayerRecord& p : m_live.m_aPlayers) p.m_nHandReserved = 0;
-    m_live.m_nHandNumber++;
+    m_live.m_nHandNumber = StepSavedCount(m_live.m_nHandNumber);
     m_live.m_nTurnCounter = 0;
     ResetTurn();
     for (SpitePile& pile : m_aPiles) pile.Clear();
@@ -255,7 +266,7 @@ void SpiteState::NewHand() {
 
 void SpiteState::ResetTurn() {
     m_live.m_bReserved20 = 0;
-    m_live.m_nTurnCounter++;
+    m_live.m_nTurnCounter = StepSavedCount(m_live.m_nTurnCounter);
     m_live.m_nSeatToMove = (m_live.m_nDealer + 1) % 2;
     m_live.m_nActiveSeat = m_live.m_nSeatToMove;
     m_live.m_nEvent = m_live.m_nEventSeat = -1;
@@ -413,7 +424,7 @@ void SpiteState::ComputeHandScores() {
     }
     for (SpitePlayerRecord& p : m_live.m_aPlayers) {
         p.m_nPreviousTotal = p.m_nMatchScore;
-        p.m_nNewMatchTotal = p.m_nPreviousTotal + p.m_nGameTotal;
+        p.m_nNewMatchTotal = std::min(p.m_nPreviousTotal + p.m_nGameTotal, kSavedCountLimit);
     }
 }
 
@@ -421,7 +432,7 @@ void SpiteState::ScoreHand() {
     const int winner = GetHandWinner();
     if (!IsHandOver()) return;
     ComputeHandScores();
-    if (winner >= 0) Player(winner).m_nHandsWon++;
+    if (winner >= 0) Player(winner).m_nHandsWon = StepSavedCount(Player(winner).m_nHandsWon);
     for (SpitePlayerRecord& p : m_live.m_aPlayers) p.m_nMatchScore = p.m_nNewMatchTotal;
 }
 

@@ -31,8 +31,9 @@ constexpr Offer kOffers[] = {{"SID_TAROT_PASS", 3, 32},
                              {"SID_TAROT_GARDESANS", 60, 52},
                              {"SID_TAROT_GARDECONTRE", 193, 52}};
 
-// The chien box's cards end above this (at 265); South's hand starts below the dialog (at 420).
-constexpr int kTopOverChien = 270;
+// The chien's panel of the bidding ends above this (at 264); South's hand starts below the
+// dialog (at 392 in two rows).
+constexpr int kTopOverChien = 268;
 
 }  // namespace tarot_bid_dialog
 
@@ -41,7 +42,7 @@ TarotBidDialog::TarotBidDialog(TarotTable& table) : kivDialogBox(false, nullptr)
 void TarotBidDialog::Init() {
     using namespace tarot_bid_dialog;
     SetPicture(kPicture, 0);
-    // Below the chien's cards and above South's hand: the chien box's cards stay in sight.
+    // Below the chien's panel and above South's hand: both stay in sight.
     Center(0, 0);
     MoveTo(GetLeft(), kTopOverChien);
     dialoglook::AddTitle(*this, 0, GetString("SID_TAROT_BIDDING"), 1);

@@ -19,7 +19,8 @@ namespace tarot_chien_display {
 
 // Just below North's plaque, so that the bid box opens between the chien's cards and South's hand.
 constexpr int kPanelX = 265;
-constexpr int kPanelY = 140;
+// Above the bid box, which opens below the panel of the bidding.
+constexpr int kPanelY = 134;
 constexpr int kEnterKey = 13;
 
 }  // namespace tarot_chien_display
@@ -89,6 +90,8 @@ void TarotChienDisplay::Refresh() {
     }
     const int taker = state.GetTaker();
     const bool humanTaker = taker >= 0 && state.Host().IsPlayerHuman(taker);
+    m_pPanel->SetView(phase <= TAROT_PHASE_BIDDING ? tarot_pictures::kChienBiddingPanel
+                                                   : tarot_pictures::kChienPanel);
     m_pPanel->Show();
     m_pTitle->Show();
     const int pr = m_pPanel->GetPriority();

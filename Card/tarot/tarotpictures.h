@@ -23,6 +23,11 @@ constexpr int32_t kBack = 3117072;
 // The panels: the chien's (shared), the poignee's, the score, its taker mark, and the small panel
 // of the count and of the card values.
 constexpr int32_t kChienPanel = 3100013;
+// The chien's panel while the bids go round: as high as its cards, so that the bid box below
+// it leaves it whole.
+constexpr int32_t kChienBiddingPanel = 3117013;
+constexpr int kChienBiddingPanelWidth = 268;
+constexpr int kChienBiddingPanelHeight = 130;
 constexpr int32_t kPoigneePanel = 3100015;
 constexpr int32_t kScorePanel = 3100023;
 constexpr int32_t kTakerMark = 3100024;

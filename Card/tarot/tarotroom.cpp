@@ -23,6 +23,15 @@ constexpr int kEndReplay = 100057;
 
 }  // namespace tarot_room
 
+bool TarotSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                        size_t optionsSize) {
+    TarotState probe;
+    TarotGameData read;
+    if (!probe.ReadSavedGame(data, size) || !read.Read(options, optionsSize)) return false;
+    if (read.m_nEndOfGame != TAROT_END_HANDS) return true;
+    return probe.Live().m_nHandNumber <= read.m_nHands && probe.HandStart().m_nHandNumber <= read.m_nHands;
+}
+
 void TarotRoomHooks::StartDealAnimation() {
     StartTableAnimation<TarotDealScript>();
 }

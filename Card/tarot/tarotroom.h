@@ -37,6 +37,10 @@ struct TarotSavedGame {
         TarotState probe;
         return probe.ReadSavedGame(data, size);
     }
+    // Also false for a game played by hands whose hand number is past the options' number of
+    // hands.
+    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                   size_t optionsSize);
 };
 
 class TarotRoom : public CardTableRoom<TarotTable, TarotRoomHooks, TarotSavedGame, TAROT_SAVED_GAME_SIZE> {

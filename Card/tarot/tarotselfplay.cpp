@@ -306,11 +306,14 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     }
 }
 
-// Every position of the flow is one a saved game may hold: the 78 cards whole and every seat,
-// counter and flag in range, in the live block and the hand's start.
+// Every position of the flow is one a saved game may hold (TarotStateBlock::IsUsable), the live
+// block after every step and the hand's start each time it changes.
 void TarotSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!TarotStateBlock::HoldsWholePack(m_pState->Live())) Fail("the 78 cards are not all there");
-    if (!TarotStateBlock::IsUsable(m_pState->Live()) || !TarotStateBlock::IsUsable(m_pState->HandStart()))
-        Fail("a position a saved game refuses");
+    if (!TarotStateBlock::IsUsable(m_pState->Live())) {
+        Fail(TarotStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
+                                                               : "the 78 cards are not all there");
+    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
+        Fail("a hand start a saved game refuses");
+    }
 }

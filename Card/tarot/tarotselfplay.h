@@ -112,4 +112,5 @@ private:
     std::unique_ptr<TarotAI> m_pAI;
     std::unique_ptr<CheckedPlayer> m_pPlayer;
     std::unique_ptr<TarotGame> m_pGame;
+    UsableOnChange<TarotStateBlock> m_handStartCheck;
 };

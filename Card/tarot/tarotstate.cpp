@@ -102,10 +102,15 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
         if (!InRange(trick.m_nLeader, -1, 3) || !AllTarotSlots(trick.m_awCards)) return false;
     for (const auto& line : b.m_aszSummary)
         if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
-    for (int32_t score : b.m_anHandScore)
-        if (!InRange(score, -kSavedCountLimit, kSavedCountLimit)) return false;
+    // The scores, and a hand's scores, sum to zero: what one seat gains the others lose.
+    int32_t handSum = 0, sum = 0;
+    for (int32_t score : b.m_anHandScore) {
+        if (!InRange(score, -TAROT_SCORE_LIMIT, TAROT_SCORE_LIMIT)) return false;
+        handSum += score;
+    }
     for (const TarotSeat& seat : b.m_aSeats) {
-        if (!InRange(seat.m_nScore, -kSavedCountLimit, kSavedCountLimit)) return false;
+        if (!InRange(seat.m_nScore, -TAROT_SCORE_LIMIT, TAROT_SCORE_LIMIT)) return false;
+        sum += seat.m_nScore;
         if (!InRange(seat.m_cBid, TAROT_BID_NONE, TAROT_BID_GARDECONTRE) || !InRange(seat.m_nPoignee, -1, 3))
             return false;
         if (!IsStoredFlag(seat.m_bMisere) || !IsStoredFlag(seat.m_bChelem)) return false;
@@ -113,7 +118,7 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
             !IsTarotSlot(seat.m_wCardPlayed) || !AllTarotSlots(seat.m_awPoignee))
             return false;
     }
-    if (!AllTarotSlots(b.m_awChien)) return false;
+    if (handSum != 0 || sum != 0 || !AllTarotSlots(b.m_awChien)) return false;
     if (b.m_nTrickNumber == 0 && !IsFreshHand(b)) return false;
     return HoldsWholePack(b);
 }
@@ -162,20 +167,26 @@ bool TarotStateBlock::HoldsWholePack(const TarotStateBlock& b) {
     }
     CardPackCount<TAROT_DECK_SIZE> pack(1);
     int count = 0;
+    // Adds the cards of a packed array to the count; false for a bad array.
+    const auto take = [&](const CardCode* cards, int capacity) {
+        const int taken = CheckPackedCards(cards, capacity, &pack, index);
+        count += taken;
+        return taken >= 0;
+    };
     const bool played = b.m_nTrickNumber > TAROT_NUM_TRICKS;
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
         const TarotSeat& seat = b.m_aSeats[s];
-        if (!TakePackedCards(pack, seat.m_awWon, TAROT_DECK_SIZE, index, count)) return false;
+        if (!take(seat.m_awWon, TAROT_DECK_SIZE)) return false;
         if (played) continue;
-        if (!TakePackedCards(pack, seat.m_awHand, TAROT_HAND_SLOTS, index, count)) return false;
+        if (!take(seat.m_awHand, TAROT_HAND_SLOTS)) return false;
         // A recorded trick lies in its winner's pile before the table is cleared.
-        if (!b.m_bTrickSwept && !TakePackedCards(pack, &seat.m_wCardPlayed, 1, index, count)) return false;
+        if (!b.m_bTrickSwept && !take(&seat.m_wCardPlayed, 1)) return false;
         // A shown poignee stays listed after its cards go back to the hand.
         if (b.m_nPhase == TAROT_PHASE_POIGNEE && s == b.m_nPoigneeSeat &&
-            !TakePackedCards(pack, seat.m_awPoignee, TAROT_POIGNEE_SLOTS, index, count))
+            !take(seat.m_awPoignee, TAROT_POIGNEE_SLOTS))
             return false;
     }
-    if (!b.m_bHandScored && !TakePackedCards(pack, b.m_awChien, TAROT_CHIEN_SIZE, index, count)) return false;
+    if (!b.m_bHandScored && !take(b.m_awChien, TAROT_CHIEN_SIZE)) return false;
     return count == TAROT_DECK_SIZE && pack.IsWhole();
 }
 

@@ -26,6 +26,10 @@ constexpr int TAROT_LINE_SIZE = 128;
 constexpr size_t TAROT_STATE_BLOCK_SIZE = 3184;
 // A saved game holds the live block and then the hand-start block.
 constexpr size_t TAROT_SAVED_GAME_SIZE = 2 * TAROT_STATE_BLOCK_SIZE;
+// A seat's score and a hand's score stay well within this: a hand moves a score by less than
+// 4,000, a game by hands has at most 20, and a game to a score ends at 1,000 with the scores
+// summing to zero.
+constexpr int32_t TAROT_SCORE_LIMIT = 1 << 20;
 // The three bouts.
 constexpr CardCode TAROT_PETIT = 1 | TAROT_TRUMPS << 8;
 constexpr CardCode TAROT_TWENTYONE = 21 | TAROT_TRUMPS << 8;

@@ -25,15 +25,12 @@ void TransferSeat(IO& io, Seat& s) {
 
 // Cards 0 to n - 1 are real, the rest empty; each card is taken from the pack once.
 bool IsPackedPile(const CardCode* pile, CardPackCount<WAR_PILE_SIZE>& pack) {
-    int cards = 0;
-    return TakePackedCards(
-        pack, pile, WAR_PILE_SIZE, [](CardCode card) { return StandardCardIndex(card, true); }, cards);
+    return CheckPackedCards(pile, WAR_PILE_SIZE, &pack,
+                            [](CardCode card) { return StandardCardIndex(card, true); }) >= 0;
 }
 
 int PileLength(const CardCode* pile) {
-    int n = 0;
-    while (n < WAR_PILE_SIZE && pile[n] != EMPTY_CARD) n++;
-    return n;
+    return CountPackedCards(pile, WAR_PILE_SIZE);
 }
 
 }  // namespace war_state_detail
@@ -78,6 +75,9 @@ bool WarRecord::IsUsable(const WarRecord& b) {
                 return false;
     }
     if (!pack.IsWhole()) return false;
+    // Every battle or war ends a turn after the deal's (a turn at the saved limit has stopped
+    // there).
+    if (b.m_nTurn < kSavedCountLimit && b.m_nTies > b.m_nTurn - 1) return false;
     // North turns up first: its battle pile is as long as south's or one longer. Every pair of
     // face-up cards before the last was a tie, and so was the last pair of a battle still on the
     // table with both cards turned up; each tie laid at most three war cards a seat.
@@ -120,7 +120,7 @@ void WarState::ClearSeats() {
 }
 
 void WarState::NewGame() {
-    m_live.m_nGamesDealt++;
+    m_live.m_nGamesDealt = StepSavedCount(m_live.m_nGamesDealt);
     m_live.m_nTurn = 0;
     m_live.m_nResult = WAR_RESULT_NONE;
     m_live.m_bGameOverTalked = m_live.m_bGameOverShown = m_live.m_bComputerWaited = 0;
@@ -138,7 +138,7 @@ void WarState::NewGame() {
 
 void WarState::EndTurn() {
     CheckGameOver();
-    m_live.m_nTurn++;
+    m_live.m_nTurn = StepSavedCount(m_live.m_nTurn);
 }
 
 CardCode* WarState::Pile(int seat, int type) {
@@ -215,7 +215,7 @@ int WarState::PlayCard(int* winner, bool* close, CardCode* played,
     *close = r0 != r1 && std::abs(r0 - r1) <= 2 && (r0 >= 8 || r1 >= 8 || warOn);
     if (r0 != r1) {
         const int w = r0 > r1 ? WAR_SOUTH : WAR_NORTH;
-        if (warOn) Seat(w).m_nWarsWon++;
+        if (warOn) Seat(w).m_nWarsWon = StepSavedCount(Seat(w).m_nWarsWon);
         CollectCards(w);
         *winner = w;
         m_live.m_nMargin = std::abs(r0 - r1);
@@ -230,7 +230,7 @@ int WarState::PlayCard(int* winner, bool* close, CardCode* played,
                 warCards[seat][j] = TakeTopCard(seat);
                 AddPlayerCard(seat, WAR_PILE_WAR, warCards[seat][j]);
             }
-        m_live.m_nTies++;
+        m_live.m_nTies = StepSavedCount(m_live.m_nTies);
     }
     EndTurn();
     return p;

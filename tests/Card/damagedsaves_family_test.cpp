@@ -72,6 +72,22 @@ CrookRecord WithoutTable(CrookRecord r) {
     return r;
 }
 
+// The record set back to the deal: every pile cleared and nothing chosen.
+CrookRecord AtTheDeal(CrookRecord r) {
+    r = WithoutTable(r);
+    for (CrookSeatRecord& seat : r.m_aSeats) {
+        std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
+        std::fill(std::begin(seat.m_aTaken), std::end(seat.m_aTaken), EMPTY_CARD);
+    }
+    std::fill(std::begin(r.m_aStock), std::end(r.m_aStock), EMPTY_CARD);
+    r.m_nSelectedHand = -1;
+    r.m_bTakePending = 0;
+    r.m_nTurn = 1;
+    r.m_nTurnTakenTotal = 0;
+    r.m_nGameState = CROOK_GS_DEAL;
+    return r;
+}
+
 std::vector<GameRows> Rows() {
     return {
         {"War",
@@ -86,7 +102,11 @@ std::vector<GameRows> Rows() {
           {"a result out of range", OnRecord<WarRecord>([](WarRecord& r) { r.m_nResult = 4; })},
           {"a game over stage in a game in progress",
            OnRecord<WarRecord>([](WarRecord& r) { r.m_bGameOverTalked = 1; })},
-          {"the turn at its limit", OnRecord<WarRecord>([](WarRecord& r) { r.m_nTurn = INT32_MAX; })}}},
+          {"the turn at its limit", OnRecord<WarRecord>([](WarRecord& r) { r.m_nTurn = INT32_MAX; })},
+          {"wars won past the saved limit",
+           OnRecord<WarRecord>([](WarRecord& r) { r.m_aSeats[1].m_nWarsWon = kSavedCountLimit + 1; })},
+          {"more wars declared than battles",
+           OnRecord<WarRecord>([](WarRecord& r) { r.m_nTies = r.m_nTurn; })}}},
         {"Spite and Malice",
          SPITE_GAME_NUMBER,
          SPITE_GAME_DATA_SIZE,
@@ -99,8 +119,17 @@ std::vector<GameRows> Rows() {
            })},
           {"a seat to move out of range",
            OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nSeatToMove = 2; })},
-          {"a score at its limit", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
-               r.m_aPlayers[0].m_nMatchScore = INT32_MAX;
+          {"a score at its limit",
+           OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_aPlayers[0].m_nMatchScore = INT32_MAX; })},
+          {"the hand number past the saved limit",
+           OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nHandNumber = kSavedCountLimit + 1; })},
+          {"a dealt hand numbered 0",
+           OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nHandNumber = 0; })},
+          {"more hands won than dealt", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               r.m_aPlayers[1].m_nHandsWon = r.m_nHandNumber + 1;
+           })},
+          {"a score the hands won cannot give", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               r.m_aPlayers[0].m_nMatchScore = r.m_aPlayers[0].m_nHandsWon * 25 + 1;
            })}}},
         {"Crook",
          CROOK_GAME_NUMBER,
@@ -123,7 +152,16 @@ std::vector<GameRows> Rows() {
           {"a hand in play numbered 0", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nHandNumber = 0; })},
           {"a hand over with cards still held",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = CROOK_GS_HAND_OVER; })},
-          {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })}}},
+          {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })},
+          {"the last stock card missing", OnRecord<CrookRecord>([](CrookRecord& r) {
+               const int last = LastCard(r.m_aStock, CROOK_DECK_SIZE);
+               ASSERT_GE(last, 0) << "the save has a stock";
+               r.m_aStock[last] = EMPTY_CARD;
+           })},
+          {"no seats at the deal of a game under way", OnRecord<CrookRecord>([](CrookRecord& r) {
+               r = AtTheDeal(r);
+               r.m_nPlayers = 0;
+           })}}},
         {"SpaceFlight",
          SPACE_FLIGHT_GAME_NUMBER,
          SPACE_FLIGHT_GAME_DATA_SIZE,
@@ -135,7 +173,37 @@ std::vector<GameRows> Rows() {
           {"a seat out of range",
            OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_nCurrentPlayer = 5; })},
           {"the turn count at its limit",
-           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_nTurnCount = INT32_MAX; })}}},
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_nTurnCount = INT32_MAX; })},
+          {"a dealt hand short of its cards", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
+               ASSERT_NE(r.m_aDrawPile[0], EMPTY_CARD) << "the save is taken while the draw pile lasts";
+               CardCode* hand = r.m_aPlayers[1].m_aHand;
+               hand[LastCard(hand, SPACE_FLIGHT_HAND_SIZE)] = EMPTY_CARD;
+           })},
+          {"a hand's card moved to the draw pile", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
+               CardCode* hand = r.m_aPlayers[0].m_aHand;
+               const int last = LastCard(hand, SPACE_FLIGHT_HAND_SIZE);
+               r.m_aDrawPile[LastCard(r.m_aDrawPile, SPACE_FLIGHT_DECK_SIZE) + 1] = hand[last];
+               hand[last] = EMPTY_CARD;
+           })},
+          {"a game total past the end in a hand in play",
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_aTeams[1].m_nGameTotal = 5000; })},
+          {"a hand scored while it is played",
+           OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_aTeams[0].m_nHandTotal = 100; })},
+          {"a remedy with no hazard before it", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
+               // A crystals remedy moved from the draw pile onto a battle pile without a hazard.
+               CardCode* pile = r.m_aTeams[0].m_aBattlePile;
+               for (int i = 0; pile[i] != EMPTY_CARD; i++) ASSERT_NE(GetSuit(pile[i]), HAZARD_CARD);
+               CardCode* draw = r.m_aDrawPile;
+               const int last = LastCard(draw, SPACE_FLIGHT_DECK_SIZE);
+               for (int i = 0; i <= last; i++)
+                   if (draw[i] == MakeCard(HAZARD_OUT_OF_CRYSTALS, REMEDY_CARD)) {
+                       pile[LastCard(pile, SPACE_FLIGHT_DECK_SIZE) + 1] = draw[i];
+                       std::copy(draw + i + 1, draw + last + 1, draw + i);
+                       draw[last] = EMPTY_CARD;
+                       return;
+                   }
+               ADD_FAILURE() << "the draw pile holds no crystals remedy";
+           })}}},
         {"Memory Match",
          MEMORY_GAME_NUMBER,
          MEMORY_GAME_DATA_SIZE,

@@ -4,6 +4,7 @@
 // table and the profile stay as they were; the good block the rows start from restores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -163,6 +164,21 @@ std::vector<Game> GameCases() {
              Changed<GinStateBlock>(
                  "a match total no scoring reaches",
                  [](GinStateBlock& b) { b.m_aPlayers[1].m_nMatchTotal = -kGinMatchTotalLimit - 1; }),
+             // Found by fuzzing: the hand's win then counts once more than the hands played.
+             Changed<GinStateBlock>("hands won counting the hand before it is scored",
+                                    [](GinStateBlock& b) {
+                                        GinPlayerRecord& p = b.m_aPlayers[0];
+                                        p.m_nHandsWon =
+                                            b.m_nHandNumber - b.m_aPlayers[1].m_nHandsWon + b.m_bHandScored;
+                                        p.m_nHandsTotal = std::max(p.m_nHandsTotal, p.m_nHandsWon);
+                                        if (p.m_nBoxBonus != 0) p.m_nBoxBonus = GIN_BOX_BONUS * p.m_nHandsWon;
+                                    }),
+             // Two hands later the games won pass the games counted.
+             Changed<GinStateBlock>("game 0 of a match under way",
+                                    [](GinStateBlock& b) {
+                                        EXPECT_NE(b.m_nUpCard, EMPTY_CARD) << "a hand is dealt";
+                                        b.m_nGameNumber = 0;
+                                    }),
          }},
         {"Rummy 500",
          RUMMY_GAME_NUMBER,
@@ -177,6 +193,20 @@ std::vector<Game> GameCases() {
                                       [](RummyStateBlock& b) { b.m_nCurrentPlayer = 2; }),
              Changed<RummyStateBlock>("turns at the limit",
                                       [](RummyStateBlock& b) { b.m_nTurnNumber = INT32_MAX; }),
+             // The seat could never discard: the table waits for it for ever.
+             Changed<RummyStateBlock>("a starter the seat neither holds nor melded",
+                                      [](RummyStateBlock& b) {
+                                          RummyPlayerRecord& p = b.m_aPlayers[b.m_nCurrentPlayer];
+                                          p.m_nDiscardStarter = b.m_aStock[0];
+                                          p.m_bHasDrawn = 1;
+                                      }),
+             // One meld later the total is one the check refuses.
+             Changed<RummyStateBlock>("a total behind its meld points",
+                                      [](RummyStateBlock& b) {
+                                          RummyPlayerRecord& p = b.m_aPlayers[0];
+                                          p.m_nMeldPoints += 15;
+                                          p.m_nTotal = p.m_nPreviousTotal;
+                                      }),
          }},
         {"Canasta",
          CANASTA_GAME_NUMBER,
@@ -197,6 +227,12 @@ std::vector<Game> GameCases() {
              Changed<CanastaPosition>("the dealer at no seat", [](CanastaPosition& b) { b.m_nDealer = 4; }),
              Changed<CanastaPosition>("draws at the limit",
                                       [](CanastaPosition& b) { b.m_nDrawCount = INT32_MAX; }),
+             // The seat then skips the rules of a seat that was told to go out.
+             Changed<CanastaPosition>(
+                 "the pile taken by a seat not to play",
+                 [](CanastaPosition& b) {
+                     b.m_aSeats[(b.m_nCurrentPlayer + 2) % CANASTA_NUM_SEATS].m_bTookPile = 1;
+                 }),
          }},
         {"Cribbage",
          CRIBBAGE_GAME_NUMBER,
@@ -232,6 +268,26 @@ std::vector<Game> GameCases() {
              Changed<CribbageGameState>(
                  "a quick count entry past the entry box",
                  [](CribbageGameState& b) { b.quickInfo.entryPoints[0][0] = INT32_MAX; }),
+             // Found by fuzzing: the seat would be asked again for an entry it made.
+             Changed<CribbageGameState>("a quick-count entry its seat was never asked for",
+                                        [](CribbageGameState& b) {
+                                            b.m_nStage = CRIBBAGE_STAGE_QUICKHAND;
+                                            b.quickInfo.entryPoints[CRIBBAGE_ENTRY_HAND][0] = 12;
+                                            b.players[0].m_bHandMugginsDone = 0;
+                                        }),
+             Changed<CribbageGameState>("points to peg past any count",
+                                        [](CribbageGameState& b) { b.players[0].m_nLastPoints = 255; }),
+             // The table would show no crib and wait for the computer for ever.
+             Changed<CribbageGameState>("the computer's crib laid but not marked",
+                                        [](CribbageGameState& b) {
+                                            EXPECT_EQ(b.players[1].m_bPickedCribCards, 1);
+                                            b.players[1].m_bPickedCribCards = 0;
+                                        }),
+             Changed<CribbageGameState>("the discard again with the crib full",
+                                        [](CribbageGameState& b) {
+                                            EXPECT_NE(b.m_aCrib[3], EMPTY_CARD);
+                                            b.m_nStage = CRIBBAGE_STAGE_DISCARD;
+                                        }),
          }},
         {"Cribbage, the older table",
          CRIB_CLASSIC_GAME_NUMBER,

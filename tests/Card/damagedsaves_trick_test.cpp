@@ -72,9 +72,7 @@ std::vector<DamagedSave> SpadesSaves() {
          changed([](SpadesStateBlock& b) { b.m_aSeats[0].m_aHand[0] = b.m_aSeats[1].m_aHand[0]; })},
         {"a card missing", changed([](SpadesStateBlock& b) {
              CardCode* hand = b.m_aSeats[2].m_aHand;
-             int count = 0;
-             while (count < SPADES_HAND_SIZE && hand[count] != EMPTY_CARD) count++;
-             hand[count - 1] = EMPTY_CARD;
+             hand[CountPackedCards(hand, SPADES_HAND_SIZE) - 1] = EMPTY_CARD;
          })},
         {"no card at trick 1", changed([](SpadesStateBlock& b) {
              b.m_nTrickNumber = 1;
@@ -99,12 +97,33 @@ std::vector<DamagedSave> SpadesSaves() {
              b.m_bClaimOffered = b.m_bTrickRemarkDone = b.m_bBidPauseDone = b.m_bPlayPauseDone = 0;
              b.m_bTrickSweepStarted = 1;
          })},
+        // The computer's bid reckons ten times the scores: no score play cannot reach.
+        {"a team score far past the winning score",
+         changed([](SpadesStateBlock& b) { b.m_anScore[1] = 1 << 30; })},
+        {"a team score far below the losing score",
+         changed([](SpadesStateBlock& b) { b.m_anScore[0] = -(1 << 30); })},
     };
+}
+
+// The first save of seeded Pitch game 11 whose live block `wanted` takes.
+template <class Wanted>
+std::vector<uint8_t> PitchSaveWhere(Wanted wanted) {
+    for (int step = 1; step < 400; step++) {
+        const std::vector<uint8_t> saved = PitchSelfPlay(PitchGameData(), false).PlayGame(11, step, 1).saved;
+        PitchState state;
+        if (state.ReadSavedGame(saved.data(), saved.size()) && wanted(state.Live())) return saved;
+    }
+    ADD_FAILURE() << "no save of the position asked for";
+    return {};
 }
 
 std::vector<DamagedSave> PitchSaves() {
     const std::vector<uint8_t> good = PitchSelfPlay(PitchGameData(), false).PlayGame(11, 60, 1).saved;
     const auto changed = [&](auto change) { return ChangedLive<PitchState>(good, change); };
+    const std::vector<uint8_t> bidding = PitchSaveWhere([](const PitchStateBlock& b) {
+        return b.m_cTrickNumber == 1 && b.m_aSeat[0].m_awHand[0] != EMPTY_CARD &&
+               b.m_aSeat[b.m_cDealer].m_cBid == -1;
+    });
     return {
         {"good", good},
         {"a card twice",
@@ -117,6 +136,14 @@ std::vector<DamagedSave> PitchSaves() {
         {"a padding byte set in the hand-start block", WithByte(good, 2 * PITCH_STATE_BLOCK_SIZE - 2, 0x80)},
         {"trump named before the deal",
          NewGameChanged<PitchState>(PITCH_SAVED_GAME_SIZE, [](PitchStateBlock& b) { b.m_cTrump = CLUBS; })},
+        // The game plays to 11.
+        {"a score past the winning score", changed([](PitchStateBlock& b) { b.m_aSeat[1].m_cScore = 15; })},
+        {"a score at the winning score in a hand not yet scored",
+         changed([](PitchStateBlock& b) { b.m_aSeat[2].m_cScore = 11; })},
+        {"clubs led six times before a trick is done",
+         ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_acSuitLedCount[CLUBS] = 6; })},
+        {"the trick swept in the bidding",
+         ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_bTrickSwept = 1; })},
     };
 }
 
@@ -129,9 +156,7 @@ std::vector<DamagedSave> TarotSaves() {
          changed([](TarotStateBlock& b) { b.m_aSeats[0].m_awHand[0] = b.m_aSeats[1].m_awHand[0]; })},
         {"fewer than 78 cards", changed([](TarotStateBlock& b) {
              CardCode* hand = b.m_aSeats[2].m_awHand;
-             int count = 0;
-             while (count < TAROT_HAND_SLOTS && hand[count] != EMPTY_CARD) count++;
-             hand[count - 1] = EMPTY_CARD;
+             hand[CountPackedCards(hand, TAROT_HAND_SLOTS) - 1] = EMPTY_CARD;
          })},
         {"a dealer out of range", changed([](TarotStateBlock& b) { b.m_nDealer = 9; })},
         {"the hand count at its limit", changed([](TarotStateBlock& b) { b.m_nHandNumber = INT32_MAX; })},
@@ -139,12 +164,26 @@ std::vector<DamagedSave> TarotSaves() {
         {"a card in a hand before the deal",
          NewGameChanged<TarotState>(TAROT_SAVED_GAME_SIZE,
                                     [](TarotStateBlock& b) { b.m_aSeats[2].m_awHand[0] = b.m_awDeck[0]; })},
+        // What one seat gains the others lose.
+        {"scores that do not sum to zero", changed([](TarotStateBlock& b) { b.m_aSeats[0].m_nScore += 30; })},
+        {"a hand's scores that do not sum to zero",
+         changed([](TarotStateBlock& b) { b.m_anHandScore[3] += 10; })},
+        // The game is of eight hands.
+        {"a hand number past the game's hands", changed([](TarotStateBlock& b) { b.m_nHandNumber = 9; })},
     };
 }
 
 std::vector<DamagedSave> SkatSaves() {
     const std::vector<uint8_t> good = SkatSelfPlay(SkatGameData()).PlayGame(11, 60).saved;
     const auto changed = [&](auto change) { return ChangedLive<SkatState>(good, change); };
+    std::vector<uint8_t> trickSix;
+    for (int step = 60; step < 2000 && trickSix.empty(); step += 3) {
+        std::vector<uint8_t> saved = SkatSelfPlay(SkatGameData()).PlayGame(11, step).saved;
+        SkatState state;
+        if (state.ReadSavedGame(saved.data(), saved.size()) && state.Live().m_nTrickNumber == 6)
+            trickSix = saved;
+    }
+    EXPECT_FALSE(trickSix.empty());
     return {
         {"good", good},
         {"a card twice",
@@ -157,18 +196,47 @@ std::vector<DamagedSave> SkatSaves() {
              b.m_nTrickNumber = 0;
          })},
         {"the hand count at its limit", changed([](SkatStateRecord& b) { b.m_nHandNumber = INT32_MAX; })},
+        // At trick 6 the seat after the one whose turn it is (nor the one whose card is on its way).
+        {"the seat to play another seat at trick 6",
+         ChangedLive<SkatState>(trickSix,
+                                [](SkatStateRecord& b) {
+                                    const int leader = b.m_trickWinner[4];
+                                    int onTable = 0;
+                                    for (const SkatPlayerRecord& p : b.m_players)
+                                        onTable += p.m_playedCard[5] != EMPTY_CARD;
+                                    b.m_nCurrentPlayer =
+                                        static_cast<int8_t>((leader + onTable + 1) % SKAT_NUM_PLAYERS);
+                                })},
     };
 }
 
 // Offsets of the Euchre record.
 constexpr size_t kEuchreHands = 25;
+constexpr size_t kEuchreTricksWon = 45;
 constexpr size_t kEuchreScores = 57;
+constexpr size_t kEuchreBidRound = 108;
 constexpr size_t kEuchreTrump = 116;
 constexpr size_t kEuchreDealer = 123;
+constexpr size_t kEuchreNextState = 912;
+
+// A save of seed 11 taken at the first step where the room script's next state is `state`.
+std::vector<uint8_t> EuchreSaveBefore(int state) {
+    for (int step = 1; step < 2000; ++step) {
+        const std::vector<uint8_t> saved = EuchreSelfPlay(EuchreGameData()).PlayGame(11, step, 1).saved;
+        if (saved.empty()) break;
+        if (saved[kEuchreNextState] == state) return saved;
+    }
+    ADD_FAILURE() << "no save before state " << state;
+    return {};
+}
 
 std::vector<DamagedSave> EuchreSaves() {
     const std::vector<uint8_t> good = EuchreSelfPlay(EuchreGameData()).PlayGame(11, 120, 1).saved;
-    if (good.empty()) return {{"good", good}};
+    const std::vector<uint8_t> bidding = EuchreSaveBefore(EUCHRE_STATE_HANDLE_BID);
+    const std::vector<uint8_t> scoring = EuchreSaveBefore(EUCHRE_STATE_SCORE_HAND);
+    if (good.empty() || bidding.empty() || scoring.empty()) return {{"good", good}};
+    std::vector<uint8_t> sixTricks = scoring;
+    sixTricks[kEuchreTricksWon + (sixTricks[kEuchreTricksWon] < 5 ? 0 : 1)]++;
     return {
         {"good", good},
         {"the trump suit 9", WithByte(good, kEuchreTrump, 9)},
@@ -177,6 +245,9 @@ std::vector<DamagedSave> EuchreSaves() {
         {"a card of the undealt rest held", WithByte(good, kEuchreHands, 0)},
         {"a dealer out of range", WithByte(good, kEuchreDealer, 9)},
         {"a score at its limit", WithByte(good, kEuchreScores, 0xFF)},
+        // Round 3 is only on the way to a thrown-in hand: the table would wait for a bid for ever.
+        {"bid round 3 with a bid to handle", WithByte(bidding, kEuchreBidRound, 3)},
+        {"six tricks won of five played", sixTricks},
     };
 }
 
@@ -199,12 +270,39 @@ std::vector<DamagedSave> PinochleSaves() {
     std::vector<uint8_t> limit = good;
     limit[kHandNumber] = 0xFF;
     limit[kHandNumber + 1] = 0x7F;
+    // At the first trick, in the auction: hands blanked, cut short or missing a card.
+    const std::vector<uint8_t> first = PinochleSelfPlay(PinochleGameData()).PlayGame(11, 5).saved;
+    EXPECT_EQ(first[kTrickNumber], 1);
+    EXPECT_EQ(first[kDealIndex], 0xFF);
+    std::vector<uint8_t> blanked = first;
+    for (int player : {1, 2})
+        for (int c = 0; c < 20; ++c)
+            blanked[static_cast<size_t>(PinochleState::PlayerAt(player) + kHand + c)] = 0;
+    std::vector<uint8_t> shortHand = first;
+    for (int c = 3; c < 20; ++c) shortHand[hand + static_cast<size_t>(c)] = 0;
+    // A card on the table out of turn: the leader's card as the next seat's.
+    const std::vector<uint8_t> trick = PinochleSelfPlay(PinochleGameData()).PlayGame(11, 294).saved;
+    const size_t leader = static_cast<size_t>(PinochleState::PlayerAt(trick[kLeader]));
+    const size_t next = static_cast<size_t>(PinochleState::PlayerAt((trick[kLeader] + 1) % 4));
+    EXPECT_NE(trick[leader + kCardPlayed], 0);
+    EXPECT_EQ(trick[next + kCardPlayed], 0);
+    std::vector<uint8_t> outOfTurn = trick;
+    std::swap(outOfTurn[leader + kCardPlayed], outOfTurn[next + kCardPlayed]);
+    std::vector<uint8_t> pastLimit = trick;
+    const size_t southScore = static_cast<size_t>(PinochleState::PlayerAt(0) + kGameScore);
+    pastLimit[southScore] = 0xE8;
+    pastLimit[southScore + 1] = 0x03;
     return {
         {"good", good},
         {"a card three times in a single pack", three},
         {"a card missing", WithByte(good, LastPinochleCard(good, hand), 0)},
         {"a dealer out of range", WithByte(good, kDealer, 9)},
         {"the hand count at its limit", limit},
+        {"two hands blanked at the first trick", blanked},
+        {"three cards of twelve at the first trick", shortHand},
+        {"one card blanked at the first trick", WithByte(first, LastPinochleCard(first, hand), 0)},
+        {"a card on the table out of turn", outOfTurn},
+        {"a game score past the limit in a hand under way", pastLimit},
     };
 }
 

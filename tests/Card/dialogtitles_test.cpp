@@ -57,20 +57,42 @@ protected:
 
 TEST_F(DialogTitlesTest, EveryNewerTablesDialogTitleIsCentred) {
     SignIn("Sam", "sam.plr");
+    // titled: the room has built a dialog with a title by the time the table is up. Memory
+    // Match, Pinochle and War build theirs later in a game (the real-window tests check those
+    // where they show); here they have their caption checked.
     const struct {
         int game;
         const char* name;
+        bool titled;
     } games[] = {
-        {CANASTA_GAME_NUMBER, "Canasta"},   {CRIBBAGE_GAME_NUMBER, "Cribbage"},
-        {CROOK_GAME_NUMBER, "Crook"},       {EUCHRE_GAME_NUMBER, "Euchre"},
-        {GIN_GAME_NUMBER, "Gin"},           {MEMORY_GAME_NUMBER, "Memory Match"},
-        {PINOCHLE_GAME_NUMBER, "Pinochle"}, {PITCH_GAME_NUMBER, "Pitch"},
-        {POKER_GAME_NUMBER, "Poker"},       {RUMMY_GAME_NUMBER, "Rummy 500"},
-        {SKAT_GAME_NUMBER, "Skat"},         {SPACE_FLIGHT_GAME_NUMBER, "Space Flight"},
-        {SPADES_GAME_NUMBER, "Spades"},     {SPITE_GAME_NUMBER, "Spite and Malice"},
-        {TAROT_GAME_NUMBER, "Tarot"},       {WAR_GAME_NUMBER, "War"},
+        {CANASTA_GAME_NUMBER, "Canasta", true},
+        {CRIBBAGE_GAME_NUMBER, "Cribbage", true},
+        {CROOK_GAME_NUMBER, "Crook", true},
+        {EUCHRE_GAME_NUMBER, "Euchre", true},
+        {GIN_GAME_NUMBER, "Gin", true},
+        {MEMORY_GAME_NUMBER, "Memory Match", false},
+        {PINOCHLE_GAME_NUMBER, "Pinochle", false},
+        {PITCH_GAME_NUMBER, "Pitch", true},
+        {POKER_GAME_NUMBER, "Poker", true},
+        {RUMMY_GAME_NUMBER, "Rummy 500", true},
+        {SKAT_GAME_NUMBER, "Skat", true},
+        {SPACE_FLIGHT_GAME_NUMBER, "Space Flight", true},
+        {SPADES_GAME_NUMBER, "Spades", true},
+        {SPITE_GAME_NUMBER, "Spite and Malice", true},
+        {TAROT_GAME_NUMBER, "Tarot", true},
+        {WAR_GAME_NUMBER, "War", false},
     };
-    for (const auto& g : games) EXPECT_GE(CheckTitles(g.game, g.name), 0) << g.name;
+    int total = 0;
+    for (const auto& g : games) {
+        const int checked = CheckTitles(g.game, g.name);
+        ASSERT_GE(checked, 0) << g.name << ": the table did not open or close";
+        // A table that has titled dialogs and shows none here would pass without a check.
+        if (g.titled) {
+            EXPECT_GT(checked, 0) << g.name << ": no dialog title to check";
+        }
+        total += checked;
+    }
+    EXPECT_GE(total, 13);
 }
 
 }  // namespace dialogtitles_tests

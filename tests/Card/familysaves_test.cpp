@@ -19,24 +19,29 @@ namespace familysaves_tests {
 constexpr int kSaveSteps[] = {1, 6, 35, 120, 400, 1500};
 
 // The game saved before `step` and played on, then restored from that save in a new game and
-// played on: both ends clean and alike.
+// played on: both ends clean and alike. Counts the save in `saves` when the game made one.
 template <class SelfPlay, class Options>
-void ExpectPlaysOnAlike(const Options& options, int32_t seed, int step, const std::string& mix) {
+void ExpectPlaysOnAlike(const Options& options, int32_t seed, int step, const std::string& mix, int& saves) {
     constexpr int32_t kRestSeed = 4242;
     const auto whole = SelfPlay(options).PlayGame(seed, step, kRestSeed);
     SCOPED_TRACE(mix + ", seed " + std::to_string(seed) + ", step " + std::to_string(step));
     ASSERT_TRUE(whole.finished) << whole.error;
     if (whole.saved.empty()) return;
+    saves++;
     const auto resumed = SelfPlay(options).ResumeGame(whole.saved, kRestSeed);
     ASSERT_TRUE(resumed.finished) << resumed.error;
     EXPECT_EQ(resumed.restTranscript, whole.restTranscript) << "the restored game played on otherwise";
 }
 
+// Every mix makes saves to check: a mix whose games all end before the first save step fails.
 template <class SelfPlay, class Options>
 void SaveThroughout(const std::vector<std::pair<Options, std::string>>& mixes, int seeds) {
-    for (const auto& [options, mix] : mixes)
+    for (const auto& [options, mix] : mixes) {
+        int saves = 0;
         for (int32_t seed = 1; seed <= seeds; seed++)
-            for (int step : kSaveSteps) ExpectPlaysOnAlike<SelfPlay>(options, seed * 101, step, mix);
+            for (int step : kSaveSteps) ExpectPlaysOnAlike<SelfPlay>(options, seed * 101, step, mix, saves);
+        EXPECT_GT(saves, static_cast<int>(seeds)) << mix << ": too few saves to check";
+    }
 }
 
 std::vector<std::pair<WarSelfPlayOptions, std::string>> WarMixes() {
@@ -119,9 +124,61 @@ void MemorySavedThroughout(int seeds) {
                                      ", pairs " + std::to_string(pairs) + ", seed " + std::to_string(seed));
                         ASSERT_TRUE(plain.finished) << plain.error;
                         ASSERT_TRUE(saved.finished) << saved.error;
+                        EXPECT_GE(saved.turns, options.saveEvery) << "no save to check";
                         EXPECT_EQ(saved.transcript, plain.transcript);
                         EXPECT_EQ(saved.turns, plain.turns);
                     }
+}
+
+// How a game ended: its result and final scores.
+std::vector<int> Ending(const WarSelfPlayResult& r) {
+    return {r.result, r.warsWon[0], r.warsWon[1]};
+}
+std::vector<int> Ending(const SpiteSelfPlayResult& r) {
+    return {r.winner, r.scores[0], r.scores[1]};
+}
+std::vector<int> Ending(const SpaceFlightSelfPlayResult& r) {
+    return {r.gameTotals[0], r.gameTotals[1]};
+}
+
+// The game of each mix and seed saved before every `stride`-th step of its flow, each save
+// restored through the record's reader into a new game: the rest of every restored game (its
+// moves and its end) is the rest of the game that went on after the save.
+template <class SelfPlay, class Options>
+void SaveAtEveryStep(const std::vector<std::pair<Options, std::string>>& mixes, int seeds, int stride) {
+    constexpr int32_t kRestSeed = 77;
+    for (const auto& [options, mix] : mixes)
+        for (int32_t seed = 1; seed <= seeds; seed++) {
+            int saves = 0;
+            for (int step = 1;; step += stride) {
+                // A step a stand-in human takes makes no save: one of the steps after it is the flow's.
+                auto whole = SelfPlay(options).PlayGame(seed * 31, step, kRestSeed);
+                for (int tries = 0; whole.saved.empty() && tries < 6; tries++)
+                    whole = SelfPlay(options).PlayGame(seed * 31, ++step, kRestSeed);
+                SCOPED_TRACE(mix + ", seed " + std::to_string(seed * 31) + ", step " + std::to_string(step));
+                ASSERT_TRUE(whole.finished) << whole.error;
+                if (whole.saved.empty()) break;
+                saves++;
+                const auto resumed = SelfPlay(options).ResumeGame(whole.saved, kRestSeed);
+                ASSERT_TRUE(resumed.finished) << resumed.error;
+                ASSERT_EQ(resumed.restTranscript, whole.restTranscript)
+                    << "the restored game played on otherwise";
+                ASSERT_EQ(Ending(resumed), Ending(whole)) << "the restored game ended otherwise";
+            }
+            EXPECT_GE(saves, 3) << mix << ", seed " << seed * 31 << ": too few saves to compare";
+        }
+}
+
+TEST(FamilySaves, SavesAtEveryFiftiethStepPlayOnAsTheGameSaved) {
+    SaveAtEveryStep<WarSelfPlay>(WarMixes(), 1, 50);
+    SaveAtEveryStep<SpiteSelfPlay>(SpiteMixes(), 1, 50);
+    SaveAtEveryStep<SpaceFlightSelfPlay>(SpaceFlightMixes(), 1, 50);
+}
+
+TEST(FamilySaves, SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved) {
+    SaveAtEveryStep<WarSelfPlay>(WarMixes(), 3, 10);
+    SaveAtEveryStep<SpiteSelfPlay>(SpiteMixes(), 3, 10);
+    SaveAtEveryStep<SpaceFlightSelfPlay>(SpaceFlightMixes(), 2, 10);
 }
 
 TEST(FamilySaves, EachGameRestoresAndPlaysOnAlike) {

@@ -12,6 +12,7 @@
 #include "Card/euchre/euchregame.h"
 #include "Card/oldmaid/oldmaiddisplay.h"
 #include "Card/oldmaid/oldmaidstate.h"
+#include "Card/spite/spitedisplay.h"
 #include "Card/tarot/tarotdisplay.h"
 #include "Card/tarot/tarotstate.h"
 #include "shell/card/cardpictures.h"
@@ -111,6 +112,24 @@ TEST(SeatLayoutTest, OldMaidHandsLieBesideThePlaquesAndFigures) {
                                        std::to_string(size));
         }
     }
+}
+
+TEST(SeatLayoutTest, SpiteAndMaliceHandsLieBesideTheFigures) {
+    auto place = [](int seat, int& x, int& y) {
+        const SpitePoint at = SpiteDisplay::GetSeatPosition(seat);
+        x = at.x, y = at.y;
+    };
+    for (int seat = 0; seat < SPITE_NUM_PLAYERS; ++seat)
+        for (int k = 0; k < SPITE_HAND_SLOTS; ++k) {
+            const SpitePoint at = SpiteDisplay::GetHandCardPosition(seat, k);
+            const Box card = CardAt(at.x, at.y, true);
+            for (int other = 0; other < SPITE_NUM_PLAYERS; ++other) {
+                int x = 0, y = 0;
+                place(other, x, y);
+                EXPECT_FALSE(card.Overlaps(FigureOf(x, y)))
+                    << "seat " << seat << " card " << k << " on seat " << other << "'s figure";
+            }
+        }
 }
 
 TEST(SeatLayoutTest, EuchreHandsLieBesideThePlaquesAndFigures) {

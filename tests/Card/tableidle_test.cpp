@@ -48,17 +48,20 @@ TEST_F(TableIdleTest, EveryTableSleepsWhileItWaitsForThePlayer) {
     constexpr int64_t kMostSteps = 15 * kMeasureMs / 1000;
     const int64_t menuSteps = StepsOver(kMeasureMs);
     EXPECT_LE(menuSteps, kMostSteps) << "at the main menu";
+    // The Go Fish pond's fish swim while the player thinks, stepping together on a beat of
+    // their own, 10 steps a second, beside the crab, the bottles and the bubbles: not one step
+    // at every tick.
+    constexpr int64_t kMostPondSteps = 40 * kMeasureMs / 1000;
     for (const CardGameModule* game : GetCardGames()) {
-        // The Go Fish pond's fish swim at every tick: an animation the player watches, not a wait.
-        if (!game->bRoomLanded || game->nGame == GOFISH_GAME_NUMBER) continue;
+        if (!game->bRoomLanded) continue;
+        const int64_t most = game->nGame == GOFISH_GAME_NUMBER ? kMostPondSteps : kMostSteps;
         const std::string name = GetString(game->pszNameKey);
         ASSERT_TRUE(m_shell->GoToGame(game->nGame, -1, false)) << name;
         ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game->nGame; })) << name;
         // The deal, and every computer seat before the human, at the pace the test player set.
         RunFor(kWaitMs);
         const int64_t steps = StepsOver(kMeasureMs);
-        EXPECT_LE(steps, kMostSteps) << name << " stepped " << steps << " times in " << kMeasureMs / 1000
-                                     << " s";
+        EXPECT_LE(steps, most) << name << " stepped " << steps << " times in " << kMeasureMs / 1000 << " s";
         m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
         ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != game->nGame; })) << name;
         Step(3);

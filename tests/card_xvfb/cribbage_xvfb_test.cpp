@@ -23,6 +23,7 @@
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "tests/support/program/damagedrestore.h"
 #include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
@@ -47,7 +48,7 @@ bool Idle() {
     return !room.HasActiveScript() && room.GetScript() && room.GetScript()->GetTimer() == 0;
 }
 
-class CribbageXvfb : public TableWindowStepsTest {
+class CribbageXvfb : public DamagedRestoreSteps<TableWindowStepsTest> {
 protected:
     // Signs Sam in with muggins on, waits for the main menu and turns its wheel to Cribbage.
     void OpenMenu(bool fullScreen) {
@@ -185,6 +186,28 @@ TEST_F(CribbageXvfb, AGameWithMugginsFromTheMainMenuByClicksADragAndTyping) {
 }
 
 // On a screen of the table's size the room runs full screen.
+// Sam's discard saved with the computer's crib cards laid but not marked: restored through
+// File, Restore Game, it is refused (taken in, the Crib box would be gone and nothing move).
+TEST_F(CribbageXvfb, ASaveWithTheComputersCribUnmarkedIsRefusedByTheRestore) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenMenu(false);
+    ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000));
+    ASSERT_TRUE(State().GetPickedCribCards(1));
+    ASSERT_NO_FATAL_FAILURE(ExpectDamagedRestoreRefused("Cribbage", [](Bytes& block) {
+        CribbageGameState g;
+        ASSERT_TRUE(g.Read(block.data(), block.size()));
+        g.players[1].m_bPickedCribCards = 0;
+        ASSERT_TRUE(g.Write(block.data(), block.size()));
+    }));
+    EXPECT_TRUE(State().GetPickedCribCards(1));
+    ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000)) << "Sam's discard goes on";
+}
+
 TEST_F(CribbageXvfb, TheTableFullScreen) {
     XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");
     if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";

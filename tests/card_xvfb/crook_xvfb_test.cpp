@@ -5,7 +5,9 @@
 // folder: crook_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "Card/crook/crookai.h"
@@ -24,7 +26,7 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
-#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/damagedrestore.h"
 #include "tests/support/xvfb.h"
 
 namespace crook_xvfb_tests {
@@ -37,7 +39,7 @@ CrookTable& Table() {
     return *FindOpenCrookTable();
 }
 
-class CrookXvfb : public CardTableWindowTest {
+class CrookXvfb : public DamagedRestoreSteps<CardTableWindowTest> {
 protected:
     // Signs Sam in, turns the main menu's wheel to Crook, clicks it and then Quick Play.
     void Open(bool fullScreen) {
@@ -177,6 +179,45 @@ TEST_F(CrookXvfb, AQuickPlayHandAgainstThreeComputersByClicks) {
     ClickButton(Table().GetDisplay().GetStandingsDialog()->GetButton(CROOK_STANDINGS_OK));
     ASSERT_TRUE(Run([] { return Table().GetState().GetGameState() == CROOK_GS_PICK_A_CARD; }, 60000));
     EXPECT_EQ(Table().GetState().Live().m_nGamesDealt, 2) << "a new game is dealt";
+}
+
+// A game under way saved, then set back to its deal with no seats: restored through File,
+// Restore Game, it is refused (taken in, the opponents would vanish and one seat be dealt).
+TEST_F(CrookXvfb, ASaveSetBackToADealWithoutSeatsIsRefusedByTheRestore) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(false);
+    ASSERT_TRUE(Run([] { return SouthWaits(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(ExpectDamagedRestoreRefused("Crook", [](Bytes& block) {
+        CrookRecord r;
+        ASSERT_TRUE(r.Read(block.data(), block.size()));
+        const CrookRecord empty;
+        for (CrookSeatRecord& seat : r.m_aSeats) {
+            std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
+            std::fill(std::begin(seat.m_aTaken), std::end(seat.m_aTaken), EMPTY_CARD);
+        }
+        std::copy(std::begin(empty.m_aTable), std::end(empty.m_aTable), std::begin(r.m_aTable));
+        std::copy(std::begin(empty.m_anBuildSize), std::end(empty.m_anBuildSize),
+                  std::begin(r.m_anBuildSize));
+        std::copy(std::begin(empty.m_abTableSelected), std::end(empty.m_abTableSelected),
+                  std::begin(r.m_abTableSelected));
+        std::fill(std::begin(r.m_aStock), std::end(r.m_aStock), EMPTY_CARD);
+        r.m_nSelectedHand = -1;
+        r.m_bTakePending = 0;
+        r.m_nTurn = 1;
+        r.m_nTurnTakenTotal = 0;
+        r.m_nGameState = CROOK_GS_DEAL;
+        r.m_nPlayers = 0;
+        ASSERT_TRUE(r.Write(block.data(), block.size()));
+    }));
+    EXPECT_EQ(Table().GetState().GetPlayerCount(), 4);
+    // The game goes on: south still has its turn to play.
+    ASSERT_TRUE(Run([] { return SouthWaits(); }, 30000));
+    PlaySouth();
 }
 
 TEST_F(CrookXvfb, TheTableFullScreen) {

@@ -3,9 +3,9 @@
 // after a save and restore, orders the card up, puts a card into the discard tray with a right
 // click, takes it out again and drags it back in, discards with OK, drags one card to the table and
 // right-clicks the others, saves and restores mid-hand, looks at the last trick, and at the hand's
-// end opens the review and holds Show discard. Then the table full screen on a screen of its own
-// size. Screenshots in the build folder: euchre_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is
-// missing.
+// end opens the review and holds Show discard. A damaged save of the bidding is refused by File ->
+// Restore Game. Then the table full screen on a screen of its own size. Screenshots in the build folder:
+// euchre_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,19 @@
 #include "Card/trick/trickreviewcarddisplay.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/random.h"
+#include "shell/gamesaver.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/saverestoredialog.h"
+#include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/savedialogstandin.h"
 #include "tests/support/xvfb.h"
 
 namespace euchre_xvfb_tests {
@@ -254,6 +263,96 @@ TEST_F(EuchreXvfb, AHandFromTheMainMenuWithTheBidDialogTheTrayClicksADragAndTheR
     ASSERT_TRUE(Run([&] { return !review->GetDiscardCard(EUCHRE_SOUTH)->IsVisible(); }));
     ClickButton(review->GetButton(TRICK_REVIEW_DONE));
     ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
+}
+
+// The table saved to a new file of the saver's folder, with `change` made to its state block;
+// the file's path.
+std::string SaveToFile(const std::function<void(uint8_t*)>& change) {
+    SaveDialogStandIn source;
+    GetGameSaver()->SetSource(&source);
+    std::string path;
+    std::vector<uint8_t> file;
+    const bool named = GetGameSaver()->FindFreeFileName(source.m_path);
+    const bool written = named && GetGameSaver()->Write(false);
+    const bool saved = written && ReadWholeFile(source.m_path, file, size_t(1) << 24) &&
+                       file.size() > EUCHRE_SAVE_BLOCK_SIZE;
+    GetGameSaver()->SetSource(nullptr);
+    EXPECT_TRUE(saved) << source.m_path << " named " << named << " written " << written;
+    if (!saved) return path;
+    change(file.data() + file.size() - EUCHRE_SAVE_BLOCK_SIZE);
+    EXPECT_TRUE(WriteFileAtomically(source.m_path.c_str(), file.data(), file.size()));
+    return source.m_path;
+}
+
+// A save of South's first-round bid with the bid round set to 3 (a round only on the way to a
+// thrown-in hand: restored, the table would show no up card nor bid box and wait for ever) is
+// refused by File -> Restore Game: the bid box stays up and the table as it was. The same save
+// undamaged restores.
+TEST_F(EuchreXvfb, ASaveInRoundThreeWithABidToHandleIsRefusedByFileRestore) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenFromMenu(false);
+    ASSERT_TRUE(Run([] { return FindOpenEuchreGame() && (SouthMustBid() || SouthMustDiscard()); }, 60000));
+    ASSERT_TRUE(SouthMustBid()) << "a computer ordered the card up";
+    RunUntilQuiet(*m_shell, 300);
+    // Sam's saves go in the folder named after his player file.
+    Player* sam = m_shell->GetCurrentPlayer();
+    ASSERT_NE(sam, nullptr);
+    if (!sam->GetFileName() || !sam->GetFileName()[0])
+        std::snprintf(sam->m_szFileName, sizeof sam->m_szFileName, "%s", "user0.log");
+    constexpr int kBidRound = 108, kNextState = 912;
+    const int sorting = Game().GetCardSorting();
+    const std::string damaged = SaveToFile([](uint8_t* block) {
+        EXPECT_EQ(block[kNextState], EUCHRE_STATE_HANDLE_BID);
+        block[kBidRound] = 3;
+    });
+    const std::string good = SaveToFile([](uint8_t*) {});
+    ASSERT_FALSE(damaged.empty());
+    ASSERT_FALSE(good.empty());
+    // The restore's question and its answer are boxes of their own: Return says yes to the
+    // question and closes the answer.
+    BoxWatcher boxes(BoxWatcher::Boxes::MessageBoxes);
+    const auto restore = [&](const std::string& path) {
+        kivRoom* room = m_shell->GetCurrentRoom();
+        ClickButton(room->GetMenuButton(MENU_FILE_GAME));
+        ASSERT_TRUE(
+            Run([&] { return room->GetMenu(MENU_FILE_GAME) && room->GetMenu(MENU_FILE_GAME)->IsShown(); },
+                20000));
+        ClickButton(room->GetMenu(MENU_FILE_GAME)->GetItem(CMD_RESTORE));
+        ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsShown(); }, 20000));
+        SavedGamesListBox* list = GetSaveRestoreDialog()->GetSavedGamesList();
+        int row = -1;
+        for (int i = 0; i < list->GetNumItems(); ++i)
+            if (static_cast<SavedGameListText*>(list->GetItem(i))->GetPath() == path) row = i;
+        ASSERT_GE(row, 0) << path;
+        list->SetSelection(row, true);
+        RunUntilQuiet(*m_shell, 200);
+        ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK));
+        ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() == nullptr; }, 20000));
+        RunUntilQuiet(*m_shell, 300);
+    };
+    std::vector<uint8_t> before(EUCHRE_SAVE_BLOCK_SIZE), after(EUCHRE_SAVE_BLOCK_SIZE);
+    Room().SaveState(before.data());
+    // A restore puts the whole saved history in place.
+    Game().TakeHistoryChanges();
+    ASSERT_NO_FATAL_FAILURE(restore(damaged));
+    EXPECT_TRUE(boxes.Seen());
+    ASSERT_TRUE(Run(SouthMustBid, 10000));
+    Room().SaveState(after.data());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Game().TakeHistoryChanges(), 0u);
+    EXPECT_EQ(Game().bidRound, 1);
+    EXPECT_EQ(Game().GetCardSorting(), sorting);
+    Screenshot("euchre_damagedrestore_xvfb.tga");
+    ASSERT_NO_FATAL_FAILURE(restore(good));
+    // (A Return the watcher pressed twice may answer the bid box that opens again.)
+    EXPECT_TRUE(Run([&] { return Game().TakeHistoryChanges() == ~0u; }, 10000));
+    EXPECT_TRUE(DeleteLocalFile(damaged.c_str()));
+    EXPECT_TRUE(DeleteLocalFile(good.c_str()));
 }
 
 // On a screen of the table's size the room runs full screen.

@@ -25,6 +25,7 @@
 #include "Card/rummy500/rummytable.h"
 #include "kivlib/kivview.h"
 #include "shell/settingsdialog.h"
+#include "tests/support/program/damagedrestore.h"
 #include "tests/support/program/tablewindowsteps.h"
 #include "tests/support/xvfb.h"
 
@@ -62,7 +63,7 @@ bool SheetShown() {
     return FindOpenRummyTable() && !Display().IsStandingsHidden() && !Table().GetRoom().HasActiveScript();
 }
 
-class RummyXvfb : public TableWindowStepsTest {
+class RummyXvfb : public DamagedRestoreSteps<TableWindowStepsTest> {
 protected:
     void OpenTable(bool fullScreen) {
         EnterTable(fullScreen, 2026, RUMMY_ROOM_ID, "rummy_wheel_xvfb.tga",
@@ -250,6 +251,32 @@ TEST_F(RummyXvfb, AHandFromTheMainMenuByClicksAndDragsSavedAndRestored) {
     EXPECT_TRUE(m_bLaidOff) << "no lay-off";
     ASSERT_TRUE(Run([] { return Draws() || Melds(); }, 30000));
     Screenshot("rummy_nexthand_xvfb.tga");
+}
+
+// A save whose seat to play has drawn with a starter it neither holds nor melded: restored
+// through File, Restore Game, it is refused (taken in, the seat could never discard and the
+// table would wait for ever).
+TEST_F(RummyXvfb, ASaveWithAStarterNeitherHeldNorMeldedIsRefusedByTheRestore) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    OpenTable(false);
+    // Sam's turn taken up: the table is still.
+    ASSERT_TRUE(Run([] { return Draws() && State().Block().m_nActivePlayer == 0; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(ExpectDamagedRestoreRefused("Rummy", [](Bytes& block) {
+        RummyStateBlock b;
+        ASSERT_TRUE(b.Read(block.data(), block.size()));
+        RummyPlayerRecord& p = b.m_aPlayers[b.m_nCurrentPlayer];
+        p.m_nDiscardStarter = b.m_aStock[0];
+        p.m_bHasDrawn = 1;
+        ASSERT_TRUE(b.Write(block.data(), block.size()));
+    }));
+    ASSERT_TRUE(Run(Draws, 30000)) << "Sam's draw goes on";
+    ClickStock();
+    ASSERT_TRUE(Run(Melds));
 }
 
 // On a screen of the table's size the room runs full screen.

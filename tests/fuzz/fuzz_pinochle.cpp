@@ -1,8 +1,9 @@
-// Pinochle's stored data: the first byte picks the saved game or the profile's Pinochle block,
-// the rest is the block. A saved game the room accepts, restored and saved again, restores and
-// saves the same bytes, and is played on to the game's end by the self-play, every step checked
-// against the rules; a profile block is read, saves what it read, and a game is played with its
-// options.
+// Pinochle's stored data: the first byte picks the saved game or the profile's Pinochle block
+// (and, for a saved game, the variation the room is set to: the block tells two-hand and the
+// double pack, not the four-handed single-pack games apart), the rest is the block. A saved game the room
+// accepts, restored and saved again, restores and saves the same bytes, and is played on to the game's end by
+// the self-play, every step checked against the rules; a profile block is read, saves what it read, and a
+// game is played with its options.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,18 +37,20 @@ public:
     uint8_t m_block[PINOCHLE_GAME_DATA_SIZE] = {};
 };
 
-void PinochleSaved(const uint8_t* data, size_t size) {
+void PinochleSaved(int type, const uint8_t* data, size_t size) {
     const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PINOCHLE_SAVE_BLOCK_SIZE);
     if (!PinochleSaveCheck::Accepts(block.data(), block.size())) return;
+    PinochleGameData options;
+    options.m_nGameType = type;
     FuzzPinochleHooks hooks;
-    PinochleGameData().Write(hooks.m_block, sizeof hooks.m_block);
+    options.Write(hooks.m_block, sizeof hooks.m_block);
     PinochleGame game(&hooks);
     game.Setup();
     dravo_fuzz::RequireStableSave(
         block,
         [&](const std::vector<uint8_t>& bytes) { return game.ReadSaveBlock(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return game.WriteSaveBlock(bytes.data(), bytes.size()); });
-    PinochleSelfPlay play{PinochleGameData()};
+    PinochleSelfPlay play{options};
     dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 7));
 }
 
@@ -68,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     pApp->GetRandom()->SetSeed(7);
     if (data[0] % 2 == 0)
-        PinochleSaved(data + 1, size - 1);
+        PinochleSaved(PGT_TEAMAUCTION + data[0] / 2 % 5, data + 1, size - 1);
     else
         PinochleProfile(data + 1, size - 1);
     return 0;

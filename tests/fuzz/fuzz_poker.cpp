@@ -91,20 +91,7 @@ void PokerSavedGame(uint8_t selector, const uint8_t* data, size_t size) {
     static constexpr int kVariations[4] = {12, 13, 5, 6};
     game.SetVariation(kVariations[(selector >> 1) % 4]);
     game.NewGame();
-    game.nHandsPlayed = block.nHandsPlayed;
-    game.SetLimitMultiplier(block.shLimitMultiplier);
-    game.SetupSeats(seats);
-    for (int seat = 0; seat < 8; ++seat) {
-        PokerPlayer& player = *game.GetPlayer(seat);
-        player.SetPlayerType(block.alBankrolls[seat] == -1 ? 0 : seat == 0 ? 2 : 1);
-        if (block.alBankrolls[seat] != -1) {
-            player.SetBankroll(block.alBankrolls[seat]);
-            player.SetPlayerStatus(PokerPlayer::ACTIVE);
-        } else {
-            player.SetPlayerStatus(PokerPlayer::NOTPLAYING);
-        }
-    }
-    game.SetDealer(block.shDealer);
+    game.TakeSavedGame(block);
 
     const int64_t money = Money(game);
     for (int hand = 0; hand < 4 && !game.CheckGameOver(); ++hand) {

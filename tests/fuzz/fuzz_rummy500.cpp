@@ -29,8 +29,13 @@ void RummySavedGame(uint8_t selector, const uint8_t* data, size_t size) {
     std::vector<uint8_t> saved(RUMMY_STATE_BLOCK_SIZE);
     if (!block.Write(saved.data(), saved.size()) || std::memcmp(saved.data(), data, saved.size()) != 0)
         std::abort();
+    // The skill in bits 1 and 2, the rules of the settings page in bits 3 to 6.
     RummyGameData options;
-    options.m_nSkillLevel = 1 + (selector >> 1) % 3;
+    options.m_nSkillLevel = 1 + ((selector >> 1) & 3) % 3;
+    options.m_bTopDiscardMustMeld = (selector >> 3) & 1;
+    options.m_bPassOnEmptyStock = (selector >> 4) & 1;
+    options.m_bWinnerAddsPoints = (selector >> 5) & 1;
+    options.m_bLowCardsFive = (selector >> 6) & 1;
     Check(RummySelfPlay(options).ResumeGame(saved, 7));
 }
 

@@ -1,6 +1,7 @@
 // Writes the first corpus of every harness into <corpus folder>/<harness>/: files made by the
 // program's own writers, and small resources taken from the build's archives when the program
 // folder holding them is given.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -260,70 +261,187 @@ void SeedFamilyGame(const std::string& harness, Play play, size_t profileSize) {
     Seed(harness, "profile", WithSelector(1, OptionBlock<Data>(profileSize)));
 }
 
-void SeedFamilyGames() {
-    SeedFamilyGame<WarGameData>(
-        "war", [](int step) { return WarSelfPlay(WarSelfPlayOptions()).PlayGame(3, step, 5).saved; },
-        WAR_GAME_DATA_SIZE);
-    SeedFamilyGame<SpiteGameData>(
-        "spite", [](int step) { return SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(3, step, 5).saved; },
-        SPITE_GAME_DATA_SIZE);
-    SeedFamilyGame<CrookGameData>(
-        "crook", [](int step) { return CrookSelfPlay(CrookSelfPlayOptions()).PlayGame(3, step, 5).saved; },
-        CROOK_GAME_DATA_SIZE);
-    SeedFamilyGame<SpaceFlightGameData>(
-        "spaceflight",
-        [](int step) { return SpaceFlightSelfPlay(SpaceFlightSelfPlayOptions()).PlayGame(3, step, 5).saved; },
-        SPACE_FLIGHT_GAME_DATA_SIZE);
-    for (int players : {1, 2}) {
-        MemoryOptions options;
-        options.players = players;
-        options.grid = players;
-        MemoryState state;
-        Random random(players);
-        MemoryDraws draws(&random);
-        state.NewGame(options, draws);
-        // A few turns in: the first pairs of the deck order taken as they come.
-        for (int i = 0; i + 1 < state.GetCardCount() && i < 6; i += 2) {
-            if (state.TurnCard(i).kind != MemoryTurnKind::First) break;
-            const MemoryTurnResult second = state.TurnCard(i + 1);
-            if (second.kind == MemoryTurnKind::Match)
-                state.FinishMatch();
-            else {
-                state.FinishNoMatch();
-                state.SwitchPlayer();
-            }
+// Saved games taken at many steps of a seeded game of each option mix; `mixes` are the harness's
+// selector bytes (even: a saved game) and play(mix, step) the save made before that step.
+template <class Play>
+void SeedSavedSteps(const std::string& harness, std::initializer_list<uint8_t> mixes, Play play) {
+    for (uint8_t mix : mixes)
+        for (int step : {2, 9, 25, 60, 130, 250, 500, 900, 1500, 2500}) {
+            const std::vector<uint8_t> saved = play(mix, step);
+            if (!saved.empty())
+                Seed(harness, "mix" + std::to_string(mix) + "step" + std::to_string(step),
+                     WithSelector(mix, saved));
         }
-        MemorySaveRecord record;
-        state.Save(record, 120);
-        std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
-        record.Write(bytes.data(), bytes.size());
-        Seed("memorymatch", "players" + std::to_string(players), WithSelector(0, bytes));
-    }
+}
+
+void SeedFamilyGames() {
+    // War: the harness's bits 1-2 pick the wars to win, 8 and 16 the human seats, 32 rewards.
+    SeedSavedSteps("war", {0, 2, 12, 20, 38, 62}, [](uint8_t mix, int step) {
+        WarSelfPlayOptions options;
+        options.warsToWin = std::array<int, 4>{0, 3, 6, 9}[(mix >> 1) % 4];
+        options.humanSouth = (mix & 8) != 0;
+        options.humanNorth = (mix & 16) != 0;
+        options.rewards = (mix & 32) != 0;
+        return WarSelfPlay(options).PlayGame(3 + mix, step, 5).saved;
+    });
+    Seed("war", "profile", WithSelector(1, OptionBlock<WarGameData>(WAR_GAME_DATA_SIZE)));
+    // Spite and Malice: 2 three center piles, 4 match play, 32 a human south.
+    SeedSavedSteps("spite", {0, 2, 4, 6, 32, 38}, [](uint8_t mix, int step) {
+        SpiteSelfPlayOptions options;
+        options.centerPiles = (mix & 2) != 0 ? 3 : 4;
+        options.scoringMode = (mix & 4) != 0 ? SPITE_MATCH_PLAY : SPITE_SINGLE_GAMES;
+        options.humanSouth = (mix & 32) != 0;
+        return SpiteSelfPlay(options).PlayGame(3 + mix, step, 5).saved;
+    });
+    Seed("spite", "profile", WithSelector(1, OptionBlock<SpiteGameData>(SPITE_GAME_DATA_SIZE)));
+    // SpaceFlight: two or four seats (from the save), bit seat + 1 a human seat, 64 rewards.
+    for (int players : {2, 4})
+        SeedSavedSteps("spaceflight", {0, 2, 10, 66}, [players](uint8_t mix, int step) {
+            SpaceFlightSelfPlayOptions options;
+            options.players = players;
+            for (int seat = 0; seat < players; seat++)
+                options.humanSeats[seat] = (mix >> (seat + 1) & 1) != 0;
+            options.rewards = (mix & 64) != 0;
+            return SpaceFlightSelfPlay(options).PlayGame(3 + players + mix, step, 5).saved;
+        });
+    Seed("spaceflight", "profile",
+         WithSelector(1, OptionBlock<SpaceFlightGameData>(SPACE_FLIGHT_GAME_DATA_SIZE)));
+    // Memory Match: each table size and deck, saved after some turns of pairs taken in deck order.
+    for (int players : {1, 2})
+        for (int grid = 0; grid < 3; grid++)
+            for (int turns : {0, 3, 8, 20}) {
+                MemoryOptions options;
+                options.players = players;
+                options.grid = grid;
+                options.difficulty = (grid + turns) % 4;
+                MemoryState state;
+                Random random(players * 10 + grid + turns);
+                MemoryDraws draws(&random);
+                state.NewGame(options, draws);
+                for (int turn = 0, i = 0; turn < turns && !state.IsGameWon(); turn++) {
+                    if (state.IsRoundOver()) state.NewRound(draws);
+                    while (i < state.GetCardCount() && !state.IsOnTable(i)) i++;
+                    int j = i + 1;
+                    while (j < state.GetCardCount() && !state.IsOnTable(j)) j++;
+                    if (j >= state.GetCardCount() || state.TurnCard(i).kind != MemoryTurnKind::First) break;
+                    if (state.TurnCard(j).kind == MemoryTurnKind::Match) {
+                        state.FinishMatch();
+                    } else {
+                        state.FinishNoMatch();
+                        state.SwitchPlayer();
+                        i = j + 1;
+                    }
+                }
+                MemorySaveRecord record;
+                state.Save(record, 120 + turns);
+                std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
+                record.Write(bytes.data(), bytes.size());
+                Seed("memorymatch",
+                     "players" + std::to_string(players) + "grid" + std::to_string(grid) + "turns" +
+                         std::to_string(turns),
+                     WithSelector(static_cast<uint8_t>(2 * (turns % 4)), bytes));
+            }
     Seed("memorymatch", "profile", WithSelector(1, OptionBlock<MemoryGameData>(MEMORY_GAME_DATA_SIZE)));
 }
 
-// Poker, Gin, Rummy 500, Canasta and both Cribbage tables: saved games their self-play wrote
-// part way through, and the option blocks.
+// Saves of one seeded game of a harness's option mix (its selector) taken at many steps, from the
+// first to the last: play(step) runs the game saved at that step (-1: not saved).
+template <class Play>
+void SeedThroughout(const std::string& harness, uint8_t selector, Play play) {
+    std::vector<int> at = {1, 2, 3};
+    const auto whole = play(-1);
+    if constexpr (requires { whole.steps; }) {
+        for (int k = 1; k < 16; k++) at.push_back(whole.steps * k / 16);
+        at.push_back(whole.steps - 2);
+    } else {
+        // Steps past the game's end save nothing.
+        for (int step = 10; step < 6000; step = step * 3 / 2) at.push_back(step);
+    }
+    for (int step : at) {
+        const std::vector<uint8_t> saved = play(step).saved;
+        if (!saved.empty())
+            Seed(harness, "mix" + std::to_string(selector) + "_step" + std::to_string(step),
+                 WithSelector(selector, saved));
+    }
+}
+
+// Crook, Canasta, Gin, Rummy 500 and Cribbage saved at many steps of a seeded game of each option
+// mix, with the harness's selector of that mix.
+void SeedGamesOfEveryMix() {
+    for (int players : {2, 3, 4})
+        for (int variation : {CROOK_QUICK_PLAY, CROOK_TOURNAMENT})
+            for (bool human : {false, true}) {
+                CrookSelfPlayOptions options;
+                options.players = players;
+                options.variation = variation;
+                options.humanSouth = human;
+                const auto selector = static_cast<uint8_t>(
+                    (players - 2) << 1 | (variation == CROOK_TOURNAMENT ? 8 : 0) | (human ? 16 : 0));
+                SeedThroughout("crook", selector,
+                               [&](int step) { return CrookSelfPlay(options).PlayGame(3, step, 5); });
+            }
+    for (int skill = 1; skill <= 3; skill++) {
+        const auto skillBits = static_cast<uint8_t>((skill - 1) << 1);
+        CanastaSettings canasta;
+        canasta.m_nSkillLevel = skill;
+        SeedThroughout("canasta", skillBits,
+                       [&](int step) { return CanastaSelfPlay(canasta).PlayGame(5, step, 6); });
+        for (bool byGames : {false, true})
+            for (int variant : {GIN_VARIANT_GIN, GIN_VARIANT_OKLAHOMA}) {
+                GinGameData gin;
+                gin.m_nSkillLevel = skill;
+                gin.m_nMatchKind = byGames ? GIN_MATCH_BYGAMES : GIN_MATCH_BYPOINTS;
+                gin.m_nMatchGames = 1;
+                gin.m_nMatchPoints = 500;
+                gin.m_nVariant = variant;
+                SeedThroughout("gin", static_cast<uint8_t>(skillBits | (byGames ? 8 : 0)),
+                               [&](int step) { return GinSelfPlay(gin).PlayMatch(5, step, 6); });
+            }
+        for (int rules = 0; rules < 16; rules += 5) {
+            RummyGameData rummy;
+            rummy.m_nSkillLevel = skill;
+            rummy.m_bTopDiscardMustMeld = rules & 1;
+            rummy.m_bPassOnEmptyStock = (rules >> 1) & 1;
+            rummy.m_bWinnerAddsPoints = (rules >> 2) & 1;
+            rummy.m_bLowCardsFive = (rules >> 3) & 1;
+            SeedThroughout("rummy500", static_cast<uint8_t>(skillBits | rules << 3),
+                           [&](int step) { return RummySelfPlay(rummy).PlayGame(5, step, 6); });
+        }
+        for (int humans = 0; humans <= 2; humans++)
+            for (int counts = 0; counts < 4; counts++) {
+                CribbageGameData cribbage;
+                cribbage.m_nSkillLevel = skill;
+                cribbage.m_bMuggins = counts & 1;
+                cribbage.m_bQuickCount = counts >> 1;
+                CribbageSelfPlayOptions run;
+                run.humans = humans;
+                // The low bits make the selector pick the saved game.
+                auto selector = static_cast<uint8_t>(humans << 2 | (skill - 1) << 4 | counts << 6);
+                while (selector % 3 != 0) selector++;
+                SeedThroughout("cribbage", selector, [&](int step) {
+                    return CribbageSelfPlay(cribbage, run).PlayGames(5, step, 6);
+                });
+            }
+    }
+}
+
+// Poker, Gin, Rummy 500, Canasta and both Cribbage tables: the option blocks.
 void SeedPlayedTables() {
-    PokerSaveBlock poker;
-    for (int seat = 0; seat < 4; seat++) poker.alBankrolls[seat] = 5000 - 1000 * seat;
-    std::vector<uint8_t> bytes(POKER_SAVE_BLOCK_SIZE);
-    poker.Write(bytes.data(), bytes.size());
-    Seed("poker", "table", WithSelector(0, bytes));
+    // Tables of two to eight seats with money moved between them, each win option and stake.
+    for (int seats = 2; seats <= 8; seats++) {
+        PokerSaveBlock poker;
+        poker.shDealer = static_cast<int16_t>(seats - 1);
+        poker.shWinOption = static_cast<int16_t>(seats % 3);
+        poker.shLimitMultiplier = static_cast<int16_t>(1 + seats % 4);
+        poker.nHandsPlayed = seats * 3;
+        for (int seat = 0; seat < seats; seat++)
+            poker.alBankrolls[seat] = 5000 + (seat == 0 ? 500 * (seats - 1) : -500);
+        std::vector<uint8_t> bytes(POKER_SAVE_BLOCK_SIZE);
+        poker.Write(bytes.data(), bytes.size());
+        Seed("poker", "table" + std::to_string(seats), WithSelector(static_cast<uint8_t>(2 * seats), bytes));
+    }
     Seed("poker", "profile", WithSelector(1, OptionBlock<PokerGameData>(POKER_GAME_DATA_SIZE)));
 
-    for (int step : {3, 60, 400}) {
-        const std::string name = std::to_string(step);
-        Seed("gin", name, WithSelector(0, GinSelfPlay(GinGameData()).PlayMatch(5, step, 6).saved));
-        Seed("rummy500", name, WithSelector(0, RummySelfPlay(RummyGameData()).PlayGame(5, step, 6).saved));
-        Seed("canasta", name,
-             WithSelector(0, CanastaSelfPlay(CanastaSettings()).PlayGame(5, step * 4, 6).saved));
-        Seed(
-            "cribbage", name,
-            WithSelector(
-                0,
-                CribbageSelfPlay(CribbageGameData(), CribbageSelfPlayOptions()).PlayGames(5, step, 6).saved));
-    }
     Seed("gin", "profile", WithSelector(1, OptionBlock<GinGameData>(GIN_GAME_DATA_SIZE)));
     Seed("rummy500", "profile", WithSelector(1, OptionBlock<RummyGameData>(RUMMY_GAME_DATA_SIZE)));
     Seed("canasta", "profile", WithSelector(1, OptionBlock<CanastaSettings>(CANASTA_GAME_DATA_SIZE)));
@@ -378,6 +496,7 @@ int main(int argc, char** argv) {
     Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
 
     SeedPlayedTables();
+    SeedGamesOfEveryMix();
 
     Seed("savedgame", "hearts", SavedGame(OptionBlock<HeartsGameData>(HEARTS_GAME_DATA_SIZE), hearts));
     Seed("savedgame", "crazy", SavedGame(OptionBlock<CrazyGameData>(CRAZY_GAME_DATA_SIZE), CrazyBlock()));

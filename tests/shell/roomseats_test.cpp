@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/face.h"
 #include "shell/gameselectdialog.h"
 #include "shell/player.h"
 #include "shell/rewardtagdisplay.h"
@@ -252,30 +255,57 @@ TEST_F(RoomSeatsTest, AClickOnAFigureOpensTheSeatMenuOrTheSignIn) {
     EnterGame("h---");
     SeatRoom* room = Table();
     ASSERT_NE(room, nullptr);
-    kivEvent click;
-    click.m_nType = EVENT_MOUSE_DOWN;
-    click.m_nX = 300;
-    click.m_nY = 200;
+    // A click reaches the room as the figure's parts hand it on: its body pictures and, for a
+    // face-maker face, its face features.
+    auto release = [](int x, int y) {
+        kivEvent up;
+        up.m_nType = EVENT_MOUSE_UP;
+        up.m_nX = x;
+        up.m_nY = y;
+        return up;
+    };
+    auto clickBody = [&](int slot) {
+        CharacterPart part(Figure(slot), nullptr, -1);
+        kivEvent up = release(300, 200);
+        part.OnLeftUp(up);
+        EXPECT_TRUE(up.m_bClaimed);
+        part.Detach();
+    };
+    auto clickFace = [&](int slot) {
+        FacialFeature feature(Figure(slot));
+        kivEvent up = release(310, 190);
+        feature.OnLeftUp(up);
+        EXPECT_TRUE(up.m_bClaimed);
+    };
 
-    room->OnCharacterClicked(click, Figure(0));
-    EXPECT_FALSE(room->IsSeatMenuOpen()) << "the signed-in player's own figure";
-    m_shell->m_bHit = false;
-    room->OnCharacterClicked(click, Figure(1));
-    EXPECT_FALSE(room->IsSeatMenuOpen()) << "a click beside the figure";
-    m_shell->m_bHit = true;
-    room->OnCharacterClicked(click, Figure(1));
-    EXPECT_TRUE(room->IsSeatMenuOpen());
-    EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(1));
-    EXPECT_TRUE(room->IsMenuShown(MENU_SEAT_NO_HUMANS)) << "one human at most: no real person";
-    room->CloseAllMenus();
+    for (const auto& click : {std::function<void(int)>(clickBody), std::function<void(int)>(clickFace)}) {
+        click(0);
+        EXPECT_FALSE(room->IsSeatMenuOpen()) << "the signed-in player's own figure";
+        m_shell->m_bHit = false;
+        click(1);
+        EXPECT_FALSE(room->IsSeatMenuOpen()) << "a click beside the figure";
+        m_shell->m_bHit = true;
+        click(1);
+        EXPECT_TRUE(room->IsSeatMenuOpen());
+        EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(1));
+        EXPECT_TRUE(room->IsMenuShown(MENU_SEAT_NO_HUMANS)) << "one human at most: no real person";
+        // The seat's own character again: the menu closes and nothing changes.
+        room->CloseAllMenus();
+        room->DoMenuCommand(m_shell->GetCharacterCommand(m_shell->GetPlayer(1)->GetCharacterId()),
+                            MENU_SEAT_NO_HUMANS);
+        EXPECT_FALSE(room->IsSeatMenuOpen());
+    }
+    kivMenu* menu = room->GetMenu(MENU_SEAT_NO_HUMANS);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetLeft(), 310) << "the menu opens where the face was clicked";
 
     // Without computer characters the sign-in opens for the seat; while it is open, figures
     // do not answer clicks.
     m_shell->m_nCharacters = 0;
-    room->OnCharacterClicked(click, Figure(2));
+    clickBody(2);
     EXPECT_EQ(s_nLogins, 1);
     EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(2));
-    room->OnCharacterClicked(click, Figure(1));
+    clickFace(1);
     EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(2));
     room->CloseLoginDialog();
 }

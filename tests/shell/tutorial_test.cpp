@@ -12,6 +12,7 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
+#include "shell/labelfit.h"
 #include "tests/shell/shellscene.h"
 
 namespace tutorial_tests {
@@ -427,6 +428,22 @@ TEST_F(TutorialTest, RoomGoingTakesTheTutorialWithIt) {
     delete room;
     EXPECT_EQ(m_shell->GetPlanes().Size(), 1);
     EXPECT_EQ(m_main->GetCast().Size(), 0);
+}
+
+// The sizes are tried largest first, down to and including the smallest.
+TEST_F(TutorialTest, LabelFittingTriesEverySizeDownToTheSmallest) {
+    kivText label;
+    constexpr int32_t sizes[] = {12, 11};
+    struct Case {
+        int fitsOnTry;  // 0: never
+        int32_t size;
+        int tries;
+    } cases[] = {{1, 12, 1}, {2, 11, 2}, {0, 0, 2}};
+    for (const Case& c : cases) {
+        int tries = 0;
+        EXPECT_EQ(FitLabelSize(label, 92, 0, sizes, [&] { return ++tries == c.fitsOnTry; }), c.size);
+        EXPECT_EQ(tries, c.tries) << c.fitsOnTry;
+    }
 }
 
 }  // namespace tutorial_tests

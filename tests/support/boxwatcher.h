@@ -1,13 +1,15 @@
 // A box that runs a loop of its own holds the frames, and a window test cannot act in it: a
 // watcher on a thread of its own presses a key (Return unless told) while such a box is up, and
-// remembers that one was.
+// remembers that one was. The thread touches no state of the program: it reads what the shell
+// publishes for other threads (modalwatch) and sends its keys through Xdotool, which takes turns
+// with the test's own input.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include "kivlib/kivshell.h"
+#include "kivlib/modalwatch.h"
 #include "tests/support/xvfb.h"
 
 namespace dravo_test {
@@ -34,8 +36,8 @@ public:
 
 private:
     bool BoxUp() const {
-        if (!KIVshell || !KIVshell->GetModalPlane()) return false;
-        return m_boxes == Boxes::AnyModal || KIVshell->IsInNestedLoop();
+        if (!modalwatch::IsModalPlaneUp()) return false;
+        return m_boxes == Boxes::AnyModal || modalwatch::IsInNestedLoop();
     }
     void Watch() {
         while (!m_stop) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -261,6 +262,10 @@ bool ParseNumber(const std::string& text, int& value) {
 bool SendFakeInput(const std::vector<std::string>& args) {
     FakeInput* input = FakeInput::Get();
     if (!input) return false;
+    // A box watcher's thread and the test share the connection and the last press: one command
+    // line at a time.
+    static std::mutex s_turn;
+    std::lock_guard<std::mutex> turn(s_turn);
     std::vector<std::function<void()>> steps;
     const auto pause = [](std::chrono::milliseconds ms) { return [ms] { std::this_thread::sleep_for(ms); }; };
     for (size_t i = 0; i < args.size();) {

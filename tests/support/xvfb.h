@@ -31,7 +31,7 @@ std::string CommandOutput(const std::string& command);
 
 // Runs an xdotool command line; a failure fails the test. Pointer and key commands go through
 // the XTest extension on a connection of this process, as xdotool would send them, without
-// starting it for each.
+// starting it for each. Threads take turns: one command line is sent whole before the next.
 void Xdotool(const std::vector<std::string>& args);
 
 // Steps the shell's frames until the condition holds or the time is up. The condition is polled

@@ -351,22 +351,39 @@ void WheelScene(cairo_t* cr, double cx, double cy, double scale, int board, cons
     Fill(cr, pegs[1]);
 }
 
+// The classic table's picture: the crib face down beside the starter, a Jack (his heels), over
+// a long walnut board laid across with its two tracks and the blue and red pegs.
+void ClassicWheelScene(cairo_t* cr, double cx, double cy, double scale) {
+    using namespace menuart;
+    for (int i = 0; i < 4; i++)
+        CardBack(cr, cx - (46 - 9 * i) * scale, cy - 20 * scale, 40 * scale, 0.05 * i);
+    CardAt(cr, cx + 40 * scale, cy - 22 * scale, 40 * scale, 0.12, {"J", kDiamond});
+    const BoardLook& b = kBoards[1];
+    const double x = cx - 74 * scale, y = cy + 22 * scale, w = 148 * scale, h = 30 * scale;
+    look::RoundedRect(cr, x, y, w, h, 7 * scale);
+    look::VerticalGradient(cr, y, y + h, b.light, b.dark);
+    cairo_fill(cr);
+    for (int t = 0; t < 2; t++)
+        for (int i = 0; i < 12; i++) {
+            Circle(cr, x + (12 + 11.3 * i) * scale, y + (10 + 10 * t) * scale, 1.8 * scale);
+            Fill(cr, look::kInk);
+        }
+    Circle(cr, x + (12 + 11.3 * 3) * scale, y + 10 * scale, 3.6 * scale);
+    Fill(cr, kClassicColours[0]);
+    Circle(cr, x + (12 + 11.3 * 7) * scale, y + 20 * scale, 3.6 * scale);
+    Fill(cr, kClassicColours[1]);
+}
+
 bool WriteWheel(const fs::path& folder) {
     using namespace menuart;
     const Colour pegs[2] = {kPegColours[0], kPegColours[1]};
-    const Colour classicPegs[2] = {kClassicColours[0], kClassicColours[1]};
     return WriteWheelPicture(
                folder, CRIBBAGE_WHEEL_PICTURE,
                [&](cairo_t* cr, double cx, double cy, double scale) {
                    WheelScene(cr, cx, cy, scale, 0, pegs);
                },
                "Cribbage") &&
-           WriteWheelPicture(
-               folder, CRIBBAGE_CLASSIC_WHEEL_PICTURE,
-               [&](cairo_t* cr, double cx, double cy, double scale) {
-                   WheelScene(cr, cx, cy, scale, 0, classicPegs);
-               },
-               "Classic Cribbage");
+           WriteWheelPicture(folder, CRIBBAGE_CLASSIC_WHEEL_PICTURE, ClassicWheelScene, "Classic Cribbage");
 }
 
 }  // namespace cribbageart

@@ -289,10 +289,10 @@ std::vector<Cel> SkinSwatch(int tone) {
     return cels;
 }
 
-// 122 wide: beside the speaker button it stays inside the face strip of the sign-in and human
-// settings dialogs.
+// 130 wide: "Female Voice 1" ends clear of the arrow, and beside the speaker button the list
+// still ends left of the human settings dialog's directions (at 182).
 std::vector<Cel> VoiceList() {
-    constexpr int kListWidth = 122;
+    constexpr int kListWidth = 130;
     std::vector<Cel> cels;
     for (Look look : {kNormal, kPressed, kDisabled, kHighlighted}) {
         Picture list = Draw(kListWidth, 26, [&](cairo_t* cr) {

@@ -19,7 +19,8 @@ namespace {
 using namespace menuart;
 
 std::vector<Cel> SmudgeButton() {
-    return StateCels([](Look look) { return PushButton(64, 40, look, nullptr, 5); });
+    // Beside the three number buttons, inside the bid box's rim.
+    return StateCels([](Look look) { return PushButton(57, 40, look, nullptr, 5); });
 }
 
 }  // namespace

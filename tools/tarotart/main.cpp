@@ -3,7 +3,8 @@
 // the excuse are drawn here with Cairo on the same card, each trump with a large number. Each
 // face set is written for the four seats (upright, then turned a quarter at a time) as the card
 // tool does; the back has one cel a seat. Also the shading of a card that may not be played, the
-// plaque tags, the poignee, score and small panels, and the wheel picture.
+// plaque tags, the poignee, score and small panels, the chien's panel of the bidding, and the
+// wheel picture.
 //
 //   tarotart OUTPUT_FOLDER KDE_CARDDECKS_FOLDER
 #include <cairo.h>
@@ -262,6 +263,13 @@ int main(int argc, char** argv) {
         {tarot_pictures::kScorePanel, Panel(148, 100)},
         {tarot_pictures::kTakerMark, TakerMark()},
         {tarot_pictures::kSmallPanel, Panel(173, 56)},
+        {tarot_pictures::kChienBiddingPanel,
+         {{look::Draw(tarot_pictures::kChienBiddingPanelWidth, tarot_pictures::kChienBiddingPanelHeight,
+                      [](cairo_t* cr) {
+                          DrawDialogFrame(cr, tarot_pictures::kChienBiddingPanelWidth,
+                                          tarot_pictures::kChienBiddingPanelHeight);
+                      }),
+           0, 0}}},
     };
     if (!look::WriteSprites(folder, sprites, "tarotart", false)) return 1;
     // The wheel: the tall cards of the game, the 1 and the 21 of trumps either side of the

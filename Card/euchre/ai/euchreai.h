@@ -8,6 +8,29 @@
 
 #include "Card/euchre/euchreseatview.h"
 
+// Where each field lies in the computer player's checkpoint area (EuchreAI::kStateSize bytes);
+// bytes 40 to 43 are the game's.
+namespace euchreai_state {
+constexpr int kDeducedVoids = 0;  // a bit per deciding seat, player and suit: 8 bytes
+constexpr int kTrump = 32;
+constexpr int kLeadSuit = 36;
+constexpr int kDealerBonus = 52;
+constexpr int kDrawTrumpAgain = 56;
+constexpr int kTrumpLed = 57;
+constexpr int kSkill = 60;
+constexpr int kSecondToPlay = 72;
+constexpr int kThirdToPlay = 76;
+constexpr int kFourthToPlay = 80;
+constexpr int kTopTrumps = 84;
+constexpr int kUnplayed = 112;
+constexpr int kHoldingValue = 224;
+constexpr int kNextSuit = 732;
+constexpr int kTrumpCount = 736;
+constexpr int kUnseenTrumps = 740;
+constexpr int kUnseen = 744;
+constexpr int kListLength = 7;
+}  // namespace euchreai_state
+
 class EuchreAI {
 public:
     static constexpr int kPass = 255;

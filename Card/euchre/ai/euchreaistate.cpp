@@ -1,30 +1,10 @@
 // The computer player's knowledge in a checkpoint: the fields in their order, little-endian,
-// 32-bit unless a flag. The deduced voids are not kept: the first decision after a restore works
-// them out again from the cards played, which only ever adds to what a seat can deduce.
+// 32-bit unless a flag or the deduced voids' bits.
 #include <cstring>
 
 #include "Card/euchre/ai/euchreai.h"
 
 namespace euchreai_state {
-
-// Offsets within the area.
-constexpr int kTrump = 32;
-constexpr int kLeadSuit = 36;
-constexpr int kDealerBonus = 52;
-constexpr int kDrawTrumpAgain = 56;
-constexpr int kTrumpLed = 57;
-constexpr int kSkill = 60;
-constexpr int kSecondToPlay = 72;
-constexpr int kThirdToPlay = 76;
-constexpr int kFourthToPlay = 80;
-constexpr int kTopTrumps = 84;
-constexpr int kUnplayed = 112;
-constexpr int kHoldingValue = 224;
-constexpr int kNextSuit = 732;
-constexpr int kTrumpCount = 736;
-constexpr int kUnseenTrumps = 740;
-constexpr int kUnseen = 744;
-constexpr int kListLength = 7;
 
 void Put(uint8_t* area, int at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
@@ -42,6 +22,13 @@ int32_t Get(const uint8_t* area, int at) {
 void EuchreAI::WriteState(uint8_t* area) const {
     using namespace euchreai_state;
     std::memset(area, 0, kStateSize);
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+        for (int player = 0; player < EUCHRE_NUM_PLAYERS; ++player)
+            for (int suit = 0; suit < 4; ++suit)
+                if (m_abDeducedVoid[seat][player][suit]) {
+                    const int bit = (seat * EUCHRE_NUM_PLAYERS + player) * 4 + suit;
+                    area[kDeducedVoids + bit / 8] |= static_cast<uint8_t>(1 << (bit % 8));
+                }
     Put(area, kTrump, m_nTrump);
     Put(area, kLeadSuit, m_nLeadSuit);
     Put(area, kDealerBonus, m_nDealerBonus);
@@ -71,6 +58,12 @@ void EuchreAI::ReadState(const uint8_t* area) {
     Reset();
     m_v = nullptr;
     const auto suitOrNone = [](int32_t suit) { return suit >= 0 && suit < 4 ? suit : -1; };
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+        for (int player = 0; player < EUCHRE_NUM_PLAYERS; ++player)
+            for (int suit = 0; suit < 4; ++suit) {
+                const int bit = (seat * EUCHRE_NUM_PLAYERS + player) * 4 + suit;
+                m_abDeducedVoid[seat][player][suit] = (area[kDeducedVoids + bit / 8] >> (bit % 8) & 1) != 0;
+            }
     m_nTrump = suitOrNone(Get(area, kTrump));
     m_nLeadSuit = suitOrNone(Get(area, kLeadSuit));
     m_nDealerBonus = Get(area, kDealerBonus);

@@ -239,6 +239,7 @@ public:
         for (int row = 0; row < height; ++row)
             std::memcpy(target + static_cast<intptr_t>(row) * m_picture->pitch,
                         pixels + static_cast<intptr_t>(row) * pitch, static_cast<size_t>(width) * 4);
+        m_bPresented = true;
         if (m_dirty.size() >= kMaxDirtyRects)
             m_bRepaint = true;
         else
@@ -284,7 +285,8 @@ public:
         }
         m_dirty.clear();
         m_bRepaint = false;
-        if (!m_bFirstFrameShown) {
+        // The black fill shown as the window opens is not a frame of the program's.
+        if (!m_bFirstFrameShown && m_bPresented) {
             m_bFirstFrameShown = true;
             ReportFirstFrame();
         }
@@ -434,6 +436,7 @@ private:
     }
 
     bool m_bFirstFrameShown = false;
+    bool m_bPresented = false;
     // Beyond this many rectangles in one frame the whole picture goes.
     static constexpr size_t kMaxDirtyRects = 64;
     // How long the window may take to show before the program carries on without it.

@@ -46,7 +46,8 @@ protected:
             SetCards(s.m_aPassedCards, CANASTA_MAX_CARDS, "QS");
             s.m_bHasDrawn = 1;
             s.m_bOwesReplacement = 0;
-            s.m_bTookPile = 1;
+            // Only the seat to play takes the pile.
+            s.m_bTookPile = seat == 3 ? 1 : 0;
             s.m_bAskedPartner = 1;
             s.m_nFrozenTakeMelded = 2 + seat;
             s.m_bMeldedEarlier = 1;
@@ -99,7 +100,7 @@ TEST_F(CanastaBlockTest, EveryFieldSitsAtItsOffset) {
         EXPECT_EQ(CardAt(bytes, at + 864), CardOf("QS"));
         EXPECT_EQ(bytes[at + 1080], 1);
         EXPECT_EQ(bytes[at + 1081], 0);
-        EXPECT_EQ(bytes[at + 1082], 1);
+        EXPECT_EQ(bytes[at + 1082], seat == 3 ? 1 : 0);
         EXPECT_EQ(bytes[at + 1083], 1);
         EXPECT_EQ(Int32At(bytes, at + 1084), 2 + seat);
         EXPECT_EQ(bytes[at + 1088], 1);

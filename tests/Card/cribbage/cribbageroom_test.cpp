@@ -28,12 +28,17 @@
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
+#include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/statisticsdialog.h"
 #include "tests/Card/support/hintrecorder.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/savedialogstandin.h"
 
 namespace cribbageroom_tests {
 
@@ -651,7 +656,6 @@ TEST_F(CribbageRoomTest, HandScoreAndQuickCountDialogsLayTheirLinesOut) {
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->GetLineCount(), 10);
     EXPECT_EQ(score->GetSize(), 2);
-    EXPECT_EQ(score->GetLeft(), 460);
     EXPECT_EQ(score->GetTop(), 124);
     EXPECT_NE(std::string(score->GetLine(9)->GetText()).find("29"), std::string::npos);
     Display().CloseHandScoreDialog();
@@ -672,6 +676,84 @@ TEST_F(CribbageRoomTest, HandScoreAndQuickCountDialogsLayTheirLinesOut) {
     EXPECT_STREQ(counts->GetPoints(2)->GetText(), "");
     Display().CloseQuickCountsDialog();
     q = CribbageQuickInfo();
+}
+
+// The board's left edge as drawn: the crib's cards and every counting dialog end 4 pixels before
+// it, whichever seat deals and however long the count.
+TEST_F(CribbageRoomTest, TheCribAndTheCountingDialogsLieLeftOfTheBoard) {
+    m_app.GetRandom()->SetSeed(2);
+    StartCribbage({});
+    ASSERT_TRUE(RunToDiscard());
+    CribbageBoardDisplay& board = *Display().GetBoard();
+    const int boardLeft = board.GetX() + board.GetCelOffsetX();
+    ASSERT_GT(boardLeft, 500);
+    constexpr int kGap = 4;
+    const int dealt = State().GetDealer();
+    for (int dealer = 0; dealer < CRIBBAGE_NUM_PLAYERS; dealer++) {
+        State().gameState.m_nDealer = dealer;
+        // Four cards: the last slot stays empty in every position.
+        for (int i = 0; i < 4; i++)
+            EXPECT_LE(Display().GetCrib()->GetCardPosition(i).x + kCardWidth, boardLeft - kGap)
+                << "dealer " << dealer << " crib card " << i;
+    }
+    State().gameState.m_nDealer = dealt;
+    const auto right = [](const kivPlane& dialog) { return dialog.GetLeft() + dialog.GetWidth(); };
+    CribbageCountParts& parts = State().gameState.m_count;
+    for (int fifteens : {2, 8, 16}) {
+        parts = CribbageCountParts();
+        parts.m_nFifteenPoints = fifteens;
+        parts.m_nPairPoints = 12;
+        parts.m_nNobsPoints = 1;
+        Display().OpenHandScoreDialog(false);
+        ASSERT_NE(Display().GetHandScoreDialog(), nullptr);
+        EXPECT_EQ(right(*Display().GetHandScoreDialog()), boardLeft - kGap) << fifteens;
+        Display().CloseHandScoreDialog();
+    }
+    parts = CribbageCountParts();
+    Display().OpenMugginsDialog(8, false);
+    ASSERT_NE(Display().GetMugginsDialog(), nullptr);
+    EXPECT_EQ(right(*Display().GetMugginsDialog()), boardLeft - kGap);
+    Display().CloseMugginsDialog();
+    Display().OpenQuickMugginsDialog(1, 8, false);
+    ASSERT_NE(Display().GetQuickMugginsDialog(), nullptr);
+    EXPECT_EQ(right(*Display().GetQuickMugginsDialog()), boardLeft - kGap);
+    Display().CloseQuickMugginsDialog();
+    Display().OpenQuickCountsDialog();
+    ASSERT_NE(Display().GetQuickCountsDialog(), nullptr);
+    EXPECT_EQ(right(*Display().GetQuickCountsDialog()), boardLeft - kGap);
+    Display().CloseQuickCountsDialog();
+}
+
+// Each plaque's tag shows its seat's peg colour, after a game restored through the shell as
+// before: the restore seats new characters.
+TEST_F(CribbageRoomTest, ThePegTagsUnderThePlaquesComeBackWithARestoredGame) {
+    m_app.GetRandom()->SetSeed(5);
+    StartCribbage({});
+    ASSERT_TRUE(RunToDiscard());
+    const auto tagged = [this](int seat) {
+        Character* character = m_shell->GetPlayerCharacter(seat);
+        Plaque* plaque = character ? character->GetPlaque() : nullptr;
+        if (!plaque) return false;
+        const int view =
+            cribbage_board::TagView(State().gameState.m_nBoardStyle, State().Player(seat).m_nPegColor);
+        for (int slot = 0; slot < kPlaqueTagSlots; slot++)
+            if (PlaqueTag* tag = plaque->GetTag(slot); tag && tag->GetView() == view) return true;
+        return false;
+    };
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) ASSERT_TRUE(tagged(seat)) << seat;
+
+    dravo_test::SaveDialogStandIn source("Crib");
+    GetGameSaver()->SetSource(&source);
+    ASSERT_TRUE(m_shell->GetPlayer(0)->Save());
+    ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+    ASSERT_TRUE(GetGameSaver()->Write(false));
+    EXPECT_TRUE(GetGameSaver()->RestoreSelected());
+    GetGameSaver()->SetSource(nullptr);
+    Step(5);
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) EXPECT_TRUE(tagged(seat)) << seat;
+    // And they stay.
+    Step(120);
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) EXPECT_TRUE(tagged(seat)) << seat;
 }
 
 // The demonstration's Cribbage step: both seats play by themselves and the counts close alone.

@@ -5,6 +5,7 @@
 // the same game.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Card/cribbage/cribbagemodule.h"
@@ -119,6 +120,39 @@ TEST_F(CribbageSelfPlayTest, ARestoredMugginsEntryWithNoHumanToMakeItCountsOn) {
     const CribbageSelfPlayResult r = CribbageSelfPlay(options, computers).ResumeGames(saved, 7);
     EXPECT_TRUE(r.finished) << r.error;
     EXPECT_EQ(r.mugginsEntries, 0);
+}
+
+// Saves every tenth step of seeded games at each skill, with muggins and the quick count on
+// and off: each is taken back and the restored game plays on to the same end as the game that
+// went on after the save.
+TEST_F(CribbageSelfPlayTest, SlowEveryTenthStepOfSeveralGamesRestoresAndPlaysOnTheSame) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; skill++)
+        for (int seed = 1; seed <= 2; seed++) {
+            CribbageGameData options;
+            options.m_nSkillLevel = skill;
+            options.m_bMuggins = seed == 1 ? 1 : 0;
+            options.m_bQuickCount = (skill + seed) % 2;
+            const CribbageSelfPlayOptions run;
+            const std::string where = " skill " + std::to_string(skill) + " seed " + std::to_string(seed);
+            const CribbageSelfPlayResult whole = CribbageSelfPlay(options, run).PlayGames(seed);
+            ASSERT_TRUE(whole.finished) << whole.error << where;
+            for (int step = 1; step < whole.steps; step += 10) {
+                const CribbageSelfPlayResult saved =
+                    CribbageSelfPlay(options, run).PlayGames(seed, step, 500 + step);
+                ASSERT_TRUE(saved.finished) << saved.error << where << " step " << step;
+                ASSERT_FALSE(saved.saved.empty()) << where << " step " << step;
+                const CribbageSelfPlayResult resumed =
+                    CribbageSelfPlay(options, run).ResumeGames(saved.saved, 500 + step);
+                ASSERT_TRUE(resumed.finished) << resumed.error << where << " step " << step;
+                EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << where << " step " << step;
+                EXPECT_EQ(resumed.scores[0], saved.scores[0]) << where << " step " << step;
+                EXPECT_EQ(resumed.scores[1], saved.scores[1]) << where << " step " << step;
+                compared++;
+            }
+        }
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(CountInLog("Assert:"), CountAsserts("shell"));
 }
 
 TEST_F(CribbageSelfPlayTest, TheSameSeedPlaysTheSameGame) {

@@ -39,7 +39,10 @@ CribbageGameState FilledRecord() {
     b.m_aDealtHands[1][5] = MakeCard(4, CLUBS);
     b.m_aDeck[0] = MakeCard(11, HEARTS);
     b.m_aDeck[39] = MakeCard(13, SPADES);
+    // Seat 1 has laid its two crib cards.
     b.m_aCrib[0] = MakeCard(1, DIAMONDS);
+    b.m_aCrib[1] = MakeCard(2, CLUBS);
+    b.players[1].m_bPickedCribCards = 1;
     // Eight cards played, the count of the last three 27.
     const int played[] = {2, 3, 4, 5, 6, 10, KING};
     for (int i = 0; i < 7; i++) {
@@ -57,6 +60,7 @@ CribbageGameState FilledRecord() {
     b.m_peg.m_nPegLastCard = 1;
     b.m_nMugginsPegged = 12;
     b.m_bHandMugginsDone = 1;
+    b.m_bCribMugginsDone = 1;  // the dealer entered the crib's quick count
     b.m_bCribShown = 1;
     b.m_nStage = CRIBBAGE_STAGE_QUICKDIALOG;
     b.m_bQuickCountMode = 1;
@@ -143,6 +147,7 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(bytes[305], 1);
     EXPECT_EQ(Int32At(bytes, 308), 12);
     EXPECT_EQ(bytes[312], 1);
+    EXPECT_EQ(bytes[313], 1);
     EXPECT_EQ(bytes[314], 1);
     EXPECT_EQ(Int32At(bytes, 316), CRIBBAGE_STAGE_QUICKDIALOG);
     EXPECT_EQ(bytes[320], 1);
@@ -189,8 +194,8 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(Int32At(bytes, 844), 12);
     EXPECT_EQ(bytes[883], 1);
 
-    std::vector<size_t> reserved = {24,  26,  27,  29,  30,  31,  37,  194, 195, 306, 307, 313, 315,
-                                    321, 354, 355, 364, 365, 366, 367, 413, 414, 415, 445, 446, 447};
+    std::vector<size_t> reserved = {24,  26,  27,  29,  30,  31,  37,  194, 195, 306, 307, 315, 321,
+                                    354, 355, 364, 365, 366, 367, 413, 414, 415, 445, 446, 447};
     for (size_t at = 236; at < 292; at++) reserved.push_back(at);
     for (size_t seat : {kSeat0, kSeat1}) {
         for (size_t at : {5, 6, 7, 84, 85, 86, 87, 96, 97, 98, 99, 161, 162, 163})

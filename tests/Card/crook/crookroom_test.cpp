@@ -61,11 +61,27 @@ protected:
         Click(card->GetX() + 10, card->GetY() + 40);
     }
     CrookCardDisplay* HandCard(int i) { return Display().GetPlayer(0)->GetCard(i); }
+    // The cards of the pack nowhere on the table go to the seat's taken pile, so that the pack is
+    // whole as a save needs it.
+    void TakeTheRest(int seat) {
+        CrookRecord& r = State().Live();
+        const auto has = [&](CardCode card) {
+            for (const CrookSeatRecord& s : r.m_aSeats)
+                if (HasCard(s.m_aHand, CROOK_HAND_SIZE, card) || HasCard(s.m_aTaken, CROOK_DECK_SIZE, card))
+                    return true;
+            return HasCard(r.m_aTable, CROOK_DECK_SIZE, card) || HasCard(r.m_aStock, CROOK_DECK_SIZE, card);
+        };
+        for (int suit = CLUBS; suit <= SPADES; suit++)
+            for (int rank = 1; rank <= CROOK_MAX_VALUE; rank++)
+                if (!has(MakeCard(rank, suit)))
+                    AddCard(r.m_aSeats[seat].m_aTaken, CROOK_DECK_SIZE, MakeCard(rank, suit));
+    }
     // South's 5 has taken the 5 and must take the 2 and 3 too; south to play again.
     void StartPendingTake() {
         StartCrook(CROOK_QUICK_PLAY);
         Lay({MakeCard(5, SPADES), MakeCard(9, SPADES)},
             {MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(5, HEARTS)});
+        TakeTheRest(1);
         ClickCard(HandCard(0));
         ClickCard(Display().GetTableCard(2));
         ClickButton(Display().GetButton(CROOK_BUTTON_MATCH));

@@ -29,7 +29,8 @@ CrookRecord FilledRecord() {
     r.m_nDealer = 1;
     r.m_nGameState = CROOK_GS_PICK_A_CARD;
     r.m_nPrevGameState = CROOK_GS_DEAL;
-    int n = 0;
+    // Dealt and refilled once: twelve cards in the stock.
+    int n = 0, table = 0, stock = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         for (int rank = 1; rank <= 10; rank++, n++) {
             const CardCode card = MakeCard(rank, suit);
@@ -37,19 +38,21 @@ CrookRecord FilledRecord() {
                 r.m_aSeats[n % 3].m_aHand[n / 3] = card;
             else if (n < 18)
                 r.m_aSeats[n % 3].m_aTaken[(n - 12) / 3] = card;
-            else if (n < 24)
-                r.m_aTable[n - 18] = card;
+            else if (n == 20)
+                continue;  // built onto the next table card
+            else if (n < 28)
+                r.m_aTable[table++] = card;
             else
-                r.m_aStock[n - 24] = card;
+                r.m_aStock[stock++] = card;
         }
+    // A build of two cards on the table: the 2 with the 1 built onto it stands as a 3.
+    r.m_aTable[2] = WithRank(r.m_aTable[2], 3);
+    r.m_anBuildSize[2] = 2;
     for (int seat = 0; seat < 3; seat++) r.m_aSeats[seat].m_nScore = 11 * (seat + 1);
     r.m_nSelectedHand = 2;
     r.m_abTableSelected[1] = 1;
     r.m_abTableSelected[4] = 1;
     r.m_bTakePending = 1;
-    // A build of two cards on the table: one card fewer in the stock.
-    r.m_anBuildSize[3] = 2;
-    r.m_aStock[15] = EMPTY_CARD;
     r.m_nTurnTakenTotal = 9;
     r.m_bSpare = 1;
     r.m_nVariation = CROOK_TOURNAMENT;
@@ -111,6 +114,21 @@ TEST(CrookRecord, DamagedRecordsAreRefusedAndChangeNothing) {
         {"a build of no cards", [](CrookRecord& r) { r.m_anBuildSize[5] = 0; }},
         {"a variation of 3", [](CrookRecord& r) { r.m_nVariation = 3; }},
         {"more than 40 cards", [](CrookRecord& r) { r.m_aSeats[3].m_aHand[0] = MakeCard(4, HEARTS); }},
+        {"a card short", [](CrookRecord& r) { r.m_aStock[11] = EMPTY_CARD; }},
+        {"a stock no refill leaves",
+         [](CrookRecord& r) {
+             r.m_aSeats[0].m_aTaken[2] = r.m_aStock[11];
+             r.m_aStock[11] = EMPTY_CARD;
+         }},
+        {"a build short of its cards", [](CrookRecord& r) { r.m_aTable[2] = WithRank(r.m_aTable[2], 2); }},
+        {"no seats at the deal of a game under way",
+         [](CrookRecord& r) {
+             r = CrookRecord();
+             r.m_nGamesDealt = 2;
+             r.m_nHandNumber = 1;
+             r.m_nDealer = 0;
+             r.m_nTurn = 1;
+         }},
     };
     const auto good = Bytes(FilledRecord());
     for (const Damage& damage : damages) {

@@ -76,6 +76,7 @@ inline void SetPosition(CrookState& state, int seat, const std::vector<CardCode>
     r.m_nGameState = CROOK_GS_PICK_A_CARD;
     r.m_nCurrentPlayer = seat;
     r.m_nTurn = 1;
+    r.m_nGamesDealt = 1;
     r.m_nHandNumber = 1;
     for (size_t i = 0; i < hand.size(); i++) r.m_aSeats[seat].m_aHand[i] = hand[i];
     for (CardCode card : table) state.DealToTable(card);

@@ -96,9 +96,11 @@ TEST(EuchreCardsTest, PlaqueTextsAreCutAndScoresCapped) {
     EXPECT_EQ(std::string(south->GetPlaqueText()),
               std::string("A plaque text far longer than thirty bytes").substr(0, 29));
     EXPECT_EQ(table.plaques[EUCHRE_SOUTH], south->GetPlaqueText());
-    // An unknown bid shows a string key.
-    table.game.ShowBidText(7);
-    EXPECT_EQ(table.plaques[table.game.currentPlayer->GetIndex()], "SID_EUCHRE_UNKNOWNBID");
+    // Any other bid shows its own plain text, never a string key.
+    for (int bid : {-2, 5, 7}) {
+        table.game.ShowBidText(bid);
+        EXPECT_EQ(table.plaques[table.game.currentPlayer->GetIndex()], "Doh!") << bid;
+    }
     south->SetScore(9);
     EXPECT_EQ(south->GetScore(), 5);
     EXPECT_EQ(south->GetStoredScore(), 9);

@@ -73,8 +73,9 @@ TEST(EuchreCheckpointTest, ARecordRoundTripsThroughAnotherTableAndTheSaveBlockIs
     PlayToSouthsTurn(first, 2);
     first.game.TakeSnapshot();
     const EuchreCheckpoint record = first.game.GetSnapshot();
-    // The computer player's references are written as 0; its seats and cards stand beside.
-    for (int at = 140; at < 172; ++at) EXPECT_EQ(record.bytes[at], 0) << at;
+    // The computer player's references are written as 0 (after its 8 bytes of deduced voids);
+    // its seats and cards stand beside.
+    for (int at = 148; at < 172; ++at) EXPECT_EQ(record.bytes[at], 0) << at;
     for (int at = 184; at < 192; ++at) EXPECT_EQ(record.bytes[at], 0) << at;
     EXPECT_EQ(record.bytes[909], EUCHRE_SOUTH);
     EXPECT_EQ(record.bytes[121], EUCHRE_SOUTH);
@@ -178,7 +179,7 @@ TEST(EuchreCheckpointTest, ASaveDuringTheBiddingShowsTheUpCardAndThePassesAndAsk
     EXPECT_EQ(second.game.currentPlayer->GetIndex(), EUCHRE_SOUTH);
 }
 
-TEST(EuchreCheckpointTest, WithNoHumanSeatARestoredBiddingWalksOnceRoundAndStops) {
+TEST(EuchreCheckpointTest, WithNoHumanSeatARestoredBiddingGoesOnFromTheSeatAsked) {
     EuchreTestTable first;
     DealQuietTable(first, EUCHRE_NORTH);
     first.TurnUp();
@@ -186,8 +187,10 @@ TEST(EuchreCheckpointTest, WithNoHumanSeatARestoredBiddingWalksOnceRoundAndStops
     ASSERT_TRUE(first.game.WriteSavedGame(block.data(), block.size()));
     EuchreTestTable computers(false, false);
     ASSERT_TRUE(computers.game.ReadSavedGame(block.data(), block.size()));
-    // The bidding starts again at the dealer's left.
-    EXPECT_EQ(computers.game.currentPlayer->GetIndex(), EUCHRE_NORTH);
+    // South's bid waits to be handled; East's pass stays.
+    EXPECT_EQ(computers.game.currentPlayer->GetIndex(), EUCHRE_SOUTH);
+    EXPECT_EQ(computers.next, EUCHRE_STATE_HANDLE_BID);
+    EXPECT_TRUE(computers.Shown(EUCHRE_EAST, "SID_GENERIC_PASS"));
     computers.Run();
     EXPECT_TRUE(computers.game.declarer || computers.standings > 0 || computers.game.bidRound >= 2);
 }

@@ -55,41 +55,41 @@ TEST(EuchreSelfPlayTest, SlowThousandGamesOfEveryMix) {
     PlayMany(1000, 1000);
 }
 
-// Games saved at several steps (in the bidding, mid-trick, with a card in flight, between
-// hands) and restored in a fresh room play on to the end: every bid and card legal, every card
-// in one place after every step, and one team at the points to win.
-void SaveAndResume(int games, int32_t firstSeed) {
+// Games saved at every `every`-th step (in the bidding, mid-trick, with a card in flight, between
+// hands) and restored in a fresh room play on as the saved game does: the same moves after the
+// save, drawn from the same generator, and the same final score.
+void SaveAndResume(int games, int32_t firstSeed, int every) {
+    int compared = 0;
     for (int skill = 1; skill <= 3; ++skill)
-        for (int rules = 0; rules < 4; ++rules) {
-            const EuchreGameData options = Options(skill, rules % 3, rules & 1, rules & 2);
-            const int needed = options.GetPointsNeededToWin();
-            for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
-                const EuchreSelfPlayResult whole = EuchreSelfPlay(options).PlayGame(seed);
-                ASSERT_TRUE(whole.finished) << whole.error;
-                for (int k = 0; k < 6; ++k) {
-                    const int step = 1 + (seed * 7919 + k * 2003) % whole.steps;
-                    const EuchreSelfPlayResult a = EuchreSelfPlay(options).PlayGame(seed, step, seed + 500);
-                    ASSERT_TRUE(a.finished) << a.error;
-                    if (a.saved.empty()) continue;  // no step after it could be saved
-                    const EuchreSelfPlayResult b = EuchreSelfPlay(options).ResumeGame(a.saved, seed + 500);
-                    const std::string where = " seed " + std::to_string(seed) + " skill " +
-                                              std::to_string(skill) + " rules " + std::to_string(rules) +
-                                              " step " + std::to_string(step);
-                    ASSERT_TRUE(b.finished) << b.error << where;
-                    EXPECT_EQ(b.fallbacks, 0) << where;
-                    EXPECT_NE(b.scores[0] >= needed, b.scores[1] >= needed) << where;
-                    EXPECT_TRUE(b.scores[0] <= needed + 3 && b.scores[1] <= needed + 3) << where;
-                }
+        for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
+            const int rules = (seed + skill) % 4;
+            const EuchreGameData options = Options(skill, (seed + rules) % 3, rules & 1, rules & 2);
+            const EuchreSelfPlayResult whole = EuchreSelfPlay(options).PlayGame(seed);
+            ASSERT_TRUE(whole.finished) << whole.error;
+            for (int step = seed % every; step < whole.steps; step += every) {
+                const EuchreSelfPlayResult a = EuchreSelfPlay(options).PlayGame(seed, step, seed + 500);
+                const std::string where = " seed " + std::to_string(seed) + " skill " +
+                                          std::to_string(skill) + " rules " + std::to_string(rules) +
+                                          " step " + std::to_string(step);
+                ASSERT_TRUE(a.finished) << a.error << where;
+                if (a.saved.empty()) continue;  // no step after it could be saved
+                const EuchreSelfPlayResult b = EuchreSelfPlay(options).ResumeGame(a.saved, seed + 500);
+                ASSERT_TRUE(b.finished) << b.error << where;
+                EXPECT_EQ(b.restTranscript, a.restTranscript) << where;
+                EXPECT_EQ(b.scores[0], a.scores[0]) << where;
+                EXPECT_EQ(b.scores[1], a.scores[1]) << where;
+                ++compared;
             }
         }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(EuchreSelfPlayTest, AGameSavedAtAnyStepRestoresAndPlaysOnTheSame) {
-    SaveAndResume(2, 1);
+    SaveAndResume(2, 1, 7);
 }
 
-TEST(EuchreSelfPlayTest, SlowGamesOfEveryMixSavedAtManyStepsPlayOn) {
-    SaveAndResume(25, 300);
+TEST(EuchreSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame) {
+    SaveAndResume(3, 300, 1);
 }
 
 }  // namespace euchreselfplay_tests

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Skill, GoFishSelfPlaySlowTest, testing::Values(1, 2, 3)
 
 TEST(GoFishSelfPlayRepeat, SameSeedSameGame) {
     for (int32_t seed : {7, 8, 9, 31}) {
-        GoFishSelfPlay a(Options(SKILL_EXPERT, seed)), b(Options(SKILL_EXPERT, seed));
+        GoFishSelfPlay a(Options(GOFISH_SKILL_EXPERT, seed)), b(Options(GOFISH_SKILL_EXPERT, seed));
         const GoFishSelfPlayResult first = a.PlayGame(seed);
         const GoFishSelfPlayResult second = b.PlayGame(seed);
         ASSERT_TRUE(first.finished) << first.error;
@@ -66,7 +66,7 @@ TEST(GoFishSelfPlayRepeat, SameSeedSameGame) {
         for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
             EXPECT_EQ(first.books[seat], second.books[seat]);
     }
-    GoFishSelfPlay c(Options(SKILL_EXPERT, 7)), d(Options(SKILL_EXPERT, 7));
+    GoFishSelfPlay c(Options(GOFISH_SKILL_EXPERT, 7)), d(Options(GOFISH_SKILL_EXPERT, 7));
     EXPECT_NE(c.PlayGame(7).transcript, d.PlayGame(10).transcript);
 }
 

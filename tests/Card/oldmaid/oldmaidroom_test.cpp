@@ -423,6 +423,12 @@ TEST_F(OldMaidTableTest, TheDescriptorsRewardsAndStatistics) {
     EXPECT_STREQ(statistics->GetText(2)->GetText(), "3");
     EXPECT_STREQ(statistics->GetText(3)->GetText(), GetString("SID_OLDMAID_GAMESTROLLED_COLON"));
     EXPECT_STREQ(statistics->GetText(4)->GetText(), "1");
+    // Each label ends before its number starts.
+    for (int label : {1, 3}) {
+        kivText* text = statistics->GetText(label);
+        EXPECT_LT(text->GetX() + text->GetTextWidth(), statistics->GetText(label + 1)->GetX()) << label;
+        EXPECT_LE(text->GetTextWidth(), text->GetWidth()) << label;
+    }
     // An emptied block shows nought in both rows.
     ASSERT_TRUE(game->ShowZeroStatistics(statistics));
     EXPECT_STREQ(statistics->GetText(2)->GetText(), "0");

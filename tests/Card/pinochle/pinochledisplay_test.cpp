@@ -3,10 +3,14 @@
 // its marker, and the human's click plays a legal card and refuses another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Card/pinochle/pinochlecardview.h"
 #include "Card/pinochle/pinochletable.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "shell/card/cardpictures.h"
 #include "tests/Card/pinochle/pinochletesthooks.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
@@ -112,6 +116,54 @@ TEST_F(PinochleDisplayTest, APickedCardShowsTheMarkerJustAboveIt) {
     king->ToggleSelected();
     table.Refresh();
     EXPECT_FALSE(view->GetMarker()->IsVisible());
+}
+
+// The Last Trick and End Replay buttons lie inside the table's gold border (at 785), clear of
+// South's figure and plaque, East's figure, plaque and hand, at two and four.
+TEST_F(PinochleDisplayTest, TheLastTrickAndEndReplayButtonsStayInsideTheBorderAndOffTheSeats) {
+    struct Box {
+        int left, top, right, bottom;
+        bool Overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+    // The table's positions: South 0, East 3.
+    constexpr int kSouth = 0, kEast = 3;
+    for (const int type : {PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE}) {
+        SCOPED_TRACE(type);
+        DriverHooks hooks(type);
+        PinochleTable table(hooks);
+        const PinochleGame& game = table.GetGame();
+        const PinochleDisplay& display = table.GetDisplay();
+        kivButton* review = display.GetReviewButton();
+        kivButton* endReplay = display.GetEndReplayButton();
+        ASSERT_NE(review, nullptr);
+        ASSERT_NE(endReplay, nullptr);
+        const PinochlePoint south = game.GetPlaquePosition(kSouth);
+        const PinochlePoint east = game.GetPlaquePosition(kEast);
+        // The figure's frame and the plaque as the room draws them.
+        const Box seats[] = {{south.x + 13, south.y + 7, south.x + 95, south.y + 84},
+                             {south.x - 8, south.y + 75, south.x + 108, south.y + 133},
+                             {east.x + 13, east.y + 7, east.x + 95, east.y + 84},
+                             {east.x - 8, east.y + 75, east.x + 108, east.y + 133}};
+        Box eastHand = {800, 600, 0, 0};
+        for (int n = 0; n < 12; n++) {
+            const PinochlePoint at = game.GetHandCardPosition(kEast, n, 12, false, false);
+            eastHand = {std::min(eastHand.left, at.x), std::min(eastHand.top, at.y),
+                        std::max(eastHand.right, at.x + kCardHeight),
+                        std::max(eastHand.bottom, at.y + kCardWidth)};
+        }
+        for (kivButton* button : {review, endReplay}) {
+            const Box box = {button->GetX(), button->GetY(), button->GetX() + button->GetWidth(),
+                             button->GetY() + button->GetHeight()};
+            EXPECT_LE(box.right, 780);
+            for (const Box& seat : seats) EXPECT_FALSE(box.Overlaps(seat)) << button->GetY();
+            EXPECT_FALSE(box.Overlaps(eastHand))
+                << button->GetY() << " hand " << eastHand.left << "," << eastHand.top << "-" << eastHand.right
+                << "," << eastHand.bottom;
+        }
+        EXPECT_LE(endReplay->GetY() + endReplay->GetHeight(), review->GetY());
+    }
 }
 
 }  // namespace pinochledisplay_tests

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -71,6 +72,7 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = fa
     game.Setup();
     game.NewGame();
     GameResult r;
+    PinochleState live;
     int lastTrick = -1;
     for (int step = 0; step < 400000; ++step) {
         if (humanSouth && game.meldBoxMode == 1 && hooks.m_nDialog == pinochle_test::DIALOG_NONE &&
@@ -110,6 +112,12 @@ GameResult PlayGame(int type, int32_t seed, bool checkPack, bool humanSouth = fa
         }
         if (game.trickNumber != lastTrick) {
             lastTrick = game.trickNumber;
+            // Each trick's first position is one a save takes (the self-play checks every step).
+            game.GetCurrentState(live);
+            if (!live.IsUsable()) {
+                r.error = "a position a saved game refuses in trick " + std::to_string(game.trickNumber);
+                return r;
+            }
             for (int i = 0; i < game.GetNumberOfPlayers(); ++i) {
                 const PinochlePlayer* p = game.GetPlayer(i);
                 if (p->meldPoints != game.ScoreMeldListForPlayer(p)) {
@@ -208,37 +216,76 @@ TEST(PinochleSelfPlayTest, TheTablesComputerPlayersFinishAGameOfEveryVariation) 
     }
 }
 
-// Each game of every variation and skill saved at a few steps: the save restores and plays on
-// to the end with every rule kept.
-void SaveAndResume(int games, int32_t firstSeed) {
+// Games of every variation and skill saved at every `stride`-th step (from a step of the seed's
+// own): each save restores through the saved-game reader and plays on to the end, every step
+// checked against the rules and the saved-game check.
+void SaveAndResume(int games, int32_t firstSeed, int stride) {
     for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
         for (int skill = 1; skill <= 3; ++skill) {
             PinochleGameData options;
             options.m_nGameType = type;
             options.m_nSkillLevel = skill;
             for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
-                const PinochleSelfPlayResult whole = PinochleSelfPlay(options).PlayGame(seed);
-                ASSERT_TRUE(whole.finished) << whole.error;
-                for (int k = 1; k <= 3; ++k) {
-                    const int step = (seed * 7919 + k * 1000) % 3000;
-                    const PinochleSelfPlayResult saved = PinochleSelfPlay(options).PlayGame(seed, step);
-                    ASSERT_TRUE(saved.finished) << saved.error;
-                    if (saved.saved.empty()) continue;
+                PinochleSelfPlay whole(options);
+                whole.SaveEvery(stride, seed % stride);
+                const PinochleSelfPlayResult saved = whole.PlayGame(seed);
+                ASSERT_TRUE(saved.finished) << saved.error;
+                EXPECT_GT(saved.everySaved.size(), 2u);
+                for (size_t i = 0; i < saved.everySaved.size(); ++i) {
                     const PinochleSelfPlayResult resumed =
-                        PinochleSelfPlay(options).ResumeGame(saved.saved, seed);
+                        PinochleSelfPlay(options).ResumeGame(saved.everySaved[i], seed);
                     ASSERT_TRUE(resumed.finished)
-                        << resumed.error << " type " << type << " seed " << seed << " step " << step;
+                        << resumed.error << " type " << type << " skill " << skill << " seed " << seed
+                        << " step " << seed % stride + static_cast<int>(i) * stride;
                 }
             }
         }
 }
 
-TEST(PinochleSelfPlayTest, AGameSavedAtAStepRestoresAndPlaysOn) {
-    SaveAndResume(1, 1);
+// Games saved at each hand's start, before its shuffle, as the game writes them right after a
+// new game and after a hand's standings: the restore deals and plays on as the saved game does.
+TEST(PinochleSelfPlayTest, AGameSavedAtAHandsStartDealsAndPlaysOn) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
+        PinochleGameData options;
+        options.m_nGameType = type;
+        const PinochleSelfPlayResult whole = PinochleSelfPlay(options).PlayGame(3);
+        ASSERT_TRUE(whole.finished) << whole.error;
+        ASSERT_EQ(static_cast<int>(whole.handStartSteps.size()), whole.hands) << type;
+        for (int step : whole.handStartSteps) {
+            const PinochleSelfPlayResult saved = PinochleSelfPlay(options).PlayGame(3, step, 40 + step);
+            ASSERT_FALSE(saved.saved.empty());
+            EXPECT_EQ(saved.saved[pinochle_state::kTrickNumber], 0) << type << " step " << step;
+            const PinochleSelfPlayResult resumed =
+                PinochleSelfPlay(options).ResumeGame(saved.saved, 40 + step);
+            ASSERT_TRUE(resumed.finished) << resumed.error << " type " << type << " step " << step;
+            EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << type << " step " << step;
+        }
+    }
 }
 
-TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtManyStepsPlayOn) {
-    SaveAndResume(10, 300);
+// A game saved at a hand's start with the hand count at its limit plays on to its end, every
+// later position one a save takes.
+TEST(PinochleSelfPlayTest, AHandCountAtItsLimitStaysThere) {
+    const PinochleSelfPlayResult whole = PinochleSelfPlay(PinochleGameData()).PlayGame(3);
+    ASSERT_GT(whole.handStartSteps.size(), 1u);
+    PinochleSelfPlayResult saved =
+        PinochleSelfPlay(PinochleGameData()).PlayGame(3, whole.handStartSteps[1], 5);
+    ASSERT_EQ(saved.saved.size(), PINOCHLE_SAVE_BLOCK_SIZE);
+    PinochleState live;
+    std::memcpy(live.bytes, saved.saved.data(), PINOCHLE_STATE_SIZE);
+    live.Put16(pinochle_state::kHandNumber, pinochle_state::kHandLimit);
+    std::memcpy(saved.saved.data(), live.bytes, PINOCHLE_STATE_SIZE);
+    const PinochleSelfPlayResult resumed = PinochleSelfPlay(PinochleGameData()).ResumeGame(saved.saved, 5);
+    EXPECT_TRUE(resumed.finished) << resumed.error;
+    EXPECT_GT(resumed.hands, 1);
+}
+
+TEST(PinochleSelfPlayTest, AGameSavedAtSomeStepsRestoresAndPlaysOn) {
+    SaveAndResume(1, 1, 97);
+}
+
+TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn) {
+    SaveAndResume(3, 300, 10);
 }
 
 // Every seed plays a game of its own: building a table never restarts the generator.

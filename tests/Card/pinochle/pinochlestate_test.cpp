@@ -232,6 +232,8 @@ TEST_F(PinochleSaveTest, ASaveWhileSouthIsToPlayRestoresTheTrickAndTheHandsCheck
         other.Setup();
         other.NewGame();
         ASSERT_TRUE(other.ReadSaveBlock(block.data(), block.size()));
+        // The restored flow goes on at its next step, as the room's script runs it.
+        ASSERT_TRUE(other.Step());
         EXPECT_EQ(other.GetGameType(), type);
         EXPECT_TRUE(other.humanHasActed);
         EXPECT_EQ(other.currentPlayer, 0);

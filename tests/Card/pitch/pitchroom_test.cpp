@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -218,6 +219,18 @@ TEST_F(PitchRoomTest, TheBidDialogOffersOnlyWhatTheRulesAllowSouth) {
     }
     State().SetDealerMayMatch(false);
     State().SetDealerMustBid(false);
+    // The row of bids keeps clear of the box's rim and of each other.
+    PitchBidDialog* dialog = Display().GetBidDialog();
+    constexpr int kRim = 5;
+    kivButton* row[] = {dialog->GetBidButton(2), dialog->GetBidButton(3), dialog->GetBidButton(4),
+                        dialog->GetSmudgeButton()};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_GE(row[i]->GetX(), kRim) << i;
+        EXPECT_LE(row[i]->GetX() + row[i]->GetWidth(), dialog->GetWidth() - kRim) << i;
+        if (i > 0) {
+            EXPECT_LE(row[i - 1]->GetX() + row[i - 1]->GetWidth(), row[i]->GetX()) << i;
+        }
+    }
 }
 
 TEST_F(PitchRoomTest, TheSmudgeButtonBidsFiveAndEndsTheBidding) {
@@ -523,6 +536,42 @@ TEST_F(PitchRoomTest, TheStandingsGridMarksThePointsAndShadesWhatWentUnscored) {
     EXPECT_EQ(std::string(standings->GetTitleText()->GetText()), GetString("SID_CARD_REPLAYHANDRESULTS"));
     standings->Hide();
     Table()->GetRoom().SetSaveBlocked(false);
+}
+
+// A name wider than its column ends in an ellipsis, never cut mid-letter; one that fits shows
+// whole.
+TEST_F(PitchRoomTest, TheStandingsGridShowsEachNameWholeOrWithAnEllipsis) {
+    StartPitch(0);
+    ASSERT_TRUE(RunUntil([&] { return SouthMustBid(); }));
+    Table()->GetRoom().CueRoomScript(-1);
+    PitchStandingsDialog* standings = Display().GetStandings();
+    char* name = m_shell->GetPlayer(PITCH_WEST)->GetGameSettings()->m_szName;
+    const std::string saved = name;
+    const int running[4] = {3, 1, 2, 0};
+    struct Case {
+        const char* given;
+        bool whole;
+    };
+    for (const Case& c :
+         {Case{"Sam", true}, Case{"Sam Newcombes", false}, Case{"Bartholomew Newcombe", false}}) {
+        const std::string given = c.given;
+        SCOPED_TRACE(given);
+        std::snprintf(name, 52, "%s", c.given);
+        SetFinishedHand(0, 1, 0, 2, running, 7);
+        standings->ShowResults();
+        kivText* cell = standings->GetCell(PITCH_WEST + 1, PITCH_COLUMN_NAME);
+        const std::string shown = cell->GetText();
+        EXPECT_LT(cell->GetTextWidth(), cell->GetWidth());
+        if (c.whole) {
+            EXPECT_EQ(shown, given);
+        } else {
+            const size_t mark = shown.ends_with("...") ? 3 : shown.ends_with("\x85") ? 1 : 0;
+            ASSERT_GT(mark, 0u) << shown;
+            EXPECT_EQ(given.rfind(shown.substr(0, shown.size() - mark), 0), 0u) << shown;
+        }
+        standings->Hide();
+    }
+    std::snprintf(name, 52, "%s", saved.c_str());
 }
 
 TEST_F(PitchRoomTest, AnAllPassHandShowsBidsOfNothingAndReviewsTheDealToBidItAgain) {

@@ -63,13 +63,9 @@ void PlayMix(const Mix& m, int32_t firstSeed, int games) {
     EXPECT_LE(won, games);
 }
 
-// A game saved at a step drawn from the seed and restored into fresh objects plays on as the
-// original did.
-void SaveAndRestore(const Mix& m, int32_t seed) {
-    PitchSelfPlay probe(Options(m), m.humanSouth);
-    const PitchSelfPlayResult whole = probe.PlayGame(seed);
-    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
-    const int saveStep = 1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps);
+// A game saved at saveStep and restored through the reader into fresh objects plays on as the
+// original did: the same moves after the save and the same scores.
+void SaveAndRestoreAt(const Mix& m, int32_t seed, int saveStep) {
     PitchSelfPlay original(Options(m), m.humanSouth);
     const PitchSelfPlayResult a = original.PlayGame(seed, saveStep, seed + 1000);
     ASSERT_TRUE(a.finished) << Name(m, seed) << ": " << a.error;
@@ -80,6 +76,24 @@ void SaveAndRestore(const Mix& m, int32_t seed) {
     EXPECT_EQ(b.restTranscript, a.restTranscript) << Name(m, seed) << " step " << saveStep;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         EXPECT_EQ(b.scores[seat], a.scores[seat]) << Name(m, seed) << " step " << saveStep;
+}
+
+// The same at a step drawn from the seed.
+void SaveAndRestore(const Mix& m, int32_t seed) {
+    PitchSelfPlay probe(Options(m), m.humanSouth);
+    const PitchSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    SaveAndRestoreAt(m, seed,
+                     1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps));
+}
+
+// The same at every step of the game.
+void SaveAndRestoreAtEveryStep(const Mix& m, int32_t seed) {
+    PitchSelfPlay probe(Options(m), m.humanSouth);
+    const PitchSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    for (int step = 1; step <= whole.steps && !testing::Test::HasFailure(); step++)
+        SaveAndRestoreAt(m, seed, step);
 }
 
 TEST(PitchSelfPlayTest, EveryMixPlaysWholeGamesTheSameFromTheSameSeed) {
@@ -99,6 +113,13 @@ TEST(PitchSelfPlayTest, AGameSavedAndRestoredPlaysOnTheSame) {
     for (int skill = 1; skill <= 3; skill++)
         for (const Mix& m : AllMixes(skill))
             if (m.winning == 11) SaveAndRestore(m, 7 + skill);
+}
+
+// Two games of each skill, one with a stand-in human in the south, saved at every step.
+TEST(PitchSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
+    for (int skill = 1; skill <= 3; skill++)
+        for (bool human : {false, true})
+            SaveAndRestoreAtEveryStep({skill, 7, human, !human, human}, 20 + skill);
 }
 
 TEST(PitchSelfPlayTest, TheRowPlaysAGame) {

@@ -543,7 +543,7 @@ TEST_F(PokerRoomTest, MakePlayLayoutsAndTheDisabledRaise) {
     room.HideDialogs();
 }
 
-// The Betting box in either layout and the chip box, at every seat count: above the human's
+// The Betting box in either layout, the chip box and the Ante box, at every seat count: above the human's
 // cards, under the pot panel, and clear of every seat's figure, plaque, row of cards and caption.
 TEST_F(PokerRoomTest, TheBettingBoxesLeaveEveryRowCaptionAndThePotInSight) {
     using Box = PokerSeatDisplay::Box;
@@ -574,6 +574,9 @@ TEST_F(PokerRoomTest, TheBettingBoxesLeaveEveryRowCaptionAndThePotInSight) {
         }
         bet.Open(5000, 25, 500, 0);
         boxes.push_back({"the chip box", boxOf(bet)});
+        room.PrepareDialog(PokerRoomHooks::ANTE_DIALOG);
+        ASSERT_NE(room.GetAnteDialog(), nullptr);
+        boxes.push_back({"the Ante box", boxOf(*room.GetAnteDialog())});
         boxes.push_back({"the pot panel", potBox});
         const int cardsTop = Table().GetDisplay().GetSeat(0).GetCardsY();
         for (const auto& [what, box] : boxes) {

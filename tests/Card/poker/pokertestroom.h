@@ -15,6 +15,8 @@ namespace poker_test {
 class TestPokerRoom : public PokerRoomHooks {
 public:
     explicit TestPokerRoom(uint32_t seed = 1) : rng(seed) {}
+    // The stand-in's answers drawn from `seed` from here on.
+    void Reseed(uint32_t seed) { rng.seed(seed); }
 
     void OpenMakePlay(PokerScript* cue, int lBankroll, int lChipsToCall, bool bRaisePossible,
                       bool bCheckOrBetPossible, int lRaiseCapacity, int nRaiseLabel) override {

@@ -96,4 +96,31 @@ TEST_F(RummySelfPlayTest, SlowAGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysO
     }
 }
 
+// Saves every tenth step of seeded games of four option mixes: each is taken back and the
+// restored game plays on to the same end as the game that went on after the save.
+TEST_F(RummySelfPlayTest, SlowEveryTenthStepOfSeveralGamesRestoresAndPlaysOnTheSame) {
+    const std::vector<RummyGameData> mixes = AllMixes();
+    int compared = 0;
+    for (int m : {0, 5, 10, 15})
+        for (int seed = 1; seed <= 2; seed++) {
+            const RummyGameData& mix = mixes[static_cast<size_t>(m)];
+            const RummySelfPlayResult whole = RummySelfPlay(mix).PlayGame(seed);
+            ASSERT_TRUE(whole.finished) << whole.error << Describe(mix, seed);
+            for (int step = 1; step < whole.steps; step += 10) {
+                const RummySelfPlayResult saved = RummySelfPlay(mix).PlayGame(seed, step, 500 + step);
+                ASSERT_TRUE(saved.finished) << saved.error << Describe(mix, seed) << " step " << step;
+                ASSERT_FALSE(saved.saved.empty()) << Describe(mix, seed) << " step " << step;
+                const RummySelfPlayResult resumed = RummySelfPlay(mix).ResumeGame(saved.saved, 500 + step);
+                ASSERT_TRUE(resumed.finished) << resumed.error << Describe(mix, seed) << " step " << step;
+                EXPECT_EQ(resumed.restTranscript, saved.restTranscript)
+                    << Describe(mix, seed) << " step " << step;
+                EXPECT_EQ(resumed.totals[0], saved.totals[0]);
+                EXPECT_EQ(resumed.totals[1], saved.totals[1]);
+                compared++;
+            }
+        }
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
 }  // namespace rummyselfplay_tests

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,27 +186,64 @@ struct DiscardTable {
 };
 
 // A declarer's side suit, by what it holds, marks its cards for the skat; the jacks and the
-// clubs make the game.
+// clubs make the game. Every holding of the table, one to four cards.
 TEST(SkatAIDiscard, SideSuitHoldingsMarkTheirCards) {
     struct Case {
         const char* spades;  // the side suit, highest first
-        int priorities[3];   // of those cards, in that order
+        int priorities[4];   // of those cards, in that order
     };
     const Case cases[] = {
-        {"AS", {0}},        {"10S", {7}},       {"QS", {6}},        {"KS", {6}},
-        {"8S", {4}},        {"AS 9S", {0, 3}},  {"AS 10S", {0, 0}}, {"10S KS", {2, 1}},
-        {"10S 9S", {5, 5}}, {"10S QS", {5, 5}}, {"KS 7S", {5, 5}},  {"QS 9S", {5, 5}},
+        // One card.
+        {"AS", {0}},
+        {"10S", {7}},
+        {"QS", {6}},
+        {"KS", {6}},
+        {"8S", {4}},
+        // Two cards.
+        {"AS 9S", {0, 3}},
+        {"AS KS", {0, 3}},
+        {"AS 10S", {0, 0}},
+        {"10S KS", {2, 1}},
+        {"10S 9S", {5, 5}},
+        {"10S QS", {5, 5}},
+        {"KS 7S", {5, 5}},
+        {"QS 9S", {5, 5}},
+        // Three cards with the ace: a ten beside it stays.
+        {"AS 10S 7S", {0, 0, 3}},
+        {"AS 10S KS", {0, 0, 1}},
+        {"AS 9S 7S", {0, 3, 3}},
+        {"AS KS 8S", {0, 1, 3}},
+        {"AS KS QS", {0, 1, 1}},
+        // Three without the ace.
+        {"10S KS 7S", {2, 1, 0}},
+        {"10S KS QS", {2, 1, 0}},
+        {"10S QS 9S", {2, 2, 0}},
+        {"10S 9S 7S", {2, 0, 2}},
+        {"KS QS 8S", {2, 2, 0}},
+        {"QS 9S 8S", {2, 0, 2}},
+        {"9S 8S 7S", {0, 2, 2}},
+        // Four without the ace.
+        {"10S QS 9S 8S", {1, 1, 0, 0}},
+        {"KS QS 9S 7S", {1, 1, 0, 0}},
+        {"QS 9S 8S 7S", {2, 2, 0, 0}},
+        // Four with the ace.
+        {"AS 10S 9S 7S", {0, 0, 2, 2}},
+        {"AS 10S KS QS", {0, 0, 1, 1}},
+        {"AS 10S KS 9S", {0, 0, 1, 2}},
+        {"AS KS QS 8S", {0, 0, 1, 2}},
     };
     for (const Case& c : cases) {
-        CardCode side[3] = {};
-        const int n = CardsOf(c.spades, side, 3);
-        // Single aces of the other suits fill the twelve.
-        std::string twelve = std::string("JC JS JH JD AC 10C KC QC 9C ") + c.spades;
-        if (n < 3) twelve += " AH";
-        if (n < 2) twelve += " AD";
+        CardCode side[4] = {};
+        const int n = CardsOf(c.spades, side, 4);
+        // The jacks and the clubs fill the twelve, the low clubs leaving first.
+        std::istringstream fill("JC JS JH JD AC 10C KC QC 9C 8C 7C");
+        std::string twelve = c.spades, word;
+        for (int i = n; i < SKAT_AI_SLOTS && fill >> word; i++) twelve += " " + word;
         DiscardTable t(twelve.c_str());
         CardCode a = EMPTY_CARD, b = EMPTY_CARD;
         t.ai.ChooseSkatDiscards(t.state, 0, &a, &b);
+        const int planned = t.ai.ChooseContractType();
+        ASSERT_TRUE(planned == SKATCT_CLUBS || planned == SKATCT_GRAND) << c.spades << ": " << planned;
         for (int i = 0; i < n; i++)
             EXPECT_EQ(t.ai.GetDiscardPriority(side[i]), c.priorities[i]) << c.spades << " " << i;
     }

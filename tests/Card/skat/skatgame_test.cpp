@@ -245,6 +245,36 @@ TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedPartWayPlayOnTheSame) {
         }
 }
 
+// A six-hand game of each skill and one of the stand-in saved at every step where a room saves
+// (the first such step from each step on): each save restores through the reader and plays on
+// to the same end.
+TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
+    for (int skill = 0; skill <= 3; skill++) {
+        SkatGameData options = OptionsOf(skill);
+        const bool standIn = skill == 0;
+        if (!standIn) options.m_nSkillLevel = skill;
+        const int32_t seed = 50 + skill;
+        const SkatSelfPlayResult whole = SkatSelfPlay(options, standIn).PlayGame(seed);
+        ASSERT_TRUE(whole.finished) << whole.error;
+        std::vector<uint8_t> last;
+        for (int step = 0; step < whole.steps && !testing::Test::HasFailure(); step++) {
+            SkatSelfPlay original(options, standIn);
+            const SkatSelfPlayResult played = original.PlayGame(seed, step);
+            ASSERT_EQ(played.error, "") << "skill " << skill << " step " << step;
+            if (played.saved.empty()) break;
+            // The same position as the step before: saved there already.
+            if (played.saved == last) continue;
+            last = played.saved;
+            SkatSelfPlay resumed(options, standIn);
+            const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, step + 1);
+            ASSERT_EQ(rest.error, "") << "skill " << skill << " step " << step;
+            EXPECT_EQ(rest.final, played.final) << "skill " << skill << " step " << step;
+            for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+                EXPECT_EQ(rest.scores[seat], played.scores[seat]) << "skill " << skill << " step " << step;
+        }
+    }
+}
+
 // A thousand games for each mix, in three runs of their own.
 TEST(SkatSelfPlayTest, SlowThousandGamesForEachMixOfSixHands) {
     PlayMixes(1000, 0);

@@ -153,6 +153,8 @@ TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
     SkatStateRecord good = FilledRecord();
     good.m_players[1].m_hand[11] = EMPTY_CARD;
     good.m_players[1].m_hand[0] = CardOf("QC");
+    // Seat 0 took the first four tricks and leads the fifth.
+    for (int t = 0; t < 4; t++) good.m_trickWinner[t] = 0;
     CompletePack(good);
     std::vector<uint8_t> bytes(SKAT_RECORD_SIZE);
     ASSERT_TRUE(good.Write(bytes.data(), bytes.size()));

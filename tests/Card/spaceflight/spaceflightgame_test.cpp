@@ -247,7 +247,12 @@ TEST(SpaceFlightAI, ChoosesRepairsSafetiesDistanceHazardsThenDiscards) {
         {"no repair: a hazard", {Distance(5), Hazard(3)}, false, 1, 1},
         {"a safety before distance", {Distance(5), Safety(2)}, true, -1, 1},
         {"the longest distance", {Distance(2), Distance(5), Distance(4)}, true, -1, 1},
-        {"limited: 50 or less", {Distance(4), Distance(2), Distance(1)}, true, STATUS_SPEED_LIMIT, 1},
+        {"limited: still the longest", {Distance(2), Distance(4), Distance(1)}, true, STATUS_SPEED_LIMIT, 1},
+        {"limited: equal values, the lower slot",
+         {Distance(1), Distance(4), Distance(4)},
+         true,
+         STATUS_SPEED_LIMIT,
+         1},
         {"limited: the warp drive first", {Distance(2), Remedy(4)}, true, STATUS_SPEED_LIMIT, 1},
         {"nothing useful: slot 0", {Remedy(2), Remedy(3)}, true, -1, 0},
     };
@@ -262,6 +267,26 @@ TEST(SpaceFlightAI, ChoosesRepairsSafetiesDistanceHazardsThenDiscards) {
         table.state.SetCurrentPlayer(1);
         EXPECT_EQ(table.ai.Think(), c.expected);
     }
+}
+
+// Under a speed limit the computer's longest distance may be above 50: the flow discards it
+// and the turn passes.
+TEST(SpaceFlightAI, ALongDistanceChosenUnderALimitIsDiscardedAndTheTurnPasses) {
+    SpaceFlightTestTable table;
+    table.SetMoving(1);
+    table.state.Record().m_aTeams[1].m_abStatus[STATUS_SPEED_LIMIT] = 1;
+    table.state.Record().m_aTeams[1].m_aBattlePile[0] = Hazard(4);
+    table.GiveHand(1, {Distance(2), Distance(5)});
+    table.state.SetCurrentPlayer(1);
+    table.state.SetPhase(PHASE_CHOOSE);
+    for (int step = 0; step < 3 && table.state.GetCurrentPlayer() == 1; step++) table.game.Advance();
+    EXPECT_EQ(table.state.GetLightYears(1), 0);
+    EXPECT_EQ(table.game.GetDiscardCount(), 1);
+    EXPECT_EQ(table.state.CountCardsInHand(1), 1);
+    EXPECT_EQ(table.state.GetHandCard(1, 0), Distance(2));
+    EXPECT_EQ(table.state.GetCurrentPlayer(), 0);
+    EXPECT_EQ(table.state.GetPhase(), PHASE_DRAW_ONE);
+    EXPECT_TRUE(table.host.m_boxes.empty()) << "a computer seat is asked nothing";
 }
 
 TEST(SpaceFlightAI, DiscardsWhatCannotServe) {

@@ -88,11 +88,13 @@ TEST(SpaceFlightRecord, TheBytesLieWhereTheLayoutPutsThem) {
                                              : b[at.offset];
         EXPECT_EQ(value, at.value);
     }
-    // Write, read, write gives the same bytes.
+    // Write, read, write gives the same bytes (the position a deal makes: the record above is no
+    // position play reaches).
+    SpaceFlightTestTable table(4);
+    table.game.DealAtOnce();
     SpaceFlightRecord read;
-    r.m_aDrawPile[105] = EMPTY_CARD;  // a gap is refused: keep the pile packed
     std::vector<uint8_t> packed(SPACE_FLIGHT_RECORD_SIZE);
-    ASSERT_TRUE(r.Write(packed.data(), packed.size()));
+    ASSERT_TRUE(table.state.Record().Write(packed.data(), packed.size()));
     ASSERT_TRUE(read.Read(packed.data(), packed.size()));
     std::vector<uint8_t> again(SPACE_FLIGHT_RECORD_SIZE);
     ASSERT_TRUE(read.Write(again.data(), again.size()));
@@ -129,6 +131,55 @@ TEST(SpaceFlightRecord, ARecordTheRulesCannotGoOnFromIsRefused) {
     const CardCode first = LoadLE<uint16_t>(&bytes[32]);
     StoreLE<uint16_t>(&bytes[32], first == Safety(1) ? Safety(2) : Safety(1));
     EXPECT_FALSE(SpaceFlightRecord::Accepts(bytes.data(), bytes.size()));
+}
+
+// A two-player position just dealt, its hands (record bytes 32 to 65) and the fields tied to them
+// changed: each is a position no play makes, and some would stall or break a few turns later.
+TEST(SpaceFlightRecord, ADealtPositionWhoseFieldsDisagreeIsRefused) {
+    SpaceFlightTestTable table(2);
+    table.game.DealAtOnce();
+    const SpaceFlightRecord good = table.state.Record();
+    std::vector<uint8_t> bytes(SPACE_FLIGHT_RECORD_SIZE);
+    ASSERT_TRUE(good.Write(bytes.data(), bytes.size()));
+    ASSERT_TRUE(SpaceFlightRecord::Accepts(bytes.data(), bytes.size()));
+    const int drawn = table.state.CountDrawPile();
+    struct Bad {
+        const char* what;
+        void (*apply)(SpaceFlightRecord&, int drawn);
+    };
+    const Bad cases[] = {
+        {"a hand's card moved to the draw pile",
+         [](SpaceFlightRecord& r, int n) { std::swap(r.m_aPlayers[0].m_aHand[5], r.m_aDrawPile[n]); }},
+        {"a draw pile card added to a hand between turns",
+         [](SpaceFlightRecord& r, int n) { std::swap(r.m_aPlayers[1].m_aHand[6], r.m_aDrawPile[n - 1]); }},
+        {"a card of a hand lost", [](SpaceFlightRecord& r, int) { r.m_aPlayers[1].m_aHand[5] = EMPTY_CARD; }},
+        {"both hands emptied onto nothing",
+         [](SpaceFlightRecord& r, int) {
+             for (int seat = 0; seat < 2; seat++)
+                 ClearCards(r.m_aPlayers[seat].m_aHand, SPACE_FLIGHT_HAND_SIZE);
+         }},
+        {"a card chosen before the draw", [](SpaceFlightRecord& r, int) { r.m_nSelectedSlot = 2; }},
+        {"the dealer to act first", [](SpaceFlightRecord& r, int) { r.m_nCurrentPlayer = r.m_nDealer; }},
+        {"a hand scored while it is played",
+         [](SpaceFlightRecord& r, int) { r.m_aTeams[1].m_nHandTotal = 300; }},
+        {"a game total past the end in play",
+         [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_nGameTotal = 5000; }},
+        {"a game total no hand scores", [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_nGameTotal = 110; }},
+        {"a speed limit with no hazard",
+         [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_abStatus[STATUS_SPEED_LIMIT] = 1; }},
+        {"moving with no go",
+         [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_abStatus[STATUS_STOPPED] = 0; }},
+        {"the deal's stage with the cards out", [](SpaceFlightRecord& r, int) { r.m_nPhase = PHASE_DEAL; }},
+        {"a hand over with no trip and cards held",
+         [](SpaceFlightRecord& r, int) { r.m_nPhase = PHASE_HAND_OVER; }},
+        {"the choice with six cards", [](SpaceFlightRecord& r, int) { r.m_nPhase = PHASE_CHOOSE; }},
+    };
+    for (const Bad& bad : cases) {
+        SpaceFlightRecord r = good;
+        bad.apply(r, drawn);
+        ASSERT_TRUE(r.Write(bytes.data(), bytes.size())) << bad.what;
+        EXPECT_FALSE(SpaceFlightRecord::Accepts(bytes.data(), bytes.size())) << bad.what;
+    }
 }
 
 TEST(SpaceFlightDeck, HoldsTheCardsByKindAndRank) {

@@ -82,36 +82,56 @@ TEST_F(SpadesSelfPlayTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(row.transcript, a.transcript);
 }
 
-// Games of the options saved at a step picked from each seed: the save restores to the same bytes
+// A game of the options saved at a step: the save restores through the reader to the same bytes
 // and plays on the same way to the same end.
+void SaveAndResumeAt(const SpadesGameData& options, int seed, int step) {
+    const SpadesSelfPlayResult saved = SpadesSelfPlay(options).PlayGame(seed, step, seed + 1000);
+    ASSERT_TRUE(saved.finished) << saved.error;
+    ASSERT_EQ(saved.saved.size(), SPADES_SAVED_GAME_SIZE) << "step " << step;
+
+    SpadesState restored;
+    ASSERT_TRUE(restored.ReadSavedGame(saved.saved.data(), saved.saved.size()));
+    std::vector<uint8_t> again(SPADES_SAVED_GAME_SIZE);
+    ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
+    EXPECT_EQ(again, saved.saved) << "seed " << seed << " step " << step;
+
+    const SpadesSelfPlayResult resumed =
+        SpadesSelfPlay(options).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
+    ASSERT_TRUE(resumed.finished) << resumed.error;
+    EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
+    EXPECT_EQ(resumed.scores[0], saved.scores[0]) << "seed " << seed << " step " << step;
+    EXPECT_EQ(resumed.scores[1], saved.scores[1]) << "seed " << seed << " step " << step;
+}
+
+// The same at a step picked from each seed.
 void SaveAndResume(const SpadesGameData& options, int firstSeed, int games) {
     uint32_t pick = 12345u + static_cast<uint32_t>(firstSeed);
     for (int seed = firstSeed; seed < firstSeed + games; seed++) {
         const SpadesSelfPlayResult whole = SpadesSelfPlay(options).PlayGame(seed);
         ASSERT_TRUE(whole.finished) << whole.error;
         pick = pick * 1103515245u + 12345u;
-        const int step = 1 + static_cast<int>((pick >> 8) % static_cast<uint32_t>(whole.steps - 1));
-        const SpadesSelfPlayResult saved = SpadesSelfPlay(options).PlayGame(seed, step, seed + 1000);
-        ASSERT_TRUE(saved.finished) << saved.error;
-        ASSERT_EQ(saved.saved.size(), SPADES_SAVED_GAME_SIZE) << "step " << step;
-
-        SpadesState restored;
-        ASSERT_TRUE(restored.ReadSavedGame(saved.saved.data(), saved.saved.size()));
-        std::vector<uint8_t> again(SPADES_SAVED_GAME_SIZE);
-        ASSERT_TRUE(restored.WriteSavedGame(again.data(), again.size()));
-        EXPECT_EQ(again, saved.saved) << "seed " << seed << " step " << step;
-
-        const SpadesSelfPlayResult resumed =
-            SpadesSelfPlay(options).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
-        ASSERT_TRUE(resumed.finished) << resumed.error;
-        EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
-        EXPECT_EQ(resumed.scores[0], saved.scores[0]);
-        EXPECT_EQ(resumed.scores[1], saved.scores[1]);
+        SaveAndResumeAt(options, seed,
+                        1 + static_cast<int>((pick >> 8) % static_cast<uint32_t>(whole.steps - 1)));
     }
 }
 
 TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
     SaveAndResume(SpadesGameData(), 1, 12);
+}
+
+// Two games of each skill, one to the shortest game, saved at every tenth step.
+TEST_F(SpadesSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSameWay) {
+    for (int skill = 1; skill <= 3; skill++)
+        for (int game = 0; game < 2; game++) {
+            SpadesGameData options;
+            options.m_nSkillLevel = skill;
+            if (game == 1) options.m_nWinningScore = 250;
+            const int seed = 40 + 2 * skill + game;
+            const SpadesSelfPlayResult whole = SpadesSelfPlay(options).PlayGame(seed);
+            ASSERT_TRUE(whole.finished) << whole.error;
+            for (int step = 1 + seed % 10; step < whole.steps && !HasFailure(); step += 10)
+                SaveAndResumeAt(options, seed, step);
+        }
 }
 
 TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixSavedAtAnyStepPlayOnTheSameWay) {

@@ -170,6 +170,49 @@ TEST_F(SpiteRoomTest, AClickPlaysToTheFirstCenterThatTakesTheCardAKingOrAnUnplay
     EXPECT_EQ(State().GetSeatToMove(), 0) << "a play to a center keeps the turn";
 }
 
+// A King in the hand goes by one click to the first empty center, as Getting Started says a
+// King stands for any card: at once when the turn comes back from the computer.
+TEST_F(SpiteRoomTest, AKingInTheHandPlaysByOneClickOnAnEmptyCenter) {
+    StartSpite();
+    SetTable([](SpiteState& s) {
+        SetPile(s, SpiteCenterPile(1), {1, 2});
+        SetPile(s, SpiteCenterPile(3), {1});
+        SetHand(s, 0, {9, 13, 9, 10, 11});
+    });
+    ClickCard(HandCard(2));
+    ASSERT_TRUE(PlayOut());
+    EXPECT_EQ(State().Pile(SpiteCenterPile(2)).Count(), 1) << "the King starts center 2";
+    EXPECT_TRUE(State().Pile(SpiteCenterPile(2)).IsTopKing());
+    EXPECT_EQ(State().CountHandCards(0), 4);
+    EXPECT_EQ(State().GetSeatToMove(), 0);
+
+    // The computer's turn, then a King clicked in the first frame the human may move again.
+    SetTable([](SpiteState& s) {
+        SetPile(s, SpiteCenterPile(1), {1, 2});
+        SetHand(s, 0, {9, 9, 10, 11, 12});
+    });
+    DragCard(HandCard(1), Display().GetPile(SpiteHoldPile(0, 1))->GetX(),
+             Display().GetPile(SpiteHoldPile(0, 1))->GetY());
+    ASSERT_TRUE(RunUntil([this] { return State().GetSeatToMove() == 1 || SouthWaits(); }));
+    ASSERT_EQ(State().GetSeatToMove(), 1) << "a discard passes the turn";
+    ASSERT_TRUE(RunUntil([this] { return State().GetSeatToMove() == 0 && SouthWaits(); }));
+    int empty = -1;
+    for (int center = State().GetCenterPileCount(); center >= 1; center--)
+        if (State().Pile(SpiteCenterPile(center)).IsEmpty()) empty = center;
+    ASSERT_NE(empty, -1) << "the computer left a center empty";
+    int slot = 1;
+    while (slot <= SPITE_HAND_SLOTS && !State().Pile(SpiteHandPile(0, slot)).IsEmpty()) slot++;
+    if (slot > SPITE_HAND_SLOTS) slot = 1;
+    State().Pile(SpiteHandPile(0, slot)).Clear();
+    State().Pile(SpiteHandPile(0, slot)).Push(MakeCard(13, 4));
+    Display().Refresh();
+    const int before = State().Pile(SpiteCenterPile(empty)).Count();
+    ClickCard(Display().GetPile(SpiteHandPile(0, slot))->GetCardDisplay(0));
+    ASSERT_TRUE(PlayOut());
+    EXPECT_EQ(State().Pile(SpiteCenterPile(empty)).Count(), before + 1);
+    EXPECT_TRUE(State().Pile(SpiteCenterPile(empty)).IsTopKing());
+}
+
 TEST_F(SpiteRoomTest, ADropGoesToThePileItOverlapsMostAnIllegalDropReturnsTheCard) {
     StartSpite();
     SetTable([](SpiteState& s) {

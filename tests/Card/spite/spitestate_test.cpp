@@ -40,6 +40,7 @@ TEST_F(SpiteStateTest, BlockLayoutIsPinnedByteForByte) {
     b.m_nActiveSeat = 1;
     b.m_aPlayers[0].m_nMatchScore = 18;
     b.m_aPlayers[1].m_nMatchScore = 7;
+    b.m_aPlayers[0].m_nHandsWon = b.m_aPlayers[1].m_nHandsWon = 1;
     b.m_aPlayers[1].m_nNewMatchTotal = 25;
     SetPile(state, SpiteHandPile(0, 2), {5});
     SetPile(state, SpiteHoldPile(0, 2), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

@@ -43,6 +43,7 @@
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
+#include "shell/card/cardpictures.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/face.h"
@@ -327,7 +328,8 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
     EXPECT_FALSE(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card));
 
     // Dropped with its top at the panel's y + 100 it joins the chien; one lower it stays.
-    for (int top : {241, 240}) {
+    const int line = chien->GetPanel()->GetY() + 100;
+    for (int top : {line + 1, line}) {
         SCOPED_TRACE(top);
         TarotCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr);
@@ -335,7 +337,7 @@ TEST_F(TarotRoomTest, AHumanTakerMovesCardsToAndFromTheChienByClickAndByDrop) {
         const int y = display->GetY() + 40;
         Drag(x, y, x + 40, y - (display->GetY() - top));
         Step(2);
-        EXPECT_EQ(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card), top == 240);
+        EXPECT_EQ(HasCard(State().GetChien(), TAROT_CHIEN_SIZE, card), top == line);
     }
     // A chien card dragged below the line goes back to the hand.
     TarotCardDisplay* back = nullptr;
@@ -684,6 +686,27 @@ TEST_F(TarotRoomTest, RewardValuesFollowSkillAndGameLength) {
     for (int skill = 1; skill <= 3; skill++)
         EXPECT_EQ(PriceTarotReward(306, skill, TAROT_END_HANDS, 8, 1000), 350);
     EXPECT_EQ(PriceTarotReward(307 + 100, 2, TAROT_END_HANDS, 8, 1000), 0);
+}
+
+// While South bids, the bid box opens between the chien's panel and South's hand, both whole.
+TEST_F(TarotRoomTest, TheBidBoxLeavesTheChienPanelAndSouthsHandInSight) {
+    StartTarot(0, false);
+    ASSERT_TRUE(RunUntil([] { return SouthMustBid(); }));
+    TarotBidDialog* dialog = Display().GetBidDialog();
+    ASSERT_TRUE(dialog->IsShown());
+    kivView* panel = Display().GetChienDisplay()->GetPanel();
+    ASSERT_TRUE(panel->IsVisible());
+    EXPECT_LT(panel->GetY() + panel->GetHeight(), dialog->GetTop());
+    for (int i = 0; i < TAROT_CHIEN_SIZE; i++) {
+        const TrickPoint at = Display().GetChienDisplay()->GetCardPosition(i);
+        EXPECT_LE(at.y + kCardHeight, panel->GetY() + panel->GetHeight()) << i;
+    }
+    for (int size : {18, 24}) {
+        int top = 600;
+        for (int i = 0; i < size; i++)
+            top = std::min(top, TarotDisplay::GetHandCardPosition(TAROT_SOUTH, i, size, true, false).y);
+        EXPECT_LE(dialog->GetTop() + dialog->GetHeight(), top) << size << " cards";
+    }
 }
 
 TEST_F(TarotRoomTest, TheBidDialogOffersOnlyHigherBidsAndTheChelemWithTheTopTwo) {

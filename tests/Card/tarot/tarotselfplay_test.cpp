@@ -72,13 +72,9 @@ void PlayMix(const Mix& m, int32_t firstSeed, int games) {
     }
 }
 
-// A game saved at a step drawn from the seed and restored into fresh objects plays on as the
-// original did.
-void SaveAndRestore(const Mix& m, int32_t seed) {
-    TarotSelfPlay probe(Options(m), m.humanSouth, m.skill == 0);
-    const TarotSelfPlayResult whole = probe.PlayGame(seed);
-    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
-    const int saveStep = 1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps);
+// A game saved at saveStep and restored through the reader into fresh objects plays on as the
+// original did: the same moves after the save and the same scores.
+void SaveAndRestoreAt(const Mix& m, int32_t seed, int saveStep) {
     TarotSelfPlay original(Options(m), m.humanSouth, m.skill == 0);
     const TarotSelfPlayResult a = original.PlayGame(seed, saveStep, seed + 1000);
     ASSERT_TRUE(a.finished) << Name(m, seed) << ": " << a.error;
@@ -89,6 +85,24 @@ void SaveAndRestore(const Mix& m, int32_t seed) {
     EXPECT_EQ(b.restTranscript, a.restTranscript) << Name(m, seed) << " step " << saveStep;
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
         EXPECT_EQ(b.scores[seat], a.scores[seat]) << Name(m, seed) << " step " << saveStep;
+}
+
+// The same at a step drawn from the seed.
+void SaveAndRestore(const Mix& m, int32_t seed) {
+    TarotSelfPlay probe(Options(m), m.humanSouth, m.skill == 0);
+    const TarotSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    SaveAndRestoreAt(m, seed,
+                     1 + static_cast<int>((static_cast<uint32_t>(seed) * 2654435761u) % whole.steps));
+}
+
+// The same at every tenth step of the game.
+void SaveAndRestoreAtEveryTenthStep(const Mix& m, int32_t seed) {
+    TarotSelfPlay probe(Options(m), m.humanSouth, m.skill == 0);
+    const TarotSelfPlayResult whole = probe.PlayGame(seed);
+    ASSERT_TRUE(whole.finished) << Name(m, seed) << ": " << whole.error;
+    for (int step = 1 + seed % 10; step <= whole.steps && !testing::Test::HasFailure(); step += 10)
+        SaveAndRestoreAt(m, seed, step);
 }
 
 using TarotSelfPlayLogTest = dravo_test::AppSandboxTest;
@@ -125,6 +139,17 @@ TEST(TarotSelfPlayTest, AGameSavedAndRestoredPlaysOnTheSame) {
             m.skill = n++ % 4;
             SaveAndRestore(m, 7 + m.options);
         }
+}
+
+// Two games of eight hands for the stand-in and each skill, one with a stand-in human in the
+// south, saved at every tenth step.
+TEST(TarotSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame) {
+    for (Mix m : AllMixes())
+        if (m.length == 8 && m.options < 2)
+            for (int skill = 0; skill <= 3; skill++) {
+                m.skill = skill;
+                SaveAndRestoreAtEveryTenthStep(m, 30 + skill);
+            }
 }
 
 TEST(TarotSelfPlayTest, TheRowPlaysAGame) {

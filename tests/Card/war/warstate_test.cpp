@@ -2,6 +2,7 @@
 // wars, collecting, game over and the repeated position of a game played to the last card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ WarRecord FilledRecord() {
     r.m_aSeats[0].m_anUnitAim[2] = 1;
     r.m_aSeats[1].m_anUnitAim[1] = 2;
     r.m_nMargin = 11;
-    r.m_nTies = 3;
+    r.m_nTies = 9;
     r.m_bAceCaptured = 1;
     return r;
 }
@@ -84,7 +85,7 @@ TEST(WarRecord, LayoutIsPinnedAndRoundTripsByteExact) {
         EXPECT_EQ(bytes[at + 319], 0);  // padding
     }
     EXPECT_EQ(Int32At(bytes, 680), 11);
-    EXPECT_EQ(Int32At(bytes, 684), 3);
+    EXPECT_EQ(Int32At(bytes, 684), 9);
     EXPECT_EQ(bytes[688], 1);
     for (int i = 689; i < 692; i++) EXPECT_EQ(bytes[i], 0) << i;
 
@@ -114,6 +115,7 @@ TEST(WarRecord, DamagedRecordsAreRefusedAndChangeNothing) {
         {"an aim past 2", [](WarRecord& r) { r.m_aSeats[1].m_anUnitAim[0] = 3; }},
         {"a destroyed flag of 2", [](WarRecord& r) { r.m_aSeats[0].m_abUnitDestroyed[0] = 2; }},
         {"a stage byte of 2", [](WarRecord& r) { r.m_bGameOverShown = 2; }},
+        {"more wars declared than battles", [](WarRecord& r) { r.m_nTies = 77; }},
     };
     for (const Damage& damage : damages) {
         WarRecord bad = FilledRecord();
@@ -234,6 +236,37 @@ TEST_F(WarStateTest, ADecidedBattleCollectsTheWinnersCardsFirst) {
     EXPECT_EQ(state.PlayCard().winner, WAR_NORTH);
     EXPECT_EQ(Pile(state, WAR_NORTH, WAR_PILE_HAND),
               (std::vector<CardCode>{MakeCard(7, HEARTS), MakeCard(5, CLUBS)}));
+}
+
+// Counters at the most a save holds stay there as play goes on, so every position stays savable.
+TEST_F(WarStateTest, CountersAtTheSavedLimitStayThereAndTheRecordIsStillAccepted) {
+    state.SetWarsToWin(0);
+    // A tie, three war cards each, then south's king wins the war; the rest of the pack follows.
+    std::vector<CardCode> south = {MakeCard(9, CLUBS), MakeCard(2, CLUBS), MakeCard(3, CLUBS),
+                                   MakeCard(4, CLUBS), MakeCard(KING, CLUBS)};
+    std::vector<CardCode> north = {MakeCard(9, HEARTS), MakeCard(2, HEARTS), MakeCard(3, HEARTS),
+                                   MakeCard(6, HEARTS), MakeCard(4, HEARTS)};
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = TWO; rank <= ACEHIGH; rank++) {
+            const CardCode card = MakeCard(rank, suit);
+            if (std::find(south.begin(), south.end(), card) == south.end() &&
+                std::find(north.begin(), north.end(), card) == north.end())
+                (south.size() <= north.size() ? south : north).push_back(card);
+        }
+    SetHands(state, south, north);
+    for (WarSeatRecord& seat : state.Live().m_aSeats) seat.m_nWarsWon = kSavedCountLimit;
+    state.Live().m_nTurn = state.Live().m_nTies = state.Live().m_nGamesDealt = kSavedCountLimit;
+    for (int play = 0; play < 4; play++) state.PlayCard();
+    EXPECT_EQ(state.GetWarsWon(WAR_SOUTH), kSavedCountLimit);
+    EXPECT_EQ(state.Live().m_nTies, kSavedCountLimit);
+    EXPECT_EQ(state.GetTurn(), kSavedCountLimit);
+    uint8_t block[WAR_RECORD_SIZE];
+    ASSERT_TRUE(state.Live().Write(block, sizeof block));
+    EXPECT_TRUE(WarRecord::Accepts(block, sizeof block));
+    state.NewGame();
+    EXPECT_EQ(state.Live().m_nGamesDealt, kSavedCountLimit);
+    ASSERT_TRUE(state.Live().Write(block, sizeof block));
+    EXPECT_TRUE(WarRecord::Accepts(block, sizeof block));
 }
 
 TEST_F(WarStateTest, AWarLaysUpToThreeAndKeepsOneCard) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivdroplist.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivroom.h"
 #include "tests/kivlib/controls/controlsfixture.h"
 
@@ -42,8 +43,8 @@ protected:
         delete m_room;
         ControlsTest::TearDown();
     }
-    kivDropListButton* NewDropList(bool showSelection) {
-        return m_plane->AddDropListButton(nullptr, 9, kArrowView, 50, 50, 2, kListMenu, showSelection, "",
+    kivDropListButton* NewDropList(bool showSelection, int32_t id = 9, int32_t y = 50) {
+        return m_plane->AddDropListButton(nullptr, id, kArrowView, 50, y, 2, kListMenu, showSelection, "",
                                           kFont, -1, -1, -1);
     }
     ListRoom* m_room = nullptr;
@@ -79,6 +80,44 @@ TEST_F(DropListTest, ChoosingTheChosenItemAgainOnlyClosesAShownSelection) {
     hidden->OnMenuItemChosen(303, 0);
     EXPECT_EQ(m_plane->Take(), (Notes{"drop302 9", "drop302 9"}));
     EXPECT_EQ(hidden->GetSelectedItem(), 303);
+}
+
+TEST_F(DropListTest, ListsSharingAMenuReportTheChoiceAsTheOneThatOpenedIt) {
+    kivDropListButton* first = NewDropList(false, 9, 50);
+    kivDropListButton* second = NewDropList(false, 10, 80);
+    kivMenu* menu = m_room->GetMenu(kListMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetOwnerButton(), first);
+    m_plane->Take();
+    struct Case {
+        kivDropListButton* list;
+        int32_t y, item;
+        Notes notes;
+    } cases[] = {
+        {second, 80, 302, {"click 10", "drop302 10"}},
+        {first, 50, 303, {"click 9", "drop303 9"}},
+        {second, 80, 301, {"click 10", "drop301 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->GetId());
+        // Pressed and let go through the plane, as a click arrives.
+        Click(52, c.y + 2);
+        ASSERT_TRUE(m_room->IsMenuShown(kListMenu));
+        EXPECT_EQ(menu->GetOwnerButton(), c.list);
+        menu->GetItem(c.item)->Click();
+        EXPECT_FALSE(m_room->IsMenuShown(kListMenu));
+        EXPECT_EQ(m_plane->Take(), c.notes);
+        EXPECT_EQ(c.list->GetSelectedItem(), c.item);
+    }
+    EXPECT_EQ(first->GetSelectedItem(), 303) << "the other list keeps its own choice";
+    // After a list that opened it has gone, the other still opens the list and gets its choice.
+    m_plane->DeleteDropListButton(second, -1);
+    Click(52, 52);
+    kivMenu* again = m_room->GetMenu(kListMenu);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->IsShown());
+    again->GetItem(302)->Click();
+    EXPECT_EQ(m_plane->Take(), (Notes{"click 9", "drop302 9"}));
 }
 
 TEST_F(DropListTest, AnIndexPastTheLastItemChoosesTheFirst) {

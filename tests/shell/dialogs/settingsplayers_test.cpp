@@ -3,6 +3,7 @@
 // biography's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/platform.h"
 #include "shell/biographydialog.h"
@@ -54,6 +56,29 @@ protected:
         std::vector<int> ids;
         for (int seat = 0; seat < 4; ++seat) ids.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
         return ids;
+    }
+    // The seat's list opened by its button and the item chosen by the menu's own click: what
+    // the menu offers, in order; nothing is chosen when it does not offer the item.
+    std::vector<int32_t> ChooseInList(SettingsDialog* dialog, int seat, int32_t item) {
+        std::vector<int32_t> offered;
+        kivDropListButton* list = dialog->GetDropListButton(SETTINGS_SEAT_CHARACTER + seat);
+        kivMenu* menu = m_room->GetMenu(dialog->GetCharacterMenu());
+        EXPECT_NE(list, nullptr);
+        EXPECT_NE(menu, nullptr);
+        if (!list || !menu) return offered;
+        list->Click();
+        EXPECT_TRUE(menu->IsShown());
+        for (int i = 0; i < menu->ItemCount(); ++i) offered.push_back(menu->ItemAt(i)->GetItemId());
+        if (kivMenuItem* row = menu->GetItem(item))
+            row->Click();
+        else
+            m_room->CloseMenu(menu->GetMenuId());
+        EXPECT_FALSE(menu->IsShown());
+        return offered;
+    }
+    static bool Offers(const std::vector<int32_t>& offered, int character) {
+        return std::find(offered.begin(), offered.end(), SETTINGS_ITEM_FIRST_CHARACTER + character) !=
+               offered.end();
     }
     static kivEvent Over(kivFeature* control, int type = 3) {
         kivEvent event;
@@ -123,6 +148,63 @@ TEST_F(SettingsPlayersTest, CharacterChoiceWorksOnTheCopiesUntilOk) {
     EXPECT_STREQ(m_shell->GetPlayerName(0), "Ann");
 }
 
+TEST_F(SettingsPlayersTest, EachSeatsListFillsThatSeatAndOffersOnlyFreeCharacters) {
+    // Two to four seats: Ann, computer 1, two open seats.
+    m_shell->m_game.m_limits = {4, 2, 4, 1, 1, 1, 3};
+    for (int seat = 2; seat < 4; ++seat) m_shell->GetPlayer(seat)->Initialize(seat, PLAYER_EMPTY);
+    SettingsDialog* dialog = OpenPlayers();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetCharacterMenu(), 5005);
+
+    // Seat 2's Add: the seated character 1 is not offered; character 8 goes to seat 2.
+    std::vector<int32_t> offered = ChooseInList(dialog, 2, SETTINGS_ITEM_FIRST_CHARACTER + 8);
+    EXPECT_FALSE(Offers(offered, 1));
+    EXPECT_TRUE(Offers(offered, 8));
+    EXPECT_EQ(offered.size(), 9u);
+    EXPECT_TRUE(dialog->GetSeatCopy(0)->IsHuman());
+    EXPECT_EQ(dialog->GetSeatCopy(1)->GetCharacterId(), 1);
+    EXPECT_EQ(dialog->GetSeatCopy(2)->GetCharacterId(), 8);
+    EXPECT_TRUE(dialog->GetSeatCopy(3)->IsEmpty());
+
+    // Seat 1's Replace: neither seated character is offered; 6 replaces 1 in seat 1.
+    offered = ChooseInList(dialog, 1, SETTINGS_ITEM_FIRST_CHARACTER + 6);
+    EXPECT_FALSE(Offers(offered, 1));
+    EXPECT_FALSE(Offers(offered, 8));
+    EXPECT_EQ(offered.size(), 8u);
+    EXPECT_EQ(dialog->GetSeatCopy(1)->GetCharacterId(), 6);
+    EXPECT_EQ(dialog->GetSeatCopy(2)->GetCharacterId(), 8);
+    // The list opened and closed without a choice changes nothing.
+    ChooseInList(dialog, 3, -1);
+    EXPECT_TRUE(dialog->GetSeatCopy(3)->IsEmpty());
+    EXPECT_TRUE(Messages().empty()) << "a seated character is never offered, so never refused";
+
+    Headless().m_boxes.QueueAnswer(plat::IDYES);
+    dialog->OnButtonClicked(SETTINGS_BUTTON_OK);
+    EXPECT_EQ(GetSettingsDialog(), nullptr);
+    EXPECT_EQ(ShellCharacters(), (std::vector<int>{-1, 6, 8, -1}));
+    EXPECT_TRUE(m_shell->GetPlayer(0)->IsHuman());
+    EXPECT_STREQ(m_shell->GetPlayerName(0), "Ann");
+    EXPECT_TRUE(m_shell->GetPlayer(3)->IsEmpty());
+}
+
+TEST_F(SettingsPlayersTest, ReplaceThroughTheListChangesOnlyItsOwnSeat) {
+    SettingsDialog* dialog = OpenPlayers();
+    ASSERT_NE(dialog, nullptr);
+    for (int seat = 1; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        std::vector<int> before;
+        for (int other = 0; other < 4; ++other)
+            before.push_back(dialog->GetSeatCopy(other)->GetCharacterId());
+        const int chosen = 6 + seat;
+        ChooseInList(dialog, seat, SETTINGS_ITEM_FIRST_CHARACTER + chosen);
+        before[static_cast<size_t>(seat)] = chosen;
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(dialog->GetSeatCopy(other)->GetCharacterId(), before[static_cast<size_t>(other)])
+                << other;
+        EXPECT_TRUE(dialog->GetSeatCopy(0)->IsHuman());
+    }
+}
+
 TEST_F(SettingsPlayersTest, OkRestartMatrix) {
     // Two to four seats, so seats can be cleared and added.
     m_shell->m_game.m_limits = {4, 2, 4, 1, 1, 1, 3};
@@ -157,8 +239,7 @@ TEST_F(SettingsPlayersTest, OkRestartMatrix) {
         ASSERT_NE(dialog, nullptr);
         const int before = m_shell->CountOccupiedPlayers();
         if (c.seatsChange < 0) dialog->OnButtonClicked(SETTINGS_SEAT_CLEAR + 3);
-        if (c.seatsChange > 0)
-            dialog->OnDropListSelected(SETTINGS_ITEM_FIRST_CHARACTER + 7, SETTINGS_SEAT_CHARACTER + 3);
+        if (c.seatsChange > 0) ChooseInList(dialog, 3, SETTINGS_ITEM_FIRST_CHARACTER + 7);
         EXPECT_EQ(dialog->CountOccupiedSeats(), before + c.seatsChange);
         dialog->OnButtonClicked(SETTINGS_BUTTON_OK);
         EXPECT_EQ(Messages().size(), c.asked ? 1u : 0u);

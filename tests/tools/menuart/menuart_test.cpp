@@ -100,4 +100,37 @@ TEST(SolitaireArtTool, DrawsTheTablesButtonsPanelsAndArcadeTables) {
     // clang-format on
 }
 
+// The two Cribbage tables' wheel pictures show scenes of their own: in each loop (the button's
+// normal cel and both previews) most of the scene's pixels differ.
+TEST(CribbageArtTool, TheTwoCribbageTablesHaveWheelPicturesOfTheirOwn) {
+    const std::string tool = std::string(DRAVO_TOOLS_DIR) + "/cribbageart";
+    if (!std::filesystem::exists(tool)) GTEST_SKIP() << "cribbageart not built";
+    dravo_test::TempDir dir;
+    ASSERT_EQ(std::system(("ASAN_OPTIONS=detect_leaks=0 '" + tool + "' '" + dir.Str() + "'").c_str()), 0);
+    SpriteImage pictures[2];
+    std::string bytes[2] = {dir.Read("3100912.tex"), dir.Read("3100935.tex")};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(pictures[i].Parse(reinterpret_cast<const uint8_t*>(bytes[i].data()), bytes[i].size()))
+            << i;
+    ASSERT_EQ(pictures[0].GetLoopCount(), pictures[1].GetLoopCount());
+    for (int loop = 0; loop < pictures[0].GetLoopCount(); ++loop) {
+        const int w = pictures[0].GetWidth(loop, 0), h = pictures[0].GetHeight(loop, 0);
+        ASSERT_EQ(pictures[1].GetWidth(loop, 0), w) << loop;
+        ASSERT_EQ(pictures[1].GetHeight(loop, 0), h) << loop;
+        // The middle third across and down, where the scene lies.
+        int differing = 0, compared = 0;
+        for (int y = h / 3; y < 2 * h / 3; ++y)
+            for (int x = w / 3; x < 2 * w / 3; ++x) {
+                uint32_t a = 0, b = 0;
+                int ka = 0, kb = 0;
+                pictures[0].GetCelPixel(loop, 0, x, y, a, ka);
+                pictures[1].GetCelPixel(loop, 0, x, y, b, kb);
+                ++compared;
+                if (a != b) ++differing;
+            }
+        ASSERT_GT(compared, 0) << loop;
+        EXPECT_GT(differing * 2, compared) << "loop " << loop << ": " << differing << " of " << compared;
+    }
+}
+
 }  // namespace menuart_tests

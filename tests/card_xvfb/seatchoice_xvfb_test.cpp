@@ -1,0 +1,311 @@
+// Choosing opponents in the real SDL window on an X server, by xdotool clicks: a click on a
+// computer seat's figure opens the seat's menu (Hearts), whose Real Person opens the sign-in where
+// the game takes more than one human (Crazy Eights); the settings dialog's Players page fills the
+// seat whose list was opened, up to Poker's eight seats and SpaceFlight's four, and the player
+// keeps the own seat. Screenshots in the build folder: seatchoice_*_xvfb.tga. Skips where
+// xvfb-run, xwd or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokertable.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflighttable.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/kivtab.h"
+#include "shell/character/character.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
+#include "tests/support/boxwatcher.h"
+#include "tests/support/program/cardtablewindow.h"
+#include "tests/support/xvfb.h"
+
+namespace seatchoice_xvfb_tests {
+
+using namespace dravo_test;
+
+const char* kChildMarker = "DRAVO_SEATCHOICE_XVFB_CHILD";
+
+bool IsCharacterItem(int32_t item) {
+    return item >= CMD_FIRST_CHARACTER && item <= CMD_LAST_CHARACTER;
+}
+
+class SeatChoiceXvfb : public CardTableWindowTest {
+protected:
+    // Sam and seats - 1 computers at the game's table.
+    void Open(int game, int seats, const std::function<bool()>& entered, const char* title) {
+        StartTable(false, 0, game, entered, title, [game, seats](Player& human) {
+            human.GetGameSettings()->m_anGamePlayers[game] = static_cast<int8_t>(seats);
+            human.GetGameSettings()->m_bSpeech = 0;
+        });
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(m_shell->CountOccupiedPlayers(), seats);
+        RunUntilQuiet(*m_shell, 300);
+    }
+    Room* CurrentTable() { return m_shell->GetCurrentRoom(); }
+    bool MenuShown(int32_t menuId) {
+        kivMenu* menu = CurrentTable() ? CurrentTable()->GetMenu(menuId) : nullptr;
+        return menu && menu->IsShown();
+    }
+    // The point of the seat's figure nearest the middle of its picture where a click lands on the
+    // figure, in main-plane coordinates; false when there is none.
+    bool FigurePoint(int seat, int& x, int& y) {
+        Player* player = m_shell->GetPlayer(seat);
+        Character* figure = player ? player->m_pCharacter : nullptr;
+        CharacterPart* part = figure ? figure->GetPortraitPart() : nullptr;
+        if (!part) return false;
+        const Rect& r = part->GetRect();
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        for (int ring = 0; ring < 40; ++ring)
+            for (int dy = -ring; dy <= ring; ++dy)
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    if (std::abs(dx) != ring && std::abs(dy) != ring) continue;
+                    kivEvent probe;
+                    probe.m_nType = EVENT_MOUSE_DOWN;
+                    probe.m_nX = cx + dx * 3;
+                    probe.m_nY = cy + dy * 3;
+                    if (!figure->IsHit(&probe)) continue;
+                    x = probe.m_nX + part->GetPlane()->GetLeft();
+                    y = probe.m_nY + part->GetPlane()->GetTop();
+                    return true;
+                }
+        return false;
+    }
+    void ClickFigure(int seat) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(FigurePoint(seat, x, y)) << "seat " << seat;
+        ClickAt(x, y, 1);
+    }
+    // Opens the settings dialog from the View menu's item (Game Settings..., or Players... where
+    // the table has no settings of its own) and its Players tab, by clicks.
+    SettingsDialog* OpenPlayersPage(int32_t command) {
+        kivMenuButton* view = CurrentTable()->GetMenuButton(MENU_VIEW_GAME);
+        EXPECT_NE(view, nullptr);
+        if (!view) return nullptr;
+        ClickButton(view);
+        if (!Run([&] { return MenuShown(MENU_VIEW_GAME); })) {
+            Screenshot("seatchoice_stuck_xvfb.tga");
+            ADD_FAILURE() << "the View menu did not open";
+            return nullptr;
+        }
+        kivMenuItem* settings = CurrentTable()->GetMenu(MENU_VIEW_GAME)->GetItem(command);
+        EXPECT_TRUE(settings && settings->IsEnabled());
+        if (!settings) return nullptr;
+        ClickButton(settings);
+        if (!Run([] { return GetSettingsDialog() && GetSettingsDialog()->IsShown(); })) {
+            Screenshot("seatchoice_stuck_xvfb.tga");
+            ADD_FAILURE() << "Game Settings did not open";
+            return nullptr;
+        }
+        SettingsDialog* dialog = GetSettingsDialog();
+        if (!dialog) return nullptr;
+        if (!dialog->GetPlayersTab()->IsChecked()) {
+            ClickButton(dialog->GetPlayersTab());
+            EXPECT_TRUE(Run([&] { return dialog->GetPlayersTab()->IsChecked(); }));
+        }
+        RunUntilQuiet(*m_shell, 300);
+        return dialog;
+    }
+    // Clicks the seat's list and in it the first character offered; the character's id. Every
+    // character the list offers sits in no seat.
+    int AddThroughList(SettingsDialog* dialog, int seat, const char* shot) {
+        kivDropListButton* list = dialog->GetDropListButton(SETTINGS_SEAT_CHARACTER + seat);
+        EXPECT_NE(list, nullptr);
+        if (!list) return -1;
+        EXPECT_TRUE(list->IsVisible() && list->IsEnabled()) << "seat " << seat;
+        ClickButton(list);
+        const int32_t menuId = dialog->GetCharacterMenu();
+        EXPECT_TRUE(Run([&] { return MenuShown(menuId); })) << "seat " << seat;
+        kivMenu* menu = CurrentTable()->GetMenu(menuId);
+        if (!menu) return -1;
+        kivMenuItem* first = nullptr;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            kivMenuItem* item = menu->ItemAt(i);
+            if (!IsCharacterItem(item->GetItemId())) continue;
+            const int character = m_shell->GetCharacterForCommand(item->GetItemId());
+            EXPECT_FALSE(dialog->IsCharacterSeated(character)) << "seat " << seat << " offers " << character;
+            if (!first) first = item;
+        }
+        EXPECT_NE(first, nullptr);
+        if (!first) return -1;
+        if (shot) Screenshot(shot);
+        const int character = m_shell->GetCharacterForCommand(first->GetItemId());
+        ClickButton(first);
+        EXPECT_TRUE(Run([&] { return !MenuShown(menuId); }));
+        return character;
+    }
+    // The dialog's copies: Sam alone in seat 0, and these computer characters after.
+    void ExpectCopies(SettingsDialog* dialog, const std::vector<int>& computers) {
+        EXPECT_TRUE(dialog->GetSeatCopy(0)->IsHuman());
+        EXPECT_STREQ(dialog->GetSeatCopy(0)->GetGameSettings()->m_szName, "Sam");
+        for (size_t i = 0; i < computers.size(); ++i) {
+            Player* copy = dialog->GetSeatCopy(static_cast<int>(i) + 1);
+            EXPECT_EQ(copy->GetGameSettings()->m_nType, PLAYER_COMPUTER) << "seat " << i + 1;
+            EXPECT_EQ(copy->GetCharacterId(), computers[i]) << "seat " << i + 1;
+        }
+    }
+    std::vector<int> SeatedComputers(int seats) {
+        std::vector<int> ids;
+        for (int seat = 1; seat < seats; ++seat) ids.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
+        return ids;
+    }
+    // OK, Yes to the restart question a game under way asks in a box of its own, and the table
+    // started again with the seats.
+    void Accept(SettingsDialog* dialog, int seats) {
+        BoxWatcher restart(BoxWatcher::Boxes::MessageBoxes, "y");
+        ClickButton(dialog->GetButton(SETTINGS_BUTTON_OK));
+        ASSERT_TRUE(Run([] { return GetSettingsDialog() == nullptr; }));
+        ASSERT_TRUE(Run([&] { return m_shell->CountOccupiedPlayers() == seats; }));
+        EXPECT_TRUE(m_shell->GetPlayer(0)->IsHuman());
+        EXPECT_STREQ(m_shell->GetPlayerName(0), "Sam");
+        EXPECT_EQ(m_shell->GetPlayer(0)->GetGameSettings()->m_anGamePlayers[m_shell->GetCurrentRoomNum()],
+                  seats);
+    }
+};
+
+TEST_F(SeatChoiceXvfb, AClickOnAFigureAtHeartsOpensItsSeatMenu) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        HEARTS_GAME_NUMBER, 4, [] { return FindOpenHeartsTable() != nullptr; }, "Hearts seat probe");
+    if (HasFatalFailure()) return;
+    Room* room = CurrentTable();
+    // Sam's own figure opens nothing.
+    ClickFigure(0);
+    RunUntilQuiet(*m_shell, 300);
+    EXPECT_FALSE(room->IsSeatMenuOpen());
+    // West's figure: four seats of four, one human at most, so the menu without Clear or Real Person.
+    ClickFigure(1);
+    ASSERT_TRUE(Run([&] { return MenuShown(MENU_SEAT_AT_MINIMUM_NO_HUMANS); }));
+    EXPECT_TRUE(room->IsSeatMenuOpen());
+    EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(1));
+    kivMenu* menu = room->GetMenu(MENU_SEAT_AT_MINIMUM_NO_HUMANS);
+    EXPECT_EQ(menu->GetItem(CMD_CLEAR_SEAT), nullptr);
+    EXPECT_EQ(menu->GetItem(CMD_REAL_PERSON), nullptr);
+    Screenshot("seatchoice_hearts_menu_xvfb.tga");
+    // Esc closes it and changes nothing.
+    const std::vector<int> before = SeatedComputers(4);
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Run([&] { return !MenuShown(MENU_SEAT_AT_MINIMUM_NO_HUMANS); }));
+    EXPECT_EQ(SeatedComputers(4), before);
+    // North's figure opens the menu for North.
+    ClickFigure(2);
+    ASSERT_TRUE(Run([&] { return MenuShown(MENU_SEAT_AT_MINIMUM_NO_HUMANS); }));
+    EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(2));
+}
+
+TEST_F(SeatChoiceXvfb, RealPersonFromAFiguresMenuOpensTheSignInAtCrazyEights) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        CRAZY_GAME_NUMBER, 4, [] { return FindOpenCrazyTable() != nullptr; }, "Crazy Eights seat probe");
+    if (HasFatalFailure()) return;
+    Room* room = CurrentTable();
+    ClickFigure(1);
+    // Above the minimum of seats, humans and computers both allowed: the full menu.
+    ASSERT_TRUE(Run([&] { return MenuShown(MENU_SEAT_FULL); }));
+    kivMenuItem* person = room->GetMenu(MENU_SEAT_FULL)->GetItem(CMD_REAL_PERSON);
+    ASSERT_NE(person, nullptr);
+    EXPECT_NE(room->GetMenu(MENU_SEAT_FULL)->GetItem(CMD_CLEAR_SEAT), nullptr);
+    Screenshot("seatchoice_crazy_menu_xvfb.tga");
+    ClickButton(person);
+    ASSERT_TRUE(Run([] { return IsShellDialogOpen(SHELL_DIALOG_LOGIN); }));
+    EXPECT_EQ(room->GetSeatPlayer(), m_shell->GetPlayer(1)) << "the sign-in fills the figure's seat";
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("seatchoice_crazy_signin_xvfb.tga");
+    room->CloseLoginDialog();
+}
+
+TEST_F(SeatChoiceXvfb, PokerTakesEightSeatsFromThePlayersPage) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        POKER_GAME_NUMBER, 6, [] { return FindOpenPokerTable() != nullptr; }, "Poker seat probe");
+    if (HasFatalFailure()) return;
+    std::vector<int> computers = SeatedComputers(6);
+    SettingsDialog* dialog = OpenPlayersPage(CMD_GAME_SETTINGS);
+    ASSERT_NE(dialog, nullptr);
+    // The second page of seats: 4 and 5 taken, 6 and 7 open.
+    ClickButton(dialog->GetButton(SETTINGS_PAGE_NEXT));
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatPage() == 1; }));
+    RunUntilQuiet(*m_shell, 300);
+    computers.push_back(AddThroughList(dialog, 6, "seatchoice_poker_list_xvfb.tga"));
+    ASSERT_TRUE(Run([&] { return dialog->CountOccupiedSeats() == 7; }));
+    ExpectCopies(dialog, computers);
+    computers.push_back(AddThroughList(dialog, 7, nullptr));
+    ASSERT_TRUE(Run([&] { return dialog->CountOccupiedSeats() == 8; }));
+    ExpectCopies(dialog, computers);
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("seatchoice_poker_page2_xvfb.tga");
+    // Back on the first page, seat 2's Replace changes seat 2 alone.
+    ClickButton(dialog->GetButton(SETTINGS_PAGE_PREVIOUS));
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatPage() == 0; }));
+    RunUntilQuiet(*m_shell, 300);
+    computers[1] = AddThroughList(dialog, 2, nullptr);
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatCopy(2)->GetCharacterId() == computers[1]; }));
+    ExpectCopies(dialog, computers);
+    Accept(dialog, 8);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SeatedComputers(8), computers);
+    ASSERT_TRUE(Run([] { return FindOpenPokerTable() != nullptr; }));
+    RunUntilQuiet(*m_shell, 500);
+    Screenshot("seatchoice_poker_eight_xvfb.tga");
+}
+
+TEST_F(SeatChoiceXvfb, SpaceFlightTakesFourSeatsFromThePlayersPage) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        SPACE_FLIGHT_GAME_NUMBER, 2, [] { return FindOpenSpaceFlightTable() != nullptr; },
+        "SpaceFlight seat probe");
+    if (HasFatalFailure()) return;
+    std::vector<int> computers = SeatedComputers(2);
+    // The table has no settings of its own: View > Players...
+    SettingsDialog* dialog = OpenPlayersPage(CMD_GAME_PLAYERS);
+    ASSERT_NE(dialog, nullptr);
+    computers.push_back(AddThroughList(dialog, 2, "seatchoice_spaceflight_list_xvfb.tga"));
+    ASSERT_TRUE(Run([&] { return dialog->CountOccupiedSeats() == 3; }));
+    ExpectCopies(dialog, computers);
+    computers.push_back(AddThroughList(dialog, 3, nullptr));
+    ASSERT_TRUE(Run([&] { return dialog->CountOccupiedSeats() == 4; }));
+    ExpectCopies(dialog, computers);
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("seatchoice_spaceflight_page_xvfb.tga");
+    Accept(dialog, 4);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SeatedComputers(4), computers);
+    ASSERT_TRUE(Run([] { return FindOpenSpaceFlightTable() != nullptr; }));
+    RunUntilQuiet(*m_shell, 500);
+    Screenshot("seatchoice_spaceflight_four_xvfb.tga");
+}
+
+}  // namespace seatchoice_xvfb_tests
