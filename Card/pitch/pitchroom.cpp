@@ -1,5 +1,7 @@
 #include "Card/pitch/pitchroom.h"
 
+#include <cstdint>
+
 #include "Card/cardroomsetup.h"
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchanimations.h"
@@ -31,6 +33,16 @@ bool PitchSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const 
             if (seat.m_cScore > read.m_cWinningScore ||
                 (seat.m_cScore == read.m_cWinningScore && !b->m_bHandScored))
                 return false;
+    // Short of a hand's points only where the winning score stopped the scoring.
+    const PitchStateBlock& live = probe.Live();
+    if (!live.m_bHandScored) return true;
+    bool stopped = false;
+    for (const PitchSeat& seat : live.m_aSeat) stopped = stopped || seat.m_cScore >= read.m_cWinningScore;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS && !stopped; seat++)
+        if (live.m_aSeat[seat].m_cScore != INT8_MIN &&
+            live.m_aSeat[seat].m_cScore - probe.HandStart().m_aSeat[seat].m_cScore !=
+                probe.GetHandPoints(seat))
+            return false;
     return true;
 }
 

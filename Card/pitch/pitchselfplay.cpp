@@ -194,5 +194,7 @@ void PitchSelfPlay::CheckPack() {
                                                                : "the 24 dealt cards are not all there");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
         Fail("a hand start a saved game refuses");
+    } else if (!PitchState::StartsTheHand(m_pState->HandStart(), m_pState->Live())) {
+        Fail("a hand start that does not start the hand");
     }
 }

@@ -1,5 +1,7 @@
 #include "Card/pitch/pitchstate.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "kivlib/platform/kivassert.h"
@@ -193,7 +195,33 @@ bool PitchState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool PitchState::ReadSavedGame(const uint8_t* data, size_t size) {
-    return ReadStateBlockPair(m_live, m_handStart, data, size);
+    PitchStateBlock live, start;
+    if (!ReadStateBlockPair(live, start, data, size) || !StartsTheHand(start, live)) return false;
+    m_live = live;
+    m_handStart = start;
+    return true;
+}
+
+bool PitchState::StartsTheHand(const PitchStateBlock& start, const PitchStateBlock& live) {
+    if (start.m_nGameCount != live.m_nGameCount || start.m_nHandNumber != live.m_nHandNumber ||
+        start.m_cDealer != live.m_cDealer)
+        return false;
+    // The scores move only as the hand is scored, each by no more than its points.
+    if (!live.m_bHandScored) {
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+            if (live.m_aSeat[seat].m_cScore != start.m_aSeat[seat].m_cScore) return false;
+        return true;
+    }
+    PitchState probe;
+    probe.m_live = live;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const int moved = live.m_aSeat[seat].m_cScore - start.m_aSeat[seat].m_cScore;
+        const int points = probe.GetHandPoints(seat);
+        if (moved < std::min(points, 0) || moved > std::max(points, 0)) return false;
+        // A set at the floor of the score's byte stops there.
+        if (moved != points && points < 0 && live.m_aSeat[seat].m_cScore != INT8_MIN) return false;
+    }
+    return true;
 }
 
 void PitchState::Init() {

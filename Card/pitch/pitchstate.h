@@ -132,8 +132,13 @@ public:
 
     // The saved-game bytes: live block, then hand-start block.
     bool WriteSavedGame(uint8_t* data, size_t size) const;
-    // False, and nothing changed, for a short or damaged blob.
+    // False, and nothing changed, for a short or damaged blob, or a hand-start block that does
+    // not start the live block's hand (StartsTheHand).
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // The hand-start block is the live hand's start: the same game, hand and dealer, and the
+    // scores as they were, or moved by the hand's points once it is scored (short of them only
+    // where the game's winning score stopped the scoring).
+    static bool StartsTheHand(const PitchStateBlock& start, const PitchStateBlock& live);
 
     static int NextSeat(int seat) { return (seat + 1) % PITCH_NUM_PLAYERS; }
     static int AcrossSeat(int seat) { return (seat + 2) % PITCH_NUM_PLAYERS; }

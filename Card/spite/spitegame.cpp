@@ -1,5 +1,7 @@
 #include "Card/spite/spitegame.h"
 
+#include <cstdint>
+
 #include "Card/spite/spiteai.h"
 #include "kivlib/platform/random.h"
 
@@ -161,13 +163,17 @@ void SpiteGame::CheckRewardTriggers(int event, CardCode card) {
 
 void SpiteGame::UpdateStatistics() {
     SpiteGameData data = m_state.ReadGameData();
+    // A profile's counter stops at the most it holds.
+    const auto count = [](int32_t& counter) {
+        if (counter < INT32_MAX) counter++;
+    };
     if (m_state.IsHandOver()) {
-        data.m_nGamesPlayed++;
-        if (m_state.GetHandWinner() == 0) data.m_nGamesWon++;
+        count(data.m_nGamesPlayed);
+        if (m_state.GetHandWinner() == 0) count(data.m_nGamesWon);
     }
     if (m_state.IsMatchOver()) {
-        data.m_nMatchesPlayed++;
-        if (m_state.GetMatchWinner() == 0) data.m_nMatchesWon++;
+        count(data.m_nMatchesPlayed);
+        if (m_state.GetMatchWinner() == 0) count(data.m_nMatchesWon);
     }
     m_state.WriteGameData(data);
     m_hooks.SaveCurrentPlayer();

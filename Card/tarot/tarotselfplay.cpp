@@ -315,5 +315,7 @@ void TarotSelfPlay::CheckPack() {
                                                                : "the 78 cards are not all there");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
         Fail("a hand start a saved game refuses");
+    } else if (!TarotState::StartsTheHand(m_pState->HandStart(), m_pState->Live())) {
+        Fail("a hand start that does not start the hand");
     }
 }

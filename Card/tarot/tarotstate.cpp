@@ -201,7 +201,23 @@ bool TarotState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool TarotState::ReadSavedGame(const uint8_t* data, size_t size) {
-    return ReadStateBlockPair(m_live, m_handStart, data, size);
+    TarotStateBlock live, start;
+    if (!ReadStateBlockPair(live, start, data, size) || !StartsTheHand(start, live)) return false;
+    m_live = live;
+    m_handStart = start;
+    return true;
+}
+
+bool TarotState::StartsTheHand(const TarotStateBlock& start, const TarotStateBlock& live) {
+    // A passed-out hand is dealt again under its own number from a new hand's start.
+    const int64_t ahead = int64_t{start.m_nHandNumber} - live.m_nHandNumber;
+    if (start.m_nGameCount != live.m_nGameCount || ahead < 0 || ahead > 1) return false;
+    // The scores move only as the hand is scored, each by its hand score.
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        if (live.m_aSeats[seat].m_nScore !=
+            start.m_aSeats[seat].m_nScore + (live.m_bHandScored ? live.m_anHandScore[seat] : 0))
+            return false;
+    return true;
 }
 
 void TarotState::Reward(int event) {

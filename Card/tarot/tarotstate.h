@@ -207,8 +207,13 @@ public:
 
     // The saved-game bytes: live block, then hand-start block.
     bool WriteSavedGame(uint8_t* data, size_t size) const;
-    // False, and nothing changed, for a short or damaged blob.
+    // False, and nothing changed, for a short or damaged blob, or a hand-start block that does
+    // not start the live block's hand (StartsTheHand).
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // The hand-start block is the live hand's start: the same game and hand (or the next, for a
+    // hand passed out and dealt again), and the scores as they were, or moved by the hand's
+    // scores once it is scored.
+    static bool StartsTheHand(const TarotStateBlock& start, const TarotStateBlock& live);
 
     static bool IsSeat(int seat) { return seat >= 0 && seat < TAROT_NUM_PLAYERS; }
     // Play goes South, East, North, West.

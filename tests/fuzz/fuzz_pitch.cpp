@@ -19,7 +19,11 @@ namespace {
 
 void PitchSaved(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PITCH_SAVED_GAME_SIZE);
-    if (!PitchSavedGame::Accepts(block.data(), block.size())) return;
+    // The room checks a save against the options it is played with: here the defaults.
+    std::vector<uint8_t> options(PITCH_GAME_DATA_SIZE);
+    PitchGameData().Write(options.data(), options.size());
+    if (!PitchSavedGame::AcceptsWithOptions(block.data(), block.size(), options.data(), options.size()))
+        return;
     PitchState state;
     dravo_fuzz::RequireStableSave(
         block,

@@ -19,7 +19,11 @@ namespace {
 
 void TarotSaved(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, TAROT_SAVED_GAME_SIZE);
-    if (!TarotSavedGame::Accepts(block.data(), block.size())) return;
+    // The room checks a save against the options it is played with: here the defaults.
+    std::vector<uint8_t> options(TAROT_GAME_DATA_SIZE);
+    TarotGameData().Write(options.data(), options.size());
+    if (!TarotSavedGame::AcceptsWithOptions(block.data(), block.size(), options.data(), options.size()))
+        return;
     TarotState state;
     dravo_fuzz::RequireStableSave(
         block,

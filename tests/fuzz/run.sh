@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang and libFuzzer, writes their first corpora and runs them.
 #   tests/fuzz/run.sh [SECONDS] [HARNESS...]
-# SECONDS each (default 600), two at a time, niced; every harness when none is named.
+# SECONDS each (default 600), FUZZ_AT_ONCE at a time (default 2), niced; every harness when none is
+# named.
 # Crashes, hangs and leaks land in build-fuzz/findings/<harness>/, the log in build-fuzz/logs/.
 # A hang is a single input running a minute: on a loaded machine a few seconds prove nothing.
 # PROGRAM_DIR names a built program folder to take resource seeds from (default build-test/bin);
-# FUZZ_SKIP_BUILD=1 runs what is built.
+# FUZZ_SKIP_BUILD=1 runs what is built; FUZZ_SKIP_SEEDS=1 keeps the corpora as they are.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -32,7 +33,7 @@ fi
 program=${PROGRAM_DIR:-$root/build-test/bin}
 corpus=$build/corpus
 mkdir -p "$corpus" "$build/logs"
-if [ -x "$build/bin/fuzzseeds" ]; then
+if [ -x "$build/bin/fuzzseeds" ] && [ -z "${FUZZ_SKIP_SEEDS:-}" ]; then
     (cd "$build" && "$build/bin/fuzzseeds" "$corpus" "$program")
 fi
 
@@ -57,7 +58,7 @@ running=0
 for name in "${harnesses[@]}"; do
     run_one "$name" &
     running=$((running + 1))
-    if [ $running -ge 2 ]; then
+    if [ $running -ge "${FUZZ_AT_ONCE:-2}" ]; then
         wait -n || failed=1
         running=$((running - 1))
     fi

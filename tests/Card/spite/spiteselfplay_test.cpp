@@ -2,6 +2,9 @@
 // the piles within their limits, no hang, and the same seed the same game.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "Card/spite/spitemodule.h"
 #include "Card/spite/spiteselfplay.h"
 #include "app/cardgames.h"
@@ -43,6 +46,20 @@ TEST(SpiteSelfPlayTest, SingleGamesAreCleanAndRepeatable) {
             EXPECT_EQ(a.transcript, b.transcript);
             EXPECT_EQ(a.statistics.m_nMatchesPlayed, 1);
         }
+}
+
+// Found by fuzzing: a profile whose counters hold their most still plays, and they stay there.
+TEST(SpiteSelfPlayTest, ProfileCountersAtTheirMostStayThere) {
+    SpiteGameData full;
+    for (int32_t SpiteGameData::*counter : SpiteGameData::kCounters) full.*counter = INT32_MAX;
+    std::vector<uint8_t> profile(SPITE_GAME_DATA_SIZE);
+    ASSERT_TRUE(full.Write(profile.data(), profile.size()));
+    SpiteSelfPlayOptions options;
+    options.profile = profile.data();
+    const SpiteSelfPlayResult r = SpiteSelfPlay(options).PlayGame(3);
+    ExpectClean(r, 3);
+    for (int32_t SpiteGameData::*counter : SpiteGameData::kCounters)
+        EXPECT_EQ(r.statistics.*counter, INT32_MAX);
 }
 
 TEST(SpiteSelfPlayTest, SlowManySeedsAndMatchPlay) {
