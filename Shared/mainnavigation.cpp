@@ -150,8 +150,10 @@ void kivRolloverDropListButton::Click() {
     SetState(BUTTON_NORMAL);
     const int32_t left = m_poPlane ? m_poPlane->GetLeft() : 0;
     const int32_t top = m_poPlane ? m_poPlane->GetTop() : 0;
-    KIVroom->ShowMenu(m_nMenuId, left + GetX() + GetWidth() / 2, top + GetY() + GetHeight() / 2, 7, nullptr,
-                      GetMenuStyle());
+    kivMenu* shown = KIVroom->ShowMenu(m_nMenuId, left + GetX() + GetWidth() / 2,
+                                       top + GetY() + GetHeight() / 2, 7, nullptr, GetMenuStyle());
+    // The choice goes to the button that opened the menu, as with every drop list.
+    if (shown) shown->SetOwnerButton(this);
 }
 
 void CrossSellButton::Click() {

@@ -151,7 +151,7 @@ void BackgroundsDialog::Close() {
 }
 
 void BackgroundsDialog::OnButtonClicked(int32_t id) {
-    if (!OnOkCancelApply(
-            id, [this](bool applyButton) { ApplyChanges(applyButton); }, [this] { Close(); }))
-        kivDialogBox::OnButtonClicked(id);
+    // Other numbers stay with the dialog: the room would hand them to its table's buttons.
+    OnOkCancelApply(
+        id, [this](bool applyButton) { ApplyChanges(applyButton); }, [this] { Close(); });
 }

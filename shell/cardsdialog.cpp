@@ -203,7 +203,7 @@ void CardsDialog::Close() {
 }
 
 void CardsDialog::OnButtonClicked(int32_t id) {
-    if (!OnOkCancelApply(
-            id, [this](bool) { ApplyChanges(); }, [this] { Close(); }))
-        kivDialogBox::OnButtonClicked(id);
+    // Other numbers stay with the dialog: the room would hand them to its table's buttons.
+    OnOkCancelApply(
+        id, [this](bool) { ApplyChanges(); }, [this] { Close(); });
 }

@@ -289,7 +289,8 @@ void EnvironmentDialog::Close() {
 }
 
 void EnvironmentDialog::OnButtonClicked(int32_t id) {
-    if (!OnOkCancelApply(
-            id, [this](bool) { ApplyChanges(); }, [this] { Close(); }))
-        kivDialogBox::OnButtonClicked(id);
+    // A check box's click arrives here as well: it stays with the dialog, for the room would
+    // hand its number on to a table button of the same number.
+    OnOkCancelApply(
+        id, [this](bool) { ApplyChanges(); }, [this] { Close(); });
 }

@@ -20,6 +20,7 @@
 #include "kivlib/stringlookup.h"
 #include "shell/appmain.h"
 #include "shell/face.h"
+#include "shell/roommenus.h"
 #include "shell/shell.h"
 #include "tests/Card/testsignin.h"
 #include "tests/support/apptestfixture.h"
@@ -346,6 +347,12 @@ TEST_F(ShellStartupStepsTest, KeyNamesCommandsFacesAndCharacters) {
     EXPECT_EQ(m_shell->GetCharacterCommand(-1), -1);
     EXPECT_EQ(m_shell->GetCharacterForCommand(100113), 32);
     EXPECT_EQ(m_shell->GetCharacterForCommand(100080), -1);
+    // A character's menu item is labelled with that character's name.
+    for (int n = 0; n < 33; ++n) {
+        const MenuItemDefinition* item = FindBuiltInMenuItem(m_shell->GetCharacterCommand(n));
+        ASSERT_NE(item, nullptr) << "character " << n;
+        EXPECT_STREQ(m_shell->GetString(item->m_pszLabel), m_shell->GetCharacterName(n)) << "character " << n;
+    }
 
     EXPECT_EQ(m_shell->GetNumFaces(), 90);
     PremadeFace first = m_shell->GetPremadeFace(0);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivinput.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivroom.h"
@@ -32,6 +34,8 @@ public:
     void SetGameTime(int32_t t) { m_nGameTime = t; }
     int32_t GetMenuItemView(int32_t kind, int32_t index) override {
         static const int32_t views[] = {kNarrowRow, kRowView, 0};
+        // The drop lists' menus have rows of their own.
+        if (kind == MENU_STYLE_LIST) return index == 0 ? kRowView : 0;
         return kind == 0 && index < 3 ? views[index] : 0;
     }
     int32_t GetMenuArrowView() override { return kMarkView; }
@@ -99,6 +103,22 @@ public:
     }
     std::string m_name;
     std::vector<std::string>* m_log;
+};
+
+// A modal dialog that notes what its controls tell it.
+class ListDialog : public kivDialogBox {
+public:
+    ListDialog() : kivDialogBox(true, nullptr) {}
+    void OnButtonClicked(int32_t id) override { m_notes.push_back("click " + std::to_string(id)); }
+    void OnDropListSelected(int32_t item, int32_t id) override {
+        m_notes.push_back("drop" + std::to_string(item) + " " + std::to_string(id));
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> notes;
+        notes.swap(m_notes);
+        return notes;
+    }
+    std::vector<std::string> m_notes;
 };
 
 class MenuTest : public testing::Test {
@@ -500,6 +520,50 @@ TEST_F(MenuTest, AnchorsPlaceTheMenuAroundThePoint) {
     // Past the bottom: moved up to end at the main plane's bottom.
     menu->Place(100, 290, 0);
     EXPECT_EQ(menu->GetTop() + 20 + h, 300);
+}
+
+// Two lists of a modal dialog share one list menu: each click of a list and of a row goes
+// through the window's input, and the choice reaches the list that opened the menu, after
+// which the dialog is the modal plane again.
+TEST_F(MenuTest, ListsSharingAMenuOnADialogGetTheirOwnChoiceThroughTheWindow) {
+    auto* dialog = new ListDialog;
+    dialog->SetSize(200, 150);
+    dialog->MoveTo(50, 40);
+    kivDropListButton* first =
+        dialog->AddDropListButton(nullptr, 7, kBarView, 10, 20, 2, 30, false, "", -1, -1, -1, -1);
+    kivDropListButton* second =
+        dialog->AddDropListButton(nullptr, 8, kBarView, 10, 60, 2, 30, false, "", -1, -1, -1, -1);
+    dialog->Show();
+    ASSERT_EQ(m_shell->GetModalPlane(), dialog);
+    kivMenu* list = Menu(30);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetStyle(), MENU_STYLE_LIST);
+
+    struct Case {
+        kivDropListButton* button;
+        int32_t item;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {second, 302, {"click 8", "drop302 8"}},
+        {first, 301, {"click 7", "drop301 7"}},
+        {second, 301, {"click 8", "drop301 8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->GetId());
+        Click(dialog->GetLeft() + c.button->GetX() + 5, dialog->GetTop() + c.button->GetY() + 5);
+        ASSERT_TRUE(Shown(30));
+        EXPECT_EQ(m_shell->GetModalPlane(), list);
+        kivMenuItem* row = list->GetItem(c.item);
+        ASSERT_NE(row, nullptr);
+        Click(list->GetLeft() + row->GetX() + 5, list->GetTop() + row->GetY() + 5);
+        EXPECT_FALSE(Shown(30));
+        EXPECT_EQ(m_shell->GetModalPlane(), dialog);
+        EXPECT_EQ(dialog->Take(), c.notes);
+        EXPECT_EQ(c.button->GetSelectedItem(), c.item);
+    }
+    EXPECT_EQ(first->GetSelectedItem(), 301) << "the other list keeps its own choice";
+    dialog->Hide();
+    delete dialog;
 }
 
 TEST_F(MenuTest, RowsWiderThanEveryCandidateTakeTheLastOne) {
