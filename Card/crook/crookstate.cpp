@@ -54,6 +54,23 @@ bool IsDealtStock(int stock, int players) {
     return stock == 0 || (dealt > 0 && dealt % (players * CROOK_HAND_SIZE) == 0);
 }
 
+// Whether a snapshot can hold the stage with the one before it: a deal follows a new game or
+// the results, play follows the deal or a refill and the hand's end follows play. The results
+// are left within the step that enters them, so no snapshot holds them: their standings' OK
+// comes from that step alone.
+bool IsSavedStage(int stage, int previous) {
+    switch (stage) {
+        case CROOK_GS_DEAL:
+            return previous == CROOK_GS_DEAL || previous == CROOK_GS_RESULTS;
+        case CROOK_GS_PICK_A_CARD:
+            return previous == CROOK_GS_DEAL || previous == CROOK_GS_PICK_A_CARD;
+        case CROOK_GS_HAND_OVER:
+            return previous == CROOK_GS_PICK_A_CARD;
+        default:
+            return false;
+    }
+}
+
 // Whether some of the first n cards add up exactly to target (1 to 10): the sums reachable are
 // gathered card by card, so a crowded table costs one pass.
 bool CanReach(const CardCode* table, int n, int target) {
@@ -118,6 +135,7 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
         return false;
     // Quick Play is one hand.
     if (b.m_nVariation == CROOK_QUICK_PLAY && b.m_nHandNumber > 1) return false;
+    if (!crook_state_detail::IsSavedStage(b.m_nGameState, b.m_nPrevGameState)) return false;
     // The seat to play and the dealer are among the seats in play; the selected hand card is one
     // the seat to play holds, and only it can be pending.
     const int seats = b.m_nPlayers == 0 ? CROOK_NUM_PLAYERS : b.m_nPlayers;

@@ -76,7 +76,8 @@ struct CrookRecord : CardStateBlock<CrookRecord, CROOK_RECORD_SIZE> {
     // False for a record the rules cannot play on: a card of another rank or suit, a gap in a
     // pile, a build size or a seat out of range, a pending take the table cannot complete, a
     // card anywhere before the deal, a card in a hand or the stock after the hand, a dealt pack
-    // short of its ranks or a stock no deal leaves, a deal that does not follow its game.
+    // short of its ranks or a stock no deal leaves, a deal that does not follow its game, a stage
+    // no snapshot holds (the results) or one that does not follow the stage before it.
     static bool IsUsable(const CrookRecord& b);
 };
 extern template struct CardStateBlock<CrookRecord, CROOK_RECORD_SIZE>;

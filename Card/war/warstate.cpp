@@ -204,6 +204,9 @@ int WarState::PlayCard(int* winner, bool* close, CardCode* played,
     *close = false;
     for (int seat = 0; seat < WAR_NUM_PLAYERS; seat++)
         for (int j = 0; j < WAR_WAR_CARDS; j++) warCards[seat][j] = EMPTY_CARD;
+    // Any play ends the computer's pause: a game saved in it may come back with a human in that
+    // seat, and the pause must not outlive the game.
+    m_live.m_bComputerWaited = 0;
     const int p = GetCurrentPlayer();
     *played = TakeTopCard(p);
     AddPlayerCard(p, WAR_PILE_BATTLE, *played);

@@ -107,7 +107,7 @@ public:
     // than south's.
     int GetCurrentPlayer() const;
     bool IsCurrentPlayerHuman() const { return Host().IsPlayerHuman(GetCurrentPlayer()); }
-    // Plays the top card of the seat to play; returns that seat.
+    // Plays the top card of the seat to play, ending any computer's pause; returns that seat.
     int PlayCard(int* winner, bool* close, CardCode* played,
                  CardCode warCards[WAR_NUM_PLAYERS][WAR_WAR_CARDS]);
     WarPlay PlayCard();

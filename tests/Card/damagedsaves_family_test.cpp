@@ -85,6 +85,7 @@ CrookRecord AtTheDeal(CrookRecord r) {
     r.m_nTurn = 1;
     r.m_nTurnTakenTotal = 0;
     r.m_nGameState = CROOK_GS_DEAL;
+    r.m_nPrevGameState = CROOK_GS_DEAL;
     return r;
 }
 
@@ -106,7 +107,11 @@ std::vector<GameRows> Rows() {
           {"wars won past the saved limit",
            OnRecord<WarRecord>([](WarRecord& r) { r.m_aSeats[1].m_nWarsWon = kSavedCountLimit + 1; })},
           {"more wars declared than battles",
-           OnRecord<WarRecord>([](WarRecord& r) { r.m_nTies = r.m_nTurn; })}}},
+           OnRecord<WarRecord>([](WarRecord& r) { r.m_nTies = r.m_nTurn; })},
+          {"the computer's pause kept into a game over", OnRecord<WarRecord>([](WarRecord& r) {
+               r.m_nResult = WAR_RESULT_NORTH;
+               r.m_bComputerWaited = 1;
+           })}}},
         {"Spite and Malice",
          SPITE_GAME_NUMBER,
          SPITE_GAME_DATA_SIZE,
@@ -161,6 +166,24 @@ std::vector<GameRows> Rows() {
           {"no seats at the deal of a game under way", OnRecord<CrookRecord>([](CrookRecord& r) {
                r = AtTheDeal(r);
                r.m_nPlayers = 0;
+           })},
+          {"the results stage, which no step is saved at", OnRecord<CrookRecord>([](CrookRecord& r) {
+               // The hand played out: the hands and the stock go to south's taken pile.
+               CardCode* taken = r.m_aSeats[0].m_aTaken;
+               int n = LastCard(taken, CROOK_DECK_SIZE) + 1;
+               for (CrookSeatRecord& seat : r.m_aSeats)
+                   for (CardCode card : seat.m_aHand)
+                       if (card != EMPTY_CARD) taken[n++] = card;
+               for (CardCode card : r.m_aStock)
+                   if (card != EMPTY_CARD) taken[n++] = card;
+               for (CrookSeatRecord& seat : r.m_aSeats)
+                   std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
+               std::fill(std::begin(r.m_aStock), std::end(r.m_aStock), EMPTY_CARD);
+               std::fill(std::begin(r.m_abTableSelected), std::end(r.m_abTableSelected), 0);
+               r.m_nSelectedHand = -1;
+               r.m_bTakePending = 0;
+               r.m_nGameState = CROOK_GS_RESULTS;
+               r.m_nPrevGameState = CROOK_GS_HAND_OVER;
            })}}},
         {"SpaceFlight",
          SPACE_FLIGHT_GAME_NUMBER,

@@ -3,6 +3,9 @@
 // sweeps, 5s and most cards, and the end of a game with its leader and ties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "Card/cardselfplay.h"
@@ -121,6 +124,7 @@ TEST(CrookRecord, DamagedRecordsAreRefusedAndChangeNothing) {
              r.m_aStock[11] = EMPTY_CARD;
          }},
         {"a build short of its cards", [](CrookRecord& r) { r.m_aTable[2] = WithRank(r.m_aTable[2], 2); }},
+        {"play after the hand's end", [](CrookRecord& r) { r.m_nPrevGameState = CROOK_GS_HAND_OVER; }},
         {"no seats at the deal of a game under way",
          [](CrookRecord& r) {
              r = CrookRecord();
@@ -140,6 +144,42 @@ TEST(CrookRecord, DamagedRecordsAreRefusedAndChangeNothing) {
     }
     CrookRecord target;
     EXPECT_FALSE(target.Read(good.data(), CROOK_RECORD_SIZE - 1));
+}
+
+// The filled record played out: the hands and the stock gone to seat 0's taken pile, nothing
+// chosen, the hand's end reached from play.
+CrookRecord PlayedOutRecord() {
+    CrookRecord r = FilledRecord();
+    int taken = 0;
+    while (r.m_aSeats[0].m_aTaken[taken] != EMPTY_CARD) taken++;
+    for (CrookSeatRecord& seat : r.m_aSeats)
+        for (CardCode& card : seat.m_aHand)
+            if (card != EMPTY_CARD) r.m_aSeats[0].m_aTaken[taken++] = std::exchange(card, EMPTY_CARD);
+    for (CardCode& card : r.m_aStock)
+        if (card != EMPTY_CARD) r.m_aSeats[0].m_aTaken[taken++] = std::exchange(card, EMPTY_CARD);
+    r.m_nSelectedHand = -1;
+    r.m_bTakePending = 0;
+    std::fill(std::begin(r.m_abTableSelected), std::end(r.m_abTableSelected), 0);
+    r.m_nGameState = CROOK_GS_HAND_OVER;
+    r.m_nPrevGameState = CROOK_GS_PICK_A_CARD;
+    return r;
+}
+
+// The hand's end is saved (its standings show again on restore); the results stage the
+// standings' step passes through is not, since nothing would move the flow on from it.
+TEST(CrookRecord, TheHandsEndIsSavedButNotTheResults) {
+    CrookRecord read;
+    ASSERT_TRUE(read.Read(Bytes(PlayedOutRecord()).data(), CROOK_RECORD_SIZE));
+    for (const int previous : {CROOK_GS_PICK_A_CARD, CROOK_GS_HAND_OVER}) {
+        CrookRecord results = PlayedOutRecord();
+        results.m_nGameState = CROOK_GS_RESULTS;
+        results.m_nPrevGameState = previous;
+        EXPECT_FALSE(read.Read(Bytes(results).data(), CROOK_RECORD_SIZE)) << previous;
+    }
+    CrookRecord fromTheDeal = PlayedOutRecord();
+    fromTheDeal.m_nPrevGameState = CROOK_GS_DEAL;
+    EXPECT_FALSE(read.Read(Bytes(fromTheDeal).data(), CROOK_RECORD_SIZE));
+    EXPECT_EQ(Bytes(read), Bytes(PlayedOutRecord()));
 }
 
 TEST(CrookGameData, StatisticsResetGoesBackToQuickPlay) {

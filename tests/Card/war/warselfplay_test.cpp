@@ -6,6 +6,7 @@
 
 #include "Card/war/warmodule.h"
 #include "Card/war/warselfplay.h"
+#include "Card/war/warstate.h"
 
 namespace warselfplay_tests {
 
@@ -83,6 +84,32 @@ TEST(WarSelfPlay, SlowNeitherSeatIsFavoured) {
             EXPECT_LT(ended[WAR_RESULT_TIE], kGames / 100) << figures;
         }
     }
+}
+
+// A game saved during the computer's pause comes back with a human in that seat: the human's
+// play ends the pause, so the game still ends and every step of it could be saved again.
+TEST(WarSelfPlay, AGameSavedInTheComputersPausePlaysOnWithHumanSeats) {
+    WarSelfPlayOptions computerNorth;
+    computerNorth.humanSouth = true;
+    WarSelfPlayOptions bothHuman = computerNorth;
+    bothHuman.humanNorth = true;
+    int paused = 0;
+    for (int step = 0; step < 40; step++) {
+        const WarSelfPlayResult saved = WarSelfPlay(computerNorth).PlayGame(9, step, 4);
+        ASSERT_TRUE(saved.finished) << step << ": " << saved.error;
+        // Only a step of the flow saves, not a stand-in's click.
+        if (saved.saved.empty()) continue;
+        WarRecord record;
+        ASSERT_TRUE(record.Read(saved.saved.data(), saved.saved.size())) << step;
+        if (!record.m_bComputerWaited) continue;
+        paused++;
+        for (const WarSelfPlayOptions& options : {bothHuman, computerNorth}) {
+            const WarSelfPlayResult resumed = WarSelfPlay(options).ResumeGame(saved.saved, 4);
+            EXPECT_TRUE(resumed.finished) << step << ": " << resumed.error;
+            EXPECT_NE(resumed.result, WAR_RESULT_NONE) << step;
+        }
+    }
+    EXPECT_GT(paused, 0) << "no save was taken in the computer's pause";
 }
 
 TEST(WarSelfPlay, TheRowPlaysFromASeed) {
