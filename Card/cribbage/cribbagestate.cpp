@@ -80,6 +80,66 @@ bool IsStage(int32_t stage) {
     return false;
 }
 
+// The seat dealt the card; -1 none.
+int DealtSeat(const CribbageGameState& b, CardCode card) {
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++)
+        if (card != EMPTY_CARD && HasCard(b.m_aDealtHands[seat], CRIBBAGE_DEAL_SIZE, card)) return seat;
+    return -1;
+}
+
+// Dealt, the deck keeps the forty cards not dealt, packed from the front, and each seat's six lie
+// in its own hand, the crib tray while it lays its crib, the crib (two, once laid) and the played
+// cards. Nothing is played before the starter is turned, and from the cut on both seats have laid
+// their crib.
+bool IsDealWhole(const CribbageGameState& b) {
+    constexpr int kDealt = CRIBBAGE_NUM_PLAYERS * CRIBBAGE_DEAL_SIZE;
+    constexpr int kUndealt = CRIBBAGE_DECK_SIZE - kDealt;
+    if (CountPackedCards(b.m_aDeck, CRIBBAGE_DECK_SIZE) != kUndealt ||
+        !AreSlotsEmpty(b.m_aDeck + kUndealt, CRIBBAGE_DECK_SIZE - kUndealt))
+        return false;
+    int placed[CRIBBAGE_NUM_PLAYERS] = {};
+    int laid[CRIBBAGE_NUM_PLAYERS] = {};
+    int played = 0;
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {
+        if (CountPackedCards(b.m_aDealtHands[seat], CRIBBAGE_DEAL_SIZE) != CRIBBAGE_DEAL_SIZE) return false;
+        for (CardCode card : b.players[seat].m_aHand) {
+            if (card == EMPTY_CARD) continue;
+            if (DealtSeat(b, card) != seat) return false;
+            placed[seat]++;
+        }
+    }
+    for (CardCode card : b.m_aCribSelection) {
+        if (card == EMPTY_CARD) continue;
+        const int seat = DealtSeat(b, card);
+        if (seat < 0 || b.players[seat].m_bPickedCribCards) return false;
+        placed[seat]++;
+    }
+    for (int i = 0; i < 4; i++) {
+        if (b.m_aCrib[i] == EMPTY_CARD) continue;
+        const int seat = DealtSeat(b, b.m_aCrib[i]);
+        if (seat < 0) return false;
+        placed[seat]++;
+        laid[seat]++;
+    }
+    for (CardCode card : b.m_aPlayed) {
+        if (card == EMPTY_CARD) continue;
+        const int seat = DealtSeat(b, card);
+        if (seat < 0) return false;
+        placed[seat]++;
+        played++;
+    }
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++)
+        if (placed[seat] != CRIBBAGE_DEAL_SIZE || laid[seat] != 2 * b.players[seat].m_bPickedCribCards)
+            return false;
+    // The starter is turned at the cut.
+    const bool beforeCut = b.m_nStage == CRIBBAGE_STAGE_DISCARD;
+    const bool beforePlay = beforeCut || b.m_nStage == CRIBBAGE_STAGE_CUT;
+    if ((beforePlay && (played != 0 || b.m_nStarter != EMPTY_CARD)) ||
+        (!beforePlay && b.m_nStarter == EMPTY_CARD))
+        return false;
+    return beforeCut || (b.players[0].m_bPickedCribCards && b.players[1].m_bPickedCribCards);
+}
+
 }  // namespace cribbage_block
 
 template <class IO, class Block>
@@ -187,9 +247,9 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         for (uint8_t flag : {p.m_bHandFaceUp, p.m_bSaidGo, p.m_bPickedCribCards, p.m_bChoosingCrib,
                              p.m_bChoosingPlay, p.m_bHandMugginsDone})
             if (!IsFlag(flag)) return false;
-        // A hand is packed from the front.
+        // A hand is packed from the front, in the deal's six slots.
         const int held = CountPackedCards(p.m_aHand, CRIBBAGE_DEAL_SIZE);
-        if (!AreSlotsEmpty(p.m_aHand + held, CRIBBAGE_DEAL_SIZE - held)) return false;
+        if (!AreSlotsEmpty(p.m_aHand + held, CRIBBAGE_HAND_SLOTS - held)) return false;
         for (CardCode card : p.m_aHand)
             if (!TakeSlot(card, pack, cards)) return false;
     }
@@ -235,7 +295,10 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         for (const auto& dealt : b.m_aDealtHands)
             if (!AreSlotsEmpty(dealt, CRIBBAGE_DEAL_SIZE)) return false;
     }
-    return b.m_aDeck[0] == EMPTY_CARD ? cards == 0 : pack.IsWhole();
+    // Past the deal the cards lie where the deal and the play put them.
+    if (b.m_aDeck[0] == EMPTY_CARD)
+        return cards == 0 && (b.m_nStage == CRIBBAGE_STAGE_NONE || b.m_nStage == CRIBBAGE_STAGE_DEAL);
+    return pack.IsWhole() && IsDealWhole(b);
 }
 
 CribbageState::CribbageState(CribbageHooks* hooks) : m_pHooks(hooks) {

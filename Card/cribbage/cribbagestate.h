@@ -162,8 +162,9 @@ struct CribbageGameState : CardStateBlock<CribbageGameState, CRIBBAGE_STATE_SIZE
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a stage,
     // seat, count, score, quick-count entry or games count out of range, a card outside the pack, a card in
-    // two places, a gap in a hand, a card on the table before the deal, or a count other than the value of
-    // the cards played since the last go or 31.
+    // two places, a gap in a hand, a card on the table before the deal, a dealt card away from its
+    // seat's hand, tray, crib and played cards (or the deck not the forty undealt), or a count other
+    // than the value of the cards played since the last go or 31.
     static bool IsUsable(const CribbageGameState& b);
 };
 extern template struct CardStateBlock<CribbageGameState, CRIBBAGE_STATE_SIZE>;

@@ -25,6 +25,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/crookrecords.h"
 #include "tests/support/shell/damagedsaverun.h"
 
 namespace damagedsaves_family_tests {
@@ -62,32 +63,8 @@ int LastCard(const CardCode* pile, int size) {
     return last;
 }
 
-// The record with its table cleared: no build, no card, nothing marked.
-CrookRecord WithoutTable(CrookRecord r) {
-    const CrookRecord empty;
-    std::copy(std::begin(empty.m_aTable), std::end(empty.m_aTable), std::begin(r.m_aTable));
-    std::copy(std::begin(empty.m_anBuildSize), std::end(empty.m_anBuildSize), std::begin(r.m_anBuildSize));
-    std::copy(std::begin(empty.m_abTableSelected), std::end(empty.m_abTableSelected),
-              std::begin(r.m_abTableSelected));
-    return r;
-}
-
-// The record set back to the deal: every pile cleared and nothing chosen.
-CrookRecord AtTheDeal(CrookRecord r) {
-    r = WithoutTable(r);
-    for (CrookSeatRecord& seat : r.m_aSeats) {
-        std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
-        std::fill(std::begin(seat.m_aTaken), std::end(seat.m_aTaken), EMPTY_CARD);
-    }
-    std::fill(std::begin(r.m_aStock), std::end(r.m_aStock), EMPTY_CARD);
-    r.m_nSelectedHand = -1;
-    r.m_bTakePending = 0;
-    r.m_nTurn = 1;
-    r.m_nTurnTakenTotal = 0;
-    r.m_nGameState = CROOK_GS_DEAL;
-    r.m_nPrevGameState = CROOK_GS_DEAL;
-    return r;
-}
+using crook_records::AtTheDeal;
+using crook_records::WithoutTable;
 
 std::vector<GameRows> Rows() {
     return {

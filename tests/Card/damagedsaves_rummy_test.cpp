@@ -288,6 +288,24 @@ std::vector<Game> GameCases() {
                                             EXPECT_NE(b.m_aCrib[3], EMPTY_CARD);
                                             b.m_nStage = CRIBBAGE_STAGE_DISCARD;
                                         }),
+             // Found by fuzzing: the computer would look for its crib in the deal's six slots
+             // and the discard wait for ever.
+             Changed<CribbageGameState>("a hand's card past the deal's six slots",
+                                        [](CribbageGameState& b) {
+                                            const int seat = b.players[0].m_aHand[0] == EMPTY_CARD;
+                                            CardCode* hand = b.players[seat].m_aHand;
+                                            const int n = CountPackedCards(hand, CRIBBAGE_DEAL_SIZE);
+                                            ASSERT_GT(n, 0);
+                                            std::swap(hand[n - 1], hand[CRIBBAGE_HAND_SLOTS - 1]);
+                                        }),
+             Changed<CribbageGameState>("a hand's card in the deck past the cards not dealt",
+                                        [](CribbageGameState& b) {
+                                            const int seat = b.players[0].m_aHand[0] == EMPTY_CARD;
+                                            CardCode* hand = b.players[seat].m_aHand;
+                                            const int n = CountPackedCards(hand, CRIBBAGE_DEAL_SIZE);
+                                            ASSERT_GT(n, 0);
+                                            std::swap(hand[n - 1], b.m_aDeck[CRIBBAGE_DECK_SIZE - 1]);
+                                        }),
          }},
         {"Cribbage, the older table",
          CRIB_CLASSIC_GAME_NUMBER,

@@ -26,6 +26,7 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
+#include "tests/support/program/crookrecords.h"
 #include "tests/support/program/damagedrestore.h"
 #include "tests/support/xvfb.h"
 
@@ -195,22 +196,7 @@ TEST_F(CrookXvfb, ASaveSetBackToADealWithoutSeatsIsRefusedByTheRestore) {
     ASSERT_NO_FATAL_FAILURE(ExpectDamagedRestoreRefused("Crook", [](Bytes& block) {
         CrookRecord r;
         ASSERT_TRUE(r.Read(block.data(), block.size()));
-        const CrookRecord empty;
-        for (CrookSeatRecord& seat : r.m_aSeats) {
-            std::fill(std::begin(seat.m_aHand), std::end(seat.m_aHand), EMPTY_CARD);
-            std::fill(std::begin(seat.m_aTaken), std::end(seat.m_aTaken), EMPTY_CARD);
-        }
-        std::copy(std::begin(empty.m_aTable), std::end(empty.m_aTable), std::begin(r.m_aTable));
-        std::copy(std::begin(empty.m_anBuildSize), std::end(empty.m_anBuildSize),
-                  std::begin(r.m_anBuildSize));
-        std::copy(std::begin(empty.m_abTableSelected), std::end(empty.m_abTableSelected),
-                  std::begin(r.m_abTableSelected));
-        std::fill(std::begin(r.m_aStock), std::end(r.m_aStock), EMPTY_CARD);
-        r.m_nSelectedHand = -1;
-        r.m_bTakePending = 0;
-        r.m_nTurn = 1;
-        r.m_nTurnTakenTotal = 0;
-        r.m_nGameState = CROOK_GS_DEAL;
+        r = crook_records::AtTheDeal(r);
         r.m_nPlayers = 0;
         ASSERT_TRUE(r.Write(block.data(), block.size()));
     }));

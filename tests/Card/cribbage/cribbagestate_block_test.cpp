@@ -36,13 +36,19 @@ CribbageGameState FilledRecord() {
     b.m_nHandsThisGame = 5;
     b.m_nReserved36 = 1;
     b.m_nStarter = MakeCard(11, HEARTS);
-    b.m_aDealtHands[1][5] = MakeCard(4, CLUBS);
     b.m_aDeck[0] = MakeCard(11, HEARTS);
     b.m_aDeck[39] = MakeCard(13, SPADES);
-    // Seat 1 has laid its two crib cards.
+    // Each seat dealt six: four played, two laid in the crib.
+    const CardCode dealt[2][6] = {{MakeCard(2, DIAMONDS), MakeCard(4, DIAMONDS), MakeCard(6, DIAMONDS),
+                                   MakeCard(KING, DIAMONDS), MakeCard(9, SPADES), MakeCard(8, CLUBS)},
+                                  {MakeCard(3, DIAMONDS), MakeCard(5, DIAMONDS), MakeCard(10, DIAMONDS),
+                                   MakeCard(7, CLUBS), MakeCard(1, DIAMONDS), MakeCard(4, CLUBS)}};
+    std::memcpy(b.m_aDealtHands, dealt, sizeof dealt);
     b.m_aCrib[0] = MakeCard(1, DIAMONDS);
-    b.m_aCrib[1] = MakeCard(2, CLUBS);
-    b.players[1].m_bPickedCribCards = 1;
+    b.m_aCrib[1] = MakeCard(4, CLUBS);
+    b.m_aCrib[2] = MakeCard(8, CLUBS);
+    b.m_aCrib[3] = MakeCard(9, SPADES);
+    for (CribbagePlayerState& p : b.players) p.m_bPickedCribCards = 1;
     // Eight cards played, the count of the last three 27.
     const int played[] = {2, 3, 4, 5, 6, 10, KING};
     for (int i = 0; i < 7; i++) {
@@ -53,7 +59,6 @@ CribbageGameState FilledRecord() {
     b.m_nSequenceCards = 3;
     b.count = 27;
     b.m_aPlayedRanks[7] = 7;
-    b.m_aCribSelection[1] = MakeCard(9, SPADES);
     b.m_count.m_nFifteenPoints = 16;
     b.m_count.m_nNobsPoints = 1;
     b.m_peg.m_nPegFifteen = 2;
@@ -90,8 +95,6 @@ CribbageGameState FilledRecord() {
     b.players[1].m_nOpponentMinValue = 9;
     b.players[1].m_nLastPoints = 4;
     b.players[1].m_bScoredLastCard = 1;
-    for (int i = 0; i < 3; i++) b.players[1].m_aHand[i] = MakeCard(3 + i, HEARTS);
-    b.players[1].m_aHand[3] = MakeCard(2, HEARTS);
     b.players[1].m_bHandMugginsDone = 1;
     b.m_nBoardStyle = 4;
     b.m_aShade[7][1] = 321;
@@ -140,7 +143,6 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(Int32At(bytes, 196), 3);
     EXPECT_EQ(Int32At(bytes, 200), 27);
     EXPECT_EQ(Int32At(bytes, 204 + 28), 7);
-    EXPECT_EQ(Int16At(bytes, 294), MakeCard(9, SPADES));
     EXPECT_EQ(bytes[296], 16);
     EXPECT_EQ(bytes[300], 1);
     EXPECT_EQ(bytes[301], 2);
@@ -187,7 +189,6 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     EXPECT_EQ(Int32At(bytes, kSeat1 + 108), 9);
     EXPECT_EQ(Int32At(bytes, kSeat1 + 112), 4);
     EXPECT_EQ(Int32At(bytes, kSeat1 + 116), 1);
-    EXPECT_EQ(Int16At(bytes, kSeat1 + 126), MakeCard(2, HEARTS));
     EXPECT_EQ(bytes[kSeat1 + 160], 1);
     EXPECT_EQ(Int32At(bytes, 776), 4);
     EXPECT_EQ(Int32At(bytes, 780 + 60), 321);
@@ -210,6 +211,14 @@ TEST(CribbageStateBlockTest, TheRecordHasItsFieldsAtTheirOffsetsAndZeroReservedB
     ASSERT_TRUE(back.Write(again.data(), again.size()));
     EXPECT_EQ(again, bytes);
     EXPECT_FALSE(back.Read(bytes.data(), bytes.size() - 1));
+
+    // The crib tray and the hands hold cards only before the play is over.
+    CribbageGameState discard = FilledRecord();
+    discard.m_aCribSelection[1] = MakeCard(9, SPADES);
+    discard.players[1].m_aHand[3] = MakeCard(2, HEARTS);
+    ASSERT_TRUE(discard.Write(bytes.data(), bytes.size()));
+    EXPECT_EQ(Int16At(bytes, 294), MakeCard(9, SPADES));
+    EXPECT_EQ(Int16At(bytes, kSeat1 + 126), MakeCard(2, HEARTS));
 }
 
 TEST(CribbageStateBlockTest, DamagedRecordsAreRefusedAndChangeNothing) {
