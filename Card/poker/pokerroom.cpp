@@ -184,6 +184,16 @@ void RoomPoker::OnPlayersChanged(int, int) {
     if (GetTable()) NewGame(false);
 }
 
+void RoomPoker::SetSeatPlayer(int seat, Player* source) {
+    CardTableRoom::SetSeatPlayer(seat, source);
+    // The shell made the seat a new figure whose plaque has no bankroll line; a change of
+    // players that keeps the game on (a Replace on the Players page) starts no new game to
+    // fill it, so the seat shows its money here, as the hand shows it while one runs.
+    PokerTable* table = GetTable();
+    if (!table || seat < 0 || seat > 7 || !table->IsOccupied(seat)) return;
+    table->GetDisplay().GetSeat(seat).ShowBankroll(*table->GetPlayer(seat), table->IsHandRunning());
+}
+
 void RoomPoker::BuildGettingStarted(GettingStartedDialog* dialog) {
     static const CardGettingStartedParagraph kParagraphs[] = {{"SID_POKER_GETTINGSTARTED1", 3},
                                                               {"SID_POKER_GETTINGSTARTED2", 3},

@@ -49,6 +49,8 @@ public:
     void ApplySettings(SettingsDialog* dialog, int base) override;
     void OnCardDesignChanged() override;
     void OnPlayersChanged(int restart, int character) override;
+    // The seat's new figure shows the seat's bankroll on its plaque when the table plays on.
+    void SetSeatPlayer(int seat, Player* source) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;

@@ -2,11 +2,12 @@
 // computer seat's figure opens the seat's menu (Hearts), whose Real Person opens the sign-in where
 // the game takes more than one human (Crazy Eights); the settings dialog's Players page fills the
 // seat whose list was opened, up to Poker's eight seats and SpaceFlight's four, and the player
-// keeps the own seat. Screenshots in the build folder: seatchoice_*_xvfb.tga. Skips where
-// xvfb-run, xwd or xdotool is missing.
+// keeps the own seat; Poker's plaques keep their bankrolls through it. Screenshots in the build
+// folder: seatchoice_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsroom.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokertable.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
 #include "Card/spaceflight/spaceflighttable.h"
@@ -24,6 +26,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtab.h"
 #include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
@@ -157,6 +160,25 @@ protected:
             EXPECT_EQ(copy->GetCharacterId(), computers[i]) << "seat " << i + 1;
         }
     }
+    // The occupied seats at Poker's table whose plaque does not show the seat's bankroll under
+    // the name; {-1} without a table.
+    std::vector<int> PokerSeatsWithoutBankroll() {
+        PokerTable* table = FindOpenPokerTable();
+        if (!table) return {-1};
+        std::vector<int> seats;
+        for (int seat = 0; seat < 8; ++seat) {
+            if (!table->IsOccupied(seat)) continue;
+            Character* figure = m_shell->GetPlayerCharacter(seat);
+            Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+            const kivText* number = plaque ? plaque->GetNumberText() : nullptr;
+            char money[32];
+            PokerSeatDisplay::FormatMoney(table->GetPlayer(seat)->GetBankroll(), money, sizeof money);
+            if (!number || !plaque->IsVisible() || !number->IsVisible() ||
+                std::strcmp(number->GetText(), money))
+                seats.push_back(seat);
+        }
+        return seats;
+    }
     std::vector<int> SeatedComputers(int seats) {
         std::vector<int> ids;
         for (int seat = 1; seat < seats; ++seat) ids.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
@@ -275,6 +297,22 @@ TEST_F(SeatChoiceXvfb, PokerTakesEightSeatsFromThePlayersPage) {
     ASSERT_TRUE(Run([] { return FindOpenPokerTable() != nullptr; }));
     RunUntilQuiet(*m_shell, 500);
     Screenshot("seatchoice_poker_eight_xvfb.tga");
+    ASSERT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), 8);
+    EXPECT_TRUE(Run([&] { return PokerSeatsWithoutBankroll().empty(); }))
+        << "seats without their bankroll: " << ::testing::PrintToString(PokerSeatsWithoutBankroll());
+    // A Replace alone keeps the game on: every new plaque shows its seat's bankroll at once.
+    dialog = OpenPlayersPage(CMD_GAME_SETTINGS);
+    ASSERT_NE(dialog, nullptr);
+    computers[2] = AddThroughList(dialog, 3, nullptr);
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatCopy(3)->GetCharacterId() == computers[2]; }));
+    Accept(dialog, 8);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SeatedComputers(8), computers);
+    ASSERT_EQ(FindOpenPokerTable()->CountOccupiedSeats(), 8);
+    EXPECT_TRUE(Run([&] { return PokerSeatsWithoutBankroll().empty(); }))
+        << "seats without their bankroll: " << ::testing::PrintToString(PokerSeatsWithoutBankroll());
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("seatchoice_poker_replaced_xvfb.tga");
 }
 
 TEST_F(SeatChoiceXvfb, SpaceFlightTakesFourSeatsFromThePlayersPage) {

@@ -26,11 +26,15 @@
 #include "Card/poker/pokersettingspage.h"
 #include "Card/poker/pokerstandingsdialog.h"
 #include "Card/poker/pokertabledisplay.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
+#include "shell/character/character.h"
+#include "shell/character/plaque.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
@@ -103,6 +107,60 @@ protected:
         dravo_test::Headless().m_display.QueueMessage(message);
         dravo_test::Headless().m_display.PumpEvents(nullptr);
         Step();
+    }
+
+    // Every occupied seat's plaque shows the seat's bankroll as money.
+    void ExpectBankrollsOnPlaques(const std::string& what) {
+        int checked = 0;
+        for (int seat = 0; seat < 8; ++seat) {
+            if (!Table().IsOccupied(seat)) continue;
+            ++checked;
+            Character* figure = m_shell->GetPlayerCharacter(seat);
+            Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+            const kivText* number = plaque ? plaque->GetNumberText() : nullptr;
+            ASSERT_NE(number, nullptr) << what << ", seat " << seat;
+            char money[32];
+            PokerSeatDisplay::FormatMoney(Table().GetPlayer(seat)->GetBankroll(), money, sizeof money);
+            EXPECT_STREQ(number->GetText(), money) << what << ", seat " << seat;
+            EXPECT_TRUE(plaque->IsVisible() && number->IsVisible()) << what << ", seat " << seat;
+        }
+        EXPECT_GE(checked, 2) << what;
+        EXPECT_EQ(checked, m_shell->CountOccupiedPlayers()) << what;
+    }
+    // The settings dialog on its Players page; by clicks the seat's list and in it the first
+    // character it offers, then OK, answered Yes when the restart question comes. Whether the
+    // question came.
+    bool ChangeSeatOnThePlayersPage(int seat) {
+        Room().OpenSettingsDialog(SETTINGS_TAB_PLAYERS, false);
+        SettingsDialog* dialog = GetSettingsDialog();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return false;
+        if (seat >= 4) ClickButton(dialog->GetButton(SETTINGS_PAGE_NEXT));
+        kivDropListButton* list = dialog->GetDropListButton(SETTINGS_SEAT_CHARACTER + seat);
+        kivMenu* menu = Room().GetMenu(dialog->GetCharacterMenu());
+        EXPECT_TRUE(list && menu) << "seat " << seat;
+        if (!list || !menu) return false;
+        ClickButton(list);
+        EXPECT_TRUE(menu->IsShown()) << "seat " << seat;
+        kivMenuItem* first = nullptr;
+        for (int i = 0; i < menu->ItemCount() && !first; ++i) {
+            const int32_t id = menu->ItemAt(i)->GetItemId();
+            if (id >= SETTINGS_ITEM_FIRST_CHARACTER && id <= SETTINGS_ITEM_LAST_CHARACTER)
+                first = menu->ItemAt(i);
+        }
+        EXPECT_NE(first, nullptr);
+        if (!first) return false;
+        const int character = m_shell->GetCharacterForCommand(first->GetItemId());
+        ClickButton(first);
+        EXPECT_EQ(dialog->GetSeatCopy(seat)->GetCharacterId(), character) << "seat " << seat;
+        dravo_test::Headless().m_boxes.Clear();
+        dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
+        ClickButton(dialog->GetButton(SETTINGS_BUTTON_OK));
+        EXPECT_EQ(GetSettingsDialog(), nullptr);
+        EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
+        const bool asked = !dravo_test::Headless().m_boxes.GetShown().empty();
+        dravo_test::Headless().m_boxes.Clear();
+        return asked;
     }
 
     Player* m_human = nullptr;
@@ -803,6 +861,28 @@ TEST_F(PokerRoomTest, TwentyFiveHandsAgainstFiveComputersEndInTheGameOverDialog)
     ClickButton(Room().GetGameOverDialog()->GetOKButton());
     EXPECT_TRUE(RunUntil([this] { return AnteUp(); }));
     EXPECT_EQ(Table().nHandsPlayed, 0);
+}
+
+TEST_F(PokerRoomTest, PlaquesShowTheBankrollsAtOnceAfterThePlayersPageChangesTheSeats) {
+    StartPoker(6);
+    ExpectBankrollsOnPlaques("the first opening");
+    EXPECT_FALSE(ChangeSeatOnThePlayersPage(2));
+    ExpectBankrollsOnPlaques("a Replace before the first hand");
+    Step(5);
+    ExpectBankrollsOnPlaques("a Replace before the first hand, frames later");
+    ASSERT_TRUE(PlayUntil([this] { return Table().nHandsPlayed >= 1 && AnteUp(); }));
+    EXPECT_FALSE(ChangeSeatOnThePlayersPage(3));
+    EXPECT_EQ(Table().nHandsPlayed, 1);
+    ExpectBankrollsOnPlaques("a Replace in a game under way");
+    EXPECT_TRUE(ChangeSeatOnThePlayersPage(6));
+    EXPECT_EQ(Table().nHandsPlayed, 0);
+    EXPECT_EQ(Table().CountOccupiedSeats(), 7);
+    ExpectBankrollsOnPlaques("an Add in a game under way, Yes to the restart");
+    EXPECT_FALSE(ChangeSeatOnThePlayersPage(7));
+    EXPECT_EQ(Table().CountOccupiedSeats(), 8);
+    ExpectBankrollsOnPlaques("an Add before the first hand");
+    Step(5);
+    ExpectBankrollsOnPlaques("an Add before the first hand, frames later");
 }
 
 }  // namespace pokerroom_tests
