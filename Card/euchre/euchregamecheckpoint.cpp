@@ -34,6 +34,7 @@ constexpr int kNewGame = 106;
 constexpr int kGameOver = 107;
 constexpr int kBidRound = 108;
 constexpr int kBid = 109;
+constexpr int kReserved = 110;
 constexpr int kTricksPlayed = 111;
 constexpr int kLedSuit = 112;
 constexpr int kWinningCard = 113;
@@ -149,8 +150,9 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
     r[kBestTrumpRank] = static_cast<uint8_t>(trick.bestTrumpRank);
     r[kCurrentWinner] = static_cast<uint8_t>(trick.currentWinner);
     r[kCardsPerTrick] = static_cast<uint8_t>(trick.numCardsInATrick);
-    // The computer dealer's own discard is what its player remembers of it.
-    const bool ownDiscard = dealer && dealer->discarded && discard && dealer->IsComputer() == 1;
+    // The dealer's own discard is what its player remembers of it, whoever sits there: the record
+    // holds nothing that depends on which seats are human.
+    const bool ownDiscard = dealer && dealer->discarded && discard;
     const int ownSuit = ownDiscard ? EuchreEffectiveSuit(discard->GetPackedCard(), trick.trumpSuit) : -1;
     r[kOwnDiscardSuit] = static_cast<uint8_t>(static_cast<int8_t>(ownSuit));
     r[kCurrentPlayer] = SeatByte(currentPlayer);
@@ -184,7 +186,10 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
             leaders |= static_cast<uint16_t>((trick.suitLeader[suit]->GetIndex() + 1) << (4 * suit));
     r[kSuitLeaders] = static_cast<uint8_t>(leaders);
     r[kSuitLeaders + 1] = static_cast<uint8_t>(leaders >> 8);
-    Put32(r, kNextState, inFlight ? EUCHRE_STATE_REQUEST_PLAY : m_hooks.GetScriptState());
+    // A card awaited (the human's turn) or in flight is asked for again: the record never holds
+    // the arrival.
+    const int32_t next = m_hooks.GetScriptState();
+    Put32(r, kNextState, inFlight || next == EUCHRE_STATE_CARD_ARRIVED ? EUCHRE_STATE_REQUEST_PLAY : next);
 }
 
 namespace euchre_checkpoint {
@@ -221,10 +226,21 @@ bool IsSuitOrNone(int suit) {
     return suit >= -1 && suit <= 3;
 }
 
-// The computer player's area: suits, flags, ranks and counts as its play keeps them.
+// The computer player's area: suits, flags, ranks and counts as its play keeps them, the bytes
+// it leaves unused zero, and its top trumps the unplayed ranks of its trump suit.
 bool IsUsableAIArea(const uint8_t* r) {
     namespace ai = euchreai_state;
     const uint8_t* area = r + kAI;
+    // From each field's end to the next field: a bit of deduced voids per seat, player and suit,
+    // then the game's own-discard suit, the flags and the skill.
+    constexpr int kVoidBytes = EUCHRE_NUM_PLAYERS * EUCHRE_NUM_PLAYERS * 4 / 8;
+    constexpr int kUnused[][2] = {{ai::kDeducedVoids + kVoidBytes, ai::kTrump},
+                                  {kAIOwnDiscardSuit - kAI + 4, ai::kDealerBonus},
+                                  {ai::kTrumpLed + 1, ai::kSkill},
+                                  {ai::kSkill + 4, ai::kSecondToPlay}};
+    for (const auto& unused : kUnused)
+        for (int at = unused[0]; at < unused[1]; ++at)
+            if (area[at] != 0) return false;
     for (int at : {ai::kTrump, ai::kLeadSuit, ai::kNextSuit})
         if (!IsSuitOrNone(Get32(area, at))) return false;
     if (area[ai::kTrumpLed] > 1 || area[ai::kDrawTrumpAgain] > 15) return false;
@@ -238,6 +254,11 @@ bool IsUsableAIArea(const uint8_t* r) {
     if (!InRange(Get32(area, ai::kDealerBonus), -(1 << 20), 1 << 20)) return false;
     for (int at = ai::kTrumpCount; at < EuchreAI::kStateSize; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_DECK_SIZE)) return false;
+    const int32_t trump = Get32(area, ai::kTrump);
+    for (int i = 0; i < ai::kListLength; ++i) {
+        const int32_t top = trump >= 0 ? Get32(area, ai::kUnplayed + 4 * (trump * ai::kListLength + i)) : 0;
+        if (Get32(area, ai::kTopTrumps + 4 * i) != top) return false;
+    }
     return true;
 }
 
@@ -251,6 +272,48 @@ int LastTrickSeat(int current, int32_t next) {
     const bool arrived =
         next == EUCHRE_STATE_AFTER_TRICK || next == EUCHRE_STATE_FINISH_TRICK || next == EUCHRE_STATE_COLLECT;
     return arrived ? current : (current + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
+}
+
+// The trick's fields as its cards on the table make them, played in order by the seats given:
+// the suit led and its leader, the best ranks, and the card and seat winning. Once the trick is
+// finished (its cards still on the table) its winner stays and the rest is cleared, as it is
+// before a trick is led.
+bool TrickFollowsItsCards(const uint8_t* r, const int (&seats)[3], int onTable, bool finished) {
+    int led = -1;
+    int bestLed = 0;
+    int bestTrump = 0;
+    int winner = -1;
+    uint8_t winning = kNone;
+    const int trump = Signed(r[kTrumpSuit]);
+    for (int i = 0; i < onTable; ++i) {
+        const uint8_t at = r[kTrickCards + i];
+        const uint8_t packed = r[kDeck + at];
+        const int suit = EuchreEffectiveSuit(packed, trump);
+        const int value = EuchreTrickRank(packed, trump);
+        if (i == 0) {
+            led = suit;
+            bestLed = value;
+            if (led == trump) bestTrump = value;
+        } else if (trump >= 0 && suit == trump) {
+            if (value <= bestTrump) continue;
+            bestTrump = value;
+            if (led == trump) bestLed = value;
+        } else if (suit != led || bestTrump != 0 || value <= bestLed) {
+            continue;
+        } else {
+            bestLed = value;
+        }
+        winner = seats[i];
+        winning = at;
+    }
+    if (onTable > 0 && ((r[kSuitLeaders + led / 2] >> (4 * (led % 2)) & 15) != seats[0] + 1 ||
+                        r[kCurrentWinner] != winner || r[kWinnerIndex] != winner))
+        return false;
+    if (onTable == 0 || finished)
+        return Signed(r[kLedSuit]) == -1 && r[kBestLedRank] == 0 && r[kBestTrumpRank] == 0 &&
+               r[kWinningCard] == kNone;
+    return Signed(r[kLedSuit]) == led && r[kBestLedRank] == bestLed && r[kBestTrumpRank] == bestTrump &&
+           r[kWinningCard] == winning;
 }
 
 // What ties the record's fields together, as play leaves them: a hand thrown in only on its way
@@ -267,6 +330,11 @@ bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int 
     if (r[kBidRound] == 3 && declared) return false;
     if (!declared && (tricks != 0 || played != 0 || onTable != 0 || perTrick != 4 || IsPlayState(next)))
         return false;
+    // Once the up card is turned and a seat is to bid, the bidding goes on at a bid asked for or
+    // one waiting to be applied.
+    if (!declared && r[kBidRound] != 3 && r[kBowers + 2] != kNone && r[kCurrentPlayer] < EUCHRE_NUM_PLAYERS &&
+        next != EUCHRE_STATE_REQUEST_BID && next != EUCHRE_STATE_HANDLE_BID)
+        return false;
     const int out = declared && perTrick == 3 ? EuchrePartnerSeat(r[kDeclarer]) : -1;
     int won = 0;
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) won += r[kTricksWon + seat];
@@ -279,18 +347,24 @@ bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int 
     if (full && next != EUCHRE_STATE_FINISH_TRICK && next != EUCHRE_STATE_COLLECT &&
         next != EUCHRE_STATE_AFTER_TRICK)
         return false;
+    // A lone hand is played three to a trick.
+    if (declared && (r[kAlone] != 0) != (perTrick == 3)) return false;
     // The seats that played to the trick on the table, backwards from the last.
     bool playedToTrick[EUCHRE_NUM_PLAYERS] = {};
+    int trickSeats[3] = {};
     const int current = r[kCurrentPlayer];
     if (onTable > 0) {
         if (current >= EUCHRE_NUM_PLAYERS || current == out) return false;
         int seat = LastTrickSeat(current, next);
-        for (int i = 0; i < onTable; ++i) {
+        for (int i = onTable - 1; i >= 0; --i) {
             if (seat == out) seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
             playedToTrick[seat] = true;
+            trickSeats[i] = seat;
             seat = (seat + EUCHRE_NUM_PLAYERS - 1) % EUCHRE_NUM_PLAYERS;
         }
     }
+    if (!TrickFollowsItsCards(r, trickSeats, onTable, full && next != EUCHRE_STATE_FINISH_TRICK))
+        return false;
     const bool dealt = r[kDealComplete] || r[kBowers + 2] != kNone;
     const int dealer = r[kDealer];
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
@@ -359,7 +433,9 @@ bool IsUsableRecord(const uint8_t* r, bool withComputer) {
         if (placed.Left(i) != 0 && i != r[kBowers + 2] && i != discard) return false;
     for (int i : {kBowers, kBowers + 1, kBowers + 2, kBowers + 3, kMarked, kWinningCard, kAICards + 2})
         if (!cardOrNone(r[i])) return false;
-    for (int i : {kCurrentPlayer, kDeclarer, kDealer})
+    // Every position that can be saved has a dealer.
+    if (r[kDealer] >= EUCHRE_NUM_PLAYERS) return false;
+    for (int i : {kCurrentPlayer, kDeclarer})
         if (!seatOrNone(r[i])) return false;
     for (int i = 0; i < 4; ++i)
         if (!seatOrNone(r[kAISeats + i])) return false;
@@ -368,6 +444,7 @@ bool IsUsableRecord(const uint8_t* r, bool withComputer) {
     if (r[kTricksPlayed] > EUCHRE_NUM_TRICKS || played > r[kCardsPerTrick] * EUCHRE_NUM_TRICKS) return false;
     for (int i = kFreshGame; i <= kGameOver; ++i)
         if (r[i] > 1) return false;
+    if (r[kReserved] != 0) return false;
     if (r[kBidRound] < 1 || r[kBidRound] > 3 ||
         !InRange(Signed(r[kBid]), EUCHRE_BID_PASS, EUCHRE_BID_ORDERUP))
         return false;
@@ -375,34 +452,90 @@ bool IsUsableRecord(const uint8_t* r, bool withComputer) {
     if (!IsSuitOrNone(Signed(r[kTrumpSuit])) || !IsSuitOrNone(Signed(r[kLedSuit])) ||
         !IsSuitOrNone(Signed(r[kOwnDiscardSuit])))
         return false;
+    // Trump and the bowers come with the declarer: the jacks of trump and of its colour.
+    const int trump = Signed(r[kTrumpSuit]);
+    const bool declared = r[kDeclarer] != kNone;
+    const auto jackOf = [r](int suit) {
+        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
+            if (r[kDeck + i] == EuchrePack(EUCHRE_JACK, suit)) return static_cast<uint8_t>(i);
+        return kNone;
+    };
+    if (declared != (trump >= 0) || r[kBowers] != (declared ? jackOf(trump) : kNone) ||
+        r[kBowers + 1] != (declared ? jackOf(EuchreNextSuit(trump)) : kNone))
+        return false;
+    // A seat is marked void in a suit only in play, and in a plain suit only when it holds none
+    // of it (in trump the mark may be a guess).
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+        for (int suit = 0; suit < 4; ++suit) {
+            if (!r[kVoids + 4 * suit + seat]) continue;
+            if (!declared) return false;
+            for (int slot = 0; slot < EUCHRE_HAND_SIZE && suit != trump; ++slot) {
+                const uint8_t at = r[kHands + 5 * seat + slot];
+                if (at != kNone && EuchreEffectiveSuit(r[kDeck + at], trump) == suit) return false;
+            }
+        }
     if (!InRange(Get32(r, kSkill), 1, 3) || r[kPoints] > 2 || r[kSorting] > 2 || r[kStick] > 1 ||
         r[kLeftLeads] > 1)
         return false;
     for (int suit = 0; suit < 4; ++suit)
         if ((r[kSuitLeaders + suit / 2] >> (4 * (suit % 2)) & 15) > EUCHRE_NUM_PLAYERS) return false;
-    // The computer player's copies of the turn, the bowers and its own discard.
+    // The computer player's copies of the turn, the bowers and the dealer's own discard (with its
+    // suit as trump makes it) once the dealer has discarded.
+    const int ownSuit = discard != kNone ? EuchreEffectiveSuit(r[kDeck + discard], trump) : -1;
     if (r[kAISeats + 4] != r[kCurrentPlayer] || r[kAIHand] != r[kCurrentPlayer] ||
-        r[kAICards] != r[kBowers + 1] || r[kAICards + 1] != r[kBowers + 2] ||
-        (r[kAICards + 3] != kNone && r[kAICards + 3] != r[kBowers + 3]) ||
-        Get32(r, kAIOwnDiscardSuit) != Signed(r[kOwnDiscardSuit]))
+        r[kAICards] != r[kBowers + 1] || r[kAICards + 1] != r[kBowers + 2] || r[kAICards + 3] != discard ||
+        Signed(r[kOwnDiscardSuit]) != ownSuit || Get32(r, kAIOwnDiscardSuit) != ownSuit)
         return false;
     if (withComputer && !IsUsableAIArea(r)) return false;
+    // The record never holds a card's arrival: a card awaited or in flight is asked for again.
     const int32_t state = Get32(r, kNextState);
-    if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS) return false;
+    if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS ||
+        state == EUCHRE_STATE_CARD_ARRIVED || (r[kAwaitingHuman] && state != EUCHRE_STATE_REQUEST_PLAY))
+        return false;
     return HoldsTogether(r, held, played, onTable);
+}
+
+// A record as earlier versions saved it, in today's form: the human's turn held the card's
+// arrival (restored as the card asked for), and a human dealer's own discard was left unnoted.
+void TakeEarlierForm(uint8_t* r) {
+    if (r[kAwaitingHuman] == 1 && Get32(r, kNextState) == EUCHRE_STATE_CARD_ARRIVED)
+        Put32(r, kNextState, EUCHRE_STATE_REQUEST_PLAY);
+    const uint8_t discard = DealerDiscard(r);
+    const int trump = Signed(r[kTrumpSuit]);
+    if (discard != kNone && trump >= 0 && trump <= 3 && r[kOwnDiscardSuit] == kNone &&
+        Get32(r, kAIOwnDiscardSuit) == -1) {
+        const int ownSuit = EuchreEffectiveSuit(r[kDeck + discard], trump);
+        r[kOwnDiscardSuit] = static_cast<uint8_t>(static_cast<int8_t>(ownSuit));
+        Put32(r, kAIOwnDiscardSuit, ownSuit);
+    }
+}
+
+// The saved block in today's form; false for a block of another size.
+bool TodaysForm(const uint8_t* data, size_t size, uint8_t (&block)[EUCHRE_SAVE_BLOCK_SIZE]) {
+    if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
+    std::memcpy(block, data, EUCHRE_SAVE_BLOCK_SIZE);
+    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n) {
+        uint8_t* r = block + n * EUCHRE_CHECKPOINT_SIZE;
+        if (n == 0 || !IsBlankEuchreRecord(r)) TakeEarlierForm(r);
+    }
+    return true;
+}
+
+bool IsUsableBlock(const uint8_t* block) {
+    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n) {
+        const uint8_t* r = block + n * EUCHRE_CHECKPOINT_SIZE;
+        if (n > 0 && IsBlankEuchreRecord(r)) continue;
+        if (!IsUsableRecord(r, true)) return false;
+    }
+    return true;
 }
 
 }  // namespace euchre_checkpoint
 
 bool Euchre_Game::IsUsableSaveBlock(const uint8_t* data, size_t size) {
     using namespace euchre_checkpoint;
-    if (!data || size != EUCHRE_SAVE_BLOCK_SIZE) return false;
-    for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n) {
-        const uint8_t* r = data + n * EUCHRE_CHECKPOINT_SIZE;
-        if (n > 0 && IsBlankEuchreRecord(r)) continue;
-        if (!IsUsableRecord(r, true)) return false;
-    }
-    return true;
+    uint8_t block[EUCHRE_SAVE_BLOCK_SIZE];
+    return TodaysForm(data, size, block) && IsUsableBlock(block);
 }
 
 bool Euchre_Game::IsUsableCheckpoint(const EuchreCheckpoint& record) {
@@ -671,10 +804,12 @@ bool Euchre_Game::WriteSavedGame(uint8_t* data, size_t size) {
 }
 
 bool Euchre_Game::ReadSavedGame(const uint8_t* data, size_t size) {
-    if (!IsUsableSaveBlock(data, size)) return false;
+    using namespace euchre_checkpoint;
+    uint8_t block[EUCHRE_SAVE_BLOCK_SIZE];
+    if (!TodaysForm(data, size, block) || !IsUsableBlock(block)) return false;
     m_hooks.SetSaveBlocked(false);
     for (int n = 0; n < EUCHRE_SAVE_RECORDS; ++n)
-        std::memcpy(snapshot[n].bytes, data + n * EUCHRE_CHECKPOINT_SIZE, EUCHRE_CHECKPOINT_SIZE);
+        std::memcpy(snapshot[n].bytes, block + n * EUCHRE_CHECKPOINT_SIZE, EUCHRE_CHECKPOINT_SIZE);
     ApplySnapshot(true);
     // A card that was in flight is asked for again.
     if (m_hooks.GetScriptState() == EUCHRE_STATE_CARD_ARRIVED) SetNext(EUCHRE_STATE_REQUEST_PLAY, 0);

@@ -148,6 +148,29 @@ bool IsTurnInPlace(const SkatStateRecord& b) {
            (run > 0 && seat == (leader + run - 1) % SKAT_NUM_PLAYERS);
 }
 
+// The tricks lie in order: before play none has a card or a winner; from play on every trick
+// before the current one is full and has its winner, none after it holds a card or a winner, and
+// the current one has a winner only once it is full. In play each seat holds its ten cards less
+// those it played.
+bool AreTricksInPlace(const SkatStateRecord& b) {
+    const int current = b.m_nGameStage < SKAT_GS_PLAYING ? 0 : b.m_nTrickNumber;
+    for (int t = 1; t <= SKAT_NUM_TRICKS; t++) {
+        int cards = 0;
+        for (const SkatPlayerRecord& p : b.m_players) cards += p.m_playedCard[t - 1] != EMPTY_CARD;
+        const bool won = b.m_trickWinner[t - 1] != -1;
+        if (t < current && (cards != SKAT_NUM_PLAYERS || !won)) return false;
+        if (t > current && (cards != 0 || won)) return false;
+        if (t == current && won && cards != SKAT_NUM_PLAYERS) return false;
+    }
+    if (b.m_nGameStage != SKAT_GS_PLAYING) return true;
+    for (const SkatPlayerRecord& p : b.m_players) {
+        int held = CountPackedCards(p.m_hand, SKAT_HAND_SLOTS);
+        for (CardCode card : p.m_playedCard) held += card != EMPTY_CARD;
+        if (held != SKAT_HAND_SIZE) return false;
+    }
+    return true;
+}
+
 }  // namespace skat_state
 
 bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
@@ -185,7 +208,8 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
             return false;
     }
     if (!skat_state::IsOnLadder(b.m_nBid)) return false;
-    return skat_state::AreCardsUsable(b) && HoldsWholePack(b) && skat_state::IsTurnInPlace(b);
+    return skat_state::AreCardsUsable(b) && HoldsWholePack(b) && skat_state::AreTricksInPlace(b) &&
+           skat_state::IsTurnInPlace(b);
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {

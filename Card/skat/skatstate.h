@@ -152,8 +152,10 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat,
     // stage, contract, announcement, trick number or flag out of range, a trick number its stage
-    // never holds, a card outside the 32-card pack, a bid off the ladder, or a pack not whole
-    // (HoldsWholePack).
+    // never holds, a card outside the 32-card pack, a bid off the ladder, a pack not whole
+    // (HoldsWholePack), tricks out of order (a card or winner at a trick not yet reached, an
+    // earlier trick not full, a hand in play not its ten cards less those played) or a seat to
+    // play other than the turn order's.
     static bool IsUsable(const SkatStateRecord& b);
     // The 32 cards lie in the hands, the skat and the cards played, each once; at the stage of
     // the deal they may all be still to deal.

@@ -46,6 +46,18 @@ std::vector<uint8_t> ChangedLive(const std::vector<uint8_t>& good, Change change
     return bytes;
 }
 
+// The same, changed in both blocks alike.
+template <class State, class Change>
+std::vector<uint8_t> ChangedBoth(const std::vector<uint8_t>& good, Change change) {
+    State state;
+    EXPECT_TRUE(state.ReadSavedGame(good.data(), good.size()));
+    change(state.Live());
+    change(state.HandStart());
+    std::vector<uint8_t> bytes(good.size());
+    EXPECT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
+    return bytes;
+}
+
 // A new game's position before its first deal, changed in its live block.
 template <class State, class Change>
 std::vector<uint8_t> NewGameChanged(size_t size, Change change) {
@@ -144,6 +156,12 @@ std::vector<DamagedSave> PitchSaves() {
          ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_acSuitLedCount[CLUBS] = 6; })},
         {"the trick swept in the bidding",
          ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_bTrickSwept = 1; })},
+        // Found by fuzzing: the hand then scores from the hand-start block's score.
+        {"a score moved in a hand not yet scored", changed([](PitchStateBlock& b) {
+             b.m_aSeat[3].m_cScore = static_cast<int8_t>(b.m_aSeat[3].m_cScore - 1);
+         })},
+        {"the hand-start block of an earlier hand",
+         ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_nHandNumber++; })},
     };
 }
 
@@ -169,7 +187,14 @@ std::vector<DamagedSave> TarotSaves() {
         {"a hand's scores that do not sum to zero",
          changed([](TarotStateBlock& b) { b.m_anHandScore[3] += 10; })},
         // The game is of eight hands.
-        {"a hand number past the game's hands", changed([](TarotStateBlock& b) { b.m_nHandNumber = 9; })},
+        {"a hand number past the game's hands",
+         ChangedBoth<TarotState>(good, [](TarotStateBlock& b) { b.m_nHandNumber = 9; })},
+        // The hand-start block is the live hand's start.
+        {"scores moved in a hand not yet scored", changed([](TarotStateBlock& b) {
+             b.m_aSeats[0].m_nScore += 30;
+             b.m_aSeats[1].m_nScore -= 30;
+         })},
+        {"the hand-start block of an earlier hand", changed([](TarotStateBlock& b) { b.m_nHandNumber++; })},
     };
 }
 
@@ -207,6 +232,23 @@ std::vector<DamagedSave> SkatSaves() {
                                     b.m_nCurrentPlayer =
                                         static_cast<int8_t>((leader + onTable + 1) % SKAT_NUM_PLAYERS);
                                 })},
+        // Back at trick 1 (its winner to lead) with the cards of tricks 2 to 5 still played.
+        {"trick 1 again after five tricks",
+         ChangedLive<SkatState>(trickSix,
+                                [](SkatStateRecord& b) {
+                                    b.m_nTrickNumber = 1;
+                                    b.m_nCurrentPlayer = static_cast<int8_t>(b.m_trickWinner[0]);
+                                })},
+        // The pack whole, but one seat holds a card of another's hand in play.
+        {"a card moved to another hand in play",
+         ChangedLive<SkatState>(trickSix,
+                                [](SkatStateRecord& b) {
+                                    CardCode* from = b.m_players[1].m_hand;
+                                    CardCode* to = b.m_players[0].m_hand;
+                                    const int last = CountPackedCards(from, SKAT_HAND_SLOTS) - 1;
+                                    to[CountPackedCards(to, SKAT_HAND_SLOTS)] = from[last];
+                                    from[last] = EMPTY_CARD;
+                                })},
     };
 }
 
@@ -215,8 +257,10 @@ constexpr size_t kEuchreHands = 25;
 constexpr size_t kEuchreTricksWon = 45;
 constexpr size_t kEuchreScores = 57;
 constexpr size_t kEuchreBidRound = 108;
+constexpr size_t kEuchreLedSuit = 112;
 constexpr size_t kEuchreTrump = 116;
 constexpr size_t kEuchreDealer = 123;
+constexpr size_t kEuchreAI = 140;
 constexpr size_t kEuchreNextState = 912;
 
 // A save of seed 11 taken at the first step where the room script's next state is `state`.
@@ -234,7 +278,11 @@ std::vector<DamagedSave> EuchreSaves() {
     const std::vector<uint8_t> good = EuchreSelfPlay(EuchreGameData()).PlayGame(11, 120, 1).saved;
     const std::vector<uint8_t> bidding = EuchreSaveBefore(EUCHRE_STATE_HANDLE_BID);
     const std::vector<uint8_t> scoring = EuchreSaveBefore(EUCHRE_STATE_SCORE_HAND);
-    if (good.empty() || bidding.empty() || scoring.empty()) return {{"good", good}};
+    const std::vector<uint8_t> playing = EuchreSaveBefore(EUCHRE_STATE_REQUEST_PLAY);
+    // A card just put on the trick.
+    const std::vector<uint8_t> arrived = EuchreSaveBefore(EUCHRE_STATE_AFTER_TRICK);
+    if (good.empty() || bidding.empty() || scoring.empty() || playing.empty() || arrived.empty())
+        return {{"good", good}};
     std::vector<uint8_t> sixTricks = scoring;
     sixTricks[kEuchreTricksWon + (sixTricks[kEuchreTricksWon] < 5 ? 0 : 1)]++;
     return {
@@ -248,6 +296,16 @@ std::vector<DamagedSave> EuchreSaves() {
         // Round 3 is only on the way to a thrown-in hand: the table would wait for a bid for ever.
         {"bid round 3 with a bid to handle", WithByte(bidding, kEuchreBidRound, 3)},
         {"six tricks won of five played", sixTricks},
+        // The computer player's area leaves bytes unused after its skill: a restore saves them 0.
+        {"an unused byte of the computer player's area set", WithByte(good, kEuchreAI + 69, 6)},
+        {"no dealer", WithByte(good, kEuchreDealer, 0xFF)},
+        // A card awaited is stored as asked for; the arrival restores as the ask.
+        {"a card's arrival as the next state",
+         WithByte(playing, kEuchreNextState, EUCHRE_STATE_CARD_ARRIVED)},
+        {"the up card picked up before any bid", WithByte(bidding, kEuchreNextState, EUCHRE_STATE_PICK_UP)},
+        // The table would follow a suit other than the led card's.
+        {"a led suit other than the led card's",
+         WithByte(arrived, kEuchreLedSuit, static_cast<uint8_t>((arrived[kEuchreLedSuit] + 1) % 4))},
     };
 }
 

@@ -3,10 +3,13 @@
 // tray.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Card/euchre/euchreselfplay.h"
 #include "tests/Card/euchre/euchretesttable.h"
 
 namespace euchrecheckpoint_tests {
@@ -84,7 +87,8 @@ TEST(EuchreCheckpointTest, ARecordRoundTripsThroughAnotherTableAndTheSaveBlockIs
     EXPECT_EQ(record.bytes[111], 2) << "two tricks played";
     EXPECT_EQ(record.bytes[116], 3) << "hearts trump";
     EXPECT_EQ(record.bytes[128], 2) << "skill";
-    EXPECT_EQ(record.bytes[912], EUCHRE_STATE_CARD_ARRIVED);
+    // South's card is awaited: the record asks for it again.
+    EXPECT_EQ(record.bytes[912], EUCHRE_STATE_REQUEST_PLAY);
 
     std::vector<uint8_t> block(EUCHRE_SAVE_BLOCK_SIZE);
     ASSERT_TRUE(first.game.WriteSavedGame(block.data(), block.size()));
@@ -103,9 +107,77 @@ TEST(EuchreCheckpointTest, ARecordRoundTripsThroughAnotherTableAndTheSaveBlockIs
                    107, 108, 109, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,
                    124, 128, 132, 133, 134, 135, 140, 200, 224, 252, 364, 872, 884, 900, 905, 909})
         EXPECT_EQ(again.bytes[at], record.bytes[at]) << "offset " << at;
-    // Everything but the next state (a card in flight is asked for again) comes back.
-    for (int at = 0; at < 912; ++at) ASSERT_EQ(again.bytes[at], record.bytes[at]) << "offset " << at;
-    EXPECT_EQ(again.bytes[912], EUCHRE_STATE_REQUEST_PLAY);
+    for (size_t at = 0; at < EUCHRE_CHECKPOINT_SIZE; ++at)
+        ASSERT_EQ(again.bytes[at], record.bytes[at]) << "offset " << at;
+}
+
+// A saved game with one byte of its position changed is refused, or restores and saves the same
+// bytes: the check leaves no field the restore would rewrite. Saves of the bidding and of play at
+// a table of computers, and of South's turn at South's table.
+TEST(EuchreCheckpointTest, ASaveChangedInAnyByteIsRefusedOrSavesTheSameBytes) {
+    std::vector<std::pair<std::vector<uint8_t>, bool>> saves;
+    for (int step : {12, 120})
+        saves.emplace_back(EuchreSelfPlay(EuchreGameData()).PlayGame(11, step, 1).saved, false);
+    // And one with two cards of a trick on the table.
+    for (int step = 30; step < 400 && saves.size() < 3; ++step) {
+        std::vector<uint8_t> saved = EuchreSelfPlay(EuchreGameData()).PlayGame(11, step, 1).saved;
+        if (saved.size() == EUCHRE_SAVE_BLOCK_SIZE && saved[99] != 0xFF) saves.emplace_back(saved, false);
+    }
+    ASSERT_EQ(saves.size(), 3u);
+    EuchreTestTable south;
+    PlayToSouthsTurn(south, 2);
+    saves.emplace_back(std::vector<uint8_t>(EUCHRE_SAVE_BLOCK_SIZE), true);
+    ASSERT_TRUE(south.game.WriteSavedGame(saves.back().first.data(), saves.back().first.size()));
+    int restored = 0;
+    for (const auto& [good, southHuman] : saves) {
+        ASSERT_EQ(good.size(), EUCHRE_SAVE_BLOCK_SIZE);
+        for (size_t at = 0; at < EUCHRE_CHECKPOINT_SIZE; ++at)
+            for (const uint8_t value : {static_cast<uint8_t>(good[at] + 1), uint8_t{0}, uint8_t{0xFF}}) {
+                std::vector<uint8_t> block = good;
+                block[at] = value;
+                if (value == good[at] || !Euchre_Game::IsUsableSaveBlock(block.data(), block.size()))
+                    continue;
+                EuchreTestTable table(southHuman);
+                std::vector<uint8_t> again(block.size());
+                ASSERT_TRUE(table.game.ReadSavedGame(block.data(), block.size())) << at;
+                ASSERT_TRUE(table.game.WriteSavedGame(again.data(), again.size())) << at;
+                // South's turn as earlier versions saved it (the card's arrival next) saves today's form.
+                const bool earlierForm = southHuman && at == 912 && value == EUCHRE_STATE_CARD_ARRIVED;
+                const std::vector<uint8_t>& expected = earlierForm ? good : block;
+                const auto differs = std::mismatch(expected.begin(), expected.end(), again.begin()).first;
+                ASSERT_TRUE(differs == expected.end())
+                    << "offset " << at << " set to " << int{value} << " saves offset "
+                    << differs - expected.begin() << " anew";
+                ++restored;
+            }
+    }
+    EXPECT_GT(restored, 0);
+}
+
+// Earlier versions saved the human's turn with the card's arrival as the next state, and a human
+// dealer's discard without its suit: such a save restores to the same turn and saves today's form.
+TEST(EuchreCheckpointTest, AnEarlierVersionsSaveOfTheHumansTurnRestores) {
+    EuchreTestTable first;
+    PlayToSouthsTurn(first, 1);
+    std::vector<uint8_t> today(EUCHRE_SAVE_BLOCK_SIZE);
+    ASSERT_TRUE(first.game.WriteSavedGame(today.data(), today.size()));
+    ASSERT_EQ(today[912], EUCHRE_STATE_REQUEST_PLAY);
+    std::vector<uint8_t> earlier = today;
+    earlier[912] = EUCHRE_STATE_CARD_ARRIVED;
+    EuchreTestTable second;
+    ASSERT_TRUE(Euchre_Game::IsUsableSaveBlock(earlier.data(), earlier.size()));
+    ASSERT_TRUE(second.game.ReadSavedGame(earlier.data(), earlier.size()));
+    EXPECT_EQ(second.next, EUCHRE_STATE_REQUEST_PLAY);
+    std::vector<uint8_t> again(EUCHRE_SAVE_BLOCK_SIZE);
+    ASSERT_TRUE(second.game.WriteSavedGame(again.data(), again.size()));
+    EXPECT_EQ(again, today);
+    second.Run();
+    EXPECT_TRUE(second.game.awaitingHumanPlay);
+    // The card's arrival is no form of a computer's turn.
+    std::vector<uint8_t> computers = EuchreSelfPlay(EuchreGameData()).PlayGame(11, 120, 1).saved;
+    ASSERT_EQ(computers.size(), EUCHRE_SAVE_BLOCK_SIZE);
+    computers[912] = EUCHRE_STATE_CARD_ARRIVED;
+    EXPECT_FALSE(Euchre_Game::IsUsableSaveBlock(computers.data(), computers.size()));
 }
 
 TEST(EuchreCheckpointTest, ASaveInTheHumansTurnRestoresTheHandAndPlaysOnAsBefore) {
@@ -139,7 +211,7 @@ TEST(EuchreCheckpointTest, ASaveInTheHumansTurnRestoresTheHandAndPlaysOnAsBefore
     EXPECT_EQ(b.GetOptions().m_nPointsToWin, 0);
     EXPECT_GT(second.profileSaves, 0);
     EXPECT_FALSE(b.cardInMotion);
-    // Stored at 10 (the card in flight), the flow asks South again.
+    // South's card awaited, the flow asks South again.
     EXPECT_EQ(second.next, EUCHRE_STATE_REQUEST_PLAY);
     second.Run();
     EXPECT_TRUE(b.awaitingHumanPlay);

@@ -119,8 +119,9 @@ TEST(SkatStateRecordTest, TheLiveRecordHasItsFieldsAtTheirOffsetsAndRoundTrips) 
     EXPECT_FALSE(back.Read(bytes.data(), bytes.size()));
 }
 
-// The cards of the pack not yet in the record go to the hands' free places, each hand packed
-// from the front: the record holds the whole pack.
+// The cards of the pack not yet in the record go to the skat's free places, then to each seat's
+// tricks before the current one, then to the hands (packed from the front) up to ten cards less
+// those played: the record holds the whole pack as play leaves it.
 void CompletePack(SkatStateRecord& r) {
     const auto holds = [&](CardCode card) {
         for (CardCode c : r.m_skat)
@@ -136,23 +137,28 @@ void CompletePack(SkatStateRecord& r) {
             if (card != EMPTY_CARD) p.m_hand[to++] = card;
         while (to < SKAT_HAND_SLOTS) p.m_hand[to++] = EMPTY_CARD;
     }
-    for (int suit = CLUBS; suit <= SPADES; suit++)
-        for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
-            const CardCode card = MakeCard(rank, suit);
-            if (holds(card)) continue;
-            for (SkatPlayerRecord& p : r.m_players) {
-                CardCode* free = std::find(p.m_hand, p.m_hand + SKAT_HAND_SLOTS, EMPTY_CARD);
-                if (free == p.m_hand + SKAT_HAND_SLOTS) continue;
-                *free = card;
-                break;
-            }
+    const auto place = [&](CardCode card) {
+        for (CardCode& c : r.m_skat)
+            if (c == EMPTY_CARD) return void(c = card);
+        for (SkatPlayerRecord& p : r.m_players)
+            for (int t = 1; t < r.m_nTrickNumber; t++)
+                if (p.m_playedCard[t - 1] == EMPTY_CARD) return void(p.m_playedCard[t - 1] = card);
+        for (SkatPlayerRecord& p : r.m_players) {
+            CardCode* free = std::find(p.m_hand, p.m_hand + SKAT_HAND_SLOTS, EMPTY_CARD);
+            if (free - p.m_hand < SKAT_HAND_SIZE - r.m_nTrickNumber + 1) return void(*free = card);
         }
+    };
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+            if (!holds(MakeCard(rank, suit))) place(MakeCard(rank, suit));
 }
 
 TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
     SkatStateRecord good = FilledRecord();
     good.m_players[1].m_hand[11] = EMPTY_CARD;
     good.m_players[1].m_hand[0] = CardOf("QC");
+    good.m_players[1].m_playedCard[9] = EMPTY_CARD;
+    good.m_trickWinner[9] = -1;
     // Seat 0 took the first four tricks and leads the fifth.
     for (int t = 0; t < 4; t++) good.m_trickWinner[t] = 0;
     CompletePack(good);
@@ -166,6 +172,7 @@ TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
     const Damage cases[] = {
         {0, 2},                          // a flag
         {12, 12},                        // trick number
+        {12, 2},                         // trick 2 again with tricks 3 and 4 played
         {20, 3},                         // dealer
         {24, 12},                        // last event
         {36, 8},                         // contract
