@@ -17,7 +17,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The benchmarks' smoke check runs beside them too: much of it waits on the program's window.
 cores=$(nproc)
 at_once=$((cores * 8 < 16 ? cores * 8 : 16))
-(cd build-test && nice -n 5 ctest --output-on-failure --parallel "$cores" --timeout 900 -LE window "$@") &
+# The longest seeded runs take several hundred processor-seconds under the sanitizers; on a small
+# or busy machine, beside the window tests, each gets a fraction of a core: half an hour each.
+(cd build-test && nice -n 5 ctest --output-on-failure --parallel "$cores" --timeout 1800 -LE window "$@") &
 others=$!
 (cd build-test && ctest --output-on-failure --parallel "$at_once" --timeout 900 -L window "$@") &
 windows=$!

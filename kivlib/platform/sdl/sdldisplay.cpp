@@ -294,9 +294,12 @@ public:
 
     // The desktop keeps its mode; the picture is scaled to the size the window gets, centred
     // on black. Full screen counts only once the window covers its screen: without a window
-    // manager the request changes nothing but SDL's idea of the size, so it is taken back.
+    // manager the request changes nothing but SDL's idea of the size, so it is taken back, and
+    // it is not made at all where the window does not cover the screen already: SDL waits a
+    // tenth of a second for each change nobody is going to make.
     bool SetFullScreen(bool fullScreen) override {
         if (!m_window) return false;
+        if (fullScreen && !m_bFullScreen && !FullScreenCanBeGranted()) return false;
         if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             MatchSdlToRealSize();
             return false;
@@ -485,6 +488,13 @@ private:
         if (!ScreenBounds(bounds)) return false;
         return m_realX <= bounds.x && m_realY <= bounds.y && m_realX + m_realWidth >= bounds.x + bounds.w &&
                m_realY + m_realHeight >= bounds.y + bounds.h;
+    }
+
+    // Only a window manager makes a window cover the screen; without one it must do so already.
+    bool FullScreenCanBeGranted() {
+        if (!x11::IsOnX(m_window) || x11::HasWindowManager(m_window)) return true;
+        ReadRealPlace();
+        return CoversScreen();
     }
 
     bool ScreenIsPictureSized() const {
