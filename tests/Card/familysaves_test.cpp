@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ std::vector<int> Ending(const SpiteSelfPlayResult& r) {
 std::vector<int> Ending(const SpaceFlightSelfPlayResult& r) {
     return {r.gameTotals[0], r.gameTotals[1]};
 }
+std::vector<int> Ending(const CrookSelfPlayResult& r) {
+    return std::vector<int>(std::begin(r.scores), std::end(r.scores));
+}
 
 // The game of each mix and seed saved before every `stride`-th step of its flow, each save
 // restored through the record's reader into a new game: the rest of every restored game (its
@@ -173,6 +177,8 @@ TEST(FamilySaves, SavesAtEveryFiftiethStepPlayOnAsTheGameSaved) {
     SaveAtEveryStep<WarSelfPlay>(WarMixes(), 1, 50);
     SaveAtEveryStep<SpiteSelfPlay>(SpiteMixes(), 1, 50);
     SaveAtEveryStep<SpaceFlightSelfPlay>(SpaceFlightMixes(), 1, 50);
+    // Crook's games are short: every tenth step.
+    SaveAtEveryStep<CrookSelfPlay>(CrookMixes(), 1, 10);
 }
 
 TEST(FamilySaves, SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved) {
