@@ -101,10 +101,12 @@ public:
             if (!Take(index(cards[i]))) return false;
         return true;
     }
+    // One pass over every count with no early way out, which the compiler runs on whole vector
+    // registers.
     constexpr bool IsWhole() const {
-        for (uint8_t left : m_anLeft)
-            if (left != 0) return false;
-        return true;
+        uint8_t left = 0;
+        for (uint8_t copies : m_anLeft) left |= copies;
+        return left == 0;
     }
     constexpr int Left(int index) const { return index >= 0 && index < Kinds ? m_anLeft[index] : 0; }
 
@@ -112,11 +114,54 @@ private:
     uint8_t m_anLeft[Kinds] = {};
 };
 
-// Whether every slot of the card array is empty.
+// A pack count of one copy of each index, one bit an index: the same answers as
+// CardPackCount<Kinds>(1), with the indexes taken at hand as bits.
+template <int Kinds>
+class CardPackBits {
+public:
+    // False for an index outside the pack or one taken before.
+    constexpr bool Take(int index) {
+        if (index < 0 || index >= Kinds || Has(index)) return false;
+        m_anBits[index >> 6] |= uint64_t{1} << (index & 63);
+        return true;
+    }
+    template <class Card, class Index>
+    constexpr bool TakeAll(const Card* cards, int count, Index index) {
+        for (int i = 0; i < count; ++i)
+            if (!Take(index(cards[i]))) return false;
+        return true;
+    }
+    constexpr bool Has(int index) const {
+        return index >= 0 && index < Kinds && (m_anBits[index >> 6] >> (index & 63) & 1) != 0;
+    }
+    // Adds an index whether or not it was taken before.
+    constexpr void Add(int index) {
+        if (index >= 0 && index < Kinds) m_anBits[index >> 6] |= uint64_t{1} << (index & 63);
+    }
+    constexpr bool IsWhole() const {
+        for (int w = 0; w < kWords; ++w)
+            if (m_anBits[w] != WordOfAll(w)) return false;
+        return true;
+    }
+    constexpr bool operator==(const CardPackBits&) const = default;
+
+private:
+    static constexpr int kWords = (Kinds + 63) / 64;
+    // Word w with every index of the pack taken.
+    static constexpr uint64_t WordOfAll(int w) {
+        const int bits = w < kWords - 1 ? 64 : Kinds - 64 * w;
+        return bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+    }
+    uint64_t m_anBits[kWords] = {};
+};
+
+// Whether every slot of the card array is empty (one pass with no early way out, which the
+// compiler runs on whole vector registers).
 inline bool AreSlotsEmpty(const CardCode* cards, int count) {
-    for (int i = 0; i < count; ++i)
-        if (cards[i] != EMPTY_CARD) return false;
-    return true;
+    static_assert(EMPTY_CARD == 0, "an empty slot is the code 0");
+    CardCode any = EMPTY_CARD;
+    for (int i = 0; i < count; ++i) any |= cards[i];
+    return any == EMPTY_CARD;
 }
 
 // Index 0 to 51 of a standard card (suit CLUBS to SPADES; rank 1 to KING, or TWO to ACEHIGH when
@@ -127,16 +172,45 @@ inline int StandardCardIndex(CardCode card, bool acesHigh = false) {
     return (suit - CLUBS) * 13 + rank - 1;
 }
 
+// A game's card index (0 to 127 for a card of its pack, -1 for any other code) looked up in a
+// table built once from the index function itself, for checks that index every card slot of a
+// block. Only codes with a suit below Suits are looked up: the function gives -1 for every
+// code of a higher suit.
+template <int Suits>
+class CardIndexTable {
+public:
+    template <class Index>
+    explicit CardIndexTable(Index index) {
+        for (int code = 0; code < kCodes; ++code)
+            m_anIndex[code] = static_cast<int8_t>(index(static_cast<CardCode>(code)));
+    }
+    int operator()(CardCode card) const { return card < kCodes ? m_anIndex[card] : -1; }
+    // Whether every slot is empty or holds a card of the pack: the indexes are or'ed together,
+    // an empty slot's as 0, and only an index of -1 leaves the result below 0.
+    bool AreSlotsOfPack(const CardCode* cards, int count) const {
+        int any = 0;
+        for (int i = 0; i < count; ++i) any |= cards[i] == EMPTY_CARD ? 0 : (*this)(cards[i]);
+        return any >= 0;
+    }
+
+private:
+    static constexpr int kCodes = Suits << 8;
+    int8_t m_anIndex[kCodes];
+};
+
 // A packed slot array of a saved block: cards from the front, then `empty` slots only. Each card
 // has an index(card) of the pack (-1 for none) and, with `pack`, is taken from it. Gives the
 // count, -1 for a bad array.
-template <int Kinds, class Slot, class Index>
-int CheckPackedCards(const Slot* slots, int capacity, std::type_identity_t<Slot> empty,
-                     CardPackCount<Kinds>* pack, Index index) {
+template <class Pack, class Slot, class Index>
+int CheckPackedCards(const Slot* slots, int capacity, std::type_identity_t<Slot> empty, Pack* pack,
+                     Index index) {
     int count = 0;
     while (count < capacity && slots[count] != empty) count++;
-    for (int i = count; i < capacity; i++)
-        if (slots[i] != empty) return -1;
+    // The slots after the cards in one pass with no early way out, which the compiler runs on
+    // whole vector registers.
+    Slot stray = 0;
+    for (int i = count; i < capacity; i++) stray |= static_cast<Slot>(slots[i] ^ empty);
+    if (stray != 0) return -1;
     for (int i = 0; i < count; i++) {
         const int at = index(slots[i]);
         if (at < 0 || (pack && !pack->Take(at))) return -1;
@@ -145,20 +219,118 @@ int CheckPackedCards(const Slot* slots, int capacity, std::type_identity_t<Slot>
 }
 
 // The same for an array of card codes, EMPTY_CARD its empty slot.
-template <int Kinds, class Index>
-int CheckPackedCards(const CardCode* cards, int capacity, CardPackCount<Kinds>* pack, Index index) {
+template <class Pack, class Index>
+int CheckPackedCards(const CardCode* cards, int capacity, Pack* pack, Index index) {
     return CheckPackedCards(cards, capacity, CardCode(EMPTY_CARD), pack, index);
 }
 
-// A self-play's check of a block that play changes seldom (the hand's start): Block::IsUsable
-// runs again only when the block's bytes differ from those it last passed.
+// StandardCardIndex(card, true) looked up (CardIndexTable), for checks that index every card
+// slot of a block.
+inline const CardIndexTable<SPADES + 1>& AcesHighCardIndexes() {
+    static const CardIndexTable<SPADES + 1> table(
+        [](CardCode card) { return StandardCardIndex(card, true); });
+    return table;
+}
+
+// Whether two records hold the same bytes.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The places of a block's cards, which hold each card of a pack of one copy each between them,
+// counted beside `passed`, a block whose places held the pack so: a place is read only when its
+// cards differ from passed's, or when it counts in one of the blocks alone. The block's places
+// hold the pack exactly when each place read is filled as its kind asks (cards of the pack
+// packed from the front, in every slot, or in any slots) and the places read hold, each card
+// once, the cards passed's held there.
+template <int Kinds, class Index>
+class PackBeside {
+public:
+    explicit PackBeside(const Index& index) : m_index(index) {}
+
+    // A place packed from the front; `counted` in the block, `wasCounted` in passed.
+    template <size_t N>
+    bool Packed(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
+        return (counted && wasCounted && SameBytes(cards, old)) ||
+               Read(cards, counted, old, wasCounted, N, Fill::kPacked);
+    }
+    // A place with a card in every slot.
+    template <size_t N>
+    bool Full(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
+        return (counted && wasCounted && SameBytes(cards, old)) ||
+               Read(cards, counted, old, wasCounted, N, Fill::kFull);
+    }
+    // A place whose empty slots may lie anywhere.
+    template <size_t N>
+    bool Scattered(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
+        return (counted && wasCounted && SameBytes(cards, old)) ||
+               Read(cards, counted, old, wasCounted, N, Fill::kScattered);
+    }
+    // A place of one slot, a card or empty.
+    bool Single(const CardCode& card, bool counted, const CardCode& old, bool wasCounted) {
+        return (counted && wasCounted && card == old) ||
+               Read(&card, counted, &old, wasCounted, 1, Fill::kPacked);
+    }
+    bool IsWhole() const {
+        for (int w = 0; w < kWords; ++w)
+            if (m_now[w] != m_was[w]) return false;
+        return true;
+    }
+
+private:
+    static constexpr int kWords = (Kinds + 63) / 64;
+    enum class Fill { kPacked, kFull, kScattered };
+
+    bool Read(const CardCode* cards, bool counted, const CardCode* old, bool wasCounted, int capacity,
+              Fill fill) {
+        if (counted) {
+            int count = capacity;
+            if (fill != Fill::kScattered) {
+                count = 0;
+                while (count < capacity && cards[count] != EMPTY_CARD) count++;
+                if (fill == Fill::kFull ? count != capacity : !AreSlotsEmpty(cards + count, capacity - count))
+                    return false;
+            }
+            for (int i = 0; i < count; ++i) {
+                if (cards[i] == EMPTY_CARD) continue;
+                const int at = m_index(cards[i]);
+                if (at < 0 || at >= Kinds || (m_now[at >> 6] >> (at & 63) & 1)) return false;
+                m_now[at >> 6] |= uint64_t{1} << (at & 63);
+            }
+        }
+        // Passed's cards there are cards of the pack.
+        if (wasCounted)
+            for (int i = 0; i < capacity; ++i) {
+                const int at = old[i] == EMPTY_CARD ? -1 : m_index(old[i]);
+                if (at >= 0 && at < Kinds) m_was[at >> 6] |= uint64_t{1} << (at & 63);
+            }
+        return true;
+    }
+
+    const Index& m_index;
+    uint64_t m_now[kWords] = {};
+    uint64_t m_was[kWords] = {};
+};
+
+// A self-play's check of a block after each step: Block::IsUsable runs again only when the
+// block's bytes differ from those it last passed. A Block with IsUsable(block, passed) is
+// checked beside the block last passed, so that the parts whose bytes are the same are not
+// looked at again; the answer is IsUsable(block)'s.
 template <class Block>
 class UsableOnChange {
+    static_assert(std::is_trivially_copyable_v<Block>, "the block is compared and copied as bytes");
+
 public:
     bool Check(const Block& block) {
-        if (m_bPassed && std::memcmp(&block, &m_last, sizeof(Block)) == 0) return true;
-        if (!Block::IsUsable(block)) return false;
-        m_last = block;
+        if (m_bPassed && SameBytes(block, m_last)) return true;
+        bool usable;
+        if constexpr (requires { Block::IsUsable(block, &m_last); })
+            usable = Block::IsUsable(block, m_bPassed ? &m_last : nullptr);
+        else
+            usable = Block::IsUsable(block);
+        if (!usable) return false;
+        std::memcpy(static_cast<void*>(&m_last), &block, sizeof(Block));
         m_bPassed = true;
         return true;
     }

@@ -208,82 +208,107 @@ if [ -n "${DRAVO_FOOTPRINT_GOFISH:-}" ]; then
     exit 0
 fi
 
-start_program
-measure "at the sign-in"
-sign_in
-measure "at the main menu"
-peak_memory "at the main menu"
-open_table 0
-measure "at the Hearts table, waiting for the player"
-peak_memory "after the Hearts table"
+# The idle runs; DRAVO_FOOTPRINT_WALK=1 leaves them out.
+idle_runs() {
+    start_program
+    measure "at the sign-in"
+    sign_in
+    measure "at the main menu"
+    peak_memory "at the main menu"
+    open_table 0
+    measure "at the Hearts table, waiting for the player"
+    peak_memory "after the Hearts table"
 
-stop_program
-start_program
-sign_in
-open_table 16
-measure "at the Bridge table, waiting for the player"
-stop_program
-start_program
-sign_in
-open_table 12 "250 428"
-measure "at the Klondike table, waiting for the player"
-stop_program
-gofish_table
+    stop_program
+    start_program
+    sign_in
+    open_table 16
+    measure "at the Bridge table, waiting for the player"
+    stop_program
+    start_program
+    sign_in
+    open_table 12 "250 428"
+    measure "at the Klondike table, waiting for the player"
+    stop_program
+    gofish_table
+}
+[ -n "${DRAVO_FOOTPRINT_WALK:-}" ] || idle_runs
 
 # The walk: every entry of the Games menu in turn, in one process. The menu opens from the menu
 # bar, the same at the main menu and at the tables, its game entries 20 pixels apart from Hearts
-# down; Main Screen heads it at a table. A table is open once the window's title changes (the
-# Pinochle, Euchre and Solitaire rooms keep the main menu's). Where none opens, a dialog at the middle
-# waits: Leave Game is answered Yes, a chooser of how to play (Crook, Pinochle) with its first.
+# down; Main Screen heads it at a table. An entry counts as visited once the window's title names
+# its table. Where none opens, a dialog at the middle waits: a chooser of how to play (Crook,
+# Pinochle, Memory Match) is answered with its first, a Leave Game prompt with Yes. Solitaire's
+# entry opens the chooser of solitaire games, a room without the menu bar that keeps the main
+# menu's title: Klondike is opened from it.
+walk_names=("Hearts" "Crazy Eights" "Go Fish" "Old Maid" "Poker" "Pitch" "Cribbage" "Crook" "Pinochle"
+    "Canasta" "Euchre" "Skat" "Solitaire" "Memory Match" "Spite and Malice" "War" "Bridge" "Gin Rummy"
+    "Rummy 500" "Spades" "SpaceFlight" "Tarot" "Cribbage (classic table)")
 games_menu() {
     click 80 577
     sleep 0.8
     click 90 "$1"
 }
-table_opened() {
+# Waits up to $2 tenths of a second for the window's title to read $1.
+title_is() {
     local _
-    for _ in $(seq "$1"); do
+    for _ in $(seq "$2"); do
         name=$(xdotool getwindowname "$window" 2>/dev/null || true)
-        [ "$name" != "$last" ] && return 0
+        [ "$name" = "$1" ] && return 0
         sleep 0.1
     done
     return 1
 }
 walk_tables() {
-    local count=$1 i tries visited=0 missed=
-    last=$(xdotool getwindowname "$window")
+    local count=$1 i entry want tries answer visited=0 missed=
     for i in $(seq 0 $((count - 1))); do
+        entry=${walk_names[$i]}
+        want="$title - $entry"
+        [ "$entry" = Solitaire ] && want="$title - Klondike"
         games_menu $((96 + 20 * i))
         # A table slow to open must not have its Getting Started box clicked: each answer waits
-        # 15 s, and a second round answers only what stays.
+        # long enough for the slowest table. A click meant for one dialog misses the other.
         tries=0
-        until table_opened 60; do
+        until title_is "$want" $((tries == 0 ? 60 : 150)); do
             tries=$((tries + 1))
-            [ $tries -gt 2 ] && break
-            click 350 368
-            table_opened 150 && break
-            click 315 296
+            [ $tries -gt 3 ] && break
+            # Solitaire: Klondike once the chooser is up, else Yes; a game with a chooser of how to
+            # play: its first, then Yes, by turns; any other: Yes, then the first, by turns.
+            answer=yes
+            if [ "$entry" = Solitaire ]; then
+                [ "$name" = "$title" ] && answer=klondike
+            elif [[ "$entry" =~ ^(Crook|Pinochle|Memory\ Match)$ ]]; then
+                [ $((tries % 2)) = 1 ] && answer=first
+            else
+                [ $((tries % 2)) = 0 ] && answer=first
+            fi
+            case $answer in
+                klondike) click 250 428 ;;
+                yes) click 350 368 ;;
+                first) click 315 296 ;;
+            esac
         done
-        if [ $tries -gt 2 ]; then
-            missed="$missed $((i + 1))"
+        if [ "$name" != "$want" ]; then
+            missed="$missed $entry (the title read \"$name\");"
             continue
         fi
-        last=$name
         visited=$((visited + 1))
         sleep 3
         xdotool key Return
         sleep 5
     done
     games_menu 40
+    title_is "$title" 100 || true
     sleep 5
-    echo "the walk opened $visited of $count tables one after another${missed:+ (none opened for entries$missed)}, then went back to the main menu"
+    echo "the walk opened $visited of $count tables one after another${missed:+ (none opened for$missed)}, then went back to the main menu"
 }
-tables=23
+tables=${#walk_names[@]}
 [ -n "${DRAVO_BENCH_SMOKE:-}" ] && tables=2
 start_program
 sign_in
 peak_memory "at the main menu"
 walk_tables $tables
 peak_memory "after the walk through the tables"
-printf 'resident at the main menu after the walk: %d MB\n' \
-    $((($(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status") + 1023) / 1024))
+printf 'resident at the main menu after the walk: %d MB (%d kB)\n' \
+    $((($(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status") + 1023) / 1024)) \
+    "$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")"

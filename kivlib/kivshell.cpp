@@ -547,6 +547,9 @@ void kivShell::ChangeRoom(int room) {
     m_nCurRoom = room;
     m_nNewRoom = -1;
     NewRoom(room);
+    // What the old room freed (its pictures, sounds and tables) goes back to the system once
+    // the new room is up.
+    if (plat::Platform* platform = GetAppPlatform()) platform->GetSystemInfo().ReleaseFreeMemory();
 }
 
 void kivShell::NewRoom(int room) {

@@ -94,8 +94,15 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
     using namespace euchre_checkpoint;
     uint8_t* r = checkpoint.bytes;
     std::memset(r, 0, EUCHRE_CHECKPOINT_SIZE);
-    const auto index = [this](const EuchreCard* card) {
-        const int i = card && deck ? deck->IndexOf(card) : -1;
+    // By packed code, the first of the deck's slots holding a card of that code, so that a card's
+    // slot is found without searching the deck; a card that is not at its code's slot (one
+    // sharing its code with an earlier card) is looked for in the deck.
+    int8_t slots[256];
+    std::memset(slots, -1, sizeof slots);
+    const auto index = [this, &slots](const EuchreCard* card) {
+        if (!card || !deck) return kNone;
+        const int slot = slots[card->GetPackedCard()];
+        const int i = slot >= 0 && deck->At(slot) == card ? slot : deck->IndexOf(card);
         return i >= 0 ? static_cast<uint8_t>(i) : kNone;
     };
     r[kMarked] = kNone;
@@ -103,6 +110,7 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
         const EuchreCard* card = deck->GetCard(i);
         r[kDeck + i] = card->GetPackedCard();
         if (card->inDiscardTray) r[kMarked] = static_cast<uint8_t>(i);
+        if (slots[r[kDeck + i]] < 0) slots[r[kDeck + i]] = static_cast<int8_t>(i);
     }
     // The deck's cards as written above.
     const auto indexOfPacked = [this, r](uint8_t packed) {

@@ -155,14 +155,17 @@ void EuchreSelfPlay::CheckDeck() {
     // By packed code, the first of the deck's slots holding a card of that code; -1 for none.
     int8_t slots[256];
     std::fill(std::begin(slots), std::end(slots), int8_t{-1});
-    bool plain = deck.Size() <= EUCHRE_DECK_SIZE;
+    // The packed code of each of the deck's cards, read once.
+    uint8_t codes[EUCHRE_DECK_SIZE] = {};
+    bool plain = deck.Size() == EUCHRE_DECK_SIZE;
     for (int i = 0; i < deck.Size() && plain; ++i) {
         const EuchreCard* card = deck.GetCard(i);
         if (!card) {
             plain = false;
             break;
         }
-        int8_t& slot = slots[card->GetPackedCard()];
+        codes[i] = card->GetPackedCard();
+        int8_t& slot = slots[codes[i]];
         if (slot < 0) slot = static_cast<int8_t>(i);
     }
     // The first slot holding the card itself; one that shares its code with an earlier card
@@ -199,9 +202,9 @@ void EuchreSelfPlay::CheckDeck() {
             return;
         }
     // Each card of the pack once.
-    CardPackCount<EUCHRE_DECK_SIZE> pack(1);
+    CardPackBits<EUCHRE_DECK_SIZE> pack;
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
-        if (!pack.Take(EuchrePackedIndex(deck.GetCard(i)->GetPackedCard())))
+        if (!pack.Take(EuchrePackedIndex(plain ? codes[i] : deck.GetCard(i)->GetPackedCard())))
             Fail("two cards of the deck are the same card");
 }
 

@@ -14,6 +14,8 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/wakesources.h"
 #include "shell/character/character.h"
 #include "shell/shell.h"
@@ -195,6 +197,8 @@ void GoFishFishScript::SetNextStateTicks(int32_t state, int32_t ticks) {
 }
 
 void GoFishFishScript::HandleState() {
+    // The step sets its own timer: its drawing asks for no step after it.
+    stepwake::TimedDrawingScope timed;
     const int32_t now = GetEngineGameTime();
     // Woken on the beat, the step runs as of the tick it was due; called at any other time, now.
     int32_t at = m_nDueTick <= now && now - m_nDueTick < kGoFishFishBeat ? m_nDueTick : now;
@@ -212,8 +216,7 @@ void GoFishFishScript::HandleState() {
     m_bStepping = false;
     if (m_nStepTicks < 0) return;
     m_nDueTick = at;
-    const int32_t beat = (at + kGoFishFishBeat - 1) / kGoFishFishBeat * kGoFishFishBeat;
-    kivScript::SetNextStateTicks(GetNextState(), std::max(1, beat - now));
+    kivScript::SetNextStateTicks(GetNextState(), std::max(1, GoFishBeatFrom(at) - now));
 }
 
 void GoFishFishScript::Step(int state) {
@@ -332,28 +335,30 @@ void GoFishCrab::Reset() {
     }
     m_nCelStep = 1;
     m_nLoopBackCel = 0;
-    m_nPause = 0;
+    m_nPauseEnd = 0;
     SetCel(0);
     Show();
 }
 
 void GoFishCrab::Doit() {
     kivActor::Doit();
-    // The crab's walk and pauses count steps.
-    stepwake::RequestPolling();
     const int stage = m_state.GetGoFishGameStage();
     if (stage < GOFISH_GS_CHECKING_BOOKS || stage > GOFISH_GS_REFILLED) return;
+    // The crab acts on the fish's beat and asks for the step of its next act: its drawing asks
+    // for no step after it.
+    stepwake::TimedDrawingScope timed;
+    const int32_t now = GetEngineGameTime();
     const bool pointing = GetView() == GOFISH_CRAB_POINTING_VIEW;
     if (HumanMustFish(m_state) && m_state.IsStockAvailable()) {
         if (!pointing && GetCel() == 0) {
             SetView(GOFISH_CRAB_POINTING_VIEW);
             SetPosition(GetX(), GetY() - GOFISH_CRAB_RISE);
-            m_nFrames = 0;
+            m_nDueTick = GoFishBeatFrom(now + kPointingTicks);
             m_nCelStep = 1;
             m_nLoopBackCel = GOFISH_CRAB_POINT_LOOP_CEL;
         }
     } else if (pointing) {
-        m_nPause = 0;
+        m_nPauseEnd = 0;
         if (GetCel() == 0 && m_nCelStep < 0) {
             SetView(GOFISH_CRAB_VIEW);
             SetPosition(GetX(), GetY() + GOFISH_CRAB_RISE);
@@ -364,13 +369,15 @@ void GoFishCrab::Doit() {
             m_nCelStep = -1;
         }
     }
-    if (m_nPause > 0) {
-        m_nPause--;
+    const int32_t due = std::max(m_nPauseEnd, m_nDueTick);
+    // A due tick further ahead than any pause is from a clock that went back.
+    if (now < due && due - now <= kLongestPauseTicks + kGoFishFishBeat) {
+        stepwake::RequestStepAt(due);
         return;
     }
-    m_nFrames++;
+    m_nPauseEnd = 0;
     const bool walking = GetView() == GOFISH_CRAB_VIEW;
-    if (m_nFrames % (walking ? 10 : 5) != 0) return;
+    m_nDueTick = GoFishBeatFrom(now + (walking ? kWalkingTicks : kPointingTicks));
     if (walking) {
         if ((m_nDirection > 0 && GetX() > 500) || (m_nDirection < 0 && GetX() < 275) || RandomInt(100) < 2)
             m_nDirection = -m_nDirection;
@@ -381,7 +388,10 @@ void GoFishCrab::Doit() {
     if (cel < 0) cel = 0;
     SetCel(cel);
     Show();
-    if (cel == m_nLoopBackCel && RandomInt(100) < 35) m_nPause = RandomInt(240) + 180;
+    if (cel == m_nLoopBackCel && RandomInt(100) < 35)
+        m_nPauseEnd =
+            GoFishBeatFrom(now + kShortestPauseTicks + RandomInt(kLongestPauseTicks - kShortestPauseTicks));
+    stepwake::RequestStepAt(std::max(m_nPauseEnd, m_nDueTick));
 }
 
 // ---- GoFishBottle
@@ -473,28 +483,36 @@ void GoFishStarfishScript::HandleState() {
 void GoFishBubbleScript::HandleState() {
     auto* bubble = dynamic_cast<kivActor*>(GetClient());
     if (!bubble) return;
+    // Each state sets the timer of the next: its drawing asks for no step after it.
+    stepwake::TimedDrawingScope timed;
+    const int32_t now = GetEngineGameTime();
+    // Woken on the beat, the state runs as of the tick it was due; called at any other time, now.
+    const int32_t at = m_nDueTick <= now && now - m_nDueTick < kGoFishFishBeat ? m_nDueTick : now;
+    int next = 0, ticks = 0;
     switch (GetState()) {
         case 0: {
-            const GoFishPoint at = m_player.GetBubblePoint();
+            const GoFishPoint point = m_player.GetBubblePoint();
             bubble->SetView(GOFISH_BUBBLE_VIEW + RandomInt(2));
-            bubble->SetPosition(at.x, at.y);
+            bubble->SetPosition(point.x, point.y);
             bubble->SetPriority(5000);
             bubble->SetCel(0);
             bubble->Show();
-            SetNextStateTicks(1, 15);
+            next = 1, ticks = 15;
             break;
         }
         case 1:
+            next = 2, ticks = 15;
             if (bubble->GetCel() < bubble->GetLastCel()) {
                 bubble->SetCel(bubble->GetCel() + 1);
-                SetNextStateTicks(1, 15);
-            } else {
-                SetNextStateTicks(2, 15);
+                next = 1;
             }
             break;
         default:
             bubble->Hide();
-            SetNextStateTicks(0, RandomInt(6) * 60 + 300);
+            next = 0, ticks = RandomInt(6) * 60 + 300;
             break;
     }
+    // The next state comes on the fish's beat, at the beat's tick at or after it is due.
+    m_nDueTick = at + ticks;
+    SetNextStateTicks(next, GoFishBeatFrom(m_nDueTick) - now);
 }

@@ -4,6 +4,8 @@
 // starfish. All times are in ticks.
 #pragma once
 
+#include <cstdint>
+
 #include "Card/gofish/gofishpictures.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivview.h"
@@ -27,7 +29,13 @@ class GoFishTable;
 // A fish's steps come every few ticks, by its kind and mood. They are taken on a beat the fish
 // share, kGoFishFishBeat ticks long: the steps due since the last beat at once, each where it
 // would have been, so that the pond wakes the frame loop 10 times a second and not at every tick.
+// The crab acts on the same beat.
 constexpr int kGoFishFishBeat = 6;
+// The first tick of the beat at or after `tick`.
+constexpr int32_t GoFishBeatFrom(int32_t tick) {
+    const int32_t late = tick % kGoFishFishBeat;
+    return late == 0 ? tick : tick + (late > 0 ? kGoFishFishBeat - late : -late);
+}
 
 class GoFishFishScript : public kivScript {
 public:
@@ -99,10 +107,17 @@ public:
     void Reset();
 
 private:
+    // Ticks between the crab's acts in the walking and the pointing view, and its pauses.
+    static constexpr int32_t kWalkingTicks = 10;
+    static constexpr int32_t kPointingTicks = 5;
+    static constexpr int32_t kShortestPauseTicks = 180;
+    static constexpr int32_t kLongestPauseTicks = 420;
+
     const GoFishState& m_state;
     int m_nDirection = 1;
-    int m_nFrames = 0;
-    int m_nPause = 0;
+    // The tick of the next act, and the end of a pause (0 for none).
+    int32_t m_nDueTick = 0;
+    int32_t m_nPauseEnd = 0;
     int m_nCelStep = 1;
     int m_nLoopBackCel = 0;
 };
@@ -146,7 +161,7 @@ public:
     void HandleState() override;
 };
 
-// Bubbles rising from a seat's character now and then.
+// Bubbles rising from a seat's character now and then, on the fish's beat.
 class GoFishBubbleScript : public kivScript {
 public:
     explicit GoFishBubbleScript(const GoFishPlayerDisplay& player) : m_player(player) {}
@@ -154,4 +169,6 @@ public:
 
 private:
     const GoFishPlayerDisplay& m_player;
+    // The tick the next state is due at.
+    int32_t m_nDueTick = 0;
 };

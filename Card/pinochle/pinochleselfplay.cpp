@@ -157,10 +157,19 @@ void PinochleSelfPlay::Run(int saveStep, int32_t restSeed) {
     m_pGame.reset();
 }
 
+// Every position of the flow is one a saved game may hold, checked again whenever a step changed
+// it, and so is each checkpoint of the history.
 void PinochleSelfPlay::CheckPosition() {
     if (!m_result.error.empty()) return;
     m_pGame->GetCurrentState(m_live);
-    if (!m_live.IsUsable()) Fail("a position a saved game refuses");
+    if (!m_bLivePassed || std::memcmp(m_live.bytes, m_passedLive.bytes, PINOCHLE_STATE_SIZE) != 0) {
+        if (m_live.IsUsable()) {
+            m_passedLive = m_live;
+            m_bLivePassed = true;
+        } else {
+            Fail("a position a saved game refuses");
+        }
+    }
     for (int t = 0; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) {
         const PinochleState& checkpoint = m_pGame->GetCheckpoint(t);
         if (std::memcmp(checkpoint.bytes, m_checked[t].bytes, PINOCHLE_STATE_SIZE) == 0) continue;

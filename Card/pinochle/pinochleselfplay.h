@@ -81,5 +81,8 @@ private:
     bool m_bStandings = false;
     bool m_bGameOver = false;
     PinochleState m_live;
+    // The live position last taken.
+    PinochleState m_passedLive;
+    bool m_bLivePassed = false;
     PinochleState m_checked[PINOCHLE_HISTORY_CHECKPOINTS];
 };

@@ -185,11 +185,11 @@ void PitchSelfPlay::CheckScores() {
         Fail("the points went on past the winning score");
 }
 
-// Every position of the flow is one a saved game may hold (PitchStateBlock::IsUsable), the live
-// block after every step and the hand's start each time it changes.
+// Every position of the flow is one a saved game may hold (PitchStateBlock::IsUsable): the live
+// block and the hand's start, each checked again whenever a step changed it.
 void PitchSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!PitchStateBlock::IsUsable(m_pState->Live())) {
+    if (!m_liveCheck.Check(m_pState->Live())) {
         Fail(PitchStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                : "the 24 dealt cards are not all there");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {

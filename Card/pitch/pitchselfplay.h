@@ -97,6 +97,7 @@ private:
     std::unique_ptr<PitchGame> m_pGame;
     uint64_t m_nStream = 0;
     bool m_bTimeSteps = false;
+    UsableOnChange<PitchStateBlock> m_liveCheck;
     UsableOnChange<PitchStateBlock> m_handStartCheck;
     int m_anHandStartScores[PITCH_NUM_PLAYERS] = {};
 };

@@ -27,6 +27,18 @@ bool IsBid(int bid) {
     return bid == -1 || bid == 0 || (bid >= 2 && bid <= PITCH_BID_SMUDGE);
 }
 
+// Whether the block holds the cards of `other` (when not null) at the same trick and trump.
+bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
+    if (!other || b.m_cTrickNumber != other->m_cTrickNumber || b.m_cTrump != other->m_cTrump) return false;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const PitchSeat &a = b.m_aSeat[seat], &twin = other->m_aSeat[seat];
+        if (a.m_wTrickCard != twin.m_wTrickCard || !SameBytes(a.m_awHand, twin.m_awHand) ||
+            !SameBytes(a.m_awTaken, twin.m_awTaken) || !SameBytes(a.m_awPlayed, twin.m_awPlayed))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace pitch_block
 
 template <class IO, class Block>
@@ -60,7 +72,7 @@ void PitchStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
+bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed) {
     using namespace pitch_block;
     if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_cTrickNumber, 0, PITCH_NUM_TRICKS + 1) || !InRange(b.m_cDealer, 0, 3) ||
@@ -82,7 +94,9 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
             if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
     }
     if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
-    return HoldsWholePack(b) && HasStepsInPlace(b);
+    // HoldsWholePack reads the trick, trump and the seats' cards alone, and passed holds a whole
+    // pack.
+    return (HoldsTheSameCards(b, passed) || HoldsWholePack(b)) && HasStepsInPlace(b);
 }
 
 bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
@@ -144,7 +158,6 @@ bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
 }
 
 bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
-    const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
     const int trickNumber = b.m_cTrickNumber;
     // Before the deal every place is empty: the deal fills the hands.
     if (trickNumber == 0) {
@@ -155,9 +168,11 @@ bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
                 return false;
         return true;
     }
+    const CardIndexTable<SPADES + 1>& table = AcesHighCardIndexes();
+    const auto index = [&table](CardCode card) { return table(card); };
     // The dealt cards: each seat's hand and the cards it played, six in all, each card once.
-    CardPackCount<52> dealt(1);
-    CardSet played;
+    CardPackBits<52> dealt;
+    CardPackBits<52> played;
     int playedCount = 0;
     for (const PitchSeat& seat : b.m_aSeat) {
         const int held = CheckPackedCards(seat.m_awHand, PITCH_HAND_SIZE, &dealt, index);
@@ -167,20 +182,17 @@ bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
         // A card on the table is the seat's last card played.
         if (seat.m_wTrickCard != EMPTY_CARD && (gone == 0 || seat.m_awPlayed[gone - 1] != seat.m_wTrickCard))
             return false;
-        played = played | CardSet::Of(seat.m_awPlayed, PITCH_NUM_TRICKS);
+        for (int i = 0; i < gone; i++) played.Add(index(seat.m_awPlayed[i]));
         playedCount += gone;
     }
     // The cards played lie in the taken piles, each once, or on the table (a trick joins its
     // winner's pile before the table is cleared). Trump is set by the first card of the hand.
     if ((b.m_cTrump == 0) != (playedCount == 0)) return false;
-    CardPackCount<52> piles(1);
-    CardSet gathered;
-    for (const PitchSeat& seat : b.m_aSeat) {
-        if (CheckPackedCards(seat.m_awTaken, PITCH_TAKEN_SIZE, &piles, index) < 0) return false;
-        gathered = gathered | CardSet::Of(seat.m_awTaken, PITCH_TAKEN_SIZE);
-    }
+    CardPackBits<52> gathered;
     for (const PitchSeat& seat : b.m_aSeat)
-        if (seat.m_wTrickCard != EMPTY_CARD) gathered.Add(seat.m_wTrickCard);
+        if (CheckPackedCards(seat.m_awTaken, PITCH_TAKEN_SIZE, &gathered, index) < 0) return false;
+    for (const PitchSeat& seat : b.m_aSeat)
+        if (seat.m_wTrickCard != EMPTY_CARD) gathered.Add(index(seat.m_wTrickCard));
     return gathered == played;
 }
 

@@ -97,7 +97,10 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     // number, suit, bid, flag, event, score or card out of range, a pack not whole
     // (HoldsWholePack) or step flags out of place (HasStepsInPlace). The self-play asserts it
     // after every step.
-    static bool IsUsable(const PitchStateBlock& b);
+    static bool IsUsable(const PitchStateBlock& b) { return IsUsable(b, nullptr); }
+    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the pack
+    // is not counted again while the cards, the trick and trump are passed's.
+    static bool IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed);
     // The turn flow's step flags and counts agree with the trick: the bids so far run from the
     // dealer round and the cards on the table from the leader round, play only once the bidding
     // is over; a bid pause only while a bid is awaited, a play pause only while a card is; the

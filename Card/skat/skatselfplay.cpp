@@ -111,10 +111,10 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
 void SkatSelfPlay::Check() {
     const SkatStateRecord& r = m_state.Live();
     if (r.m_nBid != 0 && !m_state.IsLegalBid(r.m_nBid)) Fail("a bid off the ladder");
-    // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable); at
-    // each new trick the other records a save holds pass too, each looked at again only when it
-    // changed.
-    if (!SkatStateRecord::IsUsable(r))
+    // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable),
+    // checked again whenever a step changed it; at each new trick the other records a save holds
+    // pass too, each looked at again only when it changed.
+    if (!m_liveCheck.Check(r))
         Fail(SkatStateRecord::HoldsWholePack(r) ? "a position a saved game refuses"
                                                 : "the cards are not whole");
     if (r.m_nTrickNumber != m_nCheckedTrick) {

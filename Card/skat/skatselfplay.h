@@ -76,6 +76,7 @@ private:
     bool m_bCounted = false;
     // The trick whose saved records Check last looked at, and the records as they passed.
     int m_nCheckedTrick = -1;
+    UsableOnChange<SkatStateRecord> m_liveCheck;
     UsableOnChange<SkatStateRecord> m_dealCheck;
     UsableOnChange<SkatStateRecord> m_trickChecks[SKAT_NUM_TRICKS];
     bool m_bStandIn = false;

@@ -1,6 +1,7 @@
 #include "Card/skat/skatstate.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -74,33 +75,45 @@ bool IsSkatCardOrEmpty(CardCode card) {
            GetSuit(card) <= SPADES;
 }
 
-// Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
-// live places of the cards are counted by HoldsWholePack).
-bool AreCardsUsable(const SkatStateRecord& b) {
-    const auto slots = [](const CardCode* cards, int count) {
-        for (int i = 0; i < count; i++)
-            if (!IsSkatCardOrEmpty(cards[i])) return false;
-        return true;
-    };
-    if (!slots(b.m_deck, SKAT_DECK_SIZE) || !slots(b.m_originalSkat, SKAT_SKAT_SIZE) ||
-        !slots(b.m_passedSkat, SKAT_SKAT_SIZE))
-        return false;
-    for (const SkatPlayerRecord& p : b.m_players)
-        if (!slots(p.m_originalHand, SKAT_HAND_SIZE)) return false;
-    return true;
-}
-
 // Index 0 to 31 of a card of the 32-card pack; -1 for any other code.
 int SkatCardIndex(CardCode card) {
     if (card == EMPTY_CARD || !IsSkatCardOrEmpty(card)) return -1;
     return (GetSuit(card) - CLUBS) * 8 + GetRank(card) - SEVEN;
 }
 
+using SkatIndexTable = CardIndexTable<SPADES + 1>;
+
+// SkatCardIndex looked up, for the checks that index every card slot of a record.
+const SkatIndexTable& SkatCardIndexes() {
+    static const SkatIndexTable table(SkatCardIndex);
+    return table;
+}
+
+// Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
+// live places of the cards are counted by HoldsWholePack); beside `passed` (a record IsUsable
+// takes, when not null) only the slots that differ from its are looked at.
+bool AreCardsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
+    const SkatIndexTable& index = SkatCardIndexes();
+    const auto slots = [&](const auto& cards, const auto* old) {
+        return (old && SameBytes(cards, *old)) ||
+               index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
+    };
+    if (!slots(b.m_deck, passed ? &passed->m_deck : nullptr) ||
+        !slots(b.m_originalSkat, passed ? &passed->m_originalSkat : nullptr) ||
+        !slots(b.m_passedSkat, passed ? &passed->m_passedSkat : nullptr))
+        return false;
+    for (int s = 0; s < SKAT_NUM_PLAYERS; s++)
+        if (!slots(b.m_players[s].m_originalHand, passed ? &passed->m_players[s].m_originalHand : nullptr))
+            return false;
+    return true;
+}
+
 // Takes the cards of the slots, empty ones passed over.
-bool TakeSkatSlots(CardPackCount<SKAT_DECK_SIZE>& pack, const CardCode* cards, int count, int& taken) {
+bool TakeSkatSlots(CardPackBits<SKAT_DECK_SIZE>& pack, const CardCode* cards, int count, int& taken) {
+    const SkatIndexTable& index = SkatCardIndexes();
     for (int i = 0; i < count; i++) {
         if (cards[i] == EMPTY_CARD) continue;
-        if (!pack.Take(SkatCardIndex(cards[i]))) return false;
+        if (!pack.Take(index(cards[i]))) return false;
         taken++;
     }
     return true;
@@ -171,9 +184,36 @@ bool AreTricksInPlace(const SkatStateRecord& b) {
     return true;
 }
 
+// Whether AreTricksInPlace reads the same of the record as of `other` (when not null): the
+// stage, the trick, its winners, the hands and the cards played.
+bool HasTheSameTricks(const SkatStateRecord& b, const SkatStateRecord* other) {
+    if (!other || b.m_nGameStage != other->m_nGameStage || b.m_nTrickNumber != other->m_nTrickNumber ||
+        !SameBytes(b.m_trickWinner, other->m_trickWinner))
+        return false;
+    for (int s = 0; s < SKAT_NUM_PLAYERS; s++)
+        if (!SameBytes(b.m_players[s].m_hand, other->m_players[s].m_hand) ||
+            !SameBytes(b.m_players[s].m_playedCard, other->m_players[s].m_playedCard))
+            return false;
+    return true;
+}
+
+// HoldsWholePack(b) beside `passed`, a record IsUsable takes, both past the stage of the deal
+// (so holding the whole pack): only the places whose cards changed are counted (PackBeside).
+bool HoldsWholePackBeside(const SkatStateRecord& b, const SkatStateRecord& passed) {
+    PackBeside<SKAT_DECK_SIZE, SkatIndexTable> pack(SkatCardIndexes());
+    if (!pack.Scattered(b.m_skat, true, passed.m_skat, true)) return false;
+    for (int s = 0; s < SKAT_NUM_PLAYERS; s++) {
+        const SkatPlayerRecord &p = b.m_players[s], &twin = passed.m_players[s];
+        if (!pack.Packed(p.m_hand, true, twin.m_hand, true) ||
+            !pack.Scattered(p.m_playedCard, true, twin.m_playedCard, true))
+            return false;
+    }
+    return pack.IsWhole();
+}
+
 }  // namespace skat_state
 
-bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
+bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
     using skat_state::IsSeatOf;
     if (!IsStoredFlag(b.m_bNoGameInProgress) || !IsStoredFlag(b.m_bRequestedFinishHandEarly) ||
         !IsStoredFlag(b.m_lastEvent.showHands) || !IsStoredFlag(b.m_lastEvent.followUp) ||
@@ -194,9 +234,11 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
         !InRange(b.m_nRamschStage, RAMSCH_GS_NONE, RAMSCH_GS_SCORING))
         return false;
     if (!skat_state::IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
-    for (const auto& seat : b.m_voids)
-        for (const SkatVoidEntry& entry : seat)
-            if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS)) return false;
+    if (!(passed && SameBytes(b.m_voids, passed->m_voids)))
+        for (const auto& seat : b.m_voids)
+            for (const SkatVoidEntry& entry : seat)
+                if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS))
+                    return false;
     for (int32_t winner : b.m_trickWinner)
         if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
     for (const SkatPlayerRecord& p : b.m_players) {
@@ -208,17 +250,23 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
             return false;
     }
     if (!skat_state::IsOnLadder(b.m_nBid)) return false;
-    return skat_state::AreCardsUsable(b) && HoldsWholePack(b) && skat_state::AreTricksInPlace(b) &&
+    const auto dealt = [](const SkatStateRecord& r) { return r.m_nGameStage != SKAT_GS_DEAL_CARDS; };
+    const bool whole = passed && dealt(b) && dealt(*passed) ? skat_state::HoldsWholePackBeside(b, *passed)
+                                                            : HoldsWholePack(b);
+    return skat_state::AreCardsUsable(b, passed) && whole &&
+           (skat_state::HasTheSameTricks(b, passed) || skat_state::AreTricksInPlace(b)) &&
            skat_state::IsTurnInPlace(b);
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
     using namespace skat_state;
-    CardPackCount<SKAT_DECK_SIZE> pack(1);
+    const SkatIndexTable& table = SkatCardIndexes();
+    const auto index = [&table](CardCode card) { return table(card); };
+    CardPackBits<SKAT_DECK_SIZE> pack;
     int count = 0;
     if (!TakeSkatSlots(pack, b.m_skat, SKAT_SKAT_SIZE, count)) return false;
     for (const SkatPlayerRecord& p : b.m_players) {
-        const int held = CheckPackedCards(p.m_hand, SKAT_HAND_SLOTS, &pack, SkatCardIndex);
+        const int held = CheckPackedCards(p.m_hand, SKAT_HAND_SLOTS, &pack, index);
         if (held < 0 || !TakeSkatSlots(pack, p.m_playedCard, SKAT_NUM_TRICKS, count)) return false;
         count += held;
     }
@@ -228,8 +276,9 @@ bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
 }
 
 bool SkatStateRecord::HoldsWholeDeck(const SkatStateRecord& b) {
-    CardPackCount<SKAT_DECK_SIZE> deck(1);
-    return deck.TakeAll(b.m_deck, SKAT_DECK_SIZE, skat_state::SkatCardIndex);
+    const skat_state::SkatIndexTable& table = skat_state::SkatCardIndexes();
+    CardPackBits<SKAT_DECK_SIZE> deck;
+    return deck.TakeAll(b.m_deck, SKAT_DECK_SIZE, [&table](CardCode card) { return table(card); });
 }
 
 SkatState::SkatState(CardGameHost* host) : m_pHost(host) {}

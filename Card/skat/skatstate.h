@@ -156,7 +156,10 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     // (HoldsWholePack), tricks out of order (a card or winner at a trick not yet reached, an
     // earlier trick not full, a hand in play not its ten cards less those played) or a seat to
     // play other than the turn order's.
-    static bool IsUsable(const SkatStateRecord& b);
+    static bool IsUsable(const SkatStateRecord& b) { return IsUsable(b, nullptr); }
+    // The same answer, knowing that `passed` (when not null) is a record IsUsable takes: the
+    // slots and the cards' places that hold passed's bytes are not looked at again.
+    static bool IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed);
     // The 32 cards lie in the hands, the skat and the cards played, each once; at the stage of
     // the deal they may all be still to deal.
     static bool HoldsWholePack(const SkatStateRecord& b);

@@ -192,11 +192,11 @@ void SpadesSelfPlay::CheckStandings() {
     }
 }
 
-// Every position of the flow is one a saved game may hold (SpadesStateBlock::IsUsable), the live
-// block after every step and the hand's start each time it changes.
+// Every position of the flow is one a saved game may hold (SpadesStateBlock::IsUsable): the live
+// block and the hand's start, each checked again whenever a step changed it.
 void SpadesSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!SpadesStateBlock::IsUsable(m_pState->Live())) {
+    if (!m_liveCheck.Check(m_pState->Live())) {
         Fail(SpadesStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                 : "the pack is not whole");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {

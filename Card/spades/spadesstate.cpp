@@ -25,6 +25,60 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(1);
 }
 
+// After the deal and the pack count, with no claim: each seat holds, with its card on the table,
+// one card for each trick still to play (counts), and the bids and the cards on the table are
+// in turn.
+bool AreHandsInStep(const SpadesStateBlock& b, const int (&counts)[SPADES_NUM_PLAYERS]) {
+    const int trickNumber = b.m_nTrickNumber;
+    const int left = trickNumber > SPADES_NUM_TRICKS ? 0 : SPADES_NUM_TRICKS + 1 - trickNumber;
+    for (int count : counts)
+        if (count != left) return false;
+    if (trickNumber > SPADES_NUM_TRICKS) return true;
+    // The bids so far run from the dealer round; play starts once all four are in, the cards on
+    // the table from the leader round.
+    int bids = 0;
+    for (int n = 0, seat = b.m_nDealer; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
+        if (b.m_aSeats[seat].m_nBid == -1) break;
+        bids++;
+    }
+    int onTable = 0;
+    for (int n = 0, seat = b.m_nLeader; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
+        if (b.m_aSeats[seat].m_nCardPlayed == EMPTY_CARD) break;
+        onTable++;
+    }
+    for (const SpadesSeat& seat : b.m_aSeats) {
+        bids -= seat.m_nBid != -1;
+        onTable -= seat.m_nCardPlayed != EMPTY_CARD;
+    }
+    if (bids != 0 || onTable != 0) return false;
+    for (const SpadesSeat& seat : b.m_aSeats)
+        if (seat.m_nBid == -1 && (trickNumber > 1 || seat.m_nCardPlayed != EMPTY_CARD)) return false;
+    return true;
+}
+
+// HoldsWholePack(b) beside `passed`, a block IsUsable takes, both in play (tricks 1 to 13, so
+// with no claim): only the places whose cards changed, and the tricks finished in one block
+// alone, are counted (PackBeside).
+bool HoldsWholePackBeside(const SpadesStateBlock& b, const SpadesStateBlock& passed) {
+    const CardIndexTable<SPADES + 1>& index = AcesHighCardIndexes();
+    PackBeside<52, CardIndexTable<SPADES + 1>> pack(index);
+    int counts[SPADES_NUM_PLAYERS] = {};
+    for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
+        const SpadesSeat &seat = b.m_aSeats[s], &twin = passed.m_aSeats[s];
+        if (!SameBytes(seat, twin) && (!pack.Packed(seat.m_aHand, true, twin.m_aHand, true) ||
+                                       !pack.Single(seat.m_nCardPlayed, true, twin.m_nCardPlayed, true)))
+            return false;
+        counts[s] = CountPackedCards(seat.m_aHand, SPADES_HAND_SIZE) + (seat.m_nCardPlayed != EMPTY_CARD);
+    }
+    for (int t = 1; t <= SPADES_NUM_TRICKS; t++) {
+        const SpadesTrick &trick = b.m_aTricks[t - 1], &twin = passed.m_aTricks[t - 1];
+        const bool finished = t < b.m_nTrickNumber;
+        if (finished && !InRange(trick.m_nLeader, 0, 3)) return false;
+        if (!pack.Full(trick.m_aCards, finished, twin.m_aCards, t < passed.m_nTrickNumber)) return false;
+    }
+    return pack.IsWhole() && AreHandsInStep(b, counts);
+}
+
 }  // namespace spades_block
 
 template <class IO, class Block>
@@ -58,19 +112,23 @@ void SpadesStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 
-bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
+bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b, const SpadesStateBlock* passed) {
     using namespace spades_block;
     if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_nTrickNumber, 0, 14) || !InRange(b.m_nDealer, 0, 3) || !InRange(b.m_nLeader, 0, 3))
         return false;
     if (!InRange(b.m_nSeatToAct, -1, 3)) return false;
+    // The standings values and lines are looked at again only when they differ from passed's.
+    const bool standings = !passed || !SameBytes(b.m_aanValues, passed->m_aanValues) ||
+                           !SameBytes(b.m_aaLines, passed->m_aaLines);
     for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
         if (!InRange(b.m_anBags[team], 0, 19) || !IsSavedCount(b.m_anTotalBags[team])) return false;
         if (!InRange(b.m_anScore[team], -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT)) return false;
+        if (!IsStoredFlag(b.m_abBagPenalty[team])) return false;
+        if (!standings) continue;
         for (int32_t value : b.m_aanValues[team])
             if (value != SPADES_NO_VALUE && !InRange(value, -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT))
                 return false;
-        if (!IsStoredFlag(b.m_abBagPenalty[team])) return false;
         for (const char* line : b.m_aaLines[team])
             if (!std::memchr(line, 0, SPADES_LINE_SIZE)) return false;
     }
@@ -83,7 +141,12 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
             return false;
     for (const SpadesTrick& trick : b.m_aTricks)
         if (!InRange(trick.m_nLeader, -1, 3)) return false;
-    return HoldsWholePack(b) && HasStepsInPlace(b);
+    const auto inPlay = [](const SpadesStateBlock& x) {
+        return InRange(x.m_nTrickNumber, 1, SPADES_NUM_TRICKS);
+    };
+    const bool whole =
+        passed && inPlay(b) && inPlay(*passed) ? HoldsWholePackBeside(b, *passed) : HoldsWholePack(b);
+    return whole && HasStepsInPlace(b);
 }
 
 bool SpadesStateBlock::HasStepsInPlace(const SpadesStateBlock& b) {
@@ -117,7 +180,6 @@ bool SpadesStateBlock::HasStepsInPlace(const SpadesStateBlock& b) {
 }
 
 bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
-    const auto index = [](CardCode card) { return StandardCardIndex(card, true); };
     const int trickNumber = b.m_nTrickNumber;
     // Before the deal every place is empty: the deal fills the hands.
     if (trickNumber == 0) {
@@ -126,7 +188,9 @@ bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
                 return false;
         return true;
     }
-    CardPackCount<52> held(1);
+    const CardIndexTable<SPADES + 1>& table = AcesHighCardIndexes();
+    const auto index = [&table](CardCode card) { return table(card); };
+    CardPackBits<52> held;
     int heldCount = 0;
     int counts[SPADES_NUM_PLAYERS] = {};
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
@@ -140,8 +204,8 @@ bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
     // The finished tricks: after a claim they hold the whole pack and the hands keep what they
     // held; otherwise they hold what the hands and the table do not.
     const bool claimed = trickNumber > SPADES_NUM_TRICKS && heldCount > 0;
-    CardPackCount<52> claimedPack(1);
-    CardPackCount<52>& played = claimed ? claimedPack : held;
+    CardPackBits<52> claimedPack;
+    CardPackBits<52>& played = claimed ? claimedPack : held;
     for (int t = 1; t < trickNumber && t <= SPADES_NUM_TRICKS; t++) {
         const SpadesTrick& trick = b.m_aTricks[t - 1];
         if (!InRange(trick.m_nLeader, 0, 3)) return false;
@@ -150,31 +214,7 @@ bool SpadesStateBlock::HoldsWholePack(const SpadesStateBlock& b) {
     }
     if (!played.IsWhole()) return false;
     if (claimed) return true;
-    // Each seat holds, with its card on the table, one card for each trick still to play.
-    const int left = trickNumber > SPADES_NUM_TRICKS ? 0 : SPADES_NUM_TRICKS + 1 - trickNumber;
-    for (int count : counts)
-        if (count != left) return false;
-    if (trickNumber > SPADES_NUM_TRICKS) return true;
-    // The bids so far run from the dealer round; play starts once all four are in, the cards on
-    // the table from the leader round.
-    int bids = 0;
-    for (int n = 0, seat = b.m_nDealer; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
-        if (b.m_aSeats[seat].m_nBid == -1) break;
-        bids++;
-    }
-    int onTable = 0;
-    for (int n = 0, seat = b.m_nLeader; n < SPADES_NUM_PLAYERS; n++, seat = (seat + 1) % SPADES_NUM_PLAYERS) {
-        if (b.m_aSeats[seat].m_nCardPlayed == EMPTY_CARD) break;
-        onTable++;
-    }
-    for (const SpadesSeat& seat : b.m_aSeats) {
-        bids -= seat.m_nBid != -1;
-        onTable -= seat.m_nCardPlayed != EMPTY_CARD;
-    }
-    if (bids != 0 || onTable != 0) return false;
-    for (const SpadesSeat& seat : b.m_aSeats)
-        if (seat.m_nBid == -1 && (trickNumber > 1 || seat.m_nCardPlayed != EMPTY_CARD)) return false;
-    return true;
+    return spades_block::AreHandsInStep(b, counts);
 }
 
 SpadesState::SpadesState(CardGameHost* host) : m_pHost(host) {}

@@ -83,7 +83,10 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
     // number, bid, flag, bag count or card out of range, a pack not whole (HoldsWholePack), or a
     // standings line without its end.
-    static bool IsUsable(const SpadesStateBlock& b);
+    static bool IsUsable(const SpadesStateBlock& b) { return IsUsable(b, nullptr); }
+    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the
+    // standings and the pack are not looked at again while they are passed's.
+    static bool IsUsable(const SpadesStateBlock& b, const SpadesStateBlock* passed);
     // The 52 cards lie in the hands, on the table and in the finished tricks, each once, as the
     // trick number, the bids and the leader have it; after a claim the finished tricks hold them
     // all and the hands keep what they held. Nothing is counted before the deal.

@@ -306,11 +306,11 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     }
 }
 
-// Every position of the flow is one a saved game may hold (TarotStateBlock::IsUsable), the live
-// block after every step and the hand's start each time it changes.
+// Every position of the flow is one a saved game may hold (TarotStateBlock::IsUsable): the live
+// block and the hand's start, each checked again whenever a step changed it.
 void TarotSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!TarotStateBlock::IsUsable(m_pState->Live())) {
+    if (!m_liveCheck.Check(m_pState->Live())) {
         Fail(TarotStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                : "the 78 cards are not all there");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {

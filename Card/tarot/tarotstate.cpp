@@ -29,16 +29,52 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(2);
 }
 
+using TarotIndexTable = CardIndexTable<TAROT_EXCUSE + 1>;
+
+// TarotState::GetCardIndex looked up: the checks index every card slot of a block. A suit
+// above the excuse has no card.
+const TarotIndexTable& CardIndexes() {
+    static const TarotIndexTable table(TarotState::GetCardIndex);
+    return table;
+}
+
 // A card slot of a saved block: empty, or a tarot card.
-bool IsTarotSlot(CardCode card) {
-    return card == EMPTY_CARD || TarotState::GetCardIndex(card) >= 0;
+bool IsTarotSlot(const TarotIndexTable& index, CardCode card) {
+    return card == EMPTY_CARD || index(card) >= 0;
 }
 
 template <size_t N>
-bool AllTarotSlots(const CardCode (&cards)[N]) {
-    for (CardCode card : cards)
-        if (!IsTarotSlot(card)) return false;
-    return true;
+bool AllTarotSlots(const TarotIndexTable& index, const CardCode (&cards)[N]) {
+    return index.AreSlotsOfPack(cards, N);
+}
+
+// HoldsWholePack(b) after the deal beside `passed`, a block IsUsable takes, also after the deal:
+// only the places whose cards changed, and those read of one block alone, are counted
+// (PackBeside).
+bool HoldsWholePackBeside(const TarotStateBlock& b, const TarotStateBlock& passed) {
+    const TarotIndexTable& index = CardIndexes();
+    PackBeside<TAROT_DECK_SIZE, TarotIndexTable> pack(index);
+    // The places HoldsWholePack reads: the won piles; the hands, the table and the poignee on
+    // show until the last trick is played; the chien until the hand is scored.
+    const auto inPlay = [](const TarotStateBlock& x) { return x.m_nTrickNumber <= TAROT_NUM_TRICKS; };
+    const auto onTable = [&](const TarotStateBlock& x) { return inPlay(x) && !x.m_bTrickSwept; };
+    const auto shown = [&](const TarotStateBlock& x, int s) {
+        return inPlay(x) && x.m_nPhase == TAROT_PHASE_POIGNEE && s == x.m_nPoigneeSeat;
+    };
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat &seat = b.m_aSeats[s], &twin = passed.m_aSeats[s];
+        // Most steps leave most seats as they were.
+        if (inPlay(b) == inPlay(passed) && onTable(b) == onTable(passed) && shown(b, s) == shown(passed, s) &&
+            SameBytes(seat, twin))
+            continue;
+        if (!pack.Packed(seat.m_awWon, true, twin.m_awWon, true) ||
+            !pack.Packed(seat.m_awHand, inPlay(b), twin.m_awHand, inPlay(passed)) ||
+            !pack.Single(seat.m_wCardPlayed, onTable(b), twin.m_wCardPlayed, onTable(passed)) ||
+            !pack.Packed(seat.m_awPoignee, shown(b, s), twin.m_awPoignee, shown(passed, s)))
+            return false;
+    }
+    return pack.Packed(b.m_awChien, !b.m_bHandScored, passed.m_awChien, !passed.m_bHandScored) &&
+           pack.IsWhole();
 }
 
 }  // namespace tarot_block
@@ -83,7 +119,7 @@ void TarotStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>;
 
-bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
+bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* passed) {
     using namespace tarot_block;
     if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_nTrickNumber, 0, TAROT_NUM_TRICKS + 1) || !InRange(b.m_nDealer, 0, 3) ||
@@ -96,30 +132,52 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
     for (int32_t seat : {b.m_nEventSeat, b.m_nActiveSeat, b.m_nPoigneeSeat})
         if (!InRange(seat, -1, 3)) return false;
     if (!InRange(b.m_nPhase, 0, TAROT_PHASE_HANDOVER) || !InRange(b.m_nPoigneeLevel, 0, 3)) return false;
-    if (!AllTarotSlots(b.m_awOriginalChien) || !AllTarotSlots(b.m_awTakerHand) || !AllTarotSlots(b.m_awDeck))
+    // Every card slot is empty or a tarot card. HoldsWholePack, which the block must pass too,
+    // reads some of them as cards of the pack, and only the others are looked at here: before
+    // the deal it reads them all; after, the won piles always, the hands, the table and the
+    // poignee on show while the tricks are played, and the chien until the hand is scored. Every
+    // slot of passed is one, so a part with passed's bytes is passed over.
+    const TarotIndexTable& index = CardIndexes();
+    const bool dealt = b.m_nTrickNumber != 0;
+    const bool played = b.m_nTrickNumber > TAROT_NUM_TRICKS;
+    if (dealt &&
+        !(passed && SameBytes(b.m_awOriginalChien, passed->m_awOriginalChien) &&
+          SameBytes(b.m_awTakerHand, passed->m_awTakerHand) && SameBytes(b.m_awDeck, passed->m_awDeck)) &&
+        (!AllTarotSlots(index, b.m_awOriginalChien) || !AllTarotSlots(index, b.m_awTakerHand) ||
+         !AllTarotSlots(index, b.m_awDeck)))
         return false;
-    for (const TarotTrick& trick : b.m_aTricks)
-        if (!InRange(trick.m_nLeader, -1, 3) || !AllTarotSlots(trick.m_awCards)) return false;
-    for (const auto& line : b.m_aszSummary)
-        if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
+    if (!(passed && SameBytes(b.m_aTricks, passed->m_aTricks)))
+        for (const TarotTrick& trick : b.m_aTricks)
+            if (!InRange(trick.m_nLeader, -1, 3) || (dealt && !AllTarotSlots(index, trick.m_awCards)))
+                return false;
+    if (!(passed && SameBytes(b.m_aszSummary, passed->m_aszSummary)))
+        for (const auto& line : b.m_aszSummary)
+            if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
     // The scores, and a hand's scores, sum to zero: what one seat gains the others lose.
     int32_t handSum = 0, sum = 0;
     for (int32_t score : b.m_anHandScore) {
         if (!InRange(score, -TAROT_SCORE_LIMIT, TAROT_SCORE_LIMIT)) return false;
         handSum += score;
     }
-    for (const TarotSeat& seat : b.m_aSeats) {
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat& seat = b.m_aSeats[s];
         if (!InRange(seat.m_nScore, -TAROT_SCORE_LIMIT, TAROT_SCORE_LIMIT)) return false;
         sum += seat.m_nScore;
         if (!InRange(seat.m_cBid, TAROT_BID_NONE, TAROT_BID_GARDECONTRE) || !InRange(seat.m_nPoignee, -1, 3))
             return false;
         if (!IsStoredFlag(seat.m_bMisere) || !IsStoredFlag(seat.m_bChelem)) return false;
-        if (!AllTarotSlots(seat.m_awHand) || !AllTarotSlots(seat.m_awWon) ||
-            !IsTarotSlot(seat.m_wCardPlayed) || !AllTarotSlots(seat.m_awPoignee))
+        if (!dealt) continue;
+        const bool shown = !played && b.m_nPhase == TAROT_PHASE_POIGNEE && s == b.m_nPoigneeSeat;
+        if ((played && !AllTarotSlots(index, seat.m_awHand)) ||
+            ((played || b.m_bTrickSwept) && !IsTarotSlot(index, seat.m_wCardPlayed)) ||
+            (!shown && !(passed && SameBytes(seat.m_awPoignee, passed->m_aSeats[s].m_awPoignee)) &&
+             !AllTarotSlots(index, seat.m_awPoignee)))
             return false;
     }
-    if (handSum != 0 || sum != 0 || !AllTarotSlots(b.m_awChien)) return false;
+    if (handSum != 0 || sum != 0 || (dealt && b.m_bHandScored && !AllTarotSlots(index, b.m_awChien)))
+        return false;
     if (b.m_nTrickNumber == 0 && !IsFreshHand(b)) return false;
+    if (passed && dealt && passed->m_nTrickNumber != 0) return HoldsWholePackBeside(b, *passed);
     return HoldsWholePack(b);
 }
 
@@ -147,7 +205,8 @@ bool TarotStateBlock::IsFreshHand(const TarotStateBlock& b) {
 }
 
 bool TarotStateBlock::HoldsWholePack(const TarotStateBlock& b) {
-    const auto index = [](CardCode card) { return TarotState::GetCardIndex(card); };
+    const tarot_block::TarotIndexTable& table = tarot_block::CardIndexes();
+    const auto index = [&table](CardCode card) { return table(card); };
     // Before the deal the shuffled deck holds every card and every other place is empty.
     if (b.m_nTrickNumber == 0) {
         CardPackCount<TAROT_DECK_SIZE> deck(1);
@@ -165,7 +224,7 @@ bool TarotStateBlock::HoldsWholePack(const TarotStateBlock& b) {
                 return false;
         return true;
     }
-    CardPackCount<TAROT_DECK_SIZE> pack(1);
+    CardPackBits<TAROT_DECK_SIZE> pack;
     int count = 0;
     // Adds the cards of a packed array to the count; false for a bad array.
     const auto take = [&](const CardCode* cards, int capacity) {

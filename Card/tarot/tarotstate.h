@@ -168,7 +168,10 @@ struct TarotStateBlock : CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
     // number, phase, bid, flag, event or card out of range, a scoring line without its end, or a
     // pack not whole (HoldsWholePack).
-    static bool IsUsable(const TarotStateBlock& b);
+    static bool IsUsable(const TarotStateBlock& b) { return IsUsable(b, nullptr); }
+    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the parts
+    // with passed's bytes (the cards the pack is counted from among them) are not looked at again.
+    static bool IsUsable(const TarotStateBlock& b, const TarotStateBlock* passed);
     // Before the deal: taker, phase, bids, declarations, events, tricks and the last hand's
     // lines as a new hand starts them.
     static bool IsFreshHand(const TarotStateBlock& b);

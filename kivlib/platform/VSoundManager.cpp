@@ -448,6 +448,13 @@ void VSoundManager::StopResource(Resource* resource, bool release) {
 
 void VSoundManager::StopAllChannels() {
     for (int i = 0; i < kNumChannels; ++i) StopChannel(i, true);
+    // A stopped channel's buffer still holds the last effect it played, decoded: the room's
+    // sounds leave memory with it (the next effect fills the buffer again).
+    if (!HasOutput() || !m_bOutputOpened) return;
+    for (const SoundChannel& channel : m_channels)
+        if (channel.m_nBuffer != 0)
+            m_audio.BufferData(channel.m_nBuffer, 1, 16, nullptr, 0, kEmptyBufferRate);
+    m_audio.TakeError();
 }
 
 void VSoundManager::PauseChannel(int channel) {

@@ -180,6 +180,8 @@ private:
     bool m_bOutputOpened = false;
     // Silence this long pauses the device.
     static constexpr uint64_t kOutputGraceMs = 1000;
+    // The rate given with an emptied buffer's no samples.
+    static constexpr int kEmptyBufferRate = 22050;
     uint64_t m_nLastHeardMs = 0;
     float m_fMasterGain = 1.0f;
     uint32_t m_aSources[15] = {};

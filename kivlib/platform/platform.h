@@ -115,6 +115,9 @@ public:
     virtual uint64_t GetPhysicalMemory() = 0;
     // True when the first sound output device only plays synchronously.
     virtual bool HasSynchronousSoundDriver() { return false; }
+    // Hands the memory the heap keeps free back to the system: what a room freed as it went
+    // stays the program's otherwise.
+    virtual void ReleaseFreeMemory() {}
 };
 
 // Receives what the display's event pump finds.

@@ -8,6 +8,7 @@
 
 #include "Card/cardgamemodule.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishpond.h"
 #include "Shared/mainnavigation.h"
 #include "app/cardgames.h"
 #include "kivlib/platform/application.h"
@@ -49,9 +50,9 @@ TEST_F(TableIdleTest, EveryTableSleepsWhileItWaitsForThePlayer) {
     const int64_t menuSteps = StepsOver(kMeasureMs);
     EXPECT_LE(menuSteps, kMostSteps) << "at the main menu";
     // The Go Fish pond's fish swim while the player thinks, stepping together on a beat of
-    // their own, 10 steps a second, beside the crab, the bottles and the bubbles: not one step
-    // at every tick.
-    constexpr int64_t kMostPondSteps = 40 * kMeasureMs / 1000;
+    // their own, 10 steps a second, with the crab and the bubbles on the same beat: not one
+    // step at every tick. The faces and plaques add their few, as at every table.
+    constexpr int64_t kMostPondSteps = (60 / kGoFishFishBeat + 6) * kMeasureMs / 1000;
     for (const CardGameModule* game : GetCardGames()) {
         if (!game->bRoomLanded) continue;
         const int64_t most = game->nGame == GOFISH_GAME_NUMBER ? kMostPondSteps : kMostSteps;

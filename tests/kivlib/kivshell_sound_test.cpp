@@ -1,5 +1,5 @@
 // The engine shell's sound services: scripts cued when a sound has played, sounds off,
-// stopping with and without cues, medleys by number, and what a room change stops.
+// stopping with and without cues, medleys by number, and what a room change stops and frees.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -109,16 +109,28 @@ TEST_F(ShellSoundTest, StoppingMusicAlsoStopsAMedleyThatHasNotStartedYet) {
     EXPECT_FALSE(m_shell.IsMusicPlaying(2405540));
 }
 
-TEST_F(ShellSoundTest, ARoomChangeStopsTheEffectsAndTheMusic) {
+TEST_F(ShellSoundTest, ARoomChangeStopsTheSoundsAndHandsTheirMemoryBack) {
     g_bWindowHasBeenActive = true;
     m_shell.Init();
     AddMusic(2405010, 1.0);
     new kivRoom;  // becomes KIVroom
     m_shell.PlayOggSound(100, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+    const int channel = Sounds().FindChannelBySoundNumber(100);
+    EXPECT_GE(channel, 0);
+    const uint32_t buffer = channel >= 0 ? Sounds().GetChannel(channel).m_nBuffer : 0;
+    EXPECT_GT(Sounds().GetAudio().GetBufferInfo(buffer).size, 0);
     m_shell.PlayMusic(2405010, 1.0f);
+    const int releases = Headless().m_system.m_nFreeMemoryReleases;
     m_shell.ChangeRoom(6);
+    EXPECT_EQ(Headless().m_system.m_nFreeMemoryReleases, releases + 1);
     EXPECT_FALSE(m_shell.IsSoundPlaying(100));
     EXPECT_FALSE(m_shell.IsAnyMusicPlaying());
+    // The decoded effect leaves memory with the room, as the effects nobody holds do; the
+    // channels play again.
+    EXPECT_EQ(Sounds().GetAudio().GetBufferInfo(buffer).size, 0);
+    AddEffect(101, 0.5);
+    EXPECT_GT(m_shell.PlayOggSound(101, nullptr, false, 5, false, 1.0f, 0.5f, nullptr), 0);
+    EXPECT_TRUE(m_shell.IsSoundPlaying(101));
     g_bWindowHasBeenActive = false;
 }
 

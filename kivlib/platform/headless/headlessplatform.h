@@ -130,6 +130,7 @@ public:
     }
     uint64_t GetPhysicalMemory() override { return m_nMemory; }
     bool HasSynchronousSoundDriver() override { return m_bSyncSound; }
+    void ReleaseFreeMemory() override { ++m_nFreeMemoryReleases; }
 
     int m_nWidth = 1024;
     int m_nHeight = 768;
@@ -137,6 +138,8 @@ public:
     bool m_bHasDisplay = true;
     uint64_t m_nMemory = 1024ull * 1024 * 1024;
     bool m_bSyncSound = false;
+    // Times the program handed its free memory back.
+    int m_nFreeMemoryReleases = 0;
 };
 
 // A window that is never shown. Waiting advances the fake clock; a test queues quit

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
@@ -63,6 +64,9 @@ public:
         if (sysinfo(&info) != 0) return 0;
         return static_cast<uint64_t>(info.totalram) * info.mem_unit;
     }
+    // The C library keeps freed blocks for later allocations and returns only the top of its
+    // heap: the free pages within it go back too.
+    void ReleaseFreeMemory() override { malloc_trim(0); }
 };
 
 }  // namespace

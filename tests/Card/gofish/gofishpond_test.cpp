@@ -1,13 +1,18 @@
 // The pond: the kind a new pass takes, fish that shy away from the pointer while the human
-// must fish, and a pond that empties when the stock does; and a book of the opening round.
+// must fish, a pond that empties when the stock does and moves once a beat; and a
+// book of the opening round.
 #include "Card/gofish/gofishpond.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/Card/gofish/gofishroomfixture.h"
+#include "tests/support/testplatform.h"
 
 namespace gofishpond_tests {
 
+using dravo_test::Headless;
 using gofish_test::GoFishRoomTest;
 
 TEST(GoFishPondPool, ANewPassTakesTheStrictlyRarestSpeedElseAnyKind) {
@@ -87,6 +92,53 @@ TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
     script->ChangeState(1);
     EXPECT_EQ(fish->GetX(), 900);
     EXPECT_EQ(script->GetNextState(), 1);
+}
+
+// While the human thinks, the fish, the crab and the bubbles move together on the fish's beat:
+// at most one step a beat moves anything in the pond, so that the pond wakes the frame loop 10
+// times a second and not at every tick.
+TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
+    StartGoFish(0);
+    ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
+    GoFishDisplay& display = *OpenGoFishDisplay();
+    enum Part { kFish, kCrab, kBubble, kParts };
+    const auto snapshot = [&] {
+        std::vector<std::vector<int>> parts(kParts);
+        const auto add = [&](Part part, kivView* view) {
+            parts[part].insert(parts[part].end(), {view->GetX(), view->GetY(), view->GetView(),
+                                                   view->GetCel(), view->IsHidden() ? 1 : 0});
+        };
+        for (int f = 0; f < GOFISH_POND_FISH; f++) add(kFish, display.GetFish(f));
+        add(kCrab, display.GetCrab());
+        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+            add(kBubble, display.GetPlayer(seat)->GetBubble());
+        return parts;
+    };
+    auto last = snapshot();
+    int moves[kParts] = {}, twiceInABeat = 0;
+    int32_t lastBeat = -1;
+    m_onFrame = [&] {
+        const auto now = snapshot();
+        bool moved = false;
+        for (int part = 0; part < kParts; part++) {
+            if (now[part] == last[part]) continue;
+            moves[part]++;
+            moved = true;
+        }
+        last = now;
+        if (!moved) return;
+        const int32_t beat = m_shell->GetGameTime() / kGoFishFishBeat;
+        if (beat == lastBeat) twiceInABeat++;
+        lastBeat = beat;
+    };
+    const uint64_t end = Headless().m_clock.Milliseconds() + 30000;
+    while (Headless().m_clock.Milliseconds() < end) Step();
+    m_onFrame = nullptr;
+    ASSERT_TRUE(HumanMustChoose()) << Where();
+    EXPECT_GT(moves[kFish], 100);
+    EXPECT_GT(moves[kCrab], 0);
+    EXPECT_GT(moves[kBubble], 0);
+    EXPECT_EQ(twiceInABeat, 0);
 }
 
 TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
