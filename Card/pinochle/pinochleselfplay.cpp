@@ -162,7 +162,7 @@ void PinochleSelfPlay::Run(int saveStep, int32_t restSeed) {
 void PinochleSelfPlay::CheckPosition() {
     if (!m_result.error.empty()) return;
     m_pGame->GetCurrentState(m_live);
-    if (!m_bLivePassed || std::memcmp(m_live.bytes, m_passedLive.bytes, PINOCHLE_STATE_SIZE) != 0) {
+    if (!m_bLivePassed || !SameBytes(m_live.bytes, m_passedLive.bytes)) {
         if (m_live.IsUsable()) {
             m_passedLive = m_live;
             m_bLivePassed = true;
@@ -172,7 +172,7 @@ void PinochleSelfPlay::CheckPosition() {
     }
     for (int t = 0; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) {
         const PinochleState& checkpoint = m_pGame->GetCheckpoint(t);
-        if (std::memcmp(checkpoint.bytes, m_checked[t].bytes, PINOCHLE_STATE_SIZE) == 0) continue;
+        if (SameBytes(checkpoint.bytes, m_checked[t].bytes)) continue;
         m_checked[t] = checkpoint;
         if (!checkpoint.IsBlank() && !checkpoint.IsUsable()) Fail("a checkpoint a saved game refuses");
     }
