@@ -73,11 +73,25 @@ inline bool TakeCardSlot(CardCode card, CardSet& seen) {
     return true;
 }
 
+// A pack count's TakeAll: takes each of count cards through index(card) with Pack::Take; false at
+// the first one refused.
+template <class Pack>
+class TakesEachCard {
+public:
+    template <class Card, class Index>
+    constexpr bool TakeAll(const Card* cards, int count, Index index) {
+        for (int i = 0; i < count; ++i)
+            if (!static_cast<Pack*>(this)->Take(index(cards[i]))) return false;
+        return true;
+    }
+    constexpr bool operator==(const TakesEachCard&) const = default;
+};
+
 // The cards of a saved position counted against the game's pack. A game maps each of its card
 // codes to an index below Kinds and gives how many copies of each index its pack holds; a
 // position is whole when every index was taken exactly that often.
 template <int Kinds>
-class CardPackCount {
+class CardPackCount : public TakesEachCard<CardPackCount<Kinds>> {
 public:
     // The same number of copies of every index (0 to Kinds - 1).
     explicit constexpr CardPackCount(int copies) {
@@ -92,13 +106,6 @@ public:
     constexpr bool Take(int index) {
         if (index < 0 || index >= Kinds || m_anLeft[index] == 0) return false;
         --m_anLeft[index];
-        return true;
-    }
-    // Takes each of count cards through index(card); false at the first one refused.
-    template <class Card, class Index>
-    constexpr bool TakeAll(const Card* cards, int count, Index index) {
-        for (int i = 0; i < count; ++i)
-            if (!Take(index(cards[i]))) return false;
         return true;
     }
     // One pass over every count with no early way out, which the compiler runs on whole vector
@@ -117,18 +124,12 @@ private:
 // A pack count of one copy of each index, one bit an index: the same answers as
 // CardPackCount<Kinds>(1), with the indexes taken at hand as bits.
 template <int Kinds>
-class CardPackBits {
+class CardPackBits : public TakesEachCard<CardPackBits<Kinds>> {
 public:
     // False for an index outside the pack or one taken before.
     constexpr bool Take(int index) {
         if (index < 0 || index >= Kinds || Has(index)) return false;
         m_anBits[index >> 6] |= uint64_t{1} << (index & 63);
-        return true;
-    }
-    template <class Card, class Index>
-    constexpr bool TakeAll(const Card* cards, int count, Index index) {
-        for (int i = 0; i < count; ++i)
-            if (!Take(index(cards[i]))) return false;
         return true;
     }
     constexpr bool Has(int index) const {

@@ -3,30 +3,31 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 160
-  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 150
-  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 130
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 113
-  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 95
-  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 80
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 57
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 56
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 70
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 45
-  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 62
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
-  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 58
-  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 57
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 55
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 50
-  BridgeGameSelfPlaySlow.BeginnerRubberBridge 48
-  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 48
-  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 45
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 42
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 44
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 43
-  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 40
-  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 42
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 439
+  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 320
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 306
+  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 271
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 270
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 251
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 230
+  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 222
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 173
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 169
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 160
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 145
+  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 139
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 132
+  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 130
+  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 125
+  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 118
+  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 117
+  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 112
+  BridgeGameSelfPlaySlow.BeginnerRubberBridge 110
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 110
+  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 108
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 103
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 95
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 92
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 35)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")

@@ -353,7 +353,7 @@ void GoFishCrab::Doit() {
         if (!pointing && GetCel() == 0) {
             SetView(GOFISH_CRAB_POINTING_VIEW);
             SetPosition(GetX(), GetY() - GOFISH_CRAB_RISE);
-            m_nDueTick = GoFishBeatFrom(now + kPointingTicks);
+            m_nDueTick = now + kPointingTicks;
             m_nCelStep = 1;
             m_nLoopBackCel = GOFISH_CRAB_POINT_LOOP_CEL;
         }
@@ -369,15 +369,28 @@ void GoFishCrab::Doit() {
             m_nCelStep = -1;
         }
     }
+    // The next act comes on the beat at or after it is due. A beat further ahead than any pause
+    // is from a clock that went back.
     const int32_t due = std::max(m_nPauseEnd, m_nDueTick);
-    // A due tick further ahead than any pause is from a clock that went back.
-    if (now < due && due - now <= kLongestPauseTicks + kGoFishFishBeat) {
-        stepwake::RequestStepAt(due);
+    const int32_t beat = GoFishBeatFrom(due);
+    if (now < beat && beat - now <= kLongestPauseTicks + kGoFishFishBeat) {
+        stepwake::RequestStepAt(beat);
         return;
     }
+    // The acts due since then, each the crab's interval after the one before, as the fish take
+    // their steps: its pace does not depend on the beat.
+    int32_t at = now - due < kGoFishFishBeat ? due : now;
     m_nPauseEnd = 0;
-    const bool walking = GetView() == GOFISH_CRAB_VIEW;
-    m_nDueTick = GoFishBeatFrom(now + (walking ? kWalkingTicks : kPointingTicks));
+    for (int acts = 0; at <= now && m_nPauseEnd == 0 && acts < kGoFishFishBeat; acts++) {
+        const bool walking = GetView() == GOFISH_CRAB_VIEW;
+        Act(walking, at);
+        at += walking ? kWalkingTicks : kPointingTicks;
+    }
+    m_nDueTick = at;
+    stepwake::RequestStepAt(GoFishBeatFrom(std::max(m_nPauseEnd, m_nDueTick)));
+}
+
+void GoFishCrab::Act(bool walking, int32_t tick) {
     if (walking) {
         if ((m_nDirection > 0 && GetX() > 500) || (m_nDirection < 0 && GetX() < 275) || RandomInt(100) < 2)
             m_nDirection = -m_nDirection;
@@ -389,9 +402,7 @@ void GoFishCrab::Doit() {
     SetCel(cel);
     Show();
     if (cel == m_nLoopBackCel && RandomInt(100) < 35)
-        m_nPauseEnd =
-            GoFishBeatFrom(now + kShortestPauseTicks + RandomInt(kLongestPauseTicks - kShortestPauseTicks));
-    stepwake::RequestStepAt(std::max(m_nPauseEnd, m_nDueTick));
+        m_nPauseEnd = tick + kShortestPauseTicks + RandomInt(kLongestPauseTicks - kShortestPauseTicks);
 }
 
 // ---- GoFishBottle

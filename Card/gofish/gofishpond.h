@@ -29,7 +29,7 @@ class GoFishTable;
 // A fish's steps come every few ticks, by its kind and mood. They are taken on a beat the fish
 // share, kGoFishFishBeat ticks long: the steps due since the last beat at once, each where it
 // would have been, so that the pond wakes the frame loop 10 times a second and not at every tick.
-// The crab acts on the same beat.
+// The crab and the bubbles act on the same beat, at their own pace.
 constexpr int kGoFishFishBeat = 6;
 // The first tick of the beat at or after `tick`.
 constexpr int32_t GoFishBeatFrom(int32_t tick) {
@@ -107,6 +107,9 @@ public:
     void Reset();
 
 private:
+    // The act due at `tick`: a cel on (and two pixels along when walking), perhaps a pause
+    // after it.
+    void Act(bool walking, int32_t tick);
     // Ticks between the crab's acts in the walking and the pointing view, and its pauses.
     static constexpr int32_t kWalkingTicks = 10;
     static constexpr int32_t kPointingTicks = 5;
@@ -115,7 +118,8 @@ private:
 
     const GoFishState& m_state;
     int m_nDirection = 1;
-    // The tick of the next act, and the end of a pause (0 for none).
+    // The tick the next act is due at, and the end of a pause (0 for none); the act itself comes
+    // on the beat at or after it.
     int32_t m_nDueTick = 0;
     int32_t m_nPauseEnd = 0;
     int m_nCelStep = 1;

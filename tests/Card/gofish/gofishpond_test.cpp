@@ -95,8 +95,9 @@ TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
 }
 
 // While the human thinks, the fish, the crab and the bubbles move together on the fish's beat:
-// at most one step a beat moves anything in the pond, so that the pond wakes the frame loop 10
-// times a second and not at every tick.
+// only the first step at or after a beat's tick moves anything in the pond, so that the pond
+// wakes the frame loop 6 times a second and not at every tick, nor shares a beat with the faces'
+// and plaques' own steps.
 TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
@@ -115,21 +116,28 @@ TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
         return parts;
     };
     auto last = snapshot();
-    int moves[kParts] = {}, twiceInABeat = 0;
-    int32_t lastBeat = -1;
+    int moves[kParts] = {}, offBeat[kParts] = {}, steps = 0, pondSteps = 0;
+    int64_t lastStep = m_shell->GetStepCount();
+    int32_t lastTick = m_shell->GetGameTime();
     m_onFrame = [&] {
+        const int64_t ran = m_shell->GetStepCount() - lastStep;
+        if (ran == 0) return;
+        const int32_t tick = m_shell->GetGameTime();
+        const int32_t before = ran == 1 ? lastTick : tick - 1;
+        lastStep += ran;
+        lastTick = tick;
+        steps += static_cast<int>(ran);
+        const bool onBeat = before < tick / kGoFishFishBeat * kGoFishFishBeat;
         const auto now = snapshot();
         bool moved = false;
         for (int part = 0; part < kParts; part++) {
             if (now[part] == last[part]) continue;
             moves[part]++;
+            if (!onBeat) offBeat[part]++;
             moved = true;
         }
         last = now;
-        if (!moved) return;
-        const int32_t beat = m_shell->GetGameTime() / kGoFishFishBeat;
-        if (beat == lastBeat) twiceInABeat++;
-        lastBeat = beat;
+        if (moved) pondSteps++;
     };
     const uint64_t end = Headless().m_clock.Milliseconds() + 30000;
     while (Headless().m_clock.Milliseconds() < end) Step();
@@ -138,7 +146,11 @@ TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
     EXPECT_GT(moves[kFish], 100);
     EXPECT_GT(moves[kCrab], 0);
     EXPECT_GT(moves[kBubble], 0);
-    EXPECT_EQ(twiceInABeat, 0);
+    EXPECT_EQ(offBeat[kFish], 0);
+    EXPECT_EQ(offBeat[kCrab], 0);
+    EXPECT_EQ(offBeat[kBubble], 0);
+    // At most one step of the pond's a beat, over the 30 s.
+    EXPECT_LE(pondSteps, 30 * 60 / kGoFishFishBeat + 1) << steps << " steps";
 }
 
 TEST_F(GoFishRoomTest, ABookOfTheOpeningRoundLeavesTheStageAlone) {
