@@ -59,6 +59,22 @@ void Keep(std::vector<Block>& blocks, const Block& block) {
     if (blocks.empty() || !SameBytes(blocks.back(), block)) blocks.push_back(block);
 }
 
+// A game whose room calls each cue the next step: played to its end from a new game, its live
+// block kept after every step.
+template <class Block, class Game, class State>
+std::vector<Block> PlayWhileCued(Game& game, const State& state, bool& cued, const bool& done,
+                                 const char* name) {
+    std::vector<Block> blocks;
+    game.NewGame();
+    for (int step = 0; step < kMaxSteps && cued && !done; step++) {
+        cued = false;
+        game.Advance();
+        Keep(blocks, state.Live());
+    }
+    EXPECT_TRUE(done) << "a " << name << " game did not end";
+    return blocks;
+}
+
 // ---- The tables: each game's flow with its room calls answered at once, as the self-play's are,
 // its live block kept after every step.
 
@@ -75,15 +91,7 @@ public:
     }
 
     std::vector<SpadesStateBlock> Play() {
-        std::vector<SpadesStateBlock> blocks;
-        m_game.NewGame();
-        for (int step = 0; step < kMaxSteps && m_bCued && !m_bDone; step++) {
-            m_bCued = false;
-            m_game.Advance();
-            Keep(blocks, m_state.Live());
-        }
-        EXPECT_TRUE(m_bDone) << "a Spades game did not end";
-        return blocks;
+        return PlayWhileCued<SpadesStateBlock>(m_game, m_state, m_bCued, m_bDone, "Spades");
     }
 
     uint8_t* GetGameData() override { return m_block; }
@@ -127,15 +135,7 @@ public:
     }
 
     std::vector<PitchStateBlock> Play() {
-        std::vector<PitchStateBlock> blocks;
-        m_game.NewGame();
-        for (int step = 0; step < kMaxSteps && m_bCued && !m_bDone; step++) {
-            m_bCued = false;
-            m_game.Advance();
-            Keep(blocks, m_state.Live());
-        }
-        EXPECT_TRUE(m_bDone) << "a Pitch game did not end";
-        return blocks;
+        return PlayWhileCued<PitchStateBlock>(m_game, m_state, m_bCued, m_bDone, "Pitch");
     }
 
     uint8_t* GetGameData() override { return m_block; }
