@@ -267,35 +267,34 @@ public:
     // A place packed from the front; `counted` in the block, `wasCounted` in passed.
     template <size_t N>
     bool Packed(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
-        return (counted && wasCounted && SameBytes(cards, old)) ||
-               Read(cards, counted, old, wasCounted, N, Fill::kPacked);
+        return Place(cards, counted, old, wasCounted, Fill::kPacked);
     }
     // A place with a card in every slot.
     template <size_t N>
     bool Full(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
-        return (counted && wasCounted && SameBytes(cards, old)) ||
-               Read(cards, counted, old, wasCounted, N, Fill::kFull);
+        return Place(cards, counted, old, wasCounted, Fill::kFull);
     }
     // A place whose empty slots may lie anywhere.
     template <size_t N>
     bool Scattered(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted) {
-        return (counted && wasCounted && SameBytes(cards, old)) ||
-               Read(cards, counted, old, wasCounted, N, Fill::kScattered);
+        return Place(cards, counted, old, wasCounted, Fill::kScattered);
     }
     // A place of one slot, a card or empty.
     bool Single(const CardCode& card, bool counted, const CardCode& old, bool wasCounted) {
         return (counted && wasCounted && card == old) ||
                Read(&card, counted, &old, wasCounted, 1, Fill::kPacked);
     }
-    bool IsWhole() const {
-        for (int w = 0; w < kWords; ++w)
-            if (m_now[w] != m_was[w]) return false;
-        return true;
-    }
+    bool IsWhole() const { return m_now == m_was; }
 
 private:
-    static constexpr int kWords = (Kinds + 63) / 64;
     enum class Fill { kPacked, kFull, kScattered };
+
+    template <size_t N>
+    bool Place(const CardCode (&cards)[N], bool counted, const CardCode (&old)[N], bool wasCounted,
+               Fill fill) {
+        return (counted && wasCounted && SameBytes(cards, old)) ||
+               Read(cards, counted, old, wasCounted, N, fill);
+    }
 
     bool Read(const CardCode* cards, bool counted, const CardCode* old, bool wasCounted, int capacity,
               Fill fill) {
@@ -307,25 +306,19 @@ private:
                 if (fill == Fill::kFull ? count != capacity : !AreSlotsEmpty(cards + count, capacity - count))
                     return false;
             }
-            for (int i = 0; i < count; ++i) {
-                if (cards[i] == EMPTY_CARD) continue;
-                const int at = m_index(cards[i]);
-                if (at < 0 || at >= Kinds || (m_now[at >> 6] >> (at & 63) & 1)) return false;
-                m_now[at >> 6] |= uint64_t{1} << (at & 63);
-            }
+            for (int i = 0; i < count; ++i)
+                if (cards[i] != EMPTY_CARD && !m_now.Take(m_index(cards[i]))) return false;
         }
         // Passed's cards there are cards of the pack.
         if (wasCounted)
-            for (int i = 0; i < capacity; ++i) {
-                const int at = old[i] == EMPTY_CARD ? -1 : m_index(old[i]);
-                if (at >= 0 && at < Kinds) m_was[at >> 6] |= uint64_t{1} << (at & 63);
-            }
+            for (int i = 0; i < capacity; ++i)
+                if (old[i] != EMPTY_CARD) m_was.Add(m_index(old[i]));
         return true;
     }
 
     const Index& m_index;
-    uint64_t m_now[kWords] = {};
-    uint64_t m_was[kWords] = {};
+    CardPackBits<Kinds> m_now;
+    CardPackBits<Kinds> m_was;
 };
 
 // A self-play's check of a block after each step: Block::IsUsable runs again only when the
