@@ -457,7 +457,9 @@ EuchreSeatView Euchre_Game::MakeSeatView(int seat) const {
     view.stickTheDealer = options.m_bStickTheDealer != 0;
     for (int s = 0; s < EUCHRE_NUM_PLAYERS; ++s) {
         const EuchrePlayer* player = GetPlayer(s);
-        view.scores[s] = player->GetScore();
+        // GetScore's cap, from the options read above.
+        const int score = player->GetStoredScore();
+        view.scores[s] = score > view.pointsToWin ? view.pointsToWin : score;
         view.tricksWon[s] = player->GetTricksWon();
         view.cardCounts[s] = player->hand.Size();
         for (int suit = 0; suit < 4; ++suit) view.voids[s][suit] = player->IsVoid(suit);

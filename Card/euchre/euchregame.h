@@ -93,6 +93,27 @@ constexpr int EUCHRE_TRAY_VIEW_Y = 182;
 constexpr int EUCHRE_TRAY_X = 353;
 constexpr int EUCHRE_TRAY_Y = 208;
 
+// The deck read once for a position: each slot's card and packed code, and a card's slot found
+// from the card's address, without asking the card.
+struct EuchreDeckTable {
+    // The first of the slots read that holds the card; -1 for none.
+    int IndexOf(const kivObject* card) const;
+
+    const kivObject* cards[EUCHRE_DECK_SIZE] = {};
+    uint8_t codes[EUCHRE_DECK_SIZE] = {};  // 0 for a slot without a card
+    int marked = -1;                       // the last slot whose card lies in the discard tray
+    bool whole = false;                    // 24 slots, each with a card
+
+private:
+    friend class Euchre_Game;
+    // Open addressing by address: a slot + 1 in values, 0 for an empty place.
+    static constexpr int kPlaces = 64;
+    // Where the search for a card's address starts.
+    static int Place(const kivObject* card);
+    const kivObject* m_apKeys[kPlaces] = {};
+    int8_t m_anValues[kPlaces] = {};
+};
+
 // A point of the table.
 struct EuchrePoint {
     int x = 0;
@@ -220,8 +241,12 @@ public:
     // saving at both).
     bool CanSave() const { return dealer && trick.Size() <= 3; }
     // Whether the position as it would be saved now is one a saved game accepts (true where the
-    // position cannot be saved); the computer player's area is left out unless asked for.
+    // position cannot be saved); the computer player's area is left out unless asked for. With a
+    // table, the deck as ReadDeck read it in this position.
     bool IsPositionUsable(bool withComputer) const;
+    bool IsPositionUsable(bool withComputer, const EuchreDeckTable& table) const;
+    // The deck's cards and codes, read once for the record and the checks of one position.
+    void ReadDeck(EuchreDeckTable& table) const;
     // The checkpoints of the trick history written since the last call, a bit each.
     uint32_t TakeHistoryChanges() {
         const uint32_t changes = m_nHistoryChanges;
@@ -289,6 +314,7 @@ public:
 private:
     // The computer player's area is left blank unless asked for.
     void WriteRecord(EuchreCheckpoint& record, bool withComputer = true) const;
+    void WriteRecord(EuchreCheckpoint& record, bool withComputer, const EuchreDeckTable& table) const;
 
     // Puts the cards of the trick in the record back on the table.
     void RestoreTrickCards(const uint8_t* record);

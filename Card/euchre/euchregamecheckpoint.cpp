@@ -1,7 +1,11 @@
 // Checkpoints: the position frozen into a 916-byte record and brought back, the trick history
 // with its questions, saved games and the replay of a hand.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "Card/euchre/euchregame.h"
@@ -65,14 +69,24 @@ constexpr int kSuitLeaders = 910;
 constexpr int kNextState = 912;
 constexpr uint8_t kNone = 255;
 
+// Little-endian; on a little-endian machine the four bytes move as one, which the sanitizer
+// checks once.
 void Put32(uint8_t* record, int at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) record[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(record + at, &bits, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) record[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
 }
 
 int32_t Get32(const uint8_t* record, int at) {
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= uint32_t{record[at + i]} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bits, record + at, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) bits |= uint32_t{record[at + i]} << (8 * i);
+    }
     return static_cast<int32_t>(bits);
 }
 
@@ -90,42 +104,84 @@ CardCode Euchre_Game::CodeOf(uint8_t packed) {
     return MakeCard(EuchrePackedRank(packed), OldSuitToCardSuit(EuchrePackedSuit(packed)));
 }
 
+int EuchreDeckTable::Place(const kivObject* card) {
+    return static_cast<int>((reinterpret_cast<uintptr_t>(card) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+}
+
+int EuchreDeckTable::IndexOf(const kivObject* card) const {
+    if (!card) return -1;
+    for (int at = Place(card);; at = (at + 1) % kPlaces) {
+        if (m_apKeys[at] == card) return m_anValues[at] - 1;
+        if (!m_apKeys[at]) return -1;
+    }
+}
+
+void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
+    // Every field is written below; a value is read only beside its key.
+    std::fill(std::begin(table.m_apKeys), std::end(table.m_apKeys), nullptr);
+    table.marked = -1;
+    const int size = deck ? deck->Size() : 0;
+    const int count = size < EUCHRE_DECK_SIZE ? size : EUCHRE_DECK_SIZE;
+    table.whole = size == EUCHRE_DECK_SIZE;
+    for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+        const EuchreCard* card = i < count ? deck->GetCard(i) : nullptr;
+        const kivObject* object = card;
+        table.cards[i] = object;
+        table.codes[i] = 0;
+        if (!card) {
+            table.whole = false;
+            continue;
+        }
+        table.codes[i] = card->GetPackedCard();
+        if (card->inDiscardTray) table.marked = i;
+        int at = EuchreDeckTable::Place(object);
+        while (table.m_apKeys[at] && table.m_apKeys[at] != object) at = (at + 1) % EuchreDeckTable::kPlaces;
+        // A card lying twice keeps its first slot.
+        if (!table.m_apKeys[at]) {
+            table.m_apKeys[at] = object;
+            table.m_anValues[at] = static_cast<int8_t>(i + 1);
+        }
+    }
+}
+
 void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) const {
+    EuchreDeckTable table;
+    ReadDeck(table);
+    WriteRecord(checkpoint, withComputer, table);
+}
+
+void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
+                              const EuchreDeckTable& table) const {
     using namespace euchre_checkpoint;
     uint8_t* r = checkpoint.bytes;
     std::memset(r, 0, EUCHRE_CHECKPOINT_SIZE);
-    // By packed code, the first of the deck's slots holding a card of that code, so that a card's
-    // slot is found without searching the deck; a card that is not at its code's slot (one
-    // sharing its code with an earlier card) is looked for in the deck.
-    int8_t slots[256];
-    std::memset(slots, -1, sizeof slots);
-    const auto index = [this, &slots](const EuchreCard* card) {
+    // A card's slot is found from its address in the table, without asking the card; a deck of
+    // another size or with an empty slot is searched.
+    const auto index = [this, &table](const kivObject* card) {
         if (!card || !deck) return kNone;
-        const int slot = slots[card->GetPackedCard()];
-        const int i = slot >= 0 && deck->At(slot) == card ? slot : deck->IndexOf(card);
+        const int i = table.whole ? table.IndexOf(card) : deck->IndexOf(card);
         return i >= 0 ? static_cast<uint8_t>(i) : kNone;
     };
-    r[kMarked] = kNone;
-    for (int i = 0; deck && i < EUCHRE_DECK_SIZE; ++i) {
-        const EuchreCard* card = deck->GetCard(i);
-        r[kDeck + i] = card->GetPackedCard();
-        if (card->inDiscardTray) r[kMarked] = static_cast<uint8_t>(i);
-        if (slots[r[kDeck + i]] < 0) slots[r[kDeck + i]] = static_cast<int8_t>(i);
-    }
+    r[kMarked] = table.marked >= 0 ? static_cast<uint8_t>(table.marked) : kNone;
+    for (int i = 0; deck && i < EUCHRE_DECK_SIZE; ++i) r[kDeck + i] = table.codes[i];
     // The deck's cards as written above.
     const auto indexOfPacked = [this, r](uint8_t packed) {
         for (int i = 0; packed && deck && i < EUCHRE_DECK_SIZE; ++i)
             if (r[kDeck + i] == packed) return static_cast<uint8_t>(i);
         return kNone;
     };
+    const EuchreGameData options = GetOptions();
+    const int points = options.GetPointsNeededToWin();
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
         const EuchrePlayer& player = *players[seat];
         for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot)
-            r[kHands + 5 * seat + slot] = index(player.hand.GetCard(slot));
+            r[kHands + 5 * seat + slot] = index(player.hand.At(slot));
         r[kTricksWon + seat] = static_cast<uint8_t>(player.GetTricksWon());
         r[kHandPoints + seat] = static_cast<uint8_t>(player.handPoints);
         r[kDiscarded + seat] = player.discarded ? 1 : 0;
-        r[kScores + seat] = static_cast<uint8_t>(player.GetScore());
+        // The score capped at the points needed, as GetScore gives it.
+        const int score = player.GetStoredScore();
+        r[kScores + seat] = static_cast<uint8_t>(score > points ? points : score);
         for (int suit = 0; suit < 4; ++suit) r[kVoids + 4 * suit + seat] = player.IsVoid(suit) ? 1 : 0;
         const int strength = player.hand.bidStrength;
         r[kBidStrength + seat] = static_cast<uint8_t>(static_cast<int8_t>(strength > 127 ? 127 : strength));
@@ -138,8 +194,8 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
         if (held < EUCHRE_HAND_SIZE) r[kHands + 5 * seat + held] = index(cardPlayed);
     }
     for (int i = 0; i < kPlayedSlots; ++i)
-        r[kPlayed + i] = i < playedCards.Size() ? index(static_cast<EuchreCard*>(playedCards.At(i))) : kNone;
-    for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.GetCard(i));
+        r[kPlayed + i] = i < playedCards.Size() ? index(playedCards.At(i)) : kNone;
+    for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.At(i));
     r[kFreshGame] = freshGame;
     r[kAwaitingHuman] = awaitingHumanPlay;
     r[kDealComplete] = dealComplete;
@@ -170,9 +226,7 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) c
     r[kBowers + 1] = index(leftBower);
     r[kBowers + 2] = index(upCard);
     r[kBowers + 3] = index(discard);
-    const EuchreGameData options = GetOptions();
     Put32(r, kSkill, options.m_nSkillLevel);
-    const int points = GetPointsNeededToWin();
     r[kPoints] = points == 10 ? 2 : points == 7 ? 1 : 0;
     r[kSorting] = static_cast<uint8_t>(options.m_nCardSorting);
     r[kStick] = options.m_bStickTheDealer ? 1 : 0;
@@ -415,11 +469,12 @@ bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int 
 // copies the record keeps of the same value equal, so that the record restored saves the same;
 // and the fields tied together as play leaves them.
 bool IsUsableRecord(const uint8_t* r, bool withComputer) {
-    CardPackCount<EUCHRE_DECK_SIZE> deck(1);
+    CardPackBits<EUCHRE_DECK_SIZE> deck;
     if (!deck.TakeAll(r + kDeck, EUCHRE_DECK_SIZE, EuchrePackedIndex)) return false;
     const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
     const auto seatOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_NUM_PLAYERS; };
-    CardPackCount<EUCHRE_DECK_SIZE> placed(1);
+    // The deck's slots placed so far, a bit each.
+    CardPackBits<EUCHRE_DECK_SIZE> placed;
     int held[EUCHRE_NUM_PLAYERS] = {};
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
         held[seat] = CheckPackedCards(r + kHands + 5 * seat, EUCHRE_HAND_SIZE, kNone, &placed, DeckIndex);
@@ -436,9 +491,9 @@ bool IsUsableRecord(const uint8_t* r, bool withComputer) {
     if (held[0] + held[1] + held[2] + held[3] + played + onTable > 20) return false;
     // Every card above the lowest dealt was dealt, and the discard is in no hand.
     const uint8_t discard = DealerDiscard(r);
-    if (discard != kNone && placed.Left(discard) == 0) return false;
+    if (discard != kNone && placed.Has(discard)) return false;
     for (int i = LowestDealt(r); i < EUCHRE_DECK_SIZE; ++i)
-        if (placed.Left(i) != 0 && i != r[kBowers + 2] && i != discard) return false;
+        if (!placed.Has(i) && i != r[kBowers + 2] && i != discard) return false;
     for (int i : {kBowers, kBowers + 1, kBowers + 2, kBowers + 3, kMarked, kWinningCard, kAICards + 2})
         if (!cardOrNone(r[i])) return false;
     // Every position that can be saved has a dealer.
@@ -551,9 +606,15 @@ bool Euchre_Game::IsUsableCheckpoint(const EuchreCheckpoint& record) {
 }
 
 bool Euchre_Game::IsPositionUsable(bool withComputer) const {
+    EuchreDeckTable table;
+    ReadDeck(table);
+    return IsPositionUsable(withComputer, table);
+}
+
+bool Euchre_Game::IsPositionUsable(bool withComputer, const EuchreDeckTable& table) const {
     if (!CanSave()) return true;
     EuchreCheckpoint record;
-    WriteRecord(record, withComputer);
+    WriteRecord(record, withComputer, table);
     return euchre_checkpoint::IsUsableRecord(record.bytes, withComputer);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <iterator>
 
 namespace euchre_selfplay {
 
@@ -107,6 +106,8 @@ void EuchreSelfPlay::Step() {
         m_result.cardsPlayed++;
         Record(0xC0000u | m_pGame->GetPlayedCard()->GetPackedCard());
     }
+    // The deck is read once for both checks of the position.
+    m_pGame->ReadDeck(m_deck);
     if (state >= EUCHRE_STATE_REQUEST_BID && state != EUCHRE_STATE_END_GAME) CheckDeck();
     CheckSave();
     // The game is counted in the profile and a new one is due.
@@ -152,28 +153,12 @@ void EuchreSelfPlay::CheckPlay() {
 void EuchreSelfPlay::CheckDeck() {
     Euchre_Game& game = *m_pGame;
     Euchre_Deck& deck = game.GetDeck();
-    // By packed code, the first of the deck's slots holding a card of that code; -1 for none.
-    int8_t slots[256];
-    std::fill(std::begin(slots), std::end(slots), int8_t{-1});
-    // The packed code of each of the deck's cards, read once.
-    uint8_t codes[EUCHRE_DECK_SIZE] = {};
-    bool plain = deck.Size() == EUCHRE_DECK_SIZE;
-    for (int i = 0; i < deck.Size() && plain; ++i) {
-        const EuchreCard* card = deck.GetCard(i);
-        if (!card) {
-            plain = false;
-            break;
-        }
-        codes[i] = card->GetPackedCard();
-        int8_t& slot = slots[codes[i]];
-        if (slot < 0) slot = static_cast<int8_t>(i);
-    }
-    // The first slot holding the card itself; one that shares its code with an earlier card
-    // (which the check below refuses) is looked for in the deck.
+    // The deck as read for this step's record: the first slot holding a card, found from its
+    // address; a deck of another size or with an empty slot is searched.
+    const bool plain = m_deck.whole;
     const auto indexOf = [&](const kivObject* card) {
         if (!plain || !card) return deck.IndexOf(card);
-        const int slot = slots[static_cast<const DravoCard*>(card)->GetPackedCard()];
-        return slot >= 0 && deck.At(slot) == card ? slot : deck.IndexOf(card);
+        return m_deck.IndexOf(card);
     };
     int places[EUCHRE_DECK_SIZE] = {};
     const auto mark = [&](const kivObject* card) {
@@ -190,7 +175,8 @@ void EuchreSelfPlay::CheckDeck() {
     for (int i = 0; i < game.GetTrick().Size(); ++i) mark(game.GetTrick().At(i));
     if (game.cardInMotion && game.GetPlayedCard()) mark(game.GetPlayedCard());
     for (int i = 0; i < game.GetPlayedCards().Size(); ++i) mark(game.GetPlayedCards().At(i));
-    for (int i = 0; i <= deck.GetDealIndex(); ++i) mark(deck.At(i));
+    for (int i = 0; i <= deck.GetDealIndex(); ++i)
+        mark(plain && i < EUCHRE_DECK_SIZE ? m_deck.cards[i] : deck.At(i));
     const bool discarded = game.dealer && game.dealer->discarded && game.discard;
     const int up = game.upCard ? indexOf(game.upCard) : -1;
     if (game.upCard && (up < 0 || places[up] == 0) && !(discarded && game.upCard == game.discard))
@@ -204,7 +190,7 @@ void EuchreSelfPlay::CheckDeck() {
     // Each card of the pack once.
     CardPackBits<EUCHRE_DECK_SIZE> pack;
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
-        if (!pack.Take(EuchrePackedIndex(plain ? codes[i] : deck.GetCard(i)->GetPackedCard())))
+        if (!pack.Take(EuchrePackedIndex(plain ? m_deck.codes[i] : deck.GetCard(i)->GetPackedCard())))
             Fail("two cards of the deck are the same card");
 }
 
@@ -218,7 +204,7 @@ void EuchreSelfPlay::CheckSave() {
                          m_nCurrent == EUCHRE_STATE_REQUEST_PLAY || m_nCurrent == EUCHRE_STATE_PICK_UP ||
                          m_bFirstCheck;
     m_bFirstCheck = false;
-    if (!game.IsPositionUsable(decided)) Fail("a position a saved game refuses");
+    if (!game.IsPositionUsable(decided, m_deck)) Fail("a position a saved game refuses");
     // The history as a save would carry it: each checkpoint once it is written.
     if (!game.CanSave()) return;
     m_nHistoryChanges |= game.TakeHistoryChanges();

@@ -65,6 +65,8 @@ private:
 
     uint8_t m_block[EUCHRE_GAME_DATA_SIZE] = {};
     uint8_t m_save[EUCHRE_SAVE_BLOCK_SIZE] = {};
+    // The deck as read after the step, for the deck check and the record.
+    EuchreDeckTable m_deck;
     std::unique_ptr<Euchre_Game> m_pGame;
     int m_nNext = 0;
     int m_nCurrent = -1;

@@ -343,12 +343,12 @@ double PitchAI::LowCaptureChance(CardCode card) const {
     const int h1 = GetRank(GetNthHighestCardOfSuit(suit, 1));
     const int h2 = GetRank(GetNthHighestCardOfSuit(suit, 2));
     const int h3 = GetRank(GetNthHighestCardOfSuit(suit, 3));
-    // Ranks strictly between low and high that I do not hold.
-    const auto missing = [&](int low, int high) {
-        int count = 0;
-        for (int o = low + 1; o < high; o++)
-            if (!HoldsCard(o, suit)) count++;
-        return count;
+    // Ranks strictly between low and high that I do not hold, counted on the suit's rank bits.
+    const unsigned held = m_hand.RanksOf(suit);
+    const auto missing = [held](int low, int high) {
+        if (high <= low + 1) return 0;
+        const unsigned run = ((1u << (high - low - 1)) - 1) << (low + 1);
+        return high - low - 1 - std::popcount(held & run);
     };
     static const double all = Permutations(40, 12);
     double sum = 0;

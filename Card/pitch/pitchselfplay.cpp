@@ -194,7 +194,21 @@ void PitchSelfPlay::CheckPack() {
                                                                : "the 24 dealt cards are not all there");
     } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
         Fail("a hand start a saved game refuses");
-    } else if (!PitchState::StartsTheHand(m_pState->HandStart(), m_pState->Live())) {
+    } else if (!StartsTheHand()) {
         Fail("a hand start that does not start the hand");
     }
+}
+
+// PitchState::StartsTheHand, asked again only when the pair's bytes differ from the pair it last
+// took once the hand was scored (where it works the hand's points out).
+bool PitchSelfPlay::StartsTheHand() {
+    const PitchStateBlock& live = m_pState->Live();
+    const PitchStateBlock& start = m_pState->HandStart();
+    if (!live.m_bHandScored) return PitchState::StartsTheHand(start, live);
+    if (m_bScoredPairPassed && SameBytes(live, m_scoredLive) && SameBytes(start, m_scoredStart)) return true;
+    if (!PitchState::StartsTheHand(start, live)) return false;
+    m_scoredLive = live;
+    m_scoredStart = start;
+    m_bScoredPairPassed = true;
+    return true;
 }

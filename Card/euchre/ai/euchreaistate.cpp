@@ -1,19 +1,30 @@
 // The computer player's knowledge in a checkpoint: the fields in their order, little-endian,
 // 32-bit unless a flag or the deduced voids' bits.
+#include <bit>
 #include <cstring>
 
 #include "Card/euchre/ai/euchreai.h"
 
 namespace euchreai_state {
 
+// Little-endian; on a little-endian machine the four bytes move as one, which the sanitizer
+// checks once.
 void Put(uint8_t* area, int at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) area[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(area + at, &bits, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) area[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
 }
 
 int32_t Get(const uint8_t* area, int at) {
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= uint32_t{area[at + i]} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bits, area + at, 4);
+    } else {
+        for (int i = 0; i < 4; ++i) bits |= uint32_t{area[at + i]} << (8 * i);
+    }
     return static_cast<int32_t>(bits);
 }
 

@@ -434,13 +434,20 @@ int SpadesAI::GetContractValue(int bid, bool doubleNil) {
 }
 
 bool SpadesAI::HasTeamMade(int seat) const {
+    if (m_state.GetBid(seat) == 0 && m_state.GetBid(SpadesState::AcrossSeat(seat)) == 0) return true;
+    int won[SPADES_NUM_PLAYERS];
+    m_state.CountTricksWon(won);
+    return HasTeamMade(seat, won);
+}
+
+bool SpadesAI::HasTeamMade(int seat, const int (&won)[SPADES_NUM_PLAYERS]) const {
     const int partner = SpadesState::AcrossSeat(seat);
     const int a = m_state.GetBid(seat);
     const int b = m_state.GetBid(partner);
     if (a == 0 && b == 0) return true;
-    if (a == 0) return m_state.GetTricksWon(partner) >= b;
-    if (b == 0) return m_state.GetTricksWon(seat) >= a;
-    return m_state.GetTricksWon(seat) + m_state.GetTricksWon(partner) >= (a > 0 ? a : 0) + (b > 0 ? b : 0);
+    if (a == 0) return won[partner] >= b;
+    if (b == 0) return won[seat] >= a;
+    return won[seat] + won[partner] >= (a > 0 ? a : 0) + (b > 0 ? b : 0);
 }
 
 bool SpadesAI::HaveWeMadeBid() const {

@@ -118,6 +118,8 @@ public:
     bool HaveWeMadeBid() const;
     bool HaveTheyMadeBid() const;
     bool HasTeamMade(int seat) const;
+    // The same with the tricks each seat has won counted.
+    bool HasTeamMade(int seat, const int (&won)[SPADES_NUM_PLAYERS]) const;
 
     // Perception with the skill's errors.
     bool IsSuitHeldOnlyByMe(int suit);

@@ -121,11 +121,14 @@ bool SpadesAI::RemarkOnTrick(LineRequest& line) {
     const auto counted = [](int bid) { return bid > 0 ? bid : 0; };
     const int wBid = m_state.GetBid(w), pBid = m_state.GetBid(p);
     const int b = counted(wBid) + counted(pBid);
-    const int t = m_state.GetTricksWon(w) + m_state.GetTricksWon(p) + 1;
+    // The tricks each seat has won, counted once for the remark.
+    int won[SPADES_NUM_PLAYERS];
+    m_state.CountTricksWon(won);
+    const int t = won[w] + won[p] + 1;
     const int c = SPADES_HAND_SIZE - m_state.GetTrickNumber();
     int bags = 0;
     m_state.GetTeamScore(w, &bags);
-    if (wBid == 0 && m_state.GetTricksWon(w) == 0) {
+    if (wBid == 0 && won[w] == 0) {
         if (IsAI(w)) return Fill(line, w, kWeLostNil, kBadResultForMe, 0.1, 1.0);
         if (IsAI(p)) return Fill(line, p, kYouLostNil, kBadResultForMe, 0.1, 1.0);
         return false;
@@ -147,17 +150,17 @@ bool SpadesAI::RemarkOnTrick(LineRequest& line) {
     }
     const int q = SpadesState::NextSeat(w), q2 = SpadesState::AcrossSeat(q);
     const int qBid = counted(m_state.GetBid(q)) + counted(m_state.GetBid(q2));
-    const int qTricks = m_state.GetTricksWon(q) + m_state.GetTricksWon(q2);
+    const int qTricks = won[q] + won[q2];
     const bool qNil = m_state.GetBid(q) == 0 || m_state.GetBid(q2) == 0;
     if (qNil || qBid != qTricks + c + 1 || (!IsAI(w) && !IsAI(p))) {
-        const CardCode won = m_state.GetPlayerCardPlayed(w);
+        const CardCode winning = m_state.GetPlayerCardPlayed(w);
         const int led = GetSuit(m_state.GetPlayerCardPlayed(m_state.GetLeader()));
-        if (IsAI(w) && t < b && b - t <= c && GetSuit(won) == SPADES && led != SPADES)
+        if (IsAI(w) && t < b && b - t <= c && GetSuit(winning) == SPADES && led != SPADES)
             return Fill(line, w, kGoodResultForMe, -1, 0.5, 0.5);
         int speaker = -1;
         for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
             const CardCode card = m_state.GetPlayerCardPlayed(s);
-            if (IsAI(s) && !HasTeamMade(s) && s != w && s != p && GetSuit(card) == led &&
+            if (IsAI(s) && !HasTeamMade(s, won) && s != w && s != p && GetSuit(card) == led &&
                 GetRank(card) >= KING && m_state.GetBid(s) != 0)
                 speaker = s;
         }
