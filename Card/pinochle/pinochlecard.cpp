@@ -124,7 +124,7 @@ PinochleCard* PinochleHand::FindLastUnownedCard(int rank, int suit) const {
 }
 
 PinochleCard* PinochleHand::HasCard(int rank, int suit, int meldClass) const {
-    for (int i = 0; i < Size(); ++i) {
+    for (int i = 0, size = Size(); i < size; ++i) {
         PinochleCard* card = CardAt(i);
         if (card->rank == rank && card->suit == suit && !card->IsUsedInClass(meldClass)) return card;
     }
@@ -132,7 +132,7 @@ PinochleCard* PinochleHand::HasCard(int rank, int suit, int meldClass) const {
 }
 
 PinochleCard* PinochleHand::FindCardUsedInMeldClass(int rank, int suit, int meldClass) const {
-    for (int i = 0; i < Size(); ++i) {
+    for (int i = 0, size = Size(); i < size; ++i) {
         PinochleCard* card = CardAt(i);
         if (card->rank == rank && card->suit == suit && card->IsUsedInClass(meldClass)) return card;
     }

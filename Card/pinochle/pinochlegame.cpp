@@ -247,7 +247,7 @@ bool PinochleGame::IsTeamGame() const {
 // Seats.
 
 int PinochleGame::GetPlayerAtPosition(int position) const {
-    for (int i = 0; i < GetNumberOfPlayers(); ++i)
+    for (int i = 0, n = GetNumberOfPlayers(); i < n; ++i)
         if (players[i] && players[i]->position == position) return i;
     PINOCHLE_GAME_ASSERT("false");
     return 0;

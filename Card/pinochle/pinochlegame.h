@@ -271,6 +271,8 @@ public:
     // and the generator is seeded again as when the table opens.
     bool ReadSaveBlock(const uint8_t* data, size_t size);
     const PinochleState& GetCheckpoint(int t) const { return liveCheckpoints[t]; }
+    // Counts the writes of the live checkpoints: while it stands still, their bytes do.
+    uint32_t GetCheckpointWrites() const { return m_nCheckpointWrites; }
     // The human may save: the game waits for his card.
     bool IsSaveOffered() const { return m_bSaveOffered; }
 
@@ -344,6 +346,8 @@ public:
     PinochleState keptCheckpoints[PINOCHLE_HISTORY_CHECKPOINTS];
 
 private:
+    uint32_t m_nCheckpointWrites = 0;
+
     void SetNextState(int state, int ticks);
     void PlaceTrumpCard(PinochleCard* card) const;
     void PlaceDrawnCard(PinochleCard* card, PinochlePlayer* drawer, bool last) const;

@@ -315,8 +315,10 @@ void PinochleGame::RestoreFromSnapshot() {
     playingOut = false;
     claimChecked = false;
     m_bSaveOffered = false;
-    if (!m_hooks.IsSaveBlocked())
+    if (!m_hooks.IsSaveBlocked()) {
         std::memcpy(liveCheckpoints, saveBlock.savedCheckpoints, sizeof liveCheckpoints);
+        ++m_nCheckpointWrites;
+    }
     m_nNextState = PINOCHLE_STATE_NONE;
     m_hooks.ResetDisplay();
     meldBoxMode = 0;
@@ -372,12 +374,16 @@ void PinochleGame::SaveCheckpoint(int t) {
     // A replayed hand keeps the deal, the first card and the end of the hand as first played.
     if ((t == 25 || t == 0 || t == 1) && m_hooks.IsSaveBlocked()) return;
     GetCurrentState(liveCheckpoints[t]);
+    ++m_nCheckpointWrites;
     if (t == 25) std::memcpy(keptCheckpoints, liveCheckpoints, sizeof liveCheckpoints);
 }
 
 void PinochleGame::RestoreCheckpoint(int t) {
     if (!pinochle_checkpoint::InRange(t)) return;
-    if (t == 25) std::memcpy(liveCheckpoints, keptCheckpoints, sizeof liveCheckpoints);
+    if (t == 25) {
+        std::memcpy(liveCheckpoints, keptCheckpoints, sizeof liveCheckpoints);
+        ++m_nCheckpointWrites;
+    }
     currentState = liveCheckpoints[t];
     RestoreFromSnapshot();
 }

@@ -73,14 +73,15 @@ int32_t ReadOption(const uint8_t* block, int at, int32_t low, int32_t high, int3
 }  // namespace pinochle_gamedata
 
 int GetPinochleGameType(const uint8_t* block) {
-    return pinochle_gamedata::ReadOption(block, 4, PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE,
-                                         PinochleGameData().m_nGameType);
+    static const int32_t fallback = PinochleGameData().m_nGameType;
+    return pinochle_gamedata::ReadOption(block, 4, PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE, fallback);
 }
 void SetPinochleGameType(uint8_t* block, int type) {
     pinochle_gamedata::ChangeBlock(block, [type](PinochleGameData& d) { d.m_nGameType = type; });
 }
 int GetPinochleSkillLevel(const uint8_t* block) {
-    return pinochle_gamedata::ReadOption(block, 8, 1, 3, PinochleGameData().m_nSkillLevel);
+    static const int32_t fallback = PinochleGameData().m_nSkillLevel;
+    return pinochle_gamedata::ReadOption(block, 8, 1, 3, fallback);
 }
 void SetPinochleSkillLevel(uint8_t* block, int level) {
     pinochle_gamedata::ChangeBlock(block, [level](PinochleGameData& d) { d.m_nSkillLevel = level; });

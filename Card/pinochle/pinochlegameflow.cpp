@@ -150,8 +150,10 @@ bool PinochleGame::IsDealing() const {
 
 void PinochleGame::DealScript() {
     // A new hand: the last one's tricks leave the history (a replay keeps it).
-    if (!m_hooks.IsSaveBlocked())
+    if (!m_hooks.IsSaveBlocked()) {
         for (int t = 1; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) liveCheckpoints[t] = PinochleState();
+        ++m_nCheckpointWrites;
+    }
     SaveCheckpoint(0);
     int receiver = GetNextPlayer(dealer);
     while (IsDealing()) {

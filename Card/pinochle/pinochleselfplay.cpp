@@ -117,6 +117,7 @@ PinochleSelfPlayResult PinochleSelfPlay::ResumeGame(const std::vector<uint8_t>& 
 void PinochleSelfPlay::Run(int saveStep, int32_t restSeed) {
     constexpr int kMaxSteps = 400000;
     for (PinochleState& checked : m_checked) checked = PinochleState();
+    m_bCheckpointsSeen = false;
     if (m_pGame->trickNumber == 0) m_result.handStartSteps.push_back(0);
     for (int step = 0; step < kMaxSteps && m_result.error.empty(); ++step) {
         m_result.steps = step;
@@ -170,6 +171,11 @@ void PinochleSelfPlay::CheckPosition() {
             Fail("a position a saved game refuses");
         }
     }
+    // No checkpoint written since the last look: each holds the bytes already checked.
+    const uint32_t writes = m_pGame->GetCheckpointWrites();
+    if (m_bCheckpointsSeen && writes == m_nCheckpointWritesSeen) return;
+    m_bCheckpointsSeen = true;
+    m_nCheckpointWritesSeen = writes;
     for (int t = 0; t < PINOCHLE_HISTORY_CHECKPOINTS; ++t) {
         const PinochleState& checkpoint = m_pGame->GetCheckpoint(t);
         if (SameBytes(checkpoint.bytes, m_checked[t].bytes)) continue;

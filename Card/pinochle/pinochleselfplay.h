@@ -85,4 +85,7 @@ private:
     PinochleState m_passedLive;
     bool m_bLivePassed = false;
     PinochleState m_checked[PINOCHLE_HISTORY_CHECKPOINTS];
+    // The game's checkpoint writes at the last look, once m_checked holds its checkpoints.
+    bool m_bCheckpointsSeen = false;
+    uint32_t m_nCheckpointWritesSeen = 0;
 };

@@ -1,5 +1,14 @@
 #include "Card/solitaire/nestorsearchstate.h"
 
+namespace nestorsearch {
+
+// Two tops that leave together: both there, of one rank.
+bool SameRank(CardCode first, CardCode second) {
+    return first != EMPTY_CARD && second != EMPTY_CARD && GetRank(first) == GetRank(second);
+}
+
+}  // namespace nestorsearch
+
 void NestorSearchState::ReadOptionsAndDeal() {
     NewDeal(m_pGame ? GetRuleFlag(0) : state.fourReserves);
 }
@@ -73,24 +82,28 @@ void NestorSearchState::ChooseMove(SolSearchMove& move) {
         move = {a, kFoundation};
         m_second = {b, kFoundation};
     };
+    // The tops stay as they are while the move is chosen: each is read once.
+    CardCode tops[kLastReserve + 1] = {};
+    for (int p = kFirstHand; p <= kLastReserve; ++p) tops[p] = Pile(p).Top();
+    const auto pairs = [&tops](int a, int b) { return a != b && nestorsearch::SameRank(tops[a], tops[b]); };
     for (int i = kFirstHand; i <= kLastHand; ++i) {
         for (int j = kFirstHand; j <= kLastHand; ++j) {
-            if (Pairs(i, j)) return take(i, j);
+            if (pairs(i, j)) return take(i, j);
         }
     }
     if (FlipCoin()) {
         for (int i = kLastHand; i >= kFirstHand; --i) {
-            if (Pile(i).IsEmpty() || !UncoversMatch(i)) continue;
+            if (tops[i] == EMPTY_CARD || !UncoversMatch(i)) continue;
             for (int r = kLastReserve; r >= kFirstReserve; --r)
-                if (Pairs(i, r)) return take(i, r);
+                if (pairs(i, r)) return take(i, r);
         }
     }
     for (int i = kFirstHand; i <= kLastHand; ++i)
         for (int r = kFirstReserve; r <= kLastReserve; ++r)
-            if (Pairs(i, r)) return take(i, r);
+            if (pairs(i, r)) return take(i, r);
     for (int r = kFirstReserve; r <= kLastReserve; ++r)
         for (int s = kFirstReserve; s <= kLastReserve; ++s)
-            if (Pairs(r, s)) return take(r, s);
+            if (pairs(r, s)) return take(r, s);
 }
 
 void NestorSearchState::ApplyMove(const SolSearchMove& move) {
@@ -113,9 +126,11 @@ void NestorSearchState::CarryOut(const SolSearchMove& move, bool first) {
 }
 
 bool NestorSearchState::IsLost() {
+    CardCode tops[kLastReserve + 1] = {};
+    for (int p = kFirstHand; p <= kLastReserve; ++p) tops[p] = Pile(p).Top();
     for (int a = kFirstHand; a <= kLastReserve; ++a)
         for (int b = a + 1; b <= kLastReserve; ++b)
-            if (Pairs(a, b)) return false;
+            if (nestorsearch::SameRank(tops[a], tops[b])) return false;
     return true;
 }
 

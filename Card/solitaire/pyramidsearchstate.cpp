@@ -74,7 +74,8 @@ void PyramidSearchState::CountStockLoads() {
     std::fill(std::begin(m_aRankPairLoads), std::end(m_aRankPairLoads), 0);
     m_bCannotBeWon = false;
     if (!state.allToWin || !state.noReserve || !state.noWaste) return;
-    for (int slot = 0; slot < state.stock.Size(); ++slot) {
+    const int stock = state.stock.Size();
+    for (int slot = 0; slot < stock; ++slot) {
         const CardCode card = state.stock.cards[slot];
         if (GetRank(card) == KING) continue;
         if (++m_aRankPairLoads[pyramidsearch::RankPairOf(card)] > pyramidsearch::kMostRankPairLoad)

@@ -5,6 +5,7 @@
 #include "Card/solitaire/solgame.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/random.h"
 #include "shell/card/logicaldeck.h"
 
 const char* const kSolSearchSource = "solsearch";
@@ -29,10 +30,17 @@ int SolStack::Find(CardCode card) const {
     return -1;
 }
 
-CardCode SolStack::Top(int* slot) const {
+// Reads only the stack's own slots, so the sanitizer's check of each load is left out.
+__attribute__((no_sanitize_address)) CardCode SolStack::Top(int* slot) const {
     // Every slot is looked at, so a card above a hole is still found; most stacks are short,
-    // and whole groups of four empty slots are passed over at once.
+    // and whole groups of sixteen, then four, empty slots are passed over at once.
     int i = kSolStackSlots;
+    while (i >= 16) {
+        uint64_t words[4];
+        std::memcpy(words, &cards[i - 16], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
+        i -= 16;
+    }
     while (i >= 4) {
         uint64_t four;
         std::memcpy(&four, &cards[i - 4], sizeof(four));
@@ -167,17 +175,30 @@ void SolitaireSearchState::Fail(const char* expression, int line) {
 
 // The deck.
 
+// The pack as a single deck of 52 is built, clubs to spades, each ace to king, then shuffled
+// by one Fisher-Yates pass on the application's generator.
 SolSearchDeck::SolSearchDeck() {
-    m_deck.Build(5);
-    m_deck.Shuffle(true);
+    int n = 0;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        for (int rank = 1; rank <= KING; rank++) m_aCards[n++] = MakeCard(rank, suit);
+    for (int i = kSolSearchDealSize - 1; i >= 1; i--) {
+        const int j = RandomInt(i + 1);
+        const CardCode t = m_aCards[j];
+        m_aCards[j] = m_aCards[i];
+        m_aCards[i] = t;
+    }
 }
 
 CardCode SolSearchDeck::Deal() {
-    return m_deck.DealCard();
+    if (m_nTop < 0) {
+        Assert("FALSE", kSolSearchSource, __LINE__);
+        return EMPTY_CARD;
+    }
+    return m_aCards[m_nTop--];
 }
 
 void SolSearchDeck::CheckEmpty() const {
-    if (!m_deck.IsEmpty()) Assert("deck->IsEmpty()", kSolSearchSource, __LINE__);
+    if (m_nTop >= 0) Assert("deck->IsEmpty()", kSolSearchSource, __LINE__);
 }
 
 void CopySearchDealToDeck(const CardCode* deal, Solitaire_Deck& deck) {

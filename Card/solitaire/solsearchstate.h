@@ -299,8 +299,9 @@ public:
     void CheckEmpty() const;
 
 private:
-    // Held in place: a try allocates nothing for its shuffle.
-    LogicalDeck m_deck;
+    // Held in place: a try allocates nothing for its shuffle. Dealt from the top, the last.
+    CardCode m_aCards[kSolSearchDealSize];
+    int m_nTop = kSolSearchDealSize - 1;
 };
 
 // A variant's ApplySearchDeal: entry i of the deal to deck position 51 - i, so it is dealt

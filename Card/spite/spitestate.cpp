@@ -1,6 +1,7 @@
 #include "Card/spite/spitestate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "kivlib/platform/debuglog.h"
@@ -14,16 +15,25 @@ namespace spite_state_detail {
 // The most points one hand gives its winner: the cleared pile's bonus and a whole payoff pile.
 constexpr int kSpiteMostHandPoints = 5 + SPITE_PAYOFF_CAPACITY;
 
+// A pile's codes, each little-endian: on a little-endian machine, the array's own bytes.
+template <class IO, class Pile>
+void TransferPile(IO& io, Pile& pile) {
+    if constexpr (std::endian::native == std::endian::little) {
+        io.Bytes(pile, sizeof pile);
+    } else {
+        for (auto& card : pile) io.Field(card);
+    }
+}
+
 template <class IO, class Player>
 void TransferPlayer(IO& io, Player& p) {
     io.Field(p.m_nMatchScore);
     io.Field(p.m_nHandsWon);
     io.Field(p.m_nHandReserved);
     io.Field(p.m_nPayoffPlays);
-    for (auto& card : p.m_aHand) io.Field(card);
-    for (auto& hold : p.m_aHold)
-        for (auto& card : hold) io.Field(card);
-    for (auto& card : p.m_aPayoff) io.Field(card);
+    TransferPile(io, p.m_aHand);
+    for (auto& hold : p.m_aHold) TransferPile(io, hold);
+    TransferPile(io, p.m_aPayoff);
     io.Field(p.m_nPayoffCleared);
     io.Field(p.m_nPayoffDifference);
     io.Field(p.m_nGameTotal);
@@ -89,10 +99,9 @@ void SpiteStateBlock::Transfer(IO& io, Block& b) {
     io.Field(b.m_nEventSeat);
     io.Field(b.m_nActiveSeat);
     for (auto& player : b.m_aPlayers) spite_state_detail::TransferPlayer(io, player);
-    for (auto& card : b.m_aStock) io.Field(card);
-    for (auto& card : b.m_aWaste) io.Field(card);
-    for (auto& center : b.m_aCenter)
-        for (auto& card : center) io.Field(card);
+    spite_state_detail::TransferPile(io, b.m_aStock);
+    spite_state_detail::TransferPile(io, b.m_aWaste);
+    for (auto& center : b.m_aCenter) spite_state_detail::TransferPile(io, center);
 }
 
 bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {

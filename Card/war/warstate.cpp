@@ -1,5 +1,6 @@
 #include "Card/war/warstate.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,11 +13,21 @@
 
 namespace war_state_detail {
 
+// A pile's codes, each little-endian: on a little-endian machine, the array's own bytes.
+template <class IO, class Pile>
+void TransferPile(IO& io, Pile& pile) {
+    if constexpr (std::endian::native == std::endian::little) {
+        io.Bytes(pile, sizeof pile);
+    } else {
+        for (auto& card : pile) io.Field(card);
+    }
+}
+
 template <class IO, class Seat>
 void TransferSeat(IO& io, Seat& s) {
-    for (auto& card : s.m_aHand) io.Field(card);
-    for (auto& card : s.m_aBattle) io.Field(card);
-    for (auto& card : s.m_aWar) io.Field(card);
+    TransferPile(io, s.m_aHand);
+    TransferPile(io, s.m_aBattle);
+    TransferPile(io, s.m_aWar);
     io.Field(s.m_nWarsWon);
     for (auto& destroyed : s.m_abUnitDestroyed) io.Field(destroyed);
     io.Pad(1);
