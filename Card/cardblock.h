@@ -253,6 +253,25 @@ __attribute__((no_sanitize_address)) bool SameBytes(const T& a, const T& b) {
     return differ == 0;
 }
 
+// Whether two records hold the same bytes, word by word up to the first that differs: a step
+// mostly changes a self-play's block, and near its start. Both are whole objects, so the address
+// sanitizer's check of every byte, which a memcmp makes first, is left out.
+template <class T>
+__attribute__((no_sanitize_address)) bool SameBytesUpToAChange(const T& a, const T& b) {
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
+        uint64_t u, v;
+        std::memcpy(&u, x + i, sizeof u);
+        std::memcpy(&v, y + i, sizeof v);
+        if (u != v) return false;
+    }
+    for (; i < sizeof(T); ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 // The places of a block's cards, which hold each card of a pack of one copy each between them,
 // counted beside `passed`, a block whose places held the pack so: a place is read only when its
 // cards differ from passed's, or when it counts in one of the blocks alone. The block's places
@@ -331,7 +350,7 @@ class UsableOnChange {
 
 public:
     bool Check(const Block& block) {
-        if (m_bPassed && SameBytes(block, m_last)) return true;
+        if (m_bPassed && SameBytesUpToAChange(block, m_last)) return true;
         bool usable;
         if constexpr (requires { Block::IsUsable(block, &m_last); })
             usable = Block::IsUsable(block, m_bPassed ? &m_last : nullptr);

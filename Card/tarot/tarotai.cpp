@@ -3,11 +3,37 @@
 #include "Card/tarot/tarotai.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
 #define TAROT_AI_ASSERT(text) Assert(text, "tarotai", __LINE__)
+
+namespace tarot_ai {
+
+// Card indexes (0 to 77) as bits of two words.
+void AddIndex(uint64_t bits[2], int index) {
+    if (index >= 0) bits[index >> 6] |= uint64_t{1} << (index & 63);
+}
+
+bool HasIndex(const uint64_t bits[2], int index) {
+    return index >= 0 && (bits[index >> 6] >> (index & 63) & 1) != 0;
+}
+
+// The bits set among the `count` indexes from `first`.
+int CountIndexes(const uint64_t bits[2], int first, int count) {
+    int n = 0;
+    for (int w = 0; w < 2; w++) {
+        const int low = std::max(first - 64 * w, 0), high = std::min(first + count - 64 * w, 64);
+        if (low >= high) continue;
+        const uint64_t mask = (high - low == 64 ? ~uint64_t{0} : (uint64_t{1} << (high - low)) - 1) << low;
+        n += std::popcount(bits[w] & mask);
+    }
+    return n;
+}
+
+}  // namespace tarot_ai
 
 void TarotAI::SetUp(int seat, int skill) {
     if (!TarotState::IsSeat(seat)) {
@@ -48,11 +74,18 @@ void TarotAI::SetUp(int seat, int skill) {
         m_nLedSuitTricks = CountTricksLedInSuit(m_nLedSuit);
     }
     m_pHand = view.GetHand();
-    for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
-        m_anSuitCount[suit] = CountTarotCardsOfSuit(m_pHand, TAROT_HAND_SLOTS, suit);
+    m_bLegalKnown = false;
+    // CountTarotCardsOfSuit for every suit in one pass.
+    for (int& count : m_anSuitCount) count = 0;
+    for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
+        const int suit = GetSuit(m_pHand[i]), rank = GetRank(m_pHand[i]);
+        if (suit >= 1 && suit <= TAROT_EXCUSE && rank >= 1 && rank <= 21) m_anSuitCount[suit]++;
+    }
+    uint8_t voids[TAROT_NUM_PLAYERS];
+    view.GetKnownVoids(voids);
     for (int other = 0; other < TAROT_NUM_PLAYERS; other++)
         for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
-            m_abKnownVoid[other][suit] = other != seat && view.IsKnownVoid(other, suit);
+            m_abKnownVoid[other][suit] = other != seat && (voids[other] >> suit & 1) != 0;
     MarkGoneCards();
     ClearCards(m_aStartHand, TAROT_HAND_SLOTS);
     int n = 0;
@@ -119,8 +152,7 @@ bool TarotAI::HoldsCard(int rank, int suit) const {
 }
 
 bool TarotAI::HoldsCardCode(CardCode card) const {
-    const int index = TarotState::GetCardIndex(card);
-    return index >= 0 && m_abHeld[index];
+    return tarot_ai::HasIndex(m_anHeld, TarotState::GetCardIndex(card));
 }
 
 int TarotAI::CountMyCardsOfSuit(int suit) const {
@@ -165,9 +197,16 @@ bool TarotAI::CanWinTrick() const {
     if (!m_view->IsTrickStarted()) return true;
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
         int reason = 0;
-        if (m_view->IsLegalPlay(m_pHand[i], &reason) && WouldWinTrick(m_pHand[i])) return true;
+        if (IsLegal(m_pHand[i], &reason) && WouldWinTrick(m_pHand[i])) return true;
     }
     return false;
+}
+
+bool TarotAI::IsLegal(CardCode card, int* reason) const {
+    const int index = TarotState::GetCardIndex(card);
+    if (!m_bLegalKnown || !tarot_ai::HasIndex(m_anHeld, index)) return m_view->IsLegalPlay(card, reason);
+    *reason = m_anLegalReason[index];
+    return m_abLegal[index];
 }
 
 bool TarotAI::WouldWinTrick(CardCode card) const {
@@ -214,28 +253,30 @@ int TarotAI::GetSeatsAfterTaker(int seat) const {
 bool TarotAI::IsCardLive(CardCode card) const {
     const int index = TarotState::GetCardIndex(card);
     if (index < 0) return false;
-    if (m_abHeld[index]) return true;
-    if (m_abGone[index]) return false;
+    if (tarot_ai::HasIndex(m_anHeld, index)) return true;
+    if (tarot_ai::HasIndex(m_anGone, index)) return false;
     return m_anVoidOthers[GetSuit(card)] < 3;
 }
 
 // The cards the seat knows are out of play: its own discards or the trumps shown in the chien,
 // the cards of the tricks done and those on the table.
 void TarotAI::MarkGoneCards() {
-    for (bool& gone : m_abGone) gone = false;
-    for (bool& held : m_abHeld) held = false;
-    for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
-        const int index = TarotState::GetCardIndex(m_pHand[i]);
-        if (index >= 0) m_abHeld[index] = true;
-    }
-    const auto mark = [&](CardCode card) {
-        const int index = TarotState::GetCardIndex(card);
-        if (index >= 0) m_abGone[index] = true;
-    };
+    m_anHeld[0] = m_anHeld[1] = m_anGone[0] = m_anGone[1] = 0;
+    for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++)
+        tarot_ai::AddIndex(m_anHeld, TarotState::GetCardIndex(m_pHand[i]));
+    const auto mark = [&](CardCode card) { tarot_ai::AddIndex(m_anGone, TarotState::GetCardIndex(card)); };
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++)
         for (CardCode card : m_view->GetTrick(trick).m_awCards) mark(card);
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++) mark(m_view->GetPlayerCardPlayed(s));
     for (int i = 0; i < TAROT_CHIEN_SIZE; i++) mark(m_view->GetKnownChienCard(i));
+    // By suit: the cards held, and those neither held nor gone, which are live while fewer than
+    // three other seats are void (IsCardLive).
+    const uint64_t unseen[2] = {~(m_anHeld[0] | m_anGone[0]), ~(m_anHeld[1] | m_anGone[1])};
+    for (int suit = 1; suit <= TAROT_EXCUSE; suit++) {
+        const int first = TarotState::GetCardIndex(MakeCard(1, suit));
+        m_anHeldOfSuit[suit] = tarot_ai::CountIndexes(m_anHeld, first, TopRank(suit));
+        m_anUnseenOfSuit[suit] = tarot_ai::CountIndexes(unseen, first, TopRank(suit));
+    }
 }
 
 CardCode TarotAI::GetNthHighestLiveCard(int n, int suit) const {
@@ -281,6 +322,8 @@ bool TarotAI::IsMyNthHighestLiveMth(int a, int b, int suit) const {
 }
 
 int TarotAI::CountLiveCardsExact(int suit) const {
+    if (suit >= 1 && suit <= TAROT_EXCUSE)
+        return m_anHeldOfSuit[suit] + (m_anVoidOthers[suit] < 3 ? m_anUnseenOfSuit[suit] : 0);
     int live = 0;
     for (int rank = 1; rank <= TopRank(suit); rank++)
         if (IsCardLive(MakeCard(rank, suit))) live++;

@@ -91,6 +91,8 @@ private:
     CardCode GetNthLowestTrump(int n) const;
     CardCode GetLowestTrump() const { return GetNthLowestTrump(1); }
     bool CanWinTrick() const;
+    // TarotState::IsLegalPlay, answered from SelectCard's pass over the hand once it is made.
+    bool IsLegal(CardCode card, int* reason) const;
     bool WouldWinTrick(CardCode card) const;
     int GetTrickPoints() const;
     int WhoPlayedCard(CardCode card) const;
@@ -230,7 +232,14 @@ private:
     int m_anSuitCount[7] = {};
     int m_nOutsideTrumps = 0;
     int m_nFallbacks = 0;
-    bool m_abHeld[TAROT_DECK_SIZE] = {};
+    // Card indexes held and known gone, as bits.
+    uint64_t m_anHeld[2] = {};
     bool m_abKnownVoid[TAROT_NUM_PLAYERS][7] = {};
-    bool m_abGone[TAROT_DECK_SIZE] = {};
+    uint64_t m_anGone[2] = {};
+    // SelectCard's answers by card index, for the cards held.
+    bool m_bLegalKnown = false;
+    bool m_abLegal[TAROT_DECK_SIZE] = {};
+    int8_t m_anLegalReason[TAROT_DECK_SIZE] = {};
+    int m_anHeldOfSuit[7] = {};
+    int m_anUnseenOfSuit[7] = {0, 14, 14, 14, 14, 21, 1};
 };

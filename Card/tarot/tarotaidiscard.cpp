@@ -95,9 +95,10 @@ void TarotAI::FinishDiscards(CardCode* pool, CardCode* keep, CardCode* out) {
                     changed = true;
                 }
     }
+    for (int i = 0; i < TAROT_CHIEN_SIZE; i++) out[i] = pool[i];
+    if (!DebugLogIsOn()) return;
     std::string line = "SUMMARY: CHIEN: ";
     for (int i = 0; i < TAROT_CHIEN_SIZE; i++) {
-        out[i] = pool[i];
         char text[CARD_TEXT_SIZE] = {};
         if (pool[i] != EMPTY_CARD) GetCardText(text, GetRank(pool[i]), GetSuit(pool[i]), true);
         line += text;

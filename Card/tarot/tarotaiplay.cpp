@@ -32,11 +32,19 @@ CardCode TarotAI::SelectCard() {
     int legalCount = 0;
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
         int reason = 0;
-        if (m_view->IsLegalPlay(m_pHand[i], &reason)) {
+        const bool ok = m_view->IsLegalPlay(m_pHand[i], &reason);
+        const int index = TarotState::GetCardIndex(m_pHand[i]);
+        if (index >= 0) {
+            m_abLegal[index] = ok;
+            m_anLegalReason[index] = static_cast<int8_t>(reason);
+        }
+        if (ok) {
             if (legalCount == 0) legal = m_pHand[i];
             legalCount++;
         }
     }
+    // The hand's answers stand for the rest of the decision.
+    m_bLegalKnown = true;
     if (legalCount == 1) return legal;
     if (HoldsCardCode(m_nExcuse) && ShouldPlayExcuse()) return m_nExcuse;
     const bool leading = m_nLeader == m_nMe;
@@ -57,12 +65,12 @@ CardCode TarotAI::SelectCard() {
     }
     int reason = 0;
     if (HoldsCardCode(card)) {
-        if (m_view->IsLegalPlay(card, &reason)) return card;
+        if (IsLegal(card, &reason)) return card;
         if (reason == TAROT_REASON_MUSTOVERTRUMP) {
             if (GetSuit(card) != TAROT_TRUMPS) TAROT_PLAY_ASSERT("GetSuit(card) == TAROT_TRUMPS");
             for (int rank = GetRank(card) + 1; rank <= 21; rank++) {
                 const CardCode higher = MakeCard(rank, TAROT_TRUMPS);
-                if (HoldsCardCode(higher) && m_view->IsLegalPlay(higher, &reason)) return higher;
+                if (HoldsCardCode(higher) && IsLegal(higher, &reason)) return higher;
             }
         }
     }

@@ -358,8 +358,10 @@ void TarotGame::PlayCard(int seat, CardCode card) {
         TAROT_GAME_ASSERT("false");
         return;
     }
+    // The card's text is made only for a log that is on.
     char direction[8];
-    DebugLog("PLAY: %s: %s\n", GetDirectionName(direction, seat), tarot_game::ShortText(card).c_str());
+    if (DebugLogIsOn())
+        DebugLog("PLAY: %s: %s\n", GetDirectionName(direction, seat), tarot_game::ShortText(card).c_str());
     m_hooks.WaitForCue();
     m_hooks.StartPlayCardAnimation(seat, card);
 }
@@ -392,8 +394,9 @@ void TarotGame::TransferChienCard(CardCode card, bool sound) {
     }
     if (sound) m_hooks.PlaySound(TAROT_TRANSFER_SOUND, 5);
     char direction[8];
-    DebugLog("TRANSFER CHIEN CARD: %s: %s\n", GetDirectionName(direction, taker),
-             tarot_game::ShortText(card).c_str());
+    if (DebugLogIsOn())
+        DebugLog("TRANSFER CHIEN CARD: %s: %s\n", GetDirectionName(direction, taker),
+                 tarot_game::ShortText(card).c_str());
 }
 
 void TarotGame::FinishChien() {
@@ -439,8 +442,9 @@ void TarotGame::TransferPoigneeCard(CardCode card) {
     }
     m_hooks.PlaySound(TAROT_TRANSFER_SOUND, 5);
     char direction[8];
-    DebugLog("TRANSFER POIGNEE CARD: %s: %s\n", GetDirectionName(direction, seat),
-             tarot_game::ShortText(card).c_str());
+    if (DebugLogIsOn())
+        DebugLog("TRANSFER POIGNEE CARD: %s: %s\n", GetDirectionName(direction, seat),
+                 tarot_game::ShortText(card).c_str());
 }
 
 void TarotGame::FinishPoignee() {

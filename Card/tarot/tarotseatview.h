@@ -56,6 +56,7 @@ public:
     bool IsLegalPlay(CardCode card, int* reason) const { return m_state.IsLegalPlay(m_nSeat, card, reason); }
     bool IsCardWon(CardCode card) const { return m_state.IsCardWon(card); }
     bool IsKnownVoid(int seat, int suit) const { return m_state.IsKnownVoid(seat, suit); }
+    void GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const { m_state.GetKnownVoids(voids); }
     int GetHighestPossibleTrump(int seat) const { return m_state.GetHighestPossibleTrump(seat); }
     int CountTricksWonByRole(int role) const { return m_state.CountTricksWonByRole(role); }
 

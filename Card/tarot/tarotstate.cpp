@@ -150,9 +150,13 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* 
         for (const TarotTrick& trick : b.m_aTricks)
             if (!InRange(trick.m_nLeader, -1, 3) || (dealt && !AllTarotSlots(index, trick.m_awCards)))
                 return false;
-    if (!(passed && SameBytes(b.m_aszSummary, passed->m_aszSummary)))
-        for (const auto& line : b.m_aszSummary)
-            if (std::memchr(line, 0, TAROT_LINE_SIZE) == nullptr) return false;
+    // Every scoring line ends within its slot. The lines are mostly empty, so reading each to its
+    // end costs less than comparing them with passed's.
+    for (const auto& line : b.m_aszSummary) {
+        int length = 0;
+        while (length < TAROT_LINE_SIZE && line[length] != 0) length++;
+        if (length == TAROT_LINE_SIZE) return false;
+    }
     // The scores, and a hand's scores, sum to zero: what one seat gains the others lose.
     int32_t handSum = 0, sum = 0;
     for (int32_t score : b.m_anHandScore) {
@@ -725,9 +729,8 @@ void TarotState::EndReplay() {
 }
 
 TarotGameData TarotState::ReadGameData() const {
-    TarotGameData data;
-    if (const uint8_t* block = Host().GetGameData()) data.Read(block, TAROT_GAME_DATA_SIZE);
-    return data;
+    if (const uint8_t* block = Host().GetGameData()) return m_gameData.Read(block);
+    return TarotGameData();
 }
 
 void TarotState::WriteGameData(const TarotGameData& data) {

@@ -329,6 +329,9 @@ public:
     int GetHighestPossibleTrump(int seat) const;
     int CapTrumpByTrick(int cap, int seat, int leader, const CardCode cards[TAROT_NUM_PLAYERS]) const;
     bool IsKnownVoid(int seat, int suit) const;
+    // IsKnownVoid of every seat for the suits CLUBS to TAROT_EXCUSE, in one pass over the tricks:
+    // bit `suit` of voids[seat].
+    void GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const;
     bool ShowedOutInTrick(int seat, int suit, int leader, const CardCode cards[TAROT_NUM_PLAYERS]) const;
     bool CanClaimTricks(int seat) const;
     bool HoldsOnlyWinners(int seat) const;
@@ -393,6 +396,10 @@ private:
     void SetEvent(int event, int seat);
     int LedSuitOf(int leader, const CardCode cards[TAROT_NUM_PLAYERS], int* effectiveLeader) const;
     int SidePoints(int role) const;
+    // Bit r for each trump of rank 1 to 21 in a won pile.
+    uint32_t WonTrumpRanks() const;
+    // A seat's trump cap lowered past the trumps already won.
+    int BelowWonTrumps(int cap, uint32_t won) const;
     template <class Visit>
     void VisitTrickWinners(Visit visit) const;
     template <class Change>
@@ -403,4 +410,6 @@ private:
     TarotStateBlock m_live;
     TarotStateBlock m_handStart;
     TarotStateBlock m_backup;
+    // The options as the profile block last held them: the rules ask for them many times a turn.
+    mutable DecodedBlock<TarotGameData, TAROT_GAME_DATA_SIZE> m_gameData;
 };

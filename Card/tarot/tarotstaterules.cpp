@@ -24,13 +24,6 @@ bool Beats(CardCode a, CardCode b, int led) {
     return GetSuit(a) == led;
 }
 
-int HighestTrumpRank(const CardCode* cards, int count) {
-    int high = 0;
-    for (int i = 0; i < count; i++)
-        if (GetSuit(cards[i]) == TAROT_TRUMPS && GetRank(cards[i]) > high) high = GetRank(cards[i]);
-    return high;
-}
-
 }  // namespace tarot_rules
 
 int TarotState::GetNextPlayer() const {
@@ -61,7 +54,25 @@ bool TarotState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     int unused = 0;
     int& why = reason ? *reason : unused;
     why = TAROT_LEGAL;
-    if (!IsSeat(seat) || !IsRealCard(card) || !HasCard(GetHand(seat), TAROT_HAND_SLOTS, card)) {
+    if (!IsSeat(seat) || !IsRealCard(card)) {
+        TAROT_RULES_ASSERT("false");
+        return false;
+    }
+    // One pass over the hand: whether it holds the card (as HasCard), the suits of its cards of
+    // rank 1 to 21 (as CountTarotCardsOfSuit), and its highest trump.
+    const CardCode* hand = GetHand(seat);
+    const int rank = GetRank(card), suit = GetSuit(card);
+    bool held = false;
+    uint64_t suits = 0;
+    int topTrump = 0;
+    for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) {
+        const int r = GetRank(hand[i]), s = GetSuit(hand[i]);
+        if ((rank == ANY_RANK || r == rank) && (suit == ANY_SUIT || s == suit)) held = true;
+        if (r < 1 || r > 21) continue;
+        if (s < 64) suits |= uint64_t{1} << s;
+        if (s == TAROT_TRUMPS && r > topTrump) topTrump = r;
+    }
+    if (!held) {
         TAROT_RULES_ASSERT("false");
         return false;
     }
@@ -83,14 +94,18 @@ bool TarotState::IsLegalPlay(int seat, CardCode card, int* reason) const {
         }
     }
     const int ledSuit = GetSuit(led);
-    CardCode table[TAROT_NUM_PLAYERS];
-    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) table[s] = GetPlayerCardPlayed(s);
-    const int high = tarot_rules::HighestTrumpRank(table, TAROT_NUM_PLAYERS);
-    const CardCode* hand = GetHand(seat);
-    const bool holdsHigher = CountCardsInRange(hand, TAROT_HAND_SLOTS, TAROT_TRUMPS, high + 1, 21) > 0;
+    int high = 0;
+    for (const TarotSeat& s : m_live.m_aSeats)
+        if (GetSuit(s.m_wCardPlayed) == TAROT_TRUMPS && GetRank(s.m_wCardPlayed) > high)
+            high = GetRank(s.m_wCardPlayed);
+    const bool holdsLed = ledSuit == ANY_SUIT || ledSuit >= 64
+                              ? CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, ledSuit) > 0
+                              : (suits >> ledSuit & 1) != 0;
+    const bool holdsTrump = (suits >> TAROT_TRUMPS & 1) != 0;
+    const bool holdsHigher = topTrump > high;
     const bool trump = GetSuit(card) == TAROT_TRUMPS;
     if (GetSuit(card) != ledSuit) {
-        if (CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, ledSuit) > 0) {
+        if (holdsLed) {
             why = TAROT_REASON_MUSTFOLLOWSUIT;
             return false;
         }
@@ -98,7 +113,7 @@ bool TarotState::IsLegalPlay(int seat, CardCode card, int* reason) const {
             why = TAROT_REASON_MUSTOVERTRUMP;
             return false;
         }
-        if (!trump && CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, TAROT_TRUMPS) > 0) {
+        if (!trump && holdsTrump) {
             why = TAROT_REASON_MUSTTRUMP;
             return false;
         }
@@ -389,7 +404,21 @@ int TarotState::GetHighestPossibleTrump(int seat) const {
     CardCode table[TAROT_NUM_PLAYERS];
     for (int other = 0; other < TAROT_NUM_PLAYERS; other++) table[other] = GetPlayerCardPlayed(other);
     cap = CapTrumpByTrick(cap, seat, m_live.m_nLeader, table);
-    while (cap > 0 && IsCardWon(MakeCard(cap, TAROT_TRUMPS))) cap--;
+    return BelowWonTrumps(cap, WonTrumpRanks());
+}
+
+uint32_t TarotState::WonTrumpRanks() const {
+    uint32_t won = 0;
+    for (const TarotSeat& s : m_live.m_aSeats)
+        for (int i = 0; i < TAROT_DECK_SIZE && s.m_awWon[i] != EMPTY_CARD; i++) {
+            const int rank = GetRank(s.m_awWon[i]);
+            if (GetSuit(s.m_awWon[i]) == TAROT_TRUMPS && rank >= 1 && rank <= 21) won |= uint32_t{1} << rank;
+        }
+    return won;
+}
+
+int TarotState::BelowWonTrumps(int cap, uint32_t won) const {
+    while (cap > 0 && (cap <= 21 ? (won >> cap & 1) != 0 : IsCardWon(MakeCard(cap, TAROT_TRUMPS)))) cap--;
     return cap;
 }
 
@@ -421,6 +450,41 @@ bool TarotState::IsKnownVoid(int seat, int suit) const {
     CardCode table[TAROT_NUM_PLAYERS];
     for (int other = 0; other < TAROT_NUM_PLAYERS; other++) table[other] = GetPlayerCardPlayed(other);
     return ShowedOutInTrick(seat, suit, m_live.m_nLeader, table);
+}
+
+void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
+    int caps[TAROT_NUM_PLAYERS];
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        voids[seat] = 0;
+        caps[seat] = 21;
+        const TarotSeat& s = m_live.m_aSeats[seat];
+        if (s.m_nPoignee > 0 && HasCard(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_EXCUSE_CARD))
+            caps[seat] = GetHighestRankOfSuit(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_TRUMPS);
+    }
+    // What one trick shows of each seat: a plain suit not followed, and the trumps capped.
+    const auto visit = [&](int leader, const CardCode cards[TAROT_NUM_PLAYERS]) {
+        int from = leader;
+        const int led = LedSuitOf(leader, cards, &from);
+        if (led == 0) return;
+        for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+            if (seat == leader || seat == from || cards[seat] == EMPTY_CARD ||
+                cards[seat] == TAROT_EXCUSE_CARD)
+                continue;
+            if (led != TAROT_TRUMPS && led <= TAROT_EXCUSE && GetSuit(cards[seat]) != led)
+                voids[seat] |= static_cast<uint8_t>(1u << led);
+            caps[seat] = CapTrumpByTrick(caps[seat], seat, leader, cards);
+        }
+    };
+    for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {
+        const TarotTrick& record = m_live.m_aTricks[trick - 1];
+        if (record.m_nLeader != -1) visit(record.m_nLeader, record.m_awCards);
+    }
+    CardCode table[TAROT_NUM_PLAYERS];
+    for (int other = 0; other < TAROT_NUM_PLAYERS; other++) table[other] = GetPlayerCardPlayed(other);
+    visit(m_live.m_nLeader, table);
+    const uint32_t won = WonTrumpRanks();
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+        if (BelowWonTrumps(caps[seat], won) == 0) voids[seat] |= 1u << TAROT_TRUMPS;
 }
 
 bool TarotState::ShowedOutInTrick(int seat, int suit, int leader,

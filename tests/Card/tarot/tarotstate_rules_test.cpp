@@ -415,6 +415,37 @@ TEST_F(TarotPlayTest, ThePlayShowsVoidsAndTheHighestTrumpASeatCanHold) {
     EXPECT_EQ(m_state.GetHighestPossibleTrump(TAROT_NORTH), 21);
 }
 
+// The voids of every seat found in one pass are each seat's own, through the tricks done, an
+// excuse led on the table, and a poignee shown with the excuse whose trumps are all won.
+TEST_F(TarotPlayTest, TheVoidsOfEverySeatAtOnceAreEachSeatsOwn) {
+    const auto expectSame = [&](const char* position) {
+        uint8_t voids[TAROT_NUM_PLAYERS];
+        m_state.GetKnownVoids(voids);
+        for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+            for (int suit = CLUBS; suit <= TAROT_EXCUSE; suit++)
+                EXPECT_EQ((voids[seat] >> suit & 1) != 0, m_state.IsKnownVoid(seat, suit))
+                    << position << ": seat " << seat << ", suit " << suit;
+        return voids[TAROT_WEST] | voids[TAROT_EAST] | voids[TAROT_SOUTH];
+    };
+    Live().m_nTrickNumber = 3;
+    Live().m_aTricks[0] = {TAROT_SOUTH, {CardOf("5H"), TAROT_EXCUSE_CARD, CardOf("6H"), CardOf("3T")}};
+    Live().m_aTricks[1] = {TAROT_SOUTH, {CardOf("9T"), CardOf("7H"), CardOf("10T"), CardOf("4T")}};
+    EXPECT_NE(expectSame("tricks done"), 0);
+    // West leads the excuse, South's club after it sets the suit, East shows out of clubs.
+    Live().m_nLeader = TAROT_WEST;
+    Live().m_aSeats[TAROT_WEST].m_wCardPlayed = TAROT_EXCUSE_CARD;
+    Live().m_aSeats[TAROT_SOUTH].m_wCardPlayed = CardOf("2C");
+    Live().m_aSeats[TAROT_EAST].m_wCardPlayed = CardOf("8H");
+    expectSame("an excuse led");
+    EXPECT_TRUE(m_state.IsKnownVoid(TAROT_EAST, CLUBS));
+    Live().m_aSeats[TAROT_SOUTH].m_nPoignee = 1;
+    Live().m_aSeats[TAROT_SOUTH].m_awPoignee[0] = TAROT_PETIT;
+    Live().m_aSeats[TAROT_SOUTH].m_awPoignee[1] = TAROT_EXCUSE_CARD;
+    Live().m_aSeats[TAROT_NORTH].m_awWon[0] = TAROT_PETIT;
+    expectSame("a poignee's trumps won");
+    EXPECT_TRUE(m_state.IsKnownVoid(TAROT_SOUTH, TAROT_TRUMPS));
+}
+
 TEST_F(TarotRulesTest, AReplayRestoresTheDealOrTheTricksBeforeTheOneChosen) {
     // A hand played out by the rules from a dealt position.
     TarotGameData().Write(m_host.block, sizeof m_host.block);
