@@ -13,7 +13,9 @@
 # Getting Started answered with Play, then the next), back at the main menu. Without a sound device
 # (no /dev/snd and no sound server) OpenAL mixes to its null output, as the report says;
 # DRAVO_SOUND=0 starts the program with sound switched off. DRAVO_BENCH_SMOKE=1 walks only the first
-# two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick and the Go Fish table only.
+# two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick, the Hearts table and the Go Fish
+# table only. DRAVO_FOOTPRINT_SHOTS=folder saves the screen as a PNG at the end of each idle
+# measurement, to see that the program waited where it was meant to.
 #
 #   bench/program_footprint.sh [program] [seconds] [reference]
 #
@@ -79,6 +81,11 @@ measure() {
     after=$(cpu_ticks)
     sleeps=$(($(main_sleeps) - sleeps))
     thread_ticks >"$data/threads.after"
+    if [ -n "${DRAVO_FOOTPRINT_SHOTS:-}" ]; then
+        shots=$((${shots:-0} + 1))
+        mkdir -p "$DRAVO_FOOTPRINT_SHOTS"
+        xwd -root -silent | convert xwd:- "$DRAVO_FOOTPRINT_SHOTS/idle$shots.png" || true
+    fi
     awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" -v z="$sleeps" \
         'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core), the main thread asleep %.1f times a second\n", w, t / hz, s, 100 * t / hz / s, z / s }'
     awk -v hz="$(getconf CLK_TCK)" -v s="$seconds" '
@@ -204,6 +211,11 @@ gofish_table() {
     stop_program
 }
 if [ -n "${DRAVO_FOOTPRINT_GOFISH:-}" ]; then
+    start_program
+    sign_in
+    open_table 0
+    measure "at the Hearts table, waiting for the player"
+    stop_program
     gofish_table
     exit 0
 fi

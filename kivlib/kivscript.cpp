@@ -64,7 +64,7 @@ void kivScript::ChangeState(int32_t state) {
 
 int32_t kivScript::SetTimer(int32_t ticks) {
     m_nTimer = GetEngineGameTime() + ticks;
-    stepwake::RequestStepAt(m_nTimer);
+    stepwake::RequestStepWithin(m_nTimer, m_nTimerSlack);
     return m_nTimer;
 }
 
@@ -84,7 +84,7 @@ void kivScript::Doit() {
         Cue();
         return;
     }
-    if (m_nTimer != 0) stepwake::RequestStepAt(m_nTimer);
+    if (m_nTimer != 0) stepwake::RequestStepWithin(m_nTimer, m_nTimerSlack);
 }
 
 void kivScript::Cue() {

@@ -45,6 +45,8 @@ protected:
     kivScript* m_poCaller;
     int32_t m_nState = -1;
     int32_t m_nTimer = 0;
+    // How late the timer's step may come to join another (stepwake::RequestStepWithin).
+    int32_t m_nTimerSlack = 0;
     int32_t m_nNextState = -1;
     kivScript* m_poChild = nullptr;
 };

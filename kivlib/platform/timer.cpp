@@ -1,5 +1,7 @@
 #include "kivlib/platform/timer.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/timeddrawing.h"
@@ -36,10 +38,28 @@ int32_t g_nDueTick = kNever;
 uint32_t g_nTimedDrawing = 0;
 int g_nTimedScopes = 0;
 bool g_bPolling = false;
+// Requests that may join a later step: the tick each is due at and the latest it may wait for.
+struct JoiningStep {
+    int32_t tick;
+    int32_t latest;
+};
+constexpr int kMaxJoiningSteps = 16;
+JoiningStep g_joining[kMaxJoiningSteps];
+int g_nJoining = 0;
 }  // namespace
 
 void RequestStepAt(int32_t tick) {
     if (tick < g_nDueTick) g_nDueTick = tick;
+}
+
+void RequestStepWithin(int32_t tick, int32_t slack) {
+    // A request with no room to wait, or beyond the ones kept, comes at its own tick.
+    if (slack <= 0 || g_nJoining == kMaxJoiningSteps) {
+        RequestStepAt(tick);
+        return;
+    }
+    const int32_t latest = tick > INT32_MAX - slack ? INT32_MAX : tick + slack;
+    g_joining[g_nJoining++] = {tick, latest};
 }
 
 void RequestStepSoon() {
@@ -47,11 +67,16 @@ void RequestStepSoon() {
 }
 
 int32_t GetDueTick() {
-    return g_nDueTick;
+    // A joining request waits for the first plain one when that comes by its latest tick.
+    int32_t due = g_nDueTick;
+    for (int i = 0; i < g_nJoining; ++i)
+        if (g_joining[i].latest < g_nDueTick) due = std::min(due, g_joining[i].tick);
+    return due;
 }
 
 void ClearDueTick() {
     g_nDueTick = kNever;
+    g_nJoining = 0;
     g_nTimedDrawing = 0;
     g_bPolling = false;
 }
@@ -62,7 +87,7 @@ int32_t FirstTickFrom(uint64_t ms) {
     return tick >= uint64_t{INT32_MAX} ? INT32_MAX : static_cast<int32_t>(tick);
 }
 
-void RequestStepAtClockMs(uint32_t ms) {
+void RequestStepAtClockMs(uint32_t ms, int32_t slack) {
     plat::Platform* platform = GetAppPlatform();
     if (!platform) return;
     const uint64_t now = platform->GetClock().Milliseconds();
@@ -70,7 +95,7 @@ void RequestStepAtClockMs(uint32_t ms) {
     const uint32_t ahead = ms - static_cast<uint32_t>(now);
     const uint64_t at = now + (ahead > uint32_t{INT32_MAX} ? 0 : ahead);
     // The first tick at or after that millisecond, so that its step finds the time come.
-    RequestStepAt(FirstTickFrom(at));
+    RequestStepWithin(FirstTickFrom(at), slack);
 }
 
 void RequestPolling() {

@@ -41,6 +41,12 @@ namespace stepwake {
 constexpr int32_t kNever = INT32_MAX;
 // Keeps the earliest tick asked for.
 void RequestStepAt(int32_t tick);
+// How late a step may come to join another: just under a tenth of a second, so that work with
+// this much room falls on the steps of anything stepping ten times a second.
+constexpr int32_t kJoinTicks = 5;
+// A step at `tick` that may come up to `slack` ticks later when another step is due by then;
+// with nothing else due before its latest tick, it comes at `tick`.
+void RequestStepWithin(int32_t tick, int32_t slack);
 // A step at the next tick.
 void RequestStepSoon();
 int32_t GetDueTick();

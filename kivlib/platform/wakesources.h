@@ -9,8 +9,8 @@ namespace stepwake {
 // ms or later.
 int32_t FirstTickFrom(uint64_t ms);
 // A step once the application clock's milliseconds (their low 32 bits) read ms; the step runs
-// on the first wake.
-void RequestStepAtClockMs(uint32_t ms);
+// on the first wake. Up to `slack` ticks later, it may join another step (as RequestStepWithin).
+void RequestStepAtClockMs(uint32_t ms, int32_t slack = 0);
 // Something looked at a clock or counted steps without asking for the step its change is due
 // at (a decoration's time of day, a hint counting steps): the loop keeps stepping now and then
 // (its idle heartbeat) while a step asks for this.

@@ -138,6 +138,23 @@ bool CharacterScript::IsFigureLive() {
     return room && room->ShowsCharacters();
 }
 
+void CharacterScript::SetNextStateTicks(int32_t state, int32_t ticks) {
+    switch (state) {
+        case CS_IDLE:
+        case CS_BLINK:
+        case CS_BLINK_AT_ONCE:
+        case CS_BLINK_FRAMES:
+        case CS_STOCK_BLINK:
+        case CS_STOCK_FRAMES:
+            m_nTimerSlack = stepwake::kJoinTicks;
+            break;
+        default:
+            m_nTimerSlack = 0;
+            break;
+    }
+    kivScript::SetNextStateTicks(state, ticks);
+}
+
 int32_t CharacterScript::SetTimer(int32_t ticks) {
     if (m_nHandling == 0) return kivScript::SetTimer(ticks);
     m_nTimer = GetEngineGameTime() + ticks;
@@ -154,7 +171,8 @@ void CharacterScript::HandleState() {
         CharacterScript& script;
         explicit Handling(CharacterScript& s) : script(s) { ++script.m_nHandling; }
         ~Handling() {
-            if (--script.m_nHandling == 0 && script.m_nTimer != 0) stepwake::RequestStepAt(script.m_nTimer);
+            if (--script.m_nHandling == 0 && script.m_nTimer != 0)
+                stepwake::RequestStepWithin(script.m_nTimer, script.m_nTimerSlack);
         }
     } handling(*this);
     Character& c = *m_pCharacter;

@@ -47,6 +47,10 @@ public:
     void HandleState() override;
     // While a state is handled, the timers it sets and sets again ask for one step: the last's.
     int32_t SetTimer(int32_t ticks) override;
+    // A blink's states and the idle choice may come a little late to join another step (the
+    // figure then blinks on the frames of whatever else moves); speech and animations keep
+    // their ticks.
+    void SetNextStateTicks(int32_t state, int32_t ticks) override;
 
     Character* m_pCharacter;
     // Cued when the current speech, blink or animation ends; null when none.

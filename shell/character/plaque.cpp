@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/wakesources.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
@@ -356,19 +357,22 @@ void Plaque::Doit() {
     Shell* shell = GetShell();
     if (room && m_pCharacter && room->GetActiveCharacter() == m_pCharacter) {
         const uint32_t now = RoomClockMs();
+        const auto delay = static_cast<uint32_t>(shell ? shell->GetPlaqueAnimationDelay() : 0);
         if (GetView() == kLargePlaquePicture) {
             m_bHighlighted = 1;
             Update(0);
-        } else if (now - m_nLastFlash >= static_cast<uint32_t>(shell->GetPlaqueAnimationDelay())) {
-            m_nLastFlash = now;
+        } else if (now - m_nLastFlash >= delay) {
+            // A flash that joined a later step keeps the pace: the next counts from when this
+            // one was due.
+            const uint32_t late = now - m_nLastFlash - delay;
+            m_nLastFlash = late < delay / 2 ? m_nLastFlash + delay : now;
             m_bHighlighted = m_bHighlighted ? 0 : 1;
             const int view = GetView();
             Update(0);
             if (GetView() != view) NoteFlashDrawing(*this);
         }
         if (GetView() != kLargePlaquePicture)
-            stepwake::RequestStepAtClockMs(m_nLastFlash +
-                                           static_cast<uint32_t>(shell->GetPlaqueAnimationDelay()));
+            stepwake::RequestStepAtClockMs(m_nLastFlash + delay, stepwake::kJoinTicks);
         return;
     }
     // The overlay stays on the cel it had when the turn passed.

@@ -4,6 +4,13 @@
 
 #include <time.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -156,6 +163,54 @@ int ControlCharacterFor(const SDL_Keysym& key) {
     return 0;
 }
 
+namespace sdldisplay {
+
+// A row copied with stores that pass the cache by: the program reads neither copy of a presented
+// rectangle again soon, so the lines are written without first being fetched.
+void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes) {
+#if defined(__SSE2__)
+    // Pixels one by one up to a 16-byte boundary of the target, then 16 bytes a store.
+    const uint8_t* end = from + bytes;
+    for (; from + 4 <= end && reinterpret_cast<uintptr_t>(to) % 16 != 0; from += 4, to += 4) {
+        int word;
+        std::memcpy(&word, from, 4);
+        _mm_stream_si32(reinterpret_cast<int*>(to), word);
+    }
+    for (; from + 16 <= end; from += 16, to += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    for (; from + 4 <= end; from += 4, to += 4) {
+        int word;
+        std::memcpy(&word, from, 4);
+        _mm_stream_si32(reinterpret_cast<int*>(to), word);
+    }
+    if (from < end) std::memcpy(to, from, static_cast<size_t>(end - from));
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+// The picture's copy on a large page of its own where the system gives them (as the engine's
+// frame buffer): its rows then share one address translation. Freed with std::free.
+void* AllocatePicture(size_t size) {
+    constexpr size_t kLargePage = size_t{2} << 20;
+    const size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
+    void* memory = std::aligned_alloc(kLargePage, whole);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (memory) madvise(memory, whole, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+// The streamed rows are in memory before the server is told of them.
+void EndStreaming() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+}  // namespace sdldisplay
+
 // The frame buffer goes to the window's own surface, the cheapest way SDL offers to show a
 // picture drawn in software: no renderer and no graphics driver. A copy of the picture is
 // kept, so a window surface made again after a resize or full-screen switch can be filled at
@@ -184,7 +239,11 @@ public:
         // so both copying and scaling are straight.
         Uint32 format = SDL_PIXELFORMAT_ARGB8888;
         if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
-        m_picture = surface ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format) : nullptr;
+        m_pictureMemory =
+            surface ? sdldisplay::AllocatePicture(static_cast<size_t>(width) * height * 4) : nullptr;
+        m_picture = m_pictureMemory ? SDL_CreateRGBSurfaceWithFormatFrom(m_pictureMemory, width, height, 32,
+                                                                         width * 4, format)
+                                    : nullptr;
         if (!m_picture) {
             Close();
             return false;
@@ -201,11 +260,14 @@ public:
 
     void Close() override {
         if (m_picture) SDL_FreeSurface(m_picture);
+        std::free(m_pictureMemory);
         if (m_window) SDL_DestroyWindow(m_window);
         m_picture = nullptr;
+        m_pictureMemory = nullptr;
         m_window = nullptr;
         m_surface = nullptr;
         m_dirty.clear();
+        m_sent.clear();
         m_bFullScreen = false;
     }
 
@@ -233,21 +295,30 @@ public:
         height = std::min(height, m_picture->h - y);
         if (width <= 0 || height <= 0) return;
         // B,G,R,A in memory is ARGB8888 (and RGB888, which ignores the top byte) on a
-        // little-endian machine.
+        // little-endian machine. The rows go to the picture's copy and, when the window's surface
+        // shows the picture as it is, straight to the surface too: the flip then only sends them.
+        SDL_Surface* direct = DirectSurface();
         auto* target =
             static_cast<uint8_t*>(m_picture->pixels) + static_cast<intptr_t>(y) * m_picture->pitch + 4 * x;
-        for (int row = 0; row < height; ++row)
-            std::memcpy(target + static_cast<intptr_t>(row) * m_picture->pitch,
-                        pixels + static_cast<intptr_t>(row) * pitch, static_cast<size_t>(width) * 4);
+        uint8_t* shown =
+            direct ? static_cast<uint8_t*>(direct->pixels) + static_cast<intptr_t>(y) * direct->pitch + 4 * x
+                   : nullptr;
+        const size_t bytes = static_cast<size_t>(width) * 4;
+        for (int row = 0; row < height; ++row) {
+            const uint8_t* from = pixels + static_cast<intptr_t>(row) * pitch;
+            sdldisplay::StreamRow(target + static_cast<intptr_t>(row) * m_picture->pitch, from, bytes);
+            if (shown) sdldisplay::StreamRow(shown + static_cast<intptr_t>(row) * direct->pitch, from, bytes);
+        }
+        sdldisplay::EndStreaming();
         m_bPresented = true;
-        if (m_dirty.size() >= kMaxDirtyRects)
+        if (m_dirty.size() + m_sent.size() >= kMaxDirtyRects)
             m_bRepaint = true;
         else
-            m_dirty.push_back(SDL_Rect{x, y, width, height});
+            (direct ? m_sent : m_dirty).push_back(SDL_Rect{x, y, width, height});
     }
 
     void Flip() override {
-        if (!m_window || (!m_bRepaint && m_dirty.empty())) return;
+        if (!m_window || (!m_bRepaint && m_dirty.empty() && m_sent.empty())) return;
         SDL_Surface* surface = SDL_GetWindowSurface(m_window);
         if (!surface) return;  // tried again at the next flip
         if (surface != m_surface || surface->w != m_surfaceWidth || surface->h != m_surfaceHeight) {
@@ -262,6 +333,7 @@ public:
         if (place.width == m_picture->w && place.height == m_picture->h) {
             if (m_bRepaint) {
                 m_dirty.assign(1, SDL_Rect{0, 0, m_picture->w, m_picture->h});
+                m_sent.clear();
                 if (place.x != 0 || place.y != 0) ClearSurface(surface);
             }
             for (SDL_Rect& rect : m_dirty) {
@@ -269,6 +341,8 @@ public:
                 SDL_BlitSurface(m_picture, &rect, surface, &to);
                 rect = to;
             }
+            // Copied into this surface, at the corner, as they were presented.
+            m_dirty.insert(m_dirty.end(), m_sent.begin(), m_sent.end());
             if (m_bRepaint && (place.x != 0 || place.y != 0))
                 SDL_UpdateWindowSurface(m_window);
             else
@@ -284,6 +358,7 @@ public:
             SDL_UpdateWindowSurface(m_window);
         }
         m_dirty.clear();
+        m_sent.clear();
         m_bRepaint = false;
         // The black fill shown as the window opens is not a frame of the program's.
         if (!m_bFirstFrameShown && m_bPresented) {
@@ -436,6 +511,21 @@ private:
         const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         std::fprintf(stderr, "first frame after %.1f ms\n", (nanoseconds - std::atoll(started)) / 1e6);
         std::raise(SIGTERM);
+    }
+
+    // The window's surface when a presented rectangle may go straight into it: the one the last
+    // flip drew into, showing the picture unscaled at its corner in the picture's format, with
+    // no repaint waiting. Null otherwise: the flip copies from the picture.
+    SDL_Surface* DirectSurface() {
+        if (m_bRepaint || !m_surface) return nullptr;
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        if (surface != m_surface || surface->w != m_surfaceWidth || surface->h != m_surfaceHeight ||
+            SDL_MUSTLOCK(surface) || surface->format->format != m_picture->format->format)
+            return nullptr;
+        const PictureRect place = Place();
+        if (place.x != 0 || place.y != 0 || place.width != m_picture->w || place.height != m_picture->h)
+            return nullptr;
+        return surface;
     }
 
     bool m_bFirstFrameShown = false;
@@ -682,10 +772,12 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_picture = nullptr;  // the frame buffer's copy
+    void* m_pictureMemory = nullptr;   // its pixels
     SDL_Surface* m_surface = nullptr;  // the window surface last drawn into, to notice a new one
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
     std::vector<SDL_Rect> m_dirty;  // presented since the last flip, in the picture's pixels
+    std::vector<SDL_Rect> m_sent;   // of those, the ones already copied into the window surface
     bool m_bRepaint = false;        // the whole window at the next flip
     bool m_bFullScreen = false;
     int m_realX = 0;  // the window on the screen, as read back

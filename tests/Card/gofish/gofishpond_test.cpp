@@ -7,6 +7,10 @@
 
 #include <vector>
 
+#include "kivlib/platform/framebuffer.h"
+#include "shell/character/character.h"
+#include "shell/character/characterscript.h"
+#include "shell/character/plaque.h"
 #include "tests/Card/gofish/gofishroomfixture.h"
 #include "tests/support/testplatform.h"
 
@@ -96,29 +100,49 @@ TEST_F(GoFishPondTest, WithTheStockEmptyNoPassStartsAndTheFishLeaveAtTheEdge) {
 
 // While the human thinks, the fish, the crab and the bubbles move together on the fish's beat:
 // only the first step at or after a beat's tick moves anything in the pond, so that the pond
-// wakes the frame loop 6 times a second and not at every tick, nor shares a beat with the faces'
-// and plaques' own steps.
+// wakes the frame loop 10 times a second and not at every tick. The faces' blinks and the
+// plaque's flash join those steps too: no frame draws between two beats but a character's idle
+// animation, which keeps its own ticks.
 TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
     StartGoFish(0);
     ASSERT_TRUE(RunUntil([this] { return HumanMustChoose(); }, 60000));
     GoFishDisplay& display = *OpenGoFishDisplay();
-    enum Part { kFish, kCrab, kBubble, kParts };
+    Character* characters[GOFISH_NUM_PLAYERS] = {};
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
+        characters[seat] = m_shell->GetPlayerCharacter(seat);
+        ASSERT_NE(characters[seat], nullptr);
+    }
+    const auto animating = [&](int seat) {
+        const kivScript* script = characters[seat]->GetPortraitPart()->GetScript();
+        return script &&
+               (script->GetState() == CS_ANIMATION_START || script->GetState() == CS_ANIMATION_FRAMES);
+    };
+    // The pond's parts, then each seat's face and plaque.
+    enum Part { kFish, kCrab, kBubble, kFace, kPlaque = kFace + GOFISH_NUM_PLAYERS, kParts };
     const auto snapshot = [&] {
         std::vector<std::vector<int>> parts(kParts);
-        const auto add = [&](Part part, kivView* view) {
+        const auto add = [&](int part, kivView* view) {
             parts[part].insert(parts[part].end(), {view->GetX(), view->GetY(), view->GetView(),
                                                    view->GetCel(), view->IsHidden() ? 1 : 0});
         };
         for (int f = 0; f < GOFISH_POND_FISH; f++) add(kFish, display.GetFish(f));
         add(kCrab, display.GetCrab());
-        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) {
             add(kBubble, display.GetPlayer(seat)->GetBubble());
+            add(kFace + seat, characters[seat]->GetPortraitPart());
+            add(kFace + seat, characters[seat]->GetExpressionPart());
+            add(kPlaque, characters[seat]->GetPlaque());
+        }
         return parts;
     };
+    // What the turn's start draws is over in a second.
+    const uint64_t settled = Headless().m_clock.Milliseconds() + 1000;
+    while (Headless().m_clock.Milliseconds() < settled) Step();
     auto last = snapshot();
-    int moves[kParts] = {}, offBeat[kParts] = {}, steps = 0, pondSteps = 0;
+    int moves[kParts] = {}, offBeat[kParts] = {}, steps = 0, pondSteps = 0, drawnOffBeat = 0;
     int64_t lastStep = m_shell->GetStepCount();
     int32_t lastTick = m_shell->GetGameTime();
+    uint32_t lastPresented = g_nPresentedArea;
     m_onFrame = [&] {
         const int64_t ran = m_shell->GetStepCount() - lastStep;
         if (ran == 0) return;
@@ -128,13 +152,18 @@ TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
         lastTick = tick;
         steps += static_cast<int>(ran);
         const bool onBeat = before < tick / kGoFishFishBeat * kGoFishFishBeat;
+        bool anyAnimating = false;
+        for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) anyAnimating = anyAnimating || animating(seat);
+        if (g_nPresentedArea != lastPresented && !onBeat && !anyAnimating) drawnOffBeat++;
+        lastPresented = g_nPresentedArea;
         const auto now = snapshot();
         bool moved = false;
         for (int part = 0; part < kParts; part++) {
             if (now[part] == last[part]) continue;
             moves[part]++;
-            if (!onBeat) offBeat[part]++;
-            moved = true;
+            const bool excused = part >= kFace && part < kPlaque && animating(part - kFace);
+            if (!onBeat && !excused) offBeat[part]++;
+            moved = part < kFace || moved;
         }
         last = now;
         if (moved) pondSteps++;
@@ -146,9 +175,12 @@ TEST_F(GoFishRoomTest, WhileThePlayerThinksThePondMovesOnceABeat) {
     EXPECT_GT(moves[kFish], 100);
     EXPECT_GT(moves[kCrab], 0);
     EXPECT_GT(moves[kBubble], 0);
-    EXPECT_EQ(offBeat[kFish], 0);
-    EXPECT_EQ(offBeat[kCrab], 0);
-    EXPECT_EQ(offBeat[kBubble], 0);
+    int faceMoves = 0;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++) faceMoves += moves[kFace + seat];
+    EXPECT_GT(faceMoves, 0);
+    EXPECT_GT(moves[kPlaque], 0);
+    for (int part = 0; part < kParts; part++) EXPECT_EQ(offBeat[part], 0) << "part " << part;
+    EXPECT_EQ(drawnOffBeat, 0);
     // At most one step of the pond's a beat, over the 30 s.
     EXPECT_LE(pondSteps, 30 * 60 / kGoFishFishBeat + 1) << steps << " steps";
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/testplatform.h"
 
 TEST(TimerTest, TicksAreSixtyASecond) {
@@ -50,4 +52,42 @@ TEST(TimerTest, ReadsThePlatformClock) {
     Timer timer(dravo_test::Headless().m_clock);
     EXPECT_EQ(timer.GetMilliseconds(), 2000u);
     EXPECT_EQ(timer.GetTicks(), 120);
+}
+
+// A request with room to wait joins the first plain request due by its latest tick; with none
+// due by then it comes at its own tick. Each case starts with nothing asked for.
+TEST(TimerTest, AStepThatMayWaitJoinsAPlainOneDueByItsLatestTick) {
+    struct Joining {
+        int32_t tick, slack;
+    };
+    struct Case {
+        const char* what;
+        int32_t plain;  // stepwake::kNever for none
+        std::vector<Joining> joining;
+        int32_t due;
+    } cases[] = {
+        {"nothing else due", stepwake::kNever, {{100, 5}}, 100},
+        {"a plain step within the room", 104, {{100, 5}}, 104},
+        {"a plain step at the latest tick", 105, {{100, 5}}, 105},
+        {"a plain step beyond the room", 106, {{100, 5}}, 100},
+        {"a plain step first", 98, {{100, 5}}, 98},
+        {"no room", 104, {{100, 0}}, 100},
+        {"one joins, one cannot", 104, {{100, 5}, {101, 2}}, 101},
+        {"both join", 104, {{100, 5}, {102, 3}}, 104},
+    };
+    for (const Case& c : cases) {
+        stepwake::ClearDueTick();
+        if (c.plain != stepwake::kNever) stepwake::RequestStepAt(c.plain);
+        for (const Joining& j : c.joining) stepwake::RequestStepWithin(j.tick, j.slack);
+        EXPECT_EQ(stepwake::GetDueTick(), c.due) << c.what;
+    }
+    // A clear forgets it.
+    stepwake::ClearDueTick();
+    EXPECT_EQ(stepwake::GetDueTick(), stepwake::kNever);
+    // Beyond the requests the loop keeps room for, one comes at its own tick.
+    for (int i = 0; i < 16; ++i) stepwake::RequestStepWithin(300, 5);
+    stepwake::RequestStepWithin(200, 5);
+    stepwake::RequestStepAt(203);
+    EXPECT_EQ(stepwake::GetDueTick(), 200);
+    stepwake::ClearDueTick();
 }
