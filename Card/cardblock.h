@@ -3,6 +3,7 @@
 // or a writer (see bytefields.h); these wrappers check the block and move the record whole.
 #pragma once
 
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -375,6 +376,16 @@ void StoreSeat(Field& field, int seat, int count, const char* expression) {
         field = static_cast<Field>(seat);
     else
         Assert(expression, "cardblock", __LINE__);
+}
+
+// A pile of card codes, each little-endian: on a little-endian machine, the array's own bytes.
+template <class IO, class Pile>
+void TransferCardPile(IO& io, Pile& pile) {
+    if constexpr (std::endian::native == std::endian::little) {
+        io.Bytes(pile, sizeof pile);
+    } else {
+        for (auto& card : pile) io.Field(card);
+    }
 }
 
 // The head a turn-based game's state block may start with: the games, hands and turns counted,

@@ -1,7 +1,6 @@
 #include "Card/spite/spitestate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 #include "kivlib/platform/debuglog.h"
@@ -15,25 +14,15 @@ namespace spite_state_detail {
 // The most points one hand gives its winner: the cleared pile's bonus and a whole payoff pile.
 constexpr int kSpiteMostHandPoints = 5 + SPITE_PAYOFF_CAPACITY;
 
-// A pile's codes, each little-endian: on a little-endian machine, the array's own bytes.
-template <class IO, class Pile>
-void TransferPile(IO& io, Pile& pile) {
-    if constexpr (std::endian::native == std::endian::little) {
-        io.Bytes(pile, sizeof pile);
-    } else {
-        for (auto& card : pile) io.Field(card);
-    }
-}
-
 template <class IO, class Player>
 void TransferPlayer(IO& io, Player& p) {
     io.Field(p.m_nMatchScore);
     io.Field(p.m_nHandsWon);
     io.Field(p.m_nHandReserved);
     io.Field(p.m_nPayoffPlays);
-    TransferPile(io, p.m_aHand);
-    for (auto& hold : p.m_aHold) TransferPile(io, hold);
-    TransferPile(io, p.m_aPayoff);
+    TransferCardPile(io, p.m_aHand);
+    for (auto& hold : p.m_aHold) TransferCardPile(io, hold);
+    TransferCardPile(io, p.m_aPayoff);
     io.Field(p.m_nPayoffCleared);
     io.Field(p.m_nPayoffDifference);
     io.Field(p.m_nGameTotal);
@@ -99,9 +88,9 @@ void SpiteStateBlock::Transfer(IO& io, Block& b) {
     io.Field(b.m_nEventSeat);
     io.Field(b.m_nActiveSeat);
     for (auto& player : b.m_aPlayers) spite_state_detail::TransferPlayer(io, player);
-    spite_state_detail::TransferPile(io, b.m_aStock);
-    spite_state_detail::TransferPile(io, b.m_aWaste);
-    for (auto& center : b.m_aCenter) spite_state_detail::TransferPile(io, center);
+    TransferCardPile(io, b.m_aStock);
+    TransferCardPile(io, b.m_aWaste);
+    for (auto& center : b.m_aCenter) TransferCardPile(io, center);
 }
 
 bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {

@@ -1,6 +1,5 @@
 #include "Card/war/warstate.h"
 
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,21 +12,11 @@
 
 namespace war_state_detail {
 
-// A pile's codes, each little-endian: on a little-endian machine, the array's own bytes.
-template <class IO, class Pile>
-void TransferPile(IO& io, Pile& pile) {
-    if constexpr (std::endian::native == std::endian::little) {
-        io.Bytes(pile, sizeof pile);
-    } else {
-        for (auto& card : pile) io.Field(card);
-    }
-}
-
 template <class IO, class Seat>
 void TransferSeat(IO& io, Seat& s) {
-    TransferPile(io, s.m_aHand);
-    TransferPile(io, s.m_aBattle);
-    TransferPile(io, s.m_aWar);
+    TransferCardPile(io, s.m_aHand);
+    TransferCardPile(io, s.m_aBattle);
+    TransferCardPile(io, s.m_aWar);
     io.Field(s.m_nWarsWon);
     for (auto& destroyed : s.m_abUnitDestroyed) io.Field(destroyed);
     io.Pad(1);
