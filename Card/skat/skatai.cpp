@@ -38,23 +38,68 @@ void SkatAI::Serve(const SkatState& s, int seat, int skill) {
     else
         m_bKnowsSkat = seat == s.GetDeclarer() && !s.IsHandGame();
     s.GetSkat(&m_knownSkat[0], &m_knownSkat[1]);
+    // The cards played, as HasCardBeenPlayed reads them: each seat's up to its first gap.
+    m_playedBits = m_trickBits = 0;
+    const SkatStateRecord& r = s.Live();
+    const int current = s.GetTrickNumber();
+    for (const SkatPlayerRecord& p : r.m_players) {
+        for (CardCode played : p.m_playedCard) {
+            if (played == EMPTY_CARD) break;
+            const int bit = CardBit(played);
+            if (bit >= 0) m_playedBits |= 1u << bit;
+        }
+        const int bit = InRange(current, 1, SKAT_NUM_TRICKS) ? CardBit(p.m_playedCard[current - 1]) : -1;
+        if (bit >= 0) m_trickBits |= 1u << bit;
+    }
+    m_leftBits = ~m_playedBits;
+    for (CardCode card : m_knownSkat) {
+        const int bit = m_bKnowsSkat ? CardBit(card) : -1;
+        if (bit >= 0) m_leftBits &= ~(1u << bit);
+    }
     const CardCode* hand = s.GetPlayerHand(seat);
     for (int i = 0; i < SKAT_AI_SLOTS; i++) m_hand[i] = hand[i];
+    NoteHand();
 }
 
 void SkatAI::ServeCards(const CardCode* cards, int count) {
     for (int i = 0; i < SKAT_AI_SLOTS; i++) m_hand[i] = i < count ? cards[i] : EMPTY_CARD;
+    NoteHand();
+}
+
+int SkatAI::CardBit(CardCode card) {
+    const int rank = GetRank(card), suit = GetSuit(card);
+    if (!InRange(rank, SEVEN, ACEHIGH) || !InRange(suit, CLUBS, SPADES)) return -1;
+    return 8 * (suit - CLUBS) + rank - SEVEN;
+}
+
+void SkatAI::NoteHand() {
+    m_handBits = 0;
+    m_bPlainHand = true;
+    for (CardCode card : m_hand) {
+        if (card == EMPTY_CARD) continue;
+        const int index = CardBit(card);
+        if (index < 0) {
+            m_bPlainHand = false;
+            continue;
+        }
+        const uint32_t bit = 1u << index;
+        if (m_handBits & bit) m_bPlainHand = false;
+        m_handBits |= bit;
+    }
 }
 
 // Hand queries.
 
-bool SkatAI::Has(int rank, int suit) const {
+bool SkatAI::HasOther(int rank, int suit) const {
     for (CardCode card : m_hand)
         if (card != EMPTY_CARD && GetRank(card) == rank && GetSuit(card) == suit) return true;
     return false;
 }
 
 int SkatAI::CountMyRank(int rank) const {
+    if (m_bPlainHand)
+        return InRange(rank, SEVEN, ACEHIGH) ? std::popcount(m_handBits & (0x01010101u << (rank - SEVEN)))
+                                             : 0;
     int n = 0;
     for (CardCode card : m_hand) n += card != EMPTY_CARD && GetRank(card) == rank ? 1 : 0;
     return n;
@@ -67,8 +112,13 @@ bool SkatAI::IsCurrentTrump(int suit) const {
 int SkatAI::CountMySuit(int suit, bool withJack) const {
     if (suit == TRUMPS) return CountJacks();
     int n = 0;
-    for (CardCode card : m_hand)
-        if (card != EMPTY_CARD && GetSuit(card) == suit && (withJack || GetRank(card) != JACK)) n++;
+    if (!m_bPlainHand) {
+        for (CardCode card : m_hand)
+            if (card != EMPTY_CARD && GetSuit(card) == suit && (withJack || GetRank(card) != JACK)) n++;
+    } else if (InRange(suit, CLUBS, SPADES)) {
+        const uint32_t jack = 1u << (JACK - SEVEN);
+        n = std::popcount(withJack ? SuitBits(suit) : SuitBits(suit) & ~jack);
+    }
     if (!withJack && IsCurrentTrump(suit)) n += CountJacks();
     return n;
 }
@@ -102,6 +152,13 @@ bool SkatAI::HasBareCard(int rank1, int rank2) const {
     const int trump = SkatState::GetTrumpSuit(m_pState->GetContract());
     for (int suit : skat_ai::kSuits) {
         if (suit == trump && IsCurrentTrump(suit)) continue;
+        if (m_bPlainHand) {
+            const uint32_t side = SuitBits(suit) & ~(1u << (JACK - SEVEN));
+            if (std::popcount(side) != 1) continue;
+            const int rank = std::countr_zero(side) + SEVEN;
+            if (rank == rank1 || (rank2 && rank == rank2)) return true;
+            continue;
+        }
         int n = 0;
         bool bare = false;
         for (CardCode card : m_hand) {
@@ -483,9 +540,43 @@ int SkatAI::GetHighestBiddableValue(int* contract) const {
     return value;
 }
 
+// False for a hand the key cannot stand for (a card outside the 32 or twice).
+bool SkatAI::GetBidKey(BidKey* key) const {
+    const SkatState& s = *m_pState;
+    if (!m_bPlainHand) return false;
+    key->state = &s;
+    key->hand = m_handBits;
+    key->original = 0;
+    for (int i = 0; i < SKAT_HAND_SIZE; i++) {
+        const CardCode card = s.GetOriginalHandCard(m_nSeat, i);
+        if (card == EMPTY_CARD) continue;
+        const int bit = CardBit(card);
+        if (bit < 0) return false;
+        key->original |= 1u << bit;
+    }
+    key->skill = m_nSkill;
+    key->liveTrump = m_nLiveTrump;
+    key->stage = s.GetGameStage();
+    key->contract = s.GetContract();
+    key->ramsch = m_bRamschOn;
+    key->noBid = s.GetBid() == 0;
+    key->leader = AmILeader();
+    key->always = s.GetAlwaysAnnouncements();
+    return true;
+}
+
 int SkatAI::GetBid(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
-    const int most = GetHighestBiddableValue(nullptr);
+    // Each step of the auction asks again: the value is worked out once for the same inputs.
+    BidKey key;
+    BidMemo* memo = SkatState::IsSeat(seat) && GetBidKey(&key) ? &m_bidMemo[seat] : nullptr;
+    int most = 0;
+    if (memo && memo->valid && memo->key == key) {
+        most = memo->value;
+    } else {
+        most = GetHighestBiddableValue(nullptr);
+        if (memo) *memo = BidMemo{key, most, true};
+    }
     if (s.GetGameStage() == SKAT_GS_NO_BIDS_YET) return most > 0 ? SkatState::GetLowestBid() : 0;
     const int bid = s.IsCurrentPlayerResponder() ? s.GetBid() : s.GetNextBid(-1);
     // The flow names the next bid itself; the answer is the most this seat goes to.

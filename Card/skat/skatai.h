@@ -4,6 +4,8 @@
 // seat may know; it never writes to the state.
 #pragma once
 
+#include <bit>
+
 #include "Card/skat/skatplayer.h"
 #include "shell/card/cardcode.h"
 
@@ -128,9 +130,42 @@ private:
         int contract = 0;
         int value = 0;
     };
+    // Everything the highest biddable value reads: a seat's auction asks again with the same.
+    struct BidKey {
+        const SkatState* state = nullptr;
+        uint32_t hand = 0;
+        uint32_t original = 0;  // the seat's cards as dealt
+        int skill = 0;
+        int liveTrump = 0;
+        int stage = 0;
+        int contract = 0;
+        bool ramsch = false;
+        bool noBid = false;
+        bool leader = false;
+        bool always = false;
+        bool operator==(const BidKey&) const = default;
+    };
+    struct BidMemo {
+        BidKey key;
+        int value = 0;
+        bool valid = false;
+    };
+    bool GetBidKey(BidKey* key) const;
+    void NoteHand();
+    // The card's bit, or -1 for a card outside the 32.
+    static int CardBit(CardCode card);
+    uint32_t SuitBits(int suit) const { return (m_handBits >> (8 * (suit - CLUBS))) & 0xFF; }
+    static bool IsPackCard(int rank, int suit) {
+        return rank >= SEVEN && rank <= ACEHIGH && suit >= CLUBS && suit <= SPADES;
+    }
     int CountMySuit(int suit, bool withJack) const;
     int CountMyRank(int rank) const;
-    bool Has(int rank, int suit) const;
+    // The bits hold every pack card of the slots; only another code needs the slots.
+    bool Has(int rank, int suit) const {
+        if (IsPackCard(rank, suit)) return (SuitBits(suit) >> (rank - SEVEN)) & 1;
+        return !m_bPlainHand && HasOther(rank, suit);
+    }
+    bool HasOther(int rank, int suit) const;
     bool HasJack(int suit) const { return Has(JACK, suit); }
     int CountJacks() const { return CountMyRank(JACK); }
     bool AmILeader() const;
@@ -271,5 +306,15 @@ private:
     bool m_bKnowsSkat = false;
     CardCode m_knownSkat[2] = {};
     CardCode m_hand[SKAT_AI_SLOTS] = {};
+    // The held cards as bits, suit s (CLUBS..SPADES) in byte s - 1 and rank r (SEVEN..ACEHIGH)
+    // at bit r - SEVEN of it; they answer the hand queries while m_bPlainHand.
+    uint32_t m_handBits = 0;
+    bool m_bPlainHand = true;  // every card one of the 32, none twice
+    // What the table has shown, as the same bits: the cards played, the current trick's among
+    // them, and the current trick's alone.
+    uint32_t m_playedBits = 0;
+    uint32_t m_trickBits = 0;
+    uint32_t m_leftBits = 0;  // neither played nor in a skat the seat knows
     int m_priority[SKAT_AI_SLOTS] = {};
+    BidMemo m_bidMemo[3];  // by seat
 };

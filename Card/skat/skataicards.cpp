@@ -35,23 +35,16 @@ CardCode SkatAI::ChooseCard(const SkatState& s, int seat, int skill) {
 }
 
 CardCode SkatAI::FirstLegalCard() const {
-    for (int slot = 0; slot < SKAT_HAND_SIZE; slot++) {
-        const CardCode card = m_pState->GetHandCard(m_nSeat, slot);
-        if (card != EMPTY_CARD && m_pState->IsLegalPlay(m_nSeat, card, 0)) return card;
-    }
+    CardCode legal[SKAT_HAND_SIZE];
+    if (m_pState->GetLegalCards(m_nSeat, legal) > 0) return legal[0];
     Assert("false", "skatai", __LINE__);
     return EMPTY_CARD;
 }
 
 CardCode SkatAI::ChooseCardToPlay() const {
     const SkatState& s = *m_pState;
-    int legal = 0;
-    CardCode only = EMPTY_CARD;
-    for (int slot = 0; slot < SKAT_HAND_SIZE; slot++) {
-        const CardCode card = s.GetHandCard(m_nSeat, slot);
-        if (card != EMPTY_CARD && s.IsLegalPlay(m_nSeat, card, 0)) legal++, only = card;
-    }
-    if (legal == 1) return only;
+    CardCode legal[SKAT_HAND_SIZE];
+    if (s.GetLegalCards(m_nSeat, legal) == 1) return legal[0];
     CardCode card = EMPTY_CARD;
     if (m_nSeat == LeaderSeat() && CardsInTrick() == 0)
         card = ChooseLeadCard();

@@ -160,6 +160,8 @@ bool SkatAI::IsLeadCardHighest() const {
 // Cards still out.
 
 bool SkatAI::IsInPlay(CardCode card) const {
+    const int bit = CardBit(card);
+    if (bit >= 0) return !((m_playedBits >> bit) & 1) || ((m_trickBits >> bit) & 1);
     const SkatState& s = *m_pState;
     if (!s.HasCardBeenPlayed(GetRank(card), GetSuit(card))) return true;
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
@@ -168,10 +170,14 @@ bool SkatAI::IsInPlay(CardCode card) const {
 }
 
 bool SkatAI::IsPlayedCard(CardCode card) const {
+    const int bit = CardBit(card);
+    if (bit >= 0) return (m_playedBits >> bit) & 1;
     return m_pState->HasCardBeenPlayed(GetRank(card), GetSuit(card));
 }
 
 bool SkatAI::IsMine(CardCode card) const {
+    const int bit = CardBit(card);
+    if (m_bPlainHand) return bit >= 0 && ((m_handBits >> bit) & 1);
     for (CardCode mine : m_hand)
         if (mine == card && card != EMPTY_CARD) return true;
     return false;
@@ -187,20 +193,25 @@ bool SkatAI::IsKnownSkatCard(int rank, int suit) const {
 }
 
 bool SkatAI::IsLeft(CardCode card) const {
+    const int bit = CardBit(card);
+    if (bit >= 0) return (m_leftBits >> bit) & 1;
     return !IsPlayedCard(card) && !IsKnownSkatCard(GetRank(card), GetSuit(card));
 }
 
 int SkatAI::HowManyJacksLeft() const {
-    int n = 0;
-    for (int suit : skat_ai_trick::kSuits) n += IsLeft(MakeCard(JACK, suit)) ? 1 : 0;
-    return n;
+    return std::popcount(m_leftBits & (0x01010101u << (JACK - SEVEN)));
 }
 
 int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
     if (suit == TRUMPS) return HowManyJacksLeft();
     int n = 0;
-    for (int rank = SEVEN; rank <= ACEHIGH; rank++)
-        if ((rank != JACK || withJack) && IsLeft(MakeCard(rank, suit))) n++;
+    if (InRange(suit, CLUBS, SPADES)) {
+        const uint32_t left = (m_leftBits >> (8 * (suit - CLUBS))) & 0xFF;
+        n = std::popcount(withJack ? left : left & ~(1u << (JACK - SEVEN)));
+    } else {
+        for (int rank = SEVEN; rank <= ACEHIGH; rank++)
+            if ((rank != JACK || withJack) && IsLeft(MakeCard(rank, suit))) n++;
+    }
     if (!withJack && suit == TrumpSuitOf()) n += HowManyJacksLeft();
     return n;
 }

@@ -45,10 +45,6 @@ bool SkatRandomPlayer::WantsKontra(const SkatState& s, int seat, int skill) {
 
 CardCode SkatRandomPlayer::ChooseCard(const SkatState& s, int seat, int skill) {
     CardCode legal[SKAT_HAND_SIZE];
-    int count = 0;
-    for (int slot = 0; slot < SKAT_HAND_SIZE; slot++) {
-        const CardCode card = s.GetHandCard(seat, slot);
-        if (card != EMPTY_CARD && s.IsLegalPlay(seat, card, 0)) legal[count++] = card;
-    }
+    const int count = s.GetLegalCards(seat, legal);
     return count ? legal[Draw(count)] : EMPTY_CARD;
 }

@@ -340,6 +340,9 @@ public:
 
     // Play.
     bool IsLegalPlay(int seat, CardCode card, int ledSuit) const;
+    // The cards of the seat's first SKAT_HAND_SIZE slots that IsLegalPlay takes, in slot order
+    // (legal holds SKAT_HAND_SIZE); their number.
+    int GetLegalCards(int seat, CardCode* legal) const;
     bool PlayCard(int seat, CardCode card);
     bool PlayCardByRankSuit(int seat, int rank, int suit) { return PlayCard(seat, MakeCard(rank, suit)); }
     bool IsWinningCard(int seat, CardCode card) const;

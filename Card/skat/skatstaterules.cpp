@@ -243,10 +243,9 @@ int SkatState::GetRankOrder(int rank, bool nullOrder) {
         return 0;
     }
     if (nullOrder) return rank - SEVEN;
-    constexpr int kOrder[] = {SEVEN, 8, 9, QUEEN, KING, 10, ACEHIGH, JACK};
-    for (int i = 0; i < 8; i++)
-        if (kOrder[i] == rank) return i;
-    return 0;
+    // The place of 7, 8, 9, 10, jack, queen, king and ace in 7 8 9 Q K 10 A J.
+    constexpr int kPlace[] = {0, 1, 2, 5, 7, 3, 4, 6};
+    return rank <= ACEHIGH ? kPlace[rank - SEVEN] : 0;
 }
 
 bool SkatState::JackBeats(int suit1, int suit2) {
@@ -347,6 +346,37 @@ bool SkatState::IsLegalPlay(int seat, CardCode card, int ledSuit) const {
     for (int i = 0; i < SKAT_HAND_SIZE; i++)
         if (p.m_hand[i] != EMPTY_CARD && p.m_hand[i] != card && follows(p.m_hand[i])) return false;
     return true;
+}
+
+int SkatState::GetLegalCards(int seat, CardCode* legal) const {
+    if (!IsSeat(seat)) {
+        Assert("p >= 0 && p < SKAT_NUM_PLAYERS", "skatstate", __LINE__);
+        return 0;
+    }
+    const CardCode* hand = m_live.m_players[seat].m_hand;
+    bool any = false;
+    for (int i = 0; i < SKAT_HAND_SIZE; i++)
+        any = any || (hand[i] != EMPTY_CARD && GetRank(hand[i]) >= SEVEN);
+    if (!any) return 0;
+    if (GetGameStage() != SKAT_GS_PLAYING && !GetRequestedFinishHandEarly())
+        Assert("GetGameStage() == SKAT_GS_PLAYING", "skatstate", __LINE__);
+    // The leader, the suit led and whether the hand can follow it, once for all the cards.
+    const int led = GetLeader(0) == seat ? 0 : GetLedSuit(false, 0);
+    auto follows = [&](CardCode c) {
+        if (led == TRUMPS) return IsTrump(c);
+        return !IsTrump(c) && GetSuit(c) == led;
+    };
+    bool canFollow = false;
+    if (led != 0)
+        for (int i = 0; i < SKAT_HAND_SIZE && !canFollow; i++)
+            canFollow = hand[i] != EMPTY_CARD && follows(hand[i]);
+    int count = 0;
+    for (int i = 0; i < SKAT_HAND_SIZE; i++) {
+        const CardCode card = hand[i];
+        if (card == EMPTY_CARD || GetRank(card) < SEVEN) continue;
+        if (led == 0 || !canFollow || follows(card)) legal[count++] = card;
+    }
+    return count;
 }
 
 bool SkatState::PlayCard(int seat, CardCode card) {
@@ -508,9 +538,9 @@ int SkatState::GetSchieberamschSkatHolder() const {
 // Finishing early, concessions, Kontra.
 
 bool SkatState::CanClaimRemainingTricks(int seat) const {
-    return GetFinishEarly() && !GetRequestedFinishHandEarly() && GetLeader(0) == seat &&
-           GetPlayedCard(seat, 0) == EMPTY_CARD && InRange(GetTrickNumber(), 6, 9) &&
-           WinsAllRemainingTricks(seat);
+    // The trick first: the option is read from the profile block.
+    return InRange(GetTrickNumber(), 6, 9) && !GetRequestedFinishHandEarly() && GetFinishEarly() &&
+           GetLeader(0) == seat && GetPlayedCard(seat, 0) == EMPTY_CARD && WinsAllRemainingTricks(seat);
 }
 
 bool SkatState::WinsAllRemainingTricks(int seat) const {

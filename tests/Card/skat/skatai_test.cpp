@@ -1128,6 +1128,74 @@ TEST(SkatAISeatView, WholeGamesDecideTheSameWithTheHiddenCardsDealtAfresh) {
     }
 }
 
+// The computer player beside one made afresh for each bid, which has heard no step before.
+class FreshBidChecker : public SkatPlayer {
+public:
+    int GetBid(const SkatState& s, int seat, int skill) override {
+        const int bid = m_ai.GetBid(s, seat, skill);
+        SkatAI fresh;
+        checks++;
+        if (fresh.GetBid(s, seat, skill) != bid) differences++;
+        return bid;
+    }
+    bool WantsRamschGrandBid(const SkatState& s, int seat) override {
+        return m_ai.WantsRamschGrandBid(s, seat);
+    }
+    bool WantsHandGame(const SkatState& s, int seat) override { return m_ai.WantsHandGame(s, seat); }
+    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) override {
+        m_ai.ChooseSkatDiscards(s, seat, first, second);
+    }
+    int ChooseContract(const SkatState& s, int seat) override { return m_ai.ChooseContract(s, seat); }
+    int ChooseAnnouncement(const SkatState& s, int seat) override { return m_ai.ChooseAnnouncement(s, seat); }
+    bool WantsToResign(const SkatState& s, int seat) override { return m_ai.WantsToResign(s, seat); }
+    bool WantsKontra(const SkatState& s, int seat, int skill) override {
+        return m_ai.WantsKontra(s, seat, skill);
+    }
+    bool WantsRe(const SkatState& s, int seat, int skill) override { return m_ai.WantsRe(s, seat, skill); }
+    CardCode ChooseCard(const SkatState& s, int seat, int skill) override {
+        return m_ai.ChooseCard(s, seat, skill);
+    }
+
+    int checks = 0;
+    int differences = 0;
+
+private:
+    SkatAI m_ai;
+};
+
+TEST(SkatAIBid, EachStepOfTheAuctionBidsAsAPlayerAskedForTheFirstTime) {
+    for (int mix = 0; mix < 9; mix++) {
+        SkatGameData options;
+        options.m_nRamschVersion = mix % 3;
+        options.m_nSkillLevel = 1 + mix / 3;
+        options.m_bAlwaysAnnouncements = mix % 2;
+        SeatViewHooks hooks(options);
+        Random random{mix + 21};
+        SkatState state{&hooks};
+        state.SetRandom(&random);
+        FreshBidChecker player;
+        SkatGame game{state, hooks, player};
+        state.Init();
+        game.Init();
+        game.StartGame();
+        for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
+            if (hooks.animation >= 0) {
+                const int kind = hooks.animation;
+                hooks.animation = -1;
+                game.FinishAnimation(kind);
+            } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
+                hooks.dialog = -1;
+                game.NextHand();
+            } else {
+                game.Advance();
+            }
+        }
+        EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
+        EXPECT_GT(player.checks, 20) << mix;
+        EXPECT_EQ(player.differences, 0) << mix;
+    }
+}
+
 SkatGameData OptionsOf(int mix, int skill) {
     SkatGameData d;
     d.m_nSkillLevel = skill;
