@@ -3,31 +3,31 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 439
-  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 320
-  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 306
-  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 271
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 326
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 277
   KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 270
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 251
-  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 230
-  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 222
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 173
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 169
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 160
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 145
-  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 139
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 132
-  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 130
-  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 125
-  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 118
-  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 117
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 250
+  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 204
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 203
+  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 190
+  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 161
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 141
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 129
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 127
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 126
   BridgeGameSelfPlaySlow.BeginnerFourDealBridge 112
   BridgeGameSelfPlaySlow.BeginnerRubberBridge 110
   BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 110
-  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 108
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 103
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 95
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 92
+  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 103
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 97
+  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 97
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 78
+  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 75
+  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 75
+  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 70
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 65
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 65
+  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 61
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 35)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")

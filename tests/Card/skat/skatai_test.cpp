@@ -1094,6 +1094,25 @@ public:
     int dialog = -1;
 };
 
+// A whole game with the hooks' animations finished and score dialogs answered at once.
+void PlaySeatViewGame(SkatState& state, SeatViewHooks& hooks, SkatGame& game) {
+    state.Init();
+    game.Init();
+    game.StartGame();
+    for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
+        if (hooks.animation >= 0) {
+            const int kind = hooks.animation;
+            hooks.animation = -1;
+            game.FinishAnimation(kind);
+        } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
+            hooks.dialog = -1;
+            game.NextHand();
+        } else {
+            game.Advance();
+        }
+    }
+}
+
 TEST(SkatAISeatView, WholeGamesDecideTheSameWithTheHiddenCardsDealtAfresh) {
     for (int mix = 0; mix < 6; mix++) {
         SkatGameData options;
@@ -1107,21 +1126,7 @@ TEST(SkatAISeatView, WholeGamesDecideTheSameWithTheHiddenCardsDealtAfresh) {
         state.SetRandom(&random);
         SeatViewChecker player(hooks);
         SkatGame game{state, hooks, player};
-        state.Init();
-        game.Init();
-        game.StartGame();
-        for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
-            if (hooks.animation >= 0) {
-                const int kind = hooks.animation;
-                hooks.animation = -1;
-                game.FinishAnimation(kind);
-            } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
-                hooks.dialog = -1;
-                game.NextHand();
-            } else {
-                game.Advance();
-            }
-        }
+        PlaySeatViewGame(state, hooks, game);
         EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
         EXPECT_GT(player.checks, 100) << mix;
         EXPECT_EQ(player.differences, 0) << mix;
@@ -1175,21 +1180,7 @@ TEST(SkatAIBid, EachStepOfTheAuctionBidsAsAPlayerAskedForTheFirstTime) {
         state.SetRandom(&random);
         FreshBidChecker player;
         SkatGame game{state, hooks, player};
-        state.Init();
-        game.Init();
-        game.StartGame();
-        for (int step = 0; step < 5000 && state.GetGameStage() != SKAT_GS_GAME_OVER; step++) {
-            if (hooks.animation >= 0) {
-                const int kind = hooks.animation;
-                hooks.animation = -1;
-                game.FinishAnimation(kind);
-            } else if (hooks.dialog == SKAT_DIALOG_SCORE) {
-                hooks.dialog = -1;
-                game.NextHand();
-            } else {
-                game.Advance();
-            }
-        }
+        PlaySeatViewGame(state, hooks, game);
         EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
         EXPECT_GT(player.checks, 20) << mix;
         EXPECT_EQ(player.differences, 0) << mix;
