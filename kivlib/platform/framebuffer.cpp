@@ -3,45 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "kivlib/platform/bitmap.h"
 
 uint32_t g_nPresentedArea = 0;
 uint32_t g_nDrawnArea = 0;
-
-namespace framebuffer_memory {
-
-// A frame the size of a window's takes a page of its own of the system's large pages, where the
-// system gives them: a redraw's rows then all go through one address translation instead of one
-// each, which an idle program's frames, drawn with cold caches, otherwise pay for row by row.
-constexpr size_t kLargePage = size_t{2} << 20;
-constexpr size_t kLargeFrame = size_t{1} << 20;
-
-uint8_t* Allocate(size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size >= kLargeFrame) {
-        const size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
-        if (void* memory = std::aligned_alloc(kLargePage, whole)) {
-            madvise(memory, whole, MADV_HUGEPAGE);
-            std::memset(memory, 0, size);
-            return static_cast<uint8_t*>(memory);
-        }
-    }
-#endif
-    return static_cast<uint8_t*>(std::calloc(size ? size : 1, 1));
-}
-
-}  // namespace framebuffer_memory
 
 FrameBuffer::FrameBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, bool topDown)
     : m_nWidth(std::max(width, 0)), m_nHeight(std::max(height, 0)), m_nBytesPerPixel(bytesPerPixel) {
     m_nStride = (m_nWidth * m_nBytesPerPixel + 3) & ~3;
     m_nPitch = topDown ? m_nStride : -m_nStride;
     size_t size = static_cast<size_t>(m_nHeight) * static_cast<size_t>(m_nStride);
-    m_pPixels = framebuffer_memory::Allocate(size);
+    m_pPixels = static_cast<uint8_t*>(std::calloc(size ? size : 1, 1));
     m_pRow0 = topDown || m_nHeight == 0 ? m_pPixels : m_pPixels + size - m_nStride;
 }
 

@@ -7,9 +7,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <csignal>
@@ -190,18 +187,6 @@ void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes) {
 #endif
 }
 
-// The picture's copy on a large page of its own where the system gives them (as the engine's
-// frame buffer): its rows then share one address translation. Freed with std::free.
-void* AllocatePicture(size_t size) {
-    constexpr size_t kLargePage = size_t{2} << 20;
-    const size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
-    void* memory = std::aligned_alloc(kLargePage, whole);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (memory) madvise(memory, whole, MADV_HUGEPAGE);
-#endif
-    return memory;
-}
-
 // The streamed rows are in memory before the server is told of them.
 void EndStreaming() {
 #if defined(__SSE2__)
@@ -239,11 +224,7 @@ public:
         // so both copying and scaling are straight.
         Uint32 format = SDL_PIXELFORMAT_ARGB8888;
         if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888) format = SDL_PIXELFORMAT_RGB888;
-        m_pictureMemory =
-            surface ? sdldisplay::AllocatePicture(static_cast<size_t>(width) * height * 4) : nullptr;
-        m_picture = m_pictureMemory ? SDL_CreateRGBSurfaceWithFormatFrom(m_pictureMemory, width, height, 32,
-                                                                         width * 4, format)
-                                    : nullptr;
+        m_picture = surface ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format) : nullptr;
         if (!m_picture) {
             Close();
             return false;
@@ -260,10 +241,8 @@ public:
 
     void Close() override {
         if (m_picture) SDL_FreeSurface(m_picture);
-        std::free(m_pictureMemory);
         if (m_window) SDL_DestroyWindow(m_window);
         m_picture = nullptr;
-        m_pictureMemory = nullptr;
         m_window = nullptr;
         m_surface = nullptr;
         m_dirty.clear();
@@ -772,7 +751,6 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_picture = nullptr;  // the frame buffer's copy
-    void* m_pictureMemory = nullptr;   // its pixels
     SDL_Surface* m_surface = nullptr;  // the window surface last drawn into, to notice a new one
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
