@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <type_traits>
 
 #include "kivlib/platform/platform.h"
 
