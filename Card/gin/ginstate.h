@@ -179,8 +179,10 @@ public:
     void FindBestGrouping(int seat, const CardCode* hand, int* deadwood, CardCode* grouping) const;
     // The least-deadwood grouping of up to eleven cards, with lay-offs on `knocker` when given.
     static void GroupCards(const CardCode* hand, const CardCode* knocker, int* deadwood, CardCode* grouping);
-    static void SearchGroupings(CardCode* list, int start, const CardCode* knocker, int& bestDeadwood,
-                                CardCode* bestGrouping);
+    // The groupings of list[start..) after the groups before start, whose lone cards count
+    // `placedDeadwood`; without lay-offs a search that cannot go below the best found stops.
+    static void SearchGroupings(CardCode* list, int start, const CardCode* knocker, int placedDeadwood,
+                                int& bestDeadwood, CardCode* bestGrouping);
     static int CountDeadwood(const CardCode* grouping, const CardCode* knocker, int* laidOff);
     static int CountDeadwoodCards(const CardCode* grouping, const CardCode* knocker);
     static int CountDeadwoodWithRank(const CardCode* grouping, int rank, const CardCode* knocker);

@@ -63,14 +63,17 @@ void GinState::GroupCards(const CardCode* hand, const CardCode* knocker, int* de
     SortCardsByRank(list, GIN_GROUPING_SIZE);
     int best = -1;
     CardCode bestGrouping[GIN_GROUPING_SIZE] = {};
-    SearchGroupings(list, 0, knocker, best, bestGrouping);
+    SearchGroupings(list, 0, knocker, 0, best, bestGrouping);
     if (deadwood) *deadwood = best;
     if (grouping) std::copy(bestGrouping, bestGrouping + GIN_GROUPING_SIZE, grouping);
 }
 
-void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocker, int& bestDeadwood,
-                               CardCode* bestGrouping) {
+void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocker, int placedDeadwood,
+                               int& bestDeadwood, CardCode* bestGrouping) {
     using gin_score::WriteGroup;
+    // The lone cards placed stay deadwood when nothing is laid off, and only a lower deadwood
+    // than the best replaces it.
+    if (!knocker && bestDeadwood >= 0 && placedDeadwood >= bestDeadwood) return;
     if (list[start] == EMPTY_CARD) {
         const int deadwood = CountDeadwood(list, knocker, nullptr);
         // An equal deadwood keeps the arrangement found first.
@@ -81,7 +84,7 @@ void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocke
         }
         return;
     }
-    CardCode rest[GIN_HAND_SIZE];
+    CardCode rest[GIN_HAND_SIZE] = {};
     int count = 0;
     for (int at = start; at < GIN_GROUPING_SIZE && list[at] != EMPTY_CARD && count < GIN_HAND_SIZE; at++)
         rest[count++] = list[at];
@@ -101,7 +104,7 @@ void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocke
     if (nSame >= 3) {
         std::copy(list, list + GIN_GROUPING_SIZE, work);
         WriteGroup(work, WriteGroup(work, start, same, nSame), others, nOthers);
-        SearchGroupings(work, start + nSame + 1, knocker, bestDeadwood, bestGrouping);
+        SearchGroupings(work, start + nSame + 1, knocker, placedDeadwood, bestDeadwood, bestGrouping);
     }
     if (nSame == 4) {
         // A set of three; the card left out is the next to place.
@@ -114,7 +117,7 @@ void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocke
             int at = WriteGroup(work, start, three, 3);
             work[at++] = same[left];
             WriteGroup(work, at, others, nOthers);
-            SearchGroupings(work, start + 4, knocker, bestDeadwood, bestGrouping);
+            SearchGroupings(work, start + 4, knocker, placedDeadwood, bestDeadwood, bestGrouping);
         }
     }
 
@@ -140,12 +143,12 @@ void GinState::SearchGroupings(CardCode* list, int start, const CardCode* knocke
                 work[at++] = others[o++];
         }
         work[at] = EMPTY_CARD;
-        SearchGroupings(work, start + len + 1, knocker, bestDeadwood, bestGrouping);
+        SearchGroupings(work, start + len + 1, knocker, placedDeadwood, bestDeadwood, bestGrouping);
     }
 
     std::copy(list, list + GIN_GROUPING_SIZE, work);
     WriteGroup(work, WriteGroup(work, start, rest, 1), rest + 1, count - 1);
-    SearchGroupings(work, start + 2, knocker, bestDeadwood, bestGrouping);
+    SearchGroupings(work, start + 2, knocker, placedDeadwood + GetCardValue(x), bestDeadwood, bestGrouping);
 }
 
 int GinState::CountDeadwood(const CardCode* grouping, const CardCode* knocker, int* laidOff) {

@@ -1,6 +1,9 @@
 #include "Card/spite/spiteai.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "kivlib/platform/kivassert.h"
 
@@ -156,29 +159,42 @@ int SpiteAI::GenerateTreeMoves(int ply) {
     const int centers = m_state.GetCenterPileCount();
     int& n = m_anPly[ply];
     n = 0;
-    auto add = [&](int from, int to, int kind) {
-        if (!m_state.IsLegalMove(seat, from, to)) return;
+    // Each center pile's facts, read once for every pile tried on it.
+    std::array<std::optional<SpitePileFacts>, 5> targets;
+    const int read = std::clamp(centers, 0, 4);
+    for (int c = 1; c <= read; c++) targets[c].emplace(m_state.Pile(SpiteCenterPile(c)));
+    auto add = [&](int from, const SpitePileFacts& source, int c, int kind) {
+        const int to = SpiteCenterPile(c);
+        if (c > read) {
+            // Past the piles read: asked as any move is.
+            if (!m_state.IsLegalMove(seat, from, to)) return;
+        } else if (!m_state.IsLegalMove(seat, source, *targets[c], to)) {
+            return;
+        }
         if (n >= SPITE_MAX_MOVES - 1) {
             Assert("nMoves[ply]<SPITE_MAX_MOVES", "spiteai", __LINE__);
             return;
         }
+        const SpitePileFacts target = c > read ? SpitePileFacts(m_state.Pile(to)) : *targets[c];
         SpiteMove& m = m_aPly[ply][n++];
         m = SpiteMove();
         m.m_nFrom = from;
         m.m_nTo = to;
         m.m_nKind = kind;
-        m.m_wCard = m_state.Pile(from).GetTopCard();
-        m.m_wTargetCard = m_state.Pile(to).GetTopCard();
-        m.m_nTargetValue = m_state.Pile(to).GetValue();
+        m.m_wCard = source.wTop;
+        m.m_wTargetCard = target.wTop;
+        m.m_nTargetValue = target.nValue;
         m.m_nValue = m.m_nTargetValue + 1;
     };
-    for (int c = 1; c <= centers; c++) add(SpitePayoffPile(seat), SpiteCenterPile(c), SPITE_MOVE_PAYOFF);
-    for (int slot = 1; slot <= SPITE_HAND_SLOTS; slot++)
-        for (int c = 1; c <= centers; c++)
-            add(SpiteHandPile(seat, slot), SpiteCenterPile(c), SPITE_MOVE_HAND);
-    for (int hold = 1; hold <= SPITE_HOLD_PILES; hold++)
-        for (int c = 1; c <= centers; c++)
-            add(SpiteHoldPile(seat, hold), SpiteCenterPile(c), SPITE_MOVE_HOLD);
+    // No move is legal for a seat outside the table.
+    if (seat < 0 || seat > 1) return n;
+    auto addAll = [&](int from, int kind) {
+        const SpitePileFacts source(m_state.Pile(from));
+        for (int c = 1; c <= centers; c++) add(from, source, c, kind);
+    };
+    addAll(SpitePayoffPile(seat), SPITE_MOVE_PAYOFF);
+    for (int slot = 1; slot <= SPITE_HAND_SLOTS; slot++) addAll(SpiteHandPile(seat, slot), SPITE_MOVE_HAND);
+    for (int hold = 1; hold <= SPITE_HOLD_PILES; hold++) addAll(SpiteHoldPile(seat, hold), SPITE_MOVE_HOLD);
     return n;
 }
 

@@ -128,9 +128,15 @@ void SpiteSelfPlay::CheckPosition() {
     if (cards != 0 && cards != SPITE_DECK_SIZE) Fail("cards lost or made: " + std::to_string(cards));
     if (m_pState->GetCenterPileCount() == 3 && !m_pState->Pile(SpiteCenterPile(4)).IsEmpty())
         Fail("a card on the unused center pile");
-    uint8_t block[SPITE_BLOCK_SIZE];
-    if (!m_pState->Live().Write(block, sizeof block) || !SpiteStateBlock::Accepts(block, sizeof block))
+    std::array<uint8_t, SPITE_BLOCK_SIZE> block;
+    if (!m_pState->Live().Write(block.data(), block.size()) ||
+        !((m_bPassed && SameBytesUpToAChange(block, m_passed)) ||
+          SpiteStateBlock::Accepts(block.data(), block.size()))) {
         Fail("the position is one the saved-game check refuses");
+    } else {
+        m_passed = block;
+        m_bPassed = true;
+    }
 }
 
 std::string SpiteSelfPlay::FailContext() const {

@@ -3,6 +3,7 @@
 // when south is human, and the 104 cards and the piles' limits are checked after every step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,4 +76,7 @@ private:
     std::unique_ptr<SpiteAI> m_pAI;
     std::unique_ptr<SpiteGame> m_pGame;
     std::unique_ptr<SpiteAI> m_pHumanMoves;
+    // The record's bytes as last accepted: a step that leaves them so is not read back again.
+    std::array<uint8_t, SPITE_BLOCK_SIZE> m_passed{};
+    bool m_bPassed = false;
 };

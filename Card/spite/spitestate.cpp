@@ -278,23 +278,41 @@ void SpiteState::SetSeatToMove(int seat) {
 
 // Moves.
 
+SpitePileFacts::SpitePileFacts(const SpitePile& pile)
+    : nCount(pile.Count()),
+      wTop(nCount == 0 ? CardCode(EMPTY_CARD) : pile.m_pCards[nCount - 1]),
+      nValue(nCount == 0             ? 0
+             : GetRank(wTop) == KING ? nCount
+                                     : GetRank(wTop)),
+      nKind(pile.m_nKind),
+      nOwner(pile.m_nOwner),
+      nCapacity(pile.m_nCapacity) {}
+
 bool SpiteState::IsLegalMove(int seat, int from, int to) const {
     if (seat < 0 || seat > 1 || from < 0 || from >= SPITE_NUM_PILES || to < 0 || to >= SPITE_NUM_PILES)
         return false;
-    const SpitePile& dest = m_aPiles[to];
-    if (dest.m_nKind == PILE_HOLD && dest.IsFull()) return false;
-    return CanPlace(seat, m_aPiles[from], dest, to);
+    return IsLegalMove(seat, SpitePileFacts(m_aPiles[from]), SpitePileFacts(m_aPiles[to]), to);
+}
+
+bool SpiteState::IsLegalMove(int seat, const SpitePileFacts& from, const SpitePileFacts& to,
+                             int toIndex) const {
+    if (to.nKind == PILE_HOLD && to.nCount >= to.nCapacity) return false;
+    if (from.nCount == 0 || from.nOwner != seat || to.nOwner == 1 - seat) return false;
+    if (to.nKind == PILE_HOLD) return from.nKind == PILE_HAND;
+    if (to.nKind != PILE_CENTER) return false;
+    if (toIndex - 20 > m_nCenterPiles) return false;
+    const int rank = GetRank(from.wTop);
+    if (rank == 1) return to.nCount == 0;
+    if (rank == KING)
+        return (to.nCount == 0 && CanKingStartCenterPile()) || to.nCount < SPITE_CENTER_CAPACITY;
+    return rank == to.nValue + 1;
 }
 
 bool SpiteState::CanPlace(int seat, const SpitePile& from, const SpitePile& to, int toIndex) const {
-    if (from.IsEmpty() || from.m_nOwner != seat || to.m_nOwner == 1 - seat) return false;
-    if (to.m_nKind == PILE_HOLD) return from.m_nKind == PILE_HAND;
-    if (to.m_nKind != PILE_CENTER) return false;
-    if (toIndex - 20 > m_nCenterPiles) return false;
-    const int rank = GetRank(from.GetTopCard());
-    if (rank == 1) return to.IsEmpty();
-    if (rank == KING) return (to.IsEmpty() && CanKingStartCenterPile()) || to.Count() < SPITE_CENTER_CAPACITY;
-    return rank == to.GetValue() + 1;
+    // A full hold pile is the mover's to refuse (IsLegalMove); this asks only the placement.
+    SpitePileFacts dest(to);
+    if (dest.nKind == PILE_HOLD) dest.nCapacity = dest.nCount + 1;
+    return IsLegalMove(seat, SpitePileFacts(from), dest, toIndex);
 }
 
 bool SpiteState::SimulateMove(int from, int to, CardCode* card) {

@@ -85,6 +85,18 @@ public:
     bool m_bExpanded = false;
 };
 
+// What a move's test reads of a pile, read in one pass.
+struct SpitePileFacts {
+    explicit SpitePileFacts(const SpitePile& pile);
+
+    int nCount;
+    CardCode wTop;  // EMPTY_CARD when empty
+    int nValue;     // as SpitePile::GetValue
+    int nKind;
+    int nOwner;
+    int nCapacity;
+};
+
 struct SpitePlayerRecord {
     int32_t m_nMatchScore = 0;
     int32_t m_nHandsWon = 0;
@@ -172,6 +184,9 @@ public:
     // Moves.
     bool IsLegalMove(int seat, int from, int to) const;
     bool CanPlace(int seat, const SpitePile& from, const SpitePile& to, int toIndex) const;
+    // The same for piles whose facts were read once, for a search that tries many moves; the
+    // seat is one of the table's.
+    bool IsLegalMove(int seat, const SpitePileFacts& from, const SpitePileFacts& to, int toIndex) const;
     bool CanKingStartCenterPile() const { return true; }
     // Plays a move on whatever arrays the piles point to; true when it completed a center pile,
     // which is then emptied.

@@ -3,6 +3,7 @@
 // record's limits are checked after every step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,4 +76,7 @@ private:
     std::unique_ptr<WarState> m_pState;
     std::unique_ptr<WarAI> m_pAI;
     std::unique_ptr<WarGame> m_pGame;
+    // The record's bytes as last accepted: a step that leaves them so is not read back again.
+    std::array<uint8_t, WAR_RECORD_SIZE> m_passed{};
+    bool m_bPassed = false;
 };

@@ -25,8 +25,9 @@ void TransferSeat(IO& io, Seat& s) {
 
 // Cards 0 to n - 1 are real, the rest empty; each card is taken from the pack once.
 bool IsPackedPile(const CardCode* pile, CardPackCount<WAR_PILE_SIZE>& pack) {
+    const CardIndexTable<SPADES + 1>& indexes = AcesHighCardIndexes();
     return CheckPackedCards(pile, WAR_PILE_SIZE, &pack,
-                            [](CardCode card) { return StandardCardIndex(card, true); }) >= 0;
+                            [&indexes](CardCode card) { return indexes(card); }) >= 0;
 }
 
 int PileLength(const CardCode* pile) {
