@@ -94,7 +94,8 @@ constexpr int EUCHRE_TRAY_X = 353;
 constexpr int EUCHRE_TRAY_Y = 208;
 
 // The deck read once for a position: each slot's card and packed code, and a card's slot found
-// from the card's address, without asking the card.
+// from the card's address, without asking the card. A table read again keeps its addresses
+// while every slot holds the card it held (the deck's slots move only as it is shuffled).
 struct EuchreDeckTable {
     // The first of the slots read that holds the card; -1 for none.
     int IndexOf(const kivObject* card) const;
@@ -112,6 +113,9 @@ private:
     static int Place(const kivObject* card);
     const kivObject* m_apKeys[kPlaces] = {};
     int8_t m_anValues[kPlaces] = {};
+    // Each slot's card as the card it is, beside cards.
+    const EuchreCard* m_apCards[EUCHRE_DECK_SIZE] = {};
+    bool m_bBuilt = false;  // the addresses are those of cards
 };
 
 // A point of the table.
@@ -245,7 +249,8 @@ public:
     // table, the deck as ReadDeck read it in this position.
     bool IsPositionUsable(bool withComputer) const;
     bool IsPositionUsable(bool withComputer, const EuchreDeckTable& table) const;
-    // The deck's cards and codes, read once for the record and the checks of one position.
+    // The deck's cards and codes, read once for the record and the checks of one position; a
+    // table read before keeps its addresses when the slots hold the same cards.
     void ReadDeck(EuchreDeckTable& table) const;
     // The checkpoints of the trick history written since the last call, a bit each.
     uint32_t TakeHistoryChanges() {

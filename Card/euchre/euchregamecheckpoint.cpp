@@ -117,16 +117,34 @@ int EuchreDeckTable::IndexOf(const kivObject* card) const {
 }
 
 void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
-    // Every field is written below; a value is read only beside its key.
-    std::fill(std::begin(table.m_apKeys), std::end(table.m_apKeys), nullptr);
-    table.marked = -1;
     const int size = deck ? deck->Size() : 0;
     const int count = size < EUCHRE_DECK_SIZE ? size : EUCHRE_DECK_SIZE;
+    const kivObject* objects[EUCHRE_DECK_SIZE] = {};
+    for (int i = 0; i < count; ++i) objects[i] = deck->At(i);
+    // The addresses are placed again only when a slot holds another card than it did.
+    if (!table.m_bBuilt || !SameBytes(objects, table.cards)) {
+        // Every field is written below; a value is read only beside its key.
+        std::fill(std::begin(table.m_apKeys), std::end(table.m_apKeys), nullptr);
+        for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
+            const kivObject* object = objects[i];
+            table.cards[i] = object;
+            table.m_apCards[i] = object ? deck->GetCard(i) : nullptr;
+            if (!object) continue;
+            int at = EuchreDeckTable::Place(object);
+            while (table.m_apKeys[at] && table.m_apKeys[at] != object)
+                at = (at + 1) % EuchreDeckTable::kPlaces;
+            // A card lying twice keeps its first slot.
+            if (!table.m_apKeys[at]) {
+                table.m_apKeys[at] = object;
+                table.m_anValues[at] = static_cast<int8_t>(i + 1);
+            }
+        }
+        table.m_bBuilt = true;
+    }
+    table.marked = -1;
     table.whole = size == EUCHRE_DECK_SIZE;
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i) {
-        const EuchreCard* card = i < count ? deck->GetCard(i) : nullptr;
-        const kivObject* object = card;
-        table.cards[i] = object;
+        const EuchreCard* card = table.m_apCards[i];
         table.codes[i] = 0;
         if (!card) {
             table.whole = false;
@@ -134,13 +152,6 @@ void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
         }
         table.codes[i] = card->GetPackedCard();
         if (card->inDiscardTray) table.marked = i;
-        int at = EuchreDeckTable::Place(object);
-        while (table.m_apKeys[at] && table.m_apKeys[at] != object) at = (at + 1) % EuchreDeckTable::kPlaces;
-        // A card lying twice keeps its first slot.
-        if (!table.m_apKeys[at]) {
-            table.m_apKeys[at] = object;
-            table.m_anValues[at] = static_cast<int8_t>(i + 1);
-        }
     }
 }
 

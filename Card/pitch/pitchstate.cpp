@@ -39,6 +39,39 @@ bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
     return true;
 }
 
+// HoldsWholePack(b) beside `passed`, a block it takes, both dealt, where the answer follows from
+// the places that changed: the taken piles as passed's, no card gone from the table, and each
+// seat's played cards passed's with at most one more, the card it put on the table. The hands
+// and played lists that changed are counted against passed's (PackBeside). False where it
+// cannot tell, and HoldsWholePack is asked.
+bool HoldsWholePackBeside(const PitchStateBlock& b, const PitchStateBlock& passed) {
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (!SameBytes(b.m_aSeat[seat].m_awTaken, passed.m_aSeat[seat].m_awTaken)) return false;
+    const int trickNumber = b.m_cTrickNumber;
+    const CardIndexTable<SPADES + 1>& index = AcesHighCardIndexes();
+    PackBeside<52, CardIndexTable<SPADES + 1>> dealt(index);
+    int playedCount = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const PitchSeat &a = b.m_aSeat[seat], &twin = passed.m_aSeat[seat];
+        if (twin.m_wTrickCard != EMPTY_CARD && a.m_wTrickCard != twin.m_wTrickCard) return false;
+        if (!dealt.Packed(a.m_awHand, true, twin.m_awHand, true) ||
+            !dealt.Packed(a.m_awPlayed, true, twin.m_awPlayed, true))
+            return false;
+        const int held = CountPackedCards(a.m_awHand, PITCH_HAND_SIZE);
+        const int gone = CountPackedCards(a.m_awPlayed, PITCH_NUM_TRICKS);
+        if (held + gone != PITCH_HAND_SIZE || gone > trickNumber || gone + 1 < trickNumber) return false;
+        if (a.m_wTrickCard != EMPTY_CARD && (gone == 0 || a.m_awPlayed[gone - 1] != a.m_wTrickCard))
+            return false;
+        const int wasGone = CountPackedCards(twin.m_awPlayed, PITCH_NUM_TRICKS);
+        if (gone < wasGone || gone > wasGone + 1) return false;
+        for (int i = 0; i < wasGone; i++)
+            if (a.m_awPlayed[i] != twin.m_awPlayed[i]) return false;
+        if (gone > wasGone && a.m_wTrickCard == EMPTY_CARD) return false;
+        playedCount += gone;
+    }
+    return dealt.IsWhole() && (b.m_cTrump == 0) == (playedCount == 0);
+}
+
 }  // namespace pitch_block
 
 template <class IO, class Block>
@@ -96,7 +129,10 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* 
     if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
     // HoldsWholePack reads the trick, trump and the seats' cards alone, and passed holds a whole
     // pack.
-    return (HoldsTheSameCards(b, passed) || HoldsWholePack(b)) && HasStepsInPlace(b);
+    const bool beside = passed && b.m_cTrickNumber > 0 && passed->m_cTrickNumber > 0;
+    return (HoldsTheSameCards(b, passed) || (beside && HoldsWholePackBeside(b, *passed)) ||
+            HoldsWholePack(b)) &&
+           HasStepsInPlace(b);
 }
 
 bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {

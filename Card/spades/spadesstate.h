@@ -73,10 +73,12 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     uint8_t m_bBidPauseDone = 0;
     uint8_t m_bPlayPauseDone = 0;
     int32_t m_nSeatToAct = -1;
-    char m_aaLines[SPADES_NUM_TEAMS][SPADES_STANDINGS_LINES][SPADES_LINE_SIZE] = {};
-    int32_t m_aanValues[SPADES_NUM_TEAMS][SPADES_STANDINGS_LINES] = {};
     SpadesTrick m_aTricks[SPADES_NUM_TRICKS];  // trick t at index t - 1
     SpadesSeat m_aSeats[SPADES_NUM_PLAYERS];
+    // The standings last in memory (the saved layout is Transfer's): a step mostly changes the
+    // cards, which a comparison of two blocks word by word then meets first.
+    int32_t m_aanValues[SPADES_NUM_TEAMS][SPADES_STANDINGS_LINES] = {};
+    char m_aaLines[SPADES_NUM_TEAMS][SPADES_STANDINGS_LINES][SPADES_LINE_SIZE] = {};
 
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);

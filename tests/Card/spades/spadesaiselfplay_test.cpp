@@ -27,6 +27,13 @@ SpadesGameData Options(const Mix& mix, int skill) {
 
 class SpadesAISelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
+    // The long runs read nothing back from the diagnostic log: the settings leave it off, so no
+    // line of it is formatted or written.
+    void LeaveTheLogOff() {
+        m_root.Write("user/Zazoruvo.ini", "[Settings]\n");
+        m_app.InitSettings("Zazoruvo.ini");
+        ResetDebugLogForTests();
+    }
     void PlayGames(int games, bool humanSouth) {
         for (int skill = 1; skill <= 3; skill++)
             for (const Mix& mix : kMixes) {
@@ -52,10 +59,12 @@ TEST_F(SpadesAISelfPlayTest, GamesOfEverySkillAndMixKeepEveryRule) {
 }
 
 TEST_F(SpadesAISelfPlayTest, SlowAThousandGamesOfEverySkillAndOptionMix) {
+    LeaveTheLogOff();
     PlayGames(1000, false);
 }
 
 TEST_F(SpadesAISelfPlayTest, SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth) {
+    LeaveTheLogOff();
     PlayGames(1000, true);
 }
 
@@ -77,6 +86,7 @@ TEST_F(SpadesAISelfPlayTest, TheSameSeedPlaysTheSameGameWithItsRemarks) {
 }
 
 TEST_F(SpadesAISelfPlayTest, SlowAnExpertPartnershipBeatsABeginnerPartnership) {
+    LeaveTheLogOff();
     int expertWins = 0;
     for (int seed = 1; seed <= 1000; seed++) {
         SpadesSelfPlaySetup setup;

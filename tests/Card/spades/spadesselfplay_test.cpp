@@ -38,6 +38,13 @@ SpadesGameData Options(const OptionMix& mix) {
 
 class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
+    // The long runs read nothing back from the diagnostic log: the settings leave it off, so no
+    // line of it is formatted or written.
+    void LeaveTheLogOff() {
+        m_root.Write("user/Zazoruvo.ini", "[Settings]\n");
+        m_app.InitSettings("Zazoruvo.ini");
+        ResetDebugLogForTests();
+    }
     // Plays `games` games of each mix and checks each one.
     void PlayMixes(int games) {
         for (const OptionMix& mix : AllMixes()) {
@@ -67,6 +74,7 @@ TEST_F(SpadesSelfPlayTest, GamesOfEveryOptionMixEndWithEveryRuleKept) {
 }
 
 TEST_F(SpadesSelfPlayTest, SlowAThousandGamesOfEveryOptionMix) {
+    LeaveTheLogOff();
     PlayMixes(1000);
 }
 
@@ -121,6 +129,7 @@ TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTh
 
 // Two games of each skill, one to the shortest game, saved at every tenth step.
 TEST_F(SpadesSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSameWay) {
+    LeaveTheLogOff();
     for (int skill = 1; skill <= 3; skill++)
         for (int game = 0; game < 2; game++) {
             SpadesGameData options;
@@ -135,6 +144,7 @@ TEST_F(SpadesSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSam
 }
 
 TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixSavedAtAnyStepPlayOnTheSameWay) {
+    LeaveTheLogOff();
     for (const OptionMix& mix : AllMixes())
         for (int skill = 1; skill <= 3; skill++) {
             SpadesGameData options = Options(mix);
