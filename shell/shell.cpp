@@ -183,7 +183,15 @@ void SetShellRoomBuilder(int room, ShellRoomBuilder builder) {
         RoomBuilders().erase(room);
 }
 
+namespace shell_current {
+// The shell whose constructor has run and whose destructor has not finished.
+Shell* g_pLiving = nullptr;
+}  // namespace shell_current
+
 Shell* GetShell() {
+    // Asked many times a step: the living shell without a cast.
+    Shell* living = shell_current::g_pLiving;
+    if (living && static_cast<kivShell*>(living) == pShell) return living;
     return dynamic_cast<Shell*>(pShell);
 }
 
@@ -218,6 +226,7 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
     // A card drag cannot end with a release the window will never see.
     SetCaptureLostHandler(ClearCardDragging);
     InstallWriteFailureReport();
+    shell_current::g_pLiving = this;
 }
 
 Shell::~Shell() {
@@ -234,6 +243,7 @@ Shell::~Shell() {
     ClearArchiveNames();
     // The dialogs' slots must not outlive the shell's planes.
     ForgetAllShellDialogs();
+    if (shell_current::g_pLiving == this) shell_current::g_pLiving = nullptr;
 }
 
 void Shell::Init() {

@@ -190,6 +190,9 @@ public:
     // rectangle's top-left pixel and pitch the bytes from one row to the next (may be negative).
     // The copy shows at the next Flip.
     virtual void Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) {}
+    // The image Present's rectangles come from, whole, at the window's (0, 0): a display may
+    // show it from there instead of keeping a copy. Null before the image goes away.
+    virtual void SetPictureSource(const uint8_t* pixels, int pitch, int width, int height) {}
     // Shows everything presented since the last flip.
     virtual void Flip() {}
     // Full screen at the desktop's mode, the picture scaled to fit; false when refused.

@@ -36,6 +36,8 @@ Window::Window() {
 Window::~Window() {
     DestroySurface();
     plat::Display* display = GetDisplay();
+    // The frame buffer goes with this window.
+    if (display && m_bSharesFrameBuffer) display->SetPictureSource(nullptr, 0, 0, 0);
     if (display && display->GetMessageSink() == this) display->SetMessageSink(nullptr);
     if (display && m_bOpenedDisplay) display->Close();
 }
@@ -61,12 +63,22 @@ bool Window::OpenSurface() {
     }
     display->SetMessageSink(this);
     m_bSurface = true;
+    // The display may show the frame buffer's own rows: presenting then copies them once.
+    if (FrameBuffer* fb = GetFrameBuffer(); fb && m_rcClient.left == 0 && m_rcClient.top == 0) {
+        display->SetPictureSource(fb->GetRow(0), fb->GetPitch(), fb->GetWidth(), fb->GetHeight());
+        m_bSharesFrameBuffer = true;
+    }
     return true;
 }
 
 void Window::Create(int32_t width, int32_t height) {
     const bool sameSize =
         GetClientAreaWidth() == width && GetClientAreaHeight() == height && GetFrameBuffer();
+    if (!sameSize && m_bSharesFrameBuffer) {
+        // The frame buffer is made again: the display keeps a copy of the old one until then.
+        if (plat::Display* display = GetDisplay()) display->SetPictureSource(nullptr, 0, 0, 0);
+        m_bSharesFrameBuffer = false;
+    }
     VWindow::Create(width, height);
     if (sameSize && m_bSurface) return;
     const bool wasFullScreen = m_bFullScreen;

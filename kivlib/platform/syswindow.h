@@ -63,6 +63,8 @@ private:
     bool m_bForcedFullScreen = false;
     bool m_bSurface = false;
     bool m_bOpenedDisplay = false;
+    // The display was given the frame buffer to show from.
+    bool m_bSharesFrameBuffer = false;
 
     // Window procedure state.
     bool m_bSwallowNextClick = false;

@@ -84,7 +84,8 @@ void VWindow::Create(int32_t width, int32_t height) {
     m_rcClientArea = Rect(0, 0, width, height);
     m_rcClient = m_rcClientArea;
     delete m_pFrameBuffer;
-    m_pFrameBuffer = new FrameBuffer(width, height, 4, false);
+    // Top-down: the display can show its rows where they are.
+    m_pFrameBuffer = new FrameBuffer(width, height, 4, true);
 }
 
 void VWindow::SetTitle(const char* text) {

@@ -132,6 +132,34 @@ TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
     ExpectWindowShowsTheFrameBuffer(window, scope.Display());
 }
 
+// The display shows the frame buffer's own rows; a frame buffer made again, at another size,
+// leaves it a copy of the last picture, which a repaint still shows whole.
+TEST_F(WindowXvfb, AFrameBufferMadeAgainLeavesTheWindowItsLastPicture) {
+    RUN_BELOW_XVFB();
+    SdlPlatformScope scope;
+    Window window;
+    window.Create(800, 600);
+    ASSERT_TRUE(scope.Display().IsOpen());
+    ExpectWindowShowsTheFrameBuffer(window, scope.Display());
+    // The old rows are freed here; the repaint that showing the window again asks for reads the copy.
+    window.Create(640, 480);
+    ASSERT_TRUE(scope.Display().IsOpen());
+    ASSERT_EQ(window.GetFrameBuffer()->GetWidth(), 640);
+    // A repaint of the whole picture.
+    scope.Display().SetFullScreen(false);
+    Settle(scope.Display(), 300);
+    dravo_test::TempDir folder;
+    XwdImage image;
+    ASSERT_TRUE(ReadWindow(folder.Str(), image));
+    ASSERT_EQ(image.width, 800);
+    ASSERT_EQ(image.height, 600);
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (image.rgb[size_t(y) * 800 + x] != Pattern(x, y)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+
 // A screen no taller than the window holds the program full screen; the picture then fills the
 // screen unscaled.
 TEST_F(WindowXvfb, FullScreenOnAScreenOfThePicturesSizeShowsExactlyTheFrameBuffer) {

@@ -243,6 +243,7 @@ public:
         if (m_picture) SDL_FreeSurface(m_picture);
         if (m_window) SDL_DestroyWindow(m_window);
         m_picture = nullptr;
+        m_bPictureIsSource = false;
         m_window = nullptr;
         m_surface = nullptr;
         m_dirty.clear();
@@ -255,6 +256,34 @@ public:
 
     void SetTitle(const std::string& title) override {
         if (m_window) SDL_SetWindowTitle(m_window, Cp1252ToUtf8(title).c_str());
+    }
+
+    // The picture becomes the source's pixels themselves, so that a presented rectangle is
+    // copied only to the window's surface; before the source goes, the picture takes a copy of
+    // it again.
+    void SetPictureSource(const uint8_t* pixels, int pitch, int width, int height) override {
+        if (!m_picture) return;
+        if (!pixels) {
+            if (!m_bPictureIsSource) return;
+            SDL_Surface* copy = SDL_ConvertSurface(m_picture, m_picture->format, 0);
+            if (!copy) return;  // kept as it is: the source stays the picture
+            SDL_FreeSurface(m_picture);
+            m_picture = copy;
+            m_bPictureIsSource = false;
+            SDL_SetSurfaceBlendMode(m_picture, SDL_BLENDMODE_NONE);
+            return;
+        }
+        if (width != m_picture->w || height != m_picture->h || pitch <= 0) return;
+        if (m_bPictureIsSource && m_picture->pixels == pixels && m_picture->pitch == pitch) return;
+        SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height,
+                                                                32, pitch, m_picture->format->format);
+        if (!shown) return;
+        SDL_SetSurfaceBlendMode(shown, SDL_BLENDMODE_NONE);
+        // What the old picture shows reaches the screen again from the source's pixels.
+        SDL_FreeSurface(m_picture);
+        m_picture = shown;
+        m_bPictureIsSource = true;
+        m_bRepaint = true;
     }
 
     void Present(const uint8_t* pixels, int pitch, int x, int y, int width, int height) override {
@@ -282,13 +311,24 @@ public:
         uint8_t* shown =
             direct ? static_cast<uint8_t*>(direct->pixels) + static_cast<intptr_t>(y) * direct->pitch + 4 * x
                    : nullptr;
+        // Rows that are the picture's own need no copy there.
+        if (m_bPictureIsSource && (target != pixels || pitch != m_picture->pitch))
+            SetPictureSource(nullptr, 0, 0, 0);
+        const bool toPicture = !m_bPictureIsSource;
+        target =
+            static_cast<uint8_t*>(m_picture->pixels) + static_cast<intptr_t>(y) * m_picture->pitch + 4 * x;
         const size_t bytes = static_cast<size_t>(width) * 4;
-        for (int row = 0; row < height; ++row) {
-            const uint8_t* from = pixels + static_cast<intptr_t>(row) * pitch;
-            sdldisplay::StreamRow(target + static_cast<intptr_t>(row) * m_picture->pitch, from, bytes);
-            if (shown) sdldisplay::StreamRow(shown + static_cast<intptr_t>(row) * direct->pitch, from, bytes);
+        if (toPicture || shown) {
+            for (int row = 0; row < height; ++row) {
+                const uint8_t* from = pixels + static_cast<intptr_t>(row) * pitch;
+                if (toPicture)
+                    sdldisplay::StreamRow(target + static_cast<intptr_t>(row) * m_picture->pitch, from,
+                                          bytes);
+                if (shown)
+                    sdldisplay::StreamRow(shown + static_cast<intptr_t>(row) * direct->pitch, from, bytes);
+            }
+            sdldisplay::EndStreaming();
         }
-        sdldisplay::EndStreaming();
         m_bPresented = true;
         if (m_dirty.size() + m_sent.size() >= kMaxDirtyRects)
             m_bRepaint = true;
@@ -750,7 +790,8 @@ private:
     }
 
     SDL_Window* m_window = nullptr;
-    SDL_Surface* m_picture = nullptr;  // the frame buffer's copy
+    SDL_Surface* m_picture = nullptr;  // the frame buffer's copy, or its pixels themselves
+    bool m_bPictureIsSource = false;   // the picture is the frame buffer's pixels
     SDL_Surface* m_surface = nullptr;  // the window surface last drawn into, to notice a new one
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
