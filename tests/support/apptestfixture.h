@@ -32,6 +32,13 @@ protected:
         m_app.InitSettings("Zazoruvo.ini");
         ResetDebugLogForTests();
     }
+    // Settings without the debug-log switch, for a long run that reads nothing back from the log:
+    // no line of it is formatted or written.
+    void LeaveTheLogOff() {
+        m_root.Write("user/Zazoruvo.ini", "[Settings]\n");
+        m_app.InitSettings("Zazoruvo.ini");
+        ResetDebugLogForTests();
+    }
     std::string LogText() const { return m_root.Read("user/DEBUGLOG.TXT"); }
     int CountInLog(const std::string& needle) const {
         std::string log = LogText();

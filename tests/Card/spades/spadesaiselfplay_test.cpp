@@ -27,13 +27,6 @@ SpadesGameData Options(const Mix& mix, int skill) {
 
 class SpadesAISelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    // The long runs read nothing back from the diagnostic log: the settings leave it off, so no
-    // line of it is formatted or written.
-    void LeaveTheLogOff() {
-        m_root.Write("user/Zazoruvo.ini", "[Settings]\n");
-        m_app.InitSettings("Zazoruvo.ini");
-        ResetDebugLogForTests();
-    }
     void PlayGames(int games, bool humanSouth) {
         for (int skill = 1; skill <= 3; skill++)
             for (const Mix& mix : kMixes) {

@@ -38,13 +38,6 @@ SpadesGameData Options(const OptionMix& mix) {
 
 class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
-    // The long runs read nothing back from the diagnostic log: the settings leave it off, so no
-    // line of it is formatted or written.
-    void LeaveTheLogOff() {
-        m_root.Write("user/Zazoruvo.ini", "[Settings]\n");
-        m_app.InitSettings("Zazoruvo.ini");
-        ResetDebugLogForTests();
-    }
     // Plays `games` games of each mix and checks each one.
     void PlayMixes(int games) {
         for (const OptionMix& mix : AllMixes()) {
