@@ -273,6 +273,22 @@ __attribute__((no_sanitize_address)) bool SameBytesUpToAChange(const T& a, const
     return true;
 }
 
+// Copies a record whole, word by word: under the address sanitizer a memcpy checks both records'
+// every byte first, and two whole objects of T need no such check.
+template <class T>
+__attribute__((no_sanitize_address)) void CopyBytes(T& to, const T& from) {
+    static_assert(std::is_trivially_copyable_v<T>, "the record is copied as bytes");
+    auto* x = reinterpret_cast<unsigned char*>(&to);
+    const auto* y = reinterpret_cast<const unsigned char*>(&from);
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
+        uint64_t u;
+        std::memcpy(&u, y + i, sizeof u);
+        std::memcpy(x + i, &u, sizeof u);
+    }
+    for (; i < sizeof(T); ++i) x[i] = y[i];
+}
+
 // The places of a block's cards, which hold each card of a pack of one copy each between them,
 // counted beside `passed`, a block whose places held the pack so: a place is read only when its
 // cards differ from passed's, or when it counts in one of the blocks alone. The block's places
@@ -358,7 +374,7 @@ public:
         else
             usable = Block::IsUsable(block);
         if (!usable) return false;
-        std::memcpy(static_cast<void*>(&m_last), &block, sizeof(Block));
+        CopyBytes(m_last, block);
         m_bPassed = true;
         return true;
     }

@@ -98,8 +98,7 @@ bool SkatAI::HasOther(int rank, int suit) const {
 
 int SkatAI::CountMyRank(int rank) const {
     if (m_bPlainHand)
-        return InRange(rank, SEVEN, ACEHIGH) ? std::popcount(m_handBits & (0x01010101u << (rank - SEVEN)))
-                                             : 0;
+        return InRange(rank, SEVEN, ACEHIGH) ? SkatBitCount(m_handBits & (0x01010101u << (rank - SEVEN))) : 0;
     int n = 0;
     for (CardCode card : m_hand) n += card != EMPTY_CARD && GetRank(card) == rank ? 1 : 0;
     return n;
@@ -117,7 +116,7 @@ int SkatAI::CountMySuit(int suit, bool withJack) const {
             if (card != EMPTY_CARD && GetSuit(card) == suit && (withJack || GetRank(card) != JACK)) n++;
     } else if (InRange(suit, CLUBS, SPADES)) {
         const uint32_t jack = 1u << (JACK - SEVEN);
-        n = std::popcount(withJack ? SuitBits(suit) : SuitBits(suit) & ~jack);
+        n = SkatBitCount(withJack ? SuitBits(suit) : SuitBits(suit) & ~jack);
     }
     if (!withJack && IsCurrentTrump(suit)) n += CountJacks();
     return n;
@@ -154,7 +153,7 @@ bool SkatAI::HasBareCard(int rank1, int rank2) const {
         if (suit == trump && IsCurrentTrump(suit)) continue;
         if (m_bPlainHand) {
             const uint32_t side = SuitBits(suit) & ~(1u << (JACK - SEVEN));
-            if (std::popcount(side) != 1) continue;
+            if (SkatBitCount(side) != 1) continue;
             const int rank = std::countr_zero(side) + SEVEN;
             if (rank == rank1 || (rank2 && rank == rank2)) return true;
             continue;

@@ -11,6 +11,16 @@
 
 constexpr int SKAT_AI_SLOTS = 12;
 
+// The bits set in a card set, counted in registers: std::popcount calls a library routine on
+// processors it may not assume to count bits.
+constexpr int SkatBitCount(uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
+static_assert(SkatBitCount(0) == 0 && SkatBitCount(0xFFFFFFFFu) == 32 && SkatBitCount(0x80010101u) == 4);
+
 class SkatAI : public SkatPlayer {
 public:
     SkatAI() = default;

@@ -199,7 +199,7 @@ bool SkatAI::IsLeft(CardCode card) const {
 }
 
 int SkatAI::HowManyJacksLeft() const {
-    return std::popcount(m_leftBits & (0x01010101u << (JACK - SEVEN)));
+    return SkatBitCount(m_leftBits & (0x01010101u << (JACK - SEVEN)));
 }
 
 int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
@@ -207,7 +207,7 @@ int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
     int n = 0;
     if (InRange(suit, CLUBS, SPADES)) {
         const uint32_t left = (m_leftBits >> (8 * (suit - CLUBS))) & 0xFF;
-        n = std::popcount(withJack ? left : left & ~(1u << (JACK - SEVEN)));
+        n = SkatBitCount(withJack ? left : left & ~(1u << (JACK - SEVEN)));
     } else {
         for (int rank = SEVEN; rank <= ACEHIGH; rank++)
             if ((rank != JACK || withJack) && IsLeft(MakeCard(rank, suit))) n++;

@@ -1,6 +1,7 @@
 #include "Card/skat/skatselfplay.h"
 
 #include <chrono>
+#include <cstring>
 
 namespace skat_selfplay {
 
@@ -110,7 +111,13 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
 
 void SkatSelfPlay::Check() {
     const SkatStateRecord& r = m_state.Live();
-    if (r.m_nBid != 0 && !m_state.IsLegalBid(r.m_nBid)) Fail("a bid off the ladder");
+    // A bid the check passed before is on the ladder.
+    if (r.m_nBid != 0 && r.m_nBid != m_nPassedBid) {
+        if (m_state.IsLegalBid(r.m_nBid))
+            m_nPassedBid = r.m_nBid;
+        else
+            Fail("a bid off the ladder");
+    }
     // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable),
     // checked again whenever a step changed it; at each new trick the other records a save holds
     // pass too, each looked at again only when it changed.
@@ -119,10 +126,19 @@ void SkatSelfPlay::Check() {
                                                 : "the cards are not whole");
     if (r.m_nTrickNumber != m_nCheckedTrick) {
         m_nCheckedTrick = r.m_nTrickNumber;
-        bool usable = SkatStateRecord::HoldsWholeDeck(r) && m_dealCheck.Check(m_state.DealSnapshot()) &&
-                      SkatStateRecord::HoldsWholeDeck(m_state.DealSnapshot());
-        for (int t = 1; t <= SKAT_NUM_TRICKS; t++)
-            usable = usable && m_trickChecks[t - 1].Check(m_state.TrickSnapshot(t));
+        // A deck or snapshot that holds the bytes it held when it last passed passes again.
+        bool usable =
+            (m_bDeckPassed && SameBytes(r.m_deck, m_passedDeck)) || SkatStateRecord::HoldsWholeDeck(r);
+        if (usable) std::memcpy(m_passedDeck, r.m_deck, sizeof m_passedDeck);
+        m_bDeckPassed = usable;
+        for (int snapshot = 0; snapshot <= SKAT_NUM_TRICKS && usable; snapshot++) {
+            const uint64_t stamp = m_state.GetSnapshotStamp(snapshot);
+            if (stamp == m_anPassedStamps[snapshot]) continue;
+            usable = snapshot == 0 ? m_dealCheck.Check(m_state.DealSnapshot()) &&
+                                         SkatStateRecord::HoldsWholeDeck(m_state.DealSnapshot())
+                                   : m_trickChecks[snapshot - 1].Check(m_state.TrickSnapshot(snapshot));
+            if (usable) m_anPassedStamps[snapshot] = stamp;
+        }
         if (!usable) Fail("a saved game of the flow is refused");
     }
     if (m_state.GetGameStage() >= SKAT_GS_SCORING && m_state.GetTrickNumber() == SKAT_NUM_TRICKS + 1) {

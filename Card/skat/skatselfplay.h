@@ -79,6 +79,13 @@ private:
     UsableOnChange<SkatStateRecord> m_liveCheck;
     UsableOnChange<SkatStateRecord> m_dealCheck;
     UsableOnChange<SkatStateRecord> m_trickChecks[SKAT_NUM_TRICKS];
+    int m_nPassedBid = 0;  // the bid IsLegalBid last passed
+    // The live deck as it last passed, and each snapshot's stamp (SkatState::GetSnapshotStamp)
+    // as it last passed; no stamp is all ones.
+    CardCode m_passedDeck[SKAT_DECK_SIZE] = {};
+    bool m_bDeckPassed = false;
+    uint64_t m_anPassedStamps[1 + SKAT_NUM_TRICKS] = {~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull,
+                                                      ~0ull, ~0ull, ~0ull, ~0ull, ~0ull};
     bool m_bStandIn = false;
     bool m_bHumanSouth = false;
     bool m_bHumanWaits = false;

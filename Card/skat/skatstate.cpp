@@ -1,7 +1,11 @@
 #include "Card/skat/skatstate.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
@@ -89,22 +93,112 @@ const SkatIndexTable& SkatCardIndexes() {
     return table;
 }
 
+// A set of the record's 8-byte words, one bit a word.
+struct RecordWords {
+    static constexpr size_t kWords = (sizeof(SkatStateRecord) + 7) / 8;
+    uint64_t bits[(kWords + 63) / 64] = {};
+
+    constexpr RecordWords operator|(const RecordWords& other) const {
+        RecordWords both = *this;
+        for (size_t i = 0; i < std::size(bits); i++) both.bits[i] |= other.bits[i];
+        return both;
+    }
+};
+static_assert(std::is_standard_layout_v<SkatStateRecord>, "fields are found by their offsets");
+
+// The words of a field of `size` bytes at byte `at` of the record.
+constexpr RecordWords WordsOf(size_t at, size_t size) {
+    RecordWords words;
+    for (size_t word = at / 8; word <= (at + size - 1) / 8; word++)
+        words.bits[word / 64] |= uint64_t{1} << (word % 64);
+    return words;
+}
+
+// The same field of each seat's part.
+constexpr RecordWords SeatWordsOf(size_t at, size_t size) {
+    RecordWords words;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+        words = words |
+                WordsOf(offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord) + at, size);
+    return words;
+}
+
+// The parts of the record the checks beside a passed record look at again only when one of
+// their words changed.
+constexpr RecordWords kVoidWords =
+    WordsOf(offsetof(SkatStateRecord, m_voids), sizeof(SkatStateRecord::m_voids));
+constexpr RecordWords kWinnerWords =
+    WordsOf(offsetof(SkatStateRecord, m_trickWinner), sizeof(SkatStateRecord::m_trickWinner));
+constexpr RecordWords kBidWords = WordsOf(offsetof(SkatStateRecord, m_nBid), sizeof(SkatStateRecord::m_nBid));
+// The deck, the skat as dealt and passed, the hands as dealt.
+constexpr RecordWords kDealtWords =
+    WordsOf(offsetof(SkatStateRecord, m_deck), sizeof(SkatStateRecord::m_deck)) |
+    WordsOf(offsetof(SkatStateRecord, m_originalSkat), sizeof(SkatStateRecord::m_originalSkat)) |
+    WordsOf(offsetof(SkatStateRecord, m_passedSkat), sizeof(SkatStateRecord::m_passedSkat)) |
+    SeatWordsOf(offsetof(SkatPlayerRecord, m_originalHand), sizeof(SkatPlayerRecord::m_originalHand));
+// The skat, the hands and the cards played.
+constexpr RecordWords kCardWords =
+    WordsOf(offsetof(SkatStateRecord, m_skat), sizeof(SkatStateRecord::m_skat)) |
+    SeatWordsOf(offsetof(SkatPlayerRecord, m_hand), sizeof(SkatPlayerRecord::m_hand)) |
+    SeatWordsOf(offsetof(SkatPlayerRecord, m_playedCard), sizeof(SkatPlayerRecord::m_playedCard));
+// What AreTricksInPlace reads: the stage, the trick, its winners, the hands and the cards played.
+constexpr RecordWords kTrickWords =
+    kCardWords | kWinnerWords |
+    WordsOf(offsetof(SkatStateRecord, m_nGameStage), sizeof(SkatStateRecord::m_nGameStage)) |
+    WordsOf(offsetof(SkatStateRecord, m_nTrickNumber), sizeof(SkatStateRecord::m_nTrickNumber));
+// What IsTurnInPlace reads: those, the dealer and the seat to play.
+constexpr RecordWords kTurnWords =
+    kTrickWords | WordsOf(offsetof(SkatStateRecord, m_nDealer), sizeof(SkatStateRecord::m_nDealer)) |
+    WordsOf(offsetof(SkatStateRecord, m_nCurrentPlayer), sizeof(SkatStateRecord::m_nCurrentPlayer));
+
+// The words of a record that differ from those of another, found in one pass over both (two
+// whole records, so the address sanitizer's check of every byte is left out); without the other
+// record every word counts as changed.
+class RecordChanges {
+public:
+    RecordChanges(const SkatStateRecord& b, const SkatStateRecord* other) {
+        if (other)
+            Find(b, *other);
+        else
+            for (uint64_t& bits : m_changed.bits) bits = ~uint64_t{0};
+    }
+    // Whether one of the words changed.
+    bool Any(const RecordWords& words) const {
+        uint64_t any = 0;
+        for (size_t i = 0; i < std::size(words.bits); i++) any |= m_changed.bits[i] & words.bits[i];
+        return any != 0;
+    }
+
+private:
+    __attribute__((no_sanitize_address)) void Find(const SkatStateRecord& b, const SkatStateRecord& other) {
+        const auto* x = reinterpret_cast<const unsigned char*>(&b);
+        const auto* y = reinterpret_cast<const unsigned char*>(&other);
+        constexpr size_t kWhole = sizeof(SkatStateRecord) / 8;
+        for (size_t word = 0; word < kWhole; word++) {
+            uint64_t u, v;
+            std::memcpy(&u, x + 8 * word, sizeof u);
+            std::memcpy(&v, y + 8 * word, sizeof v);
+            if (u != v) m_changed.bits[word / 64] |= uint64_t{1} << (word % 64);
+        }
+        for (size_t i = 8 * kWhole; i < sizeof(SkatStateRecord); i++)
+            if (x[i] != y[i]) m_changed.bits[kWhole / 64] |= uint64_t{1} << (kWhole % 64);
+    }
+
+    RecordWords m_changed;
+};
+
 // Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
-// live places of the cards are counted by HoldsWholePack); beside `passed` (a record IsUsable
-// takes, when not null) only the slots that differ from its are looked at.
-bool AreCardsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
+// live places of the cards are counted by HoldsWholePack); beside a record IsUsable takes, only
+// the slots that differ from its are looked at.
+bool AreCardsUsable(const SkatStateRecord& b, const RecordChanges& changed) {
+    if (!changed.Any(kDealtWords)) return true;
     const SkatIndexTable& index = SkatCardIndexes();
-    const auto slots = [&](const auto& cards, const auto* old) {
-        return (old && SameBytes(cards, *old)) ||
-               index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
+    const auto slots = [&](const auto& cards) {
+        return index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
     };
-    if (!slots(b.m_deck, passed ? &passed->m_deck : nullptr) ||
-        !slots(b.m_originalSkat, passed ? &passed->m_originalSkat : nullptr) ||
-        !slots(b.m_passedSkat, passed ? &passed->m_passedSkat : nullptr))
-        return false;
-    for (int s = 0; s < SKAT_NUM_PLAYERS; s++)
-        if (!slots(b.m_players[s].m_originalHand, passed ? &passed->m_players[s].m_originalHand : nullptr))
-            return false;
+    if (!slots(b.m_deck) || !slots(b.m_originalSkat) || !slots(b.m_passedSkat)) return false;
+    for (const SkatPlayerRecord& p : b.m_players)
+        if (!slots(p.m_originalHand)) return false;
     return true;
 }
 
@@ -120,10 +214,8 @@ bool TakeSkatSlots(CardPackBits<SKAT_DECK_SIZE>& pack, const CardCode* cards, in
 }
 
 bool IsOnLadder(int32_t bid) {
-    if (bid == 0) return true;
-    for (int32_t step : SkatState::kBidLadder)
-        if (step == bid) return true;
-    return false;
+    return bid == 0 ||
+           std::binary_search(std::begin(SkatState::kBidLadder), std::end(SkatState::kBidLadder), bid);
 }
 
 // The record before the first deal is at trick 0; a hand stays at trick 1 until its play, plays
@@ -184,19 +276,6 @@ bool AreTricksInPlace(const SkatStateRecord& b) {
     return true;
 }
 
-// Whether AreTricksInPlace reads the same of the record as of `other` (when not null): the
-// stage, the trick, its winners, the hands and the cards played.
-bool HasTheSameTricks(const SkatStateRecord& b, const SkatStateRecord* other) {
-    if (!other || b.m_nGameStage != other->m_nGameStage || b.m_nTrickNumber != other->m_nTrickNumber ||
-        !SameBytes(b.m_trickWinner, other->m_trickWinner))
-        return false;
-    for (int s = 0; s < SKAT_NUM_PLAYERS; s++)
-        if (!SameBytes(b.m_players[s].m_hand, other->m_players[s].m_hand) ||
-            !SameBytes(b.m_players[s].m_playedCard, other->m_players[s].m_playedCard))
-            return false;
-    return true;
-}
-
 // HoldsWholePack(b) beside `passed`, a record IsUsable takes, both past the stage of the deal
 // (so holding the whole pack): only the places whose cards changed are counted (PackBeside).
 bool HoldsWholePackBeside(const SkatStateRecord& b, const SkatStateRecord& passed) {
@@ -234,13 +313,16 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* 
         !InRange(b.m_nRamschStage, RAMSCH_GS_NONE, RAMSCH_GS_SCORING))
         return false;
     if (!skat_state::IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
-    if (!(passed && SameBytes(b.m_voids, passed->m_voids)))
+    // Beside `passed`, the parts whose bytes it holds too passed there.
+    const skat_state::RecordChanges changed(b, passed);
+    if (changed.Any(skat_state::kVoidWords))
         for (const auto& seat : b.m_voids)
             for (const SkatVoidEntry& entry : seat)
                 if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS))
                     return false;
-    for (int32_t winner : b.m_trickWinner)
-        if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
+    if (changed.Any(skat_state::kWinnerWords))
+        for (int32_t winner : b.m_trickWinner)
+            if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
     for (const SkatPlayerRecord& p : b.m_players) {
         if (!InRange(p.m_nScore, -kSavedCountLimit, kSavedCountLimit) ||
             !InRange(p.m_nContract, SKATCT_NONE, SKATCT_GRAND) || p.m_nAnnouncements > SKATA_OPEN ||
@@ -249,13 +331,16 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* 
             !InRange(p.m_nKontraTrick, 0, SKAT_NUM_TRICKS))
             return false;
     }
-    if (!skat_state::IsOnLadder(b.m_nBid)) return false;
+    if (changed.Any(skat_state::kBidWords) && !skat_state::IsOnLadder(b.m_nBid)) return false;
+    // Both past the stage of the deal, passed holds the whole pack: so does a record whose cards
+    // lie where passed's do.
     const auto dealt = [](const SkatStateRecord& r) { return r.m_nGameStage != SKAT_GS_DEAL_CARDS; };
-    const bool whole = passed && dealt(b) && dealt(*passed) ? skat_state::HoldsWholePackBeside(b, *passed)
+    const bool whole = passed && dealt(b) && dealt(*passed) ? !changed.Any(skat_state::kCardWords) ||
+                                                                  skat_state::HoldsWholePackBeside(b, *passed)
                                                             : HoldsWholePack(b);
-    return skat_state::AreCardsUsable(b, passed) && whole &&
-           (skat_state::HasTheSameTricks(b, passed) || skat_state::AreTricksInPlace(b)) &&
-           skat_state::IsTurnInPlace(b);
+    return skat_state::AreCardsUsable(b, changed) && whole &&
+           (!changed.Any(skat_state::kTrickWords) || skat_state::AreTricksInPlace(b)) &&
+           (!changed.Any(skat_state::kTurnWords) || skat_state::IsTurnInPlace(b));
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
@@ -295,6 +380,15 @@ const SkatStateRecord& SkatState::TrickSnapshot(int trick) const {
     return m_tricks[trick - 1];
 }
 
+uint64_t SkatState::GetSnapshotStamp(int snapshot) const {
+    return InRange(snapshot, 0, SKAT_NUM_TRICKS) ? m_anSnapshotStamps[snapshot] : 0;
+}
+
+void SkatState::StampSnapshot(int snapshot) {
+    static std::atomic<uint64_t> written{0};
+    m_anSnapshotStamps[snapshot] = written.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool SkatState::WriteSavedGame(uint8_t* data, size_t size) const {
     if (!data || size < SKAT_SAVED_GAME_SIZE) return false;
     if (!m_live.Write(data, SKAT_RECORD_SIZE)) return false;
@@ -314,6 +408,7 @@ bool SkatState::ReadSavedGame(const uint8_t* data, size_t size) {
     m_live = read[0];
     m_deal = read[1];
     for (int t = 0; t < SKAT_NUM_TRICKS; t++) m_tricks[t] = read[2 + t];
+    for (int snapshot = 0; snapshot <= SKAT_NUM_TRICKS; snapshot++) StampSnapshot(snapshot);
     return true;
 }
 
@@ -390,6 +485,7 @@ void SkatState::NewHand() {
     m_live.m_nAnnouncements = SKATA_NONE;
     AdvanceTrickNumber();
     m_deal = m_live;
+    StampSnapshot(0);
 }
 
 void SkatState::ShuffleDeck() {
@@ -406,7 +502,10 @@ void SkatState::RecordOriginalHands() {
 }
 
 void SkatState::TakeTrickSnapshot(int trick) {
-    if (InRange(trick, 1, SKAT_NUM_TRICKS) && !IsReplaying()) m_tricks[trick - 1] = m_live;
+    if (InRange(trick, 1, SKAT_NUM_TRICKS) && !IsReplaying()) {
+        m_tricks[trick - 1] = m_live;
+        StampSnapshot(trick);
+    }
 }
 
 void SkatState::AdvanceTrickNumber() {

@@ -193,6 +193,10 @@ public:
     const SkatStateRecord& DealSnapshot() const { return m_deal; }
     // Trick 1..10.
     const SkatStateRecord& TrickSnapshot(int trick) const;
+    // The stamp of the last write of snapshot 0 (the deal) or 1..10 (a trick): each write takes
+    // a stamp no other write of any state took, so a snapshot holding a stamp seen before holds
+    // the bytes it held then.
+    uint64_t GetSnapshotStamp(int snapshot) const;
 
     // The saved-game bytes: the live record, the deal snapshot, the trick snapshots 1..10.
     bool WriteSavedGame(uint8_t* data, size_t size) const;
@@ -501,6 +505,7 @@ private:
     void AddStatistic(SkatGameData& data, int counter) const;
     bool IsReplaying() const { return Host().IsSaveBlocked(); }
     void TakeTrickSnapshot(int trick);
+    void StampSnapshot(int snapshot);
     int TrickPileOf(int trick) const;
     const char* NameOf(int seat, const char* humanName) const;
     void FormatScoreLines(SkatResultLines& lines, const char* humanName) const;
@@ -511,6 +516,7 @@ private:
     SkatStateRecord m_deal;
     SkatStateRecord m_tricks[SKAT_NUM_TRICKS];
     SkatStateRecord m_backup;
+    uint64_t m_anSnapshotStamps[1 + SKAT_NUM_TRICKS] = {};
     bool m_bForceRamschTie = false;
     mutable DecodedBlock<SkatGameData, SKAT_GAME_DATA_SIZE> m_gameData;
 };

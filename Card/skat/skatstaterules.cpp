@@ -588,6 +588,7 @@ void SkatState::PlayOutHand() {
         if (k < SKAT_NUM_TRICKS && !IsReplaying()) {
             m_tricks[k] = m_live;
             m_tricks[k].m_bRequestedFinishHandEarly = 0;
+            StampSnapshot(k + 1);
         }
     }
     m_live.m_nTrickNumber = SKAT_NUM_TRICKS + 1;

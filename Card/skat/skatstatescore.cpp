@@ -1,5 +1,7 @@
 // The bid ladder, matadors, game values, the result of the play, Ramsch, scoring, game length
 // and statistics.
+#include <algorithm>
+
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/kivassert.h"
 
@@ -32,8 +34,10 @@ void SkatState::GetBidInfo(SkatBidInfo* info, int bid) const {
         info->previous = 0;
         return;
     }
-    for (int i = 0; i < skat_score::kLadderSize; i++) {
-        if (kBidLadder[i] < bid) continue;
+    // The first step of the ladder not below the bid.
+    const int i = static_cast<int>(std::lower_bound(kBidLadder, kBidLadder + skat_score::kLadderSize, bid) -
+                                   kBidLadder);
+    if (i < skat_score::kLadderSize) {
         info->next = kBidLadder[i + 1 < skat_score::kLadderSize ? i + 1 : i];
         info->previous = i > 0 ? kBidLadder[i - 1] : 0;
         if (bid < kBidLadder[i] || bid < 0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1094,8 +1095,10 @@ public:
     int dialog = -1;
 };
 
-// A whole game with the hooks' animations finished and score dialogs answered at once.
-void PlaySeatViewGame(SkatState& state, SeatViewHooks& hooks, SkatGame& game) {
+// A whole game with the hooks' animations finished and score dialogs answered at once;
+// afterStep, when given, runs after each step.
+void PlaySeatViewGame(SkatState& state, SeatViewHooks& hooks, SkatGame& game,
+                      const std::function<void()>& afterStep = {}) {
     state.Init();
     game.Init();
     game.StartGame();
@@ -1110,6 +1113,47 @@ void PlaySeatViewGame(SkatState& state, SeatViewHooks& hooks, SkatGame& game) {
         } else {
             game.Advance();
         }
+        if (afterStep) afterStep();
+    }
+}
+
+// The self-play looks again only at a snapshot whose stamp changed: every step that changes a
+// snapshot's bytes gives it a new stamp, and so does a restore.
+TEST(SkatSnapshotStamp, EverySnapshotWrittenAnewTakesANewStamp) {
+    for (int mix = 0; mix < 4; mix++) {
+        SkatGameData options;
+        options.m_nRamschVersion = mix % 3;
+        options.m_bFinishEarly = 1;
+        options.m_bAllowKontra = mix % 2;
+        options.m_nSkillLevel = 1 + mix % 3;
+        SeatViewHooks hooks(options);
+        Random random{mix + 61};
+        SkatState state{&hooks};
+        state.SetRandom(&random);
+        SkatAI ai;
+        SkatGame game{state, hooks, ai};
+        const auto snapshot = [&state](int n) -> const SkatStateRecord& {
+            return n == 0 ? state.DealSnapshot() : state.TrickSnapshot(n);
+        };
+        SkatStateRecord seen[1 + SKAT_NUM_TRICKS];
+        uint64_t stamps[1 + SKAT_NUM_TRICKS] = {};
+        int rewritten = 0;
+        PlaySeatViewGame(state, hooks, game, [&] {
+            for (int n = 0; n <= SKAT_NUM_TRICKS; n++) {
+                const bool changed = !SameBytes(seen[n], snapshot(n));
+                EXPECT_TRUE(!changed || state.GetSnapshotStamp(n) != stamps[n])
+                    << "mix " << mix << " snapshot " << n;
+                rewritten += changed;
+                seen[n] = snapshot(n);
+                stamps[n] = state.GetSnapshotStamp(n);
+            }
+        });
+        EXPECT_EQ(state.GetGameStage(), SKAT_GS_GAME_OVER) << mix;
+        EXPECT_GT(rewritten, 50) << mix;
+        std::vector<uint8_t> saved(SKAT_SAVED_GAME_SIZE);
+        ASSERT_TRUE(state.WriteSavedGame(saved.data(), saved.size()));
+        ASSERT_TRUE(state.ReadSavedGame(saved.data(), saved.size()));
+        for (int n = 0; n <= SKAT_NUM_TRICKS; n++) EXPECT_NE(state.GetSnapshotStamp(n), stamps[n]) << n;
     }
 }
 
