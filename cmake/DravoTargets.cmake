@@ -128,7 +128,7 @@ function(dravo_unity target batch)
 endfunction()
 
 # dravo_unity_library(<target> [ALONE <path>...])
-# A library built in unity groups of 8 (dravo_unity). Its files share their group's scope: their
+# A library built in unity groups of 16 (dravo_unity). Its files share their group's scope: their
 # file-local names must differ from one another's (a unique name or a namespace of the file's
 # own), and the configure step refuses a macro that a file defines and does not undefine.
 function(dravo_unity_library target)
@@ -150,5 +150,5 @@ function(dravo_unity_library target)
       endif()
     endforeach()
   endforeach()
-  dravo_unity(${target} 8 ALONE ${ARG_ALONE})
+  dravo_unity(${target} 16 ALONE ${ARG_ALONE})
 endfunction()

@@ -32,7 +32,7 @@ std::array<int, 5> GroupSizes(const PokerLine& ordered) {
 }
 
 bool IsLineFlush(const PokerLine& ordered) {
-    for (const PokerCard& card : ordered)
+    for (const PokerSquareCard& card : ordered)
         if (card.nSuit != ordered[0].nSuit) return false;
     return true;
 }
@@ -54,7 +54,7 @@ bool IsLineStraight(const PokerLine& ordered) {
 PokerLine OrderByRank(const PokerLine& line) {
     PokerLine ordered{};
     int size = 0;
-    for (const PokerCard& card : line) {
+    for (const PokerSquareCard& card : line) {
         int at = 0;
         if (size > 0 && card.nRank < ordered[0].nRank) {
             at = size;

@@ -8,11 +8,11 @@
 #include "Card/solitaire/solsquare.h"
 
 // A card of a poker line: rank 1 (ace) .. 13, suit 0..3.
-struct PokerCard {
+struct PokerSquareCard {
     int nRank = 0;
     int nSuit = 0;
 };
-using PokerLine = std::array<PokerCard, 5>;
+using PokerLine = std::array<PokerSquareCard, 5>;
 
 enum PokerHandKind {
     POKER_ROYAL_FLUSH,

@@ -32,7 +32,7 @@ int Recount(const PokerLine& line) {
     std::array<int, 14> counts{};
     unsigned mask = 0;
     bool flush = true;
-    for (const PokerCard& card : line) {
+    for (const PokerSquareCard& card : line) {
         ++counts[card.nRank];
         mask |= 1u << card.nRank;
         flush = flush && card.nSuit == line[0].nSuit;
@@ -119,7 +119,7 @@ TEST(PokerSquareLines, EveryHandOfThePackFallsInItsClassAndScoresByTheTable) {
                         if (apart) {
                             line[4].nSuit = 1;  // mixed: spades but the last
                             count(line, hands - 4);
-                            for (PokerCard& card : line) card.nSuit = 2;
+                            for (PokerSquareCard& card : line) card.nSuit = 2;
                             count(line, 4);
                         } else {
                             count(line, hands);
