@@ -75,6 +75,7 @@ void TarotAI::SetUp(int seat, int skill) {
     }
     m_pHand = view.GetHand();
     m_bLegalKnown = false;
+    m_nLeaderRoleTricks = -1;
     // CountTarotCardsOfSuit for every suit in one pass.
     for (int& count : m_anSuitCount) count = 0;
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
@@ -212,7 +213,10 @@ bool TarotAI::IsLegal(CardCode card, int* reason) const {
 bool TarotAI::WouldWinTrick(CardCode card) const {
     if (card == EMPTY_CARD) return false;
     if (!m_view->IsTrickStarted()) return true;
-    return m_view->WouldWinTrick(card);
+    // The leader's side's tricks stay as they are through the decision.
+    if (m_nLeaderRoleTricks < 0)
+        m_nLeaderRoleTricks = m_view->CountTricksWonByRole(m_view->GetRole(m_nLeader));
+    return m_view->WouldWinTrick(card, m_nLeaderRoleTricks);
 }
 
 int TarotAI::GetTrickPoints() const {
@@ -268,7 +272,9 @@ void TarotAI::MarkGoneCards() {
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++)
         for (CardCode card : m_view->GetTrick(trick).m_awCards) mark(card);
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++) mark(m_view->GetPlayerCardPlayed(s));
-    for (int i = 0; i < TAROT_CHIEN_SIZE; i++) mark(m_view->GetKnownChienCard(i));
+    CardCode chien[TAROT_CHIEN_SIZE];
+    m_view->GetKnownChien(chien);
+    for (CardCode card : chien) mark(card);
     // By suit: the cards held, and those neither held nor gone, which are live while fewer than
     // three other seats are void (IsCardLive).
     const uint64_t unseen[2] = {~(m_anHeld[0] | m_anGone[0]), ~(m_anHeld[1] | m_anGone[1])};

@@ -238,6 +238,7 @@ private:
     uint64_t m_anGone[2] = {};
     // SelectCard's answers by card index, for the cards held.
     bool m_bLegalKnown = false;
+    mutable int m_nLeaderRoleTricks = -1;  // WouldWinTrick's count, once it is made
     bool m_abLegal[TAROT_DECK_SIZE] = {};
     int8_t m_anLegalReason[TAROT_DECK_SIZE] = {};
     int m_anHeldOfSuit[7] = {};

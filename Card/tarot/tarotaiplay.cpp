@@ -29,19 +29,16 @@ CardCode TarotAI::ChooseCard(int seat, int skill) {
 
 CardCode TarotAI::SelectCard() {
     CardCode legal = EMPTY_CARD;
-    int legalCount = 0;
+    bool ok[TAROT_HAND_SLOTS];
+    int reasons[TAROT_HAND_SLOTS];
+    const int legalCount = m_view->GetLegalPlays(ok, reasons);
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
-        int reason = 0;
-        const bool ok = m_view->IsLegalPlay(m_pHand[i], &reason);
         const int index = TarotState::GetCardIndex(m_pHand[i]);
         if (index >= 0) {
-            m_abLegal[index] = ok;
-            m_anLegalReason[index] = static_cast<int8_t>(reason);
+            m_abLegal[index] = ok[i];
+            m_anLegalReason[index] = static_cast<int8_t>(reasons[i]);
         }
-        if (ok) {
-            if (legalCount == 0) legal = m_pHand[i];
-            legalCount++;
-        }
+        if (ok[i] && legal == EMPTY_CARD) legal = m_pHand[i];
     }
     // The hand's answers stand for the rest of the decision.
     m_bLegalKnown = true;

@@ -42,11 +42,12 @@ TarotDeclaration TarotRandomPlayer::Declare(int seat, int) {
 
 CardCode TarotRandomPlayer::ChooseCard(int seat, int) {
     const CardCode* hand = m_state.GetHand(seat);
+    bool ok[TAROT_HAND_SLOTS];
+    int reasons[TAROT_HAND_SLOTS];
+    m_state.GetLegalPlays(seat, ok, reasons);
     CardCode legal[TAROT_HAND_SLOTS];
     int count = 0;
-    for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) {
-        int reason = 0;
-        if (m_state.IsLegalPlay(seat, hand[i], &reason)) legal[count++] = hand[i];
-    }
+    for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++)
+        if (ok[i]) legal[count++] = hand[i];
     return count > 0 ? legal[Draw(count)] : EMPTY_CARD;
 }

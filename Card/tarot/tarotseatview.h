@@ -42,6 +42,21 @@ public:
         const CardCode card = m_state.GetChien()[slot];
         return card != EMPTY_CARD && IsKnownInChien(card) ? card : EMPTY_CARD;
     }
+    // GetKnownChienCard of every slot, the chien read once.
+    void GetKnownChien(CardCode known[TAROT_CHIEN_SIZE]) const {
+        const CardCode* chien = m_state.GetChien();
+        const bool shown = WasChienShown();
+        const bool taker = m_nSeat == m_state.GetTaker();
+        // Up to the first empty slot each card is one the chien holds (HasCard).
+        bool packed = true;
+        for (int slot = 0; slot < TAROT_CHIEN_SIZE; slot++) {
+            const CardCode card = chien[slot];
+            if (card == EMPTY_CARD) packed = false;
+            const bool seen = card != EMPTY_CARD && shown && (taker || GetSuit(card) == TAROT_TRUMPS) &&
+                              (packed || HasCard(chien, TAROT_CHIEN_SIZE, card));
+            known[slot] = seen ? card : EMPTY_CARD;
+        }
+    }
     // The taker's own discards.
     const CardCode* GetOwnDiscards() const {
         return m_nSeat == m_state.GetTaker() && WasChienShown() ? m_state.GetChien() : nullptr;
@@ -52,8 +67,13 @@ public:
     bool IsTrickStarted() const { return m_state.IsTrickStarted(); }
     const TarotTrick& GetTrick(int trick) const { return m_state.Live().m_aTricks[trick - 1]; }
     int GetTrickWinner() const { return m_state.GetTrickWinner(); }
-    bool WouldWinTrick(CardCode card) const { return m_state.WouldWinTrick(m_nSeat, card); }
+    bool WouldWinTrick(CardCode card, int leaderRoleTricks) const {
+        return m_state.WouldWinTrick(m_nSeat, card, leaderRoleTricks);
+    }
     bool IsLegalPlay(CardCode card, int* reason) const { return m_state.IsLegalPlay(m_nSeat, card, reason); }
+    int GetLegalPlays(bool legal[TAROT_HAND_SLOTS], int reasons[TAROT_HAND_SLOTS]) const {
+        return m_state.GetLegalPlays(m_nSeat, legal, reasons);
+    }
     bool IsCardWon(CardCode card) const { return m_state.IsCardWon(card); }
     bool IsKnownVoid(int seat, int suit) const { return m_state.IsKnownVoid(seat, suit); }
     void GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const { m_state.GetKnownVoids(voids); }

@@ -307,11 +307,16 @@ public:
     bool IsTrickPlayed(int trick) const { return trick < m_live.m_nTrickNumber; }
     void ClearTrick();
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
+    // IsLegalPlay for each card of the seat's hand, slot by slot up to the first empty one, in one
+    // pass: legal[i] and its reason. The number of legal cards.
+    int GetLegalPlays(int seat, bool legal[TAROT_HAND_SLOTS], int reasons[TAROT_HAND_SLOTS]) const;
     void PlayCard(int seat, CardCode card);
     int FindTrickWinner(int trick, int leader, const CardCode cards[TAROT_NUM_PLAYERS],
                         int leaderRoleTricks) const;
     int GetTrickWinner() const;
     bool WouldWinTrick(int seat, CardCode card) const;
+    // The same with the tricks the leader's side has won (CountTricksWonByRole) already counted.
+    bool WouldWinTrick(int seat, CardCode card, int leaderRoleTricks) const;
     static bool CardBeats(CardCode card, CardCode other);
     int RecordTrick(bool* boutTaken, bool* trumpPlayed, bool* winnerTrumped, int* points);
     int GetTrickSummary(int trick, char* text, size_t textSize = TAROT_LINE_SIZE) const;

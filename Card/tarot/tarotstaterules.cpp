@@ -126,6 +126,72 @@ bool TarotState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     return true;
 }
 
+int TarotState::GetLegalPlays(int seat, bool legal[TAROT_HAND_SLOTS], int reasons[TAROT_HAND_SLOTS]) const {
+    const CardCode* hand = GetHand(seat);
+    int cards = 0;
+    while (cards < TAROT_HAND_SLOTS && hand[cards] != EMPTY_CARD) cards++;
+    // IsLegalPlay's facts of the hand and the table, read once. A position they do not settle
+    // (no seat, a card not of the deck, the led card missing) is asked card by card.
+    bool settled = IsSeat(seat);
+    uint64_t suits = 0;
+    int topTrump = 0;
+    for (int i = 0; i < cards && settled; i++) {
+        const int r = GetRank(hand[i]), s = GetSuit(hand[i]);
+        if (!IsRealCard(hand[i])) settled = false;
+        if (r < 1 || r > 21) continue;
+        if (s < 64) suits |= uint64_t{1} << s;
+        if (s == TAROT_TRUMPS && r > topTrump) topTrump = r;
+    }
+    const int leader = m_live.m_nLeader;
+    bool free = seat == leader;
+    CardCode led = EMPTY_CARD;
+    if (settled && !free) {
+        led = GetPlayerCardPlayed(leader);
+        if (led != EMPTY_CARD && GetSuit(led) == TAROT_EXCUSE) {
+            const int next = GetNextSeat(leader);
+            free = seat == next;
+            led = free ? led : GetPlayerCardPlayed(next);
+        }
+        if (!free && led == EMPTY_CARD) settled = false;
+    }
+    int count = 0;
+    if (!settled) {
+        for (int i = 0; i < cards; i++) {
+            reasons[i] = TAROT_LEGAL;
+            legal[i] = IsLegalPlay(seat, hand[i], &reasons[i]);
+            count += legal[i] ? 1 : 0;
+        }
+        return count;
+    }
+    const int ledSuit = free ? 0 : GetSuit(led);
+    int high = 0;
+    for (const TarotSeat& s : m_live.m_aSeats)
+        if (GetSuit(s.m_wCardPlayed) == TAROT_TRUMPS && GetRank(s.m_wCardPlayed) > high)
+            high = GetRank(s.m_wCardPlayed);
+    const bool holdsLed = !free && (ledSuit == ANY_SUIT || ledSuit >= 64
+                                        ? CountTarotCardsOfSuit(hand, TAROT_HAND_SLOTS, ledSuit) > 0
+                                        : (suits >> ledSuit & 1) != 0);
+    const bool holdsTrump = (suits >> TAROT_TRUMPS & 1) != 0;
+    const bool holdsHigher = topTrump > high;
+    for (int i = 0; i < cards; i++) {
+        const int suit = GetSuit(hand[i]);
+        const bool trump = suit == TAROT_TRUMPS;
+        int why = TAROT_LEGAL;
+        if (free || suit == TAROT_EXCUSE)
+            why = TAROT_LEGAL;
+        else if (suit != ledSuit && holdsLed)
+            why = TAROT_REASON_MUSTFOLLOWSUIT;
+        else if (trump && GetRank(hand[i]) < high && holdsHigher)
+            why = TAROT_REASON_MUSTOVERTRUMP;
+        else if (suit != ledSuit && !trump && holdsTrump)
+            why = TAROT_REASON_MUSTTRUMP;
+        reasons[i] = why;
+        legal[i] = why == TAROT_LEGAL;
+        count += legal[i] ? 1 : 0;
+    }
+    return count;
+}
+
 void TarotState::PlayCard(int seat, CardCode card) {
     if (!IsSeat(seat)) {
         TAROT_RULES_ASSERT("false");
@@ -173,6 +239,10 @@ int TarotState::GetTrickWinner() const {
 }
 
 bool TarotState::WouldWinTrick(int seat, CardCode card) const {
+    return WouldWinTrick(seat, card, CountTricksWonByRole(GetRole(m_live.m_nLeader)));
+}
+
+bool TarotState::WouldWinTrick(int seat, CardCode card, int leaderRoleTricks) const {
     const int leader = m_live.m_nLeader;
     if (GetPlayerCardPlayed(leader) == EMPTY_CARD) {
         TAROT_RULES_ASSERT("false");
@@ -187,11 +257,9 @@ bool TarotState::WouldWinTrick(int seat, CardCode card) const {
     cards[seat] = card;
     // An excuse lead whose follower is still to play: this card sets the suit.
     if (GetSuit(cards[leader]) == TAROT_EXCUSE && cards[GetNextSeat(leader)] == EMPTY_CARD &&
-        !(m_live.m_nTrickNumber == TAROT_NUM_TRICKS &&
-          CountTricksWonByRole(GetRole(leader)) == TAROT_NUM_TRICKS - 1))
+        !(m_live.m_nTrickNumber == TAROT_NUM_TRICKS && leaderRoleTricks == TAROT_NUM_TRICKS - 1))
         return GetSuit(card) != TAROT_EXCUSE;
-    return FindTrickWinner(m_live.m_nTrickNumber, leader, cards, CountTricksWonByRole(GetRole(leader))) ==
-           seat;
+    return FindTrickWinner(m_live.m_nTrickNumber, leader, cards, leaderRoleTricks) == seat;
 }
 
 bool TarotState::CardBeats(CardCode card, CardCode other) {
@@ -461,18 +529,29 @@ void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
         if (s.m_nPoignee > 0 && HasCard(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_EXCUSE_CARD))
             caps[seat] = GetHighestRankOfSuit(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_TRUMPS);
     }
-    // What one trick shows of each seat: a plain suit not followed, and the trumps capped.
+    // What one trick shows of each seat: a plain suit not followed, and the trumps capped
+    // (CapTrumpByTrick), the seats taken in the order they played from the effective leader with
+    // the highest trump before each.
     const auto visit = [&](int leader, const CardCode cards[TAROT_NUM_PLAYERS]) {
+        if (!IsSeat(leader)) return;
         int from = leader;
         const int led = LedSuitOf(leader, cards, &from);
         if (led == 0) return;
-        for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
-            if (seat == leader || seat == from || cards[seat] == EMPTY_CARD ||
-                cards[seat] == TAROT_EXCUSE_CARD)
-                continue;
-            if (led != TAROT_TRUMPS && led <= TAROT_EXCUSE && GetSuit(cards[seat]) != led)
-                voids[seat] |= static_cast<uint8_t>(1u << led);
-            caps[seat] = CapTrumpByTrick(caps[seat], seat, leader, cards);
+        int high = 0;
+        for (int n = 0, seat = from; n < TAROT_NUM_PLAYERS; n++, seat = GetNextSeat(seat)) {
+            const CardCode card = cards[seat];
+            const int suit = GetSuit(card);
+            if (seat != leader && seat != from && card != EMPTY_CARD && card != TAROT_EXCUSE_CARD) {
+                if (led != TAROT_TRUMPS && led <= TAROT_EXCUSE && suit != led)
+                    voids[seat] |= static_cast<uint8_t>(1u << led);
+                if (led != TAROT_TRUMPS && suit == led) {
+                } else if (suit != led && suit != TAROT_TRUMPS) {
+                    caps[seat] = 0;
+                } else if (suit == TAROT_TRUMPS && GetRank(card) < high && caps[seat] >= high) {
+                    caps[seat] = high - 1;
+                }
+            }
+            if (suit == TAROT_TRUMPS && GetRank(card) > high) high = GetRank(card);
         }
     };
     for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {

@@ -3,6 +3,7 @@
 // trick winner and the piles, the claim, what the play shows of the hands, and the replay.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Card/tarot/tarotstate.h"
@@ -252,6 +253,23 @@ protected:
     bool Legal(int seat, const char* card, int* reason) {
         return m_state.IsLegalPlay(seat, CardOf(card), reason);
     }
+    // The whole hand's answers at once are each card's own.
+    void ExpectHandAsCardByCard(int seat, const std::string& position) {
+        bool legal[TAROT_HAND_SLOTS];
+        int reasons[TAROT_HAND_SLOTS];
+        const int count = m_state.GetLegalPlays(seat, legal, reasons);
+        const CardCode* hand = m_state.GetHand(seat);
+        int expected = 0;
+        for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) {
+            int reason = -1;
+            const bool ok = m_state.IsLegalPlay(seat, hand[i], &reason);
+            expected += ok ? 1 : 0;
+            EXPECT_EQ(legal[i], ok) << position << ", slot " << i;
+            EXPECT_EQ(reasons[i], reason) << position << ", slot " << i;
+        }
+        EXPECT_GT(expected, 0) << position;
+        EXPECT_EQ(count, expected) << position;
+    }
 };
 
 TEST_F(TarotPlayTest, ASeatFollowsSuitElseTrumpsAndOvertrumpsWhenItCan) {
@@ -281,12 +299,14 @@ TEST_F(TarotPlayTest, ASeatFollowsSuitElseTrumpsAndOvertrumpsWhenItCan) {
         if (CardOf(c.card) == TAROT_EXCUSE_CARD)
             AddCard(m_state.GetHand(TAROT_NORTH), TAROT_HAND_SLOTS, TAROT_EXCUSE_CARD);
         m_state.ClearTrick();
+        ExpectHandAsCardByCard(TAROT_SOUTH, std::string("the leader with ") + c.lead);
         m_state.PlayCard(TAROT_SOUTH, CardOf(c.lead));
         if (c.second[0]) m_state.PlayCard(TAROT_EAST, CardOf(c.second));
         int reason = -1;
         EXPECT_EQ(Legal(TAROT_NORTH, c.card, &reason), c.legal)
             << c.lead << " " << c.card << " from " << c.hand;
         EXPECT_EQ(reason, c.reason) << c.lead << " " << c.card << " from " << c.hand;
+        ExpectHandAsCardByCard(TAROT_NORTH, std::string(c.lead) + " from " + c.hand);
     }
 }
 
@@ -299,9 +319,11 @@ TEST_F(TarotPlayTest, AfterAnExcuseLeadTheNextSeatPlaysFreelyAndSetsTheSuit) {
     int reason = 0;
     EXPECT_TRUE(Legal(TAROT_EAST, "3H", &reason));
     EXPECT_TRUE(Legal(TAROT_EAST, "9T", &reason));
+    ExpectHandAsCardByCard(TAROT_EAST, "after the excuse");
     m_state.PlayCard(TAROT_EAST, CardOf("5D"));
     EXPECT_FALSE(Legal(TAROT_NORTH, "3T", &reason));
     EXPECT_EQ(reason, TAROT_REASON_MUSTFOLLOWSUIT);
+    ExpectHandAsCardByCard(TAROT_NORTH, "after the excuse and a diamond");
     m_state.PlayCard(TAROT_NORTH, CardOf("2D"));
     m_state.PlayCard(TAROT_WEST, CardOf("RD"));
     EXPECT_EQ(m_state.GetTrickWinner(), TAROT_WEST);
