@@ -3,32 +3,33 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 326
-  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 277
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 270
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 250
-  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 204
-  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 203
-  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 190
-  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 161
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 141
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 129
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 127
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 126
-  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 112
-  BridgeGameSelfPlaySlow.BeginnerRubberBridge 110
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 110
-  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 103
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 97
-  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 97
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 78
-  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 75
-  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 75
-  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 70
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 65
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 65
-  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 61
-  CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 35)
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 296
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 240
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 223
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 203
+  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 164
+  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 145
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 138
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 128
+  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 117
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 115
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 107
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 104
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 101
+  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 94
+  BridgeGameSelfPlaySlow.BeginnerRubberBridge 93
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 91
+  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 90
+  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 89
+  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 66
+  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 62
+  TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 60
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 56
+  SpadesSelfPlayTest.SlowAThousandGamesOfEveryOptionMix 56
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 51
+  CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 46
+  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 45)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")
 foreach(i RANGE 0 ${dravo_long_last} 2)
