@@ -96,19 +96,10 @@ protected:
     bool m_bSwitch = true;
 };
 
-// Fills the frame buffer with the pattern, presents it in two dirty rectangles the normal way
-// and expects the X server's copy of the window to hold exactly that.
-void ExpectWindowShowsTheFrameBuffer(Window& window, plat::Display& display) {
+// The X server's copy of the window, read back, holds the pattern in every pixel of 800x600;
+// the first few that differ are reported.
+void ExpectWindowHoldsThePattern() {
     dravo_test::TempDir folder;
-    FrameBuffer& fb = *window.GetFrameBuffer();
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) fb.GetPixelRow(y)[x] = 0xFF000000u | Pattern(x, y);
-    Settle(display, 300);
-    window.AddDirtyRect(Rect(0, 0, 800, 250));
-    window.AddDirtyRect(Rect(0, 250, 800, 600));
-    window.FlushDirtyRects();
-    Settle(display, 300);
-
     XwdImage image;
     ASSERT_TRUE(ReadWindow(folder.Str(), image));
     ASSERT_EQ(image.width, 800);
@@ -120,6 +111,20 @@ void ExpectWindowShowsTheFrameBuffer(Window& window, plat::Display& display) {
                 ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
                               << image.rgb[size_t(y) * 800 + x] << ", frame buffer " << Pattern(x, y);
     EXPECT_EQ(wrong, 0);
+}
+
+// Fills the frame buffer with the pattern, presents it in two dirty rectangles the normal way
+// and expects the X server's copy of the window to hold exactly that.
+void ExpectWindowShowsTheFrameBuffer(Window& window, plat::Display& display) {
+    FrameBuffer& fb = *window.GetFrameBuffer();
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) fb.GetPixelRow(y)[x] = 0xFF000000u | Pattern(x, y);
+    Settle(display, 300);
+    window.AddDirtyRect(Rect(0, 0, 800, 250));
+    window.AddDirtyRect(Rect(0, 250, 800, 600));
+    window.FlushDirtyRects();
+    Settle(display, 300);
+    ExpectWindowHoldsThePattern();
 }
 
 TEST_F(WindowXvfb, TheWindowShowsExactlyTheFrameBuffer) {
@@ -148,16 +153,7 @@ TEST_F(WindowXvfb, AFrameBufferMadeAgainLeavesTheWindowItsLastPicture) {
     // A repaint of the whole picture.
     scope.Display().SetFullScreen(false);
     Settle(scope.Display(), 300);
-    dravo_test::TempDir folder;
-    XwdImage image;
-    ASSERT_TRUE(ReadWindow(folder.Str(), image));
-    ASSERT_EQ(image.width, 800);
-    ASSERT_EQ(image.height, 600);
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (image.rgb[size_t(y) * 800 + x] != Pattern(x, y)) ++wrong;
-    EXPECT_EQ(wrong, 0);
+    ExpectWindowHoldsThePattern();
 }
 
 // A screen no taller than the window holds the program full screen; the picture then fills the
