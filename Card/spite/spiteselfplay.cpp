@@ -128,15 +128,9 @@ void SpiteSelfPlay::CheckPosition() {
     if (cards != 0 && cards != SPITE_DECK_SIZE) Fail("cards lost or made: " + std::to_string(cards));
     if (m_pState->GetCenterPileCount() == 3 && !m_pState->Pile(SpiteCenterPile(4)).IsEmpty())
         Fail("a card on the unused center pile");
-    std::array<uint8_t, SPITE_BLOCK_SIZE> block;
-    if (!m_pState->Live().Write(block.data(), block.size()) ||
-        !((m_bPassed && SameBytesUpToAChange(block, m_passed)) ||
-          SpiteStateBlock::Accepts(block.data(), block.size()))) {
+    SpiteWrittenBlock block;
+    if (!m_pState->Live().Write(block.bytes.data(), block.bytes.size()) || !m_blockCheck.Check(block))
         Fail("the position is one the saved-game check refuses");
-    } else {
-        m_passed = block;
-        m_bPassed = true;
-    }
 }
 
 std::string SpiteSelfPlay::FailContext() const {

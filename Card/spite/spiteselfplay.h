@@ -10,12 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardblock.h"
 #include "Card/cardselfplay.h"
 #include "Card/spite/spiteai.h"
 #include "Card/spite/spitegame.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/spite/spiteroomhooks.h"
 #include "Card/spite/spitestate.h"
+
+// The live record as written, for the check after each step: the saved-game reader accepts it.
+struct SpiteWrittenBlock {
+    std::array<uint8_t, SPITE_BLOCK_SIZE> bytes;
+    static bool IsUsable(const SpiteWrittenBlock& b) {
+        return SpiteStateBlock::Accepts(b.bytes.data(), b.bytes.size());
+    }
+};
 
 struct SpiteSelfPlayOptions {
     int centerPiles = 4;
@@ -76,7 +85,5 @@ private:
     std::unique_ptr<SpiteAI> m_pAI;
     std::unique_ptr<SpiteGame> m_pGame;
     std::unique_ptr<SpiteAI> m_pHumanMoves;
-    // The record's bytes as last accepted: a step that leaves them so is not read back again.
-    std::array<uint8_t, SPITE_BLOCK_SIZE> m_passed{};
-    bool m_bPassed = false;
+    UsableOnChange<SpiteWrittenBlock> m_blockCheck;
 };

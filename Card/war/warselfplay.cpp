@@ -122,15 +122,9 @@ std::string WarSelfPlay::FailContext() const {
 
 void WarSelfPlay::CheckPosition() {
     const WarState& state = *m_pState;
-    std::array<uint8_t, WAR_RECORD_SIZE> block;
-    if (!state.Live().Write(block.data(), block.size()) ||
-        !((m_bPassed && SameBytesUpToAChange(block, m_passed)) ||
-          WarRecord::Accepts(block.data(), block.size()))) {
+    WarWrittenRecord record;
+    if (!state.Live().Write(record.bytes.data(), record.bytes.size()) || !m_recordCheck.Check(record))
         Fail("the position is not a whole, packed deck of 52 cards");
-    } else {
-        m_passed = block;
-        m_bPassed = true;
-    }
     const int target = m_options.warsToWin;
     if (!state.IsGameOver() && target != 0)
         for (int seat = 0; seat < WAR_NUM_PLAYERS; seat++)

@@ -9,12 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardblock.h"
 #include "Card/cardselfplay.h"
 #include "Card/war/warai.h"
 #include "Card/war/wargame.h"
 #include "Card/war/wargamedata.h"
 #include "Card/war/warroomhooks.h"
 #include "Card/war/warstate.h"
+
+// The live record as written, for the check after each step: the record's own reader accepts it.
+struct WarWrittenRecord {
+    std::array<uint8_t, WAR_RECORD_SIZE> bytes;
+    static bool IsUsable(const WarWrittenRecord& r) {
+        return WarRecord::Accepts(r.bytes.data(), r.bytes.size());
+    }
+};
 
 struct WarSelfPlayOptions {
     int warsToWin = 6;
@@ -76,7 +85,5 @@ private:
     std::unique_ptr<WarState> m_pState;
     std::unique_ptr<WarAI> m_pAI;
     std::unique_ptr<WarGame> m_pGame;
-    // The record's bytes as last accepted: a step that leaves them so is not read back again.
-    std::array<uint8_t, WAR_RECORD_SIZE> m_passed{};
-    bool m_bPassed = false;
+    UsableOnChange<WarWrittenRecord> m_recordCheck;
 };
