@@ -98,7 +98,13 @@ constexpr int EUCHRE_TRAY_Y = 208;
 // while every slot holds the card it held (the deck's slots move only as it is shuffled).
 struct EuchreDeckTable {
     // The first of the slots read that holds the card; -1 for none.
-    int IndexOf(const kivObject* card) const;
+    int IndexOf(const kivObject* card) const {
+        if (!card) return -1;
+        for (int at = Place(card);; at = (at + 1) % kPlaces) {
+            if (m_apKeys[at] == card) return m_anValues[at] - 1;
+            if (!m_apKeys[at]) return -1;
+        }
+    }
 
     const kivObject* cards[EUCHRE_DECK_SIZE] = {};
     uint8_t codes[EUCHRE_DECK_SIZE] = {};  // 0 for a slot without a card
@@ -110,7 +116,9 @@ private:
     // Open addressing by address: a slot + 1 in values, 0 for an empty place.
     static constexpr int kPlaces = 64;
     // Where the search for a card's address starts.
-    static int Place(const kivObject* card);
+    static int Place(const kivObject* card) {
+        return static_cast<int>((reinterpret_cast<uintptr_t>(card) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+    }
     const kivObject* m_apKeys[kPlaces] = {};
     int8_t m_anValues[kPlaces] = {};
     // Each slot's card as the card it is, beside cards.

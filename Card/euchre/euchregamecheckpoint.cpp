@@ -104,18 +104,6 @@ CardCode Euchre_Game::CodeOf(uint8_t packed) {
     return MakeCard(EuchrePackedRank(packed), OldSuitToCardSuit(EuchrePackedSuit(packed)));
 }
 
-int EuchreDeckTable::Place(const kivObject* card) {
-    return static_cast<int>((reinterpret_cast<uintptr_t>(card) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
-}
-
-int EuchreDeckTable::IndexOf(const kivObject* card) const {
-    if (!card) return -1;
-    for (int at = Place(card);; at = (at + 1) % kPlaces) {
-        if (m_apKeys[at] == card) return m_anValues[at] - 1;
-        if (!m_apKeys[at]) return -1;
-    }
-}
-
 void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
     const int size = deck ? deck->Size() : 0;
     const int count = size < EUCHRE_DECK_SIZE ? size : EUCHRE_DECK_SIZE;
@@ -168,16 +156,18 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
     std::memset(r, 0, EUCHRE_CHECKPOINT_SIZE);
     // A card's slot is found from its address in the table, without asking the card; a deck of
     // another size or with an empty slot is searched.
-    const auto index = [this, &table](const kivObject* card) {
-        if (!card || !deck) return kNone;
-        const int i = table.whole ? table.IndexOf(card) : deck->IndexOf(card);
+    const Euchre_Deck* cards = deck.get();
+    const bool whole = table.whole;
+    const auto index = [cards, whole, &table](const kivObject* card) {
+        if (!card || !cards) return kNone;
+        const int i = whole ? table.IndexOf(card) : cards->IndexOf(card);
         return i >= 0 ? static_cast<uint8_t>(i) : kNone;
     };
     r[kMarked] = table.marked >= 0 ? static_cast<uint8_t>(table.marked) : kNone;
-    for (int i = 0; deck && i < EUCHRE_DECK_SIZE; ++i) r[kDeck + i] = table.codes[i];
+    if (cards) std::copy(std::begin(table.codes), std::end(table.codes), r + kDeck);
     // The deck's cards as written above.
-    const auto indexOfPacked = [this, r](uint8_t packed) {
-        for (int i = 0; packed && deck && i < EUCHRE_DECK_SIZE; ++i)
+    const auto indexOfPacked = [cards, r](uint8_t packed) {
+        for (int i = 0; packed && cards && i < EUCHRE_DECK_SIZE; ++i)
             if (r[kDeck + i] == packed) return static_cast<uint8_t>(i);
         return kNone;
     };
@@ -204,8 +194,8 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
         const int held = currentPlayer->hand.Size();
         if (held < EUCHRE_HAND_SIZE) r[kHands + 5 * seat + held] = index(cardPlayed);
     }
-    for (int i = 0; i < kPlayedSlots; ++i)
-        r[kPlayed + i] = i < playedCards.Size() ? index(playedCards.At(i)) : kNone;
+    const int played = playedCards.Size();
+    for (int i = 0; i < kPlayedSlots; ++i) r[kPlayed + i] = i < played ? index(playedCards.At(i)) : kNone;
     for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.At(i));
     r[kFreshGame] = freshGame;
     r[kAwaitingHuman] = awaitingHumanPlay;

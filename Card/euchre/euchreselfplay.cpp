@@ -168,14 +168,15 @@ void EuchreSelfPlay::CheckDeck() {
         else
             places[at]++;
     };
-    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
-        const EuchreHand& hand = game.GetPlayer(seat)->hand;
-        for (int i = 0; i < hand.Size(); ++i) mark(hand.At(i));
-    }
-    for (int i = 0; i < game.GetTrick().Size(); ++i) mark(game.GetTrick().At(i));
+    // Each list's size is read once: marking a card changes no list.
+    const auto markAll = [&](const kivList& list) {
+        for (int i = 0, n = list.Size(); i < n; ++i) mark(list.At(i));
+    };
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) markAll(game.GetPlayer(seat)->hand);
+    markAll(game.GetTrick());
     if (game.cardInMotion && game.GetPlayedCard()) mark(game.GetPlayedCard());
-    for (int i = 0; i < game.GetPlayedCards().Size(); ++i) mark(game.GetPlayedCards().At(i));
-    for (int i = 0; i <= deck.GetDealIndex(); ++i)
+    markAll(game.GetPlayedCards());
+    for (int i = 0, dealt = deck.GetDealIndex(); i <= dealt; ++i)
         mark(plain && i < EUCHRE_DECK_SIZE ? m_deck.cards[i] : deck.At(i));
     const bool discarded = game.dealer && game.dealer->discarded && game.discard;
     const int up = game.upCard ? indexOf(game.upCard) : -1;
@@ -187,11 +188,17 @@ void EuchreSelfPlay::CheckDeck() {
             Fail(places[i] == 0 ? "a card is missing" : "a card lies twice");
             return;
         }
-    // Each card of the pack once.
+    // Each card of the pack once; the codes last passed pass again unread.
+    if (plain && m_bCodesPassed && SameBytes(m_deck.codes, m_passedCodes)) return;
     CardPackBits<EUCHRE_DECK_SIZE> pack;
+    bool once = true;
     for (int i = 0; i < EUCHRE_DECK_SIZE; ++i)
-        if (!pack.Take(EuchrePackedIndex(plain ? m_deck.codes[i] : deck.GetCard(i)->GetPackedCard())))
+        if (!pack.Take(EuchrePackedIndex(plain ? m_deck.codes[i] : deck.GetCard(i)->GetPackedCard()))) {
             Fail("two cards of the deck are the same card");
+            once = false;
+        }
+    m_bCodesPassed = plain && once;
+    if (m_bCodesPassed) CopyBytes(m_passedCodes, m_deck.codes);
 }
 
 // Every position of the flow saves a block the saved-game check accepts: the live record after

@@ -67,6 +67,9 @@ private:
     uint8_t m_save[EUCHRE_SAVE_BLOCK_SIZE] = {};
     // The deck as read after the step, for the deck check and the record.
     EuchreDeckTable m_deck;
+    // The deck's codes the pack check last passed.
+    uint8_t m_passedCodes[EUCHRE_DECK_SIZE] = {};
+    bool m_bCodesPassed = false;
     std::unique_ptr<Euchre_Game> m_pGame;
     int m_nNext = 0;
     int m_nCurrent = -1;

@@ -247,24 +247,36 @@ bool PinochleGame::IsTeamGame() const {
 // Seats.
 
 int PinochleGame::GetPlayerAtPosition(int position) const {
-    for (int i = 0, n = GetNumberOfPlayers(); i < n; ++i)
+    return PlayerAtPosition(position, IsTwoHand());
+}
+
+int PinochleGame::PlayerAtPosition(int position, bool twoHand) const {
+    for (int i = 0, n = twoHand ? 2 : 4; i < n; ++i)
         if (players[i] && players[i]->position == position) return i;
     PINOCHLE_GAME_ASSERT("false");
     return 0;
 }
 
 int PinochleGame::GetNextPosition(int position) const {
+    return NextPosition(position, IsTwoHand());
+}
+
+int PinochleGame::NextPosition(int position, bool twoHand) {
     if (position < 0 || position > 3) {
         PINOCHLE_GAME_ASSERT("false");
         return 0;
     }
-    if (IsTwoHand()) return position == 0 ? 2 : 0;
+    if (twoHand) return position == 0 ? 2 : 0;
     return (position + 1) % 4;
 }
 
 int PinochleGame::GetNextPlayer(int player) const {
+    return NextPlayer(player, IsTwoHand());
+}
+
+int PinochleGame::NextPlayer(int player, bool twoHand) const {
     const PinochlePlayer* p = GetPlayer(player);
-    return p ? GetPlayerAtPosition(GetNextPosition(p->position)) : 0;
+    return p ? PlayerAtPosition(NextPosition(p->position, twoHand), twoHand) : 0;
 }
 
 bool PinochleGame::PlayerIsHumanAtThisGame(const PinochlePlayer* player) const {
@@ -300,8 +312,9 @@ int PinochleGame::ScoreMeldListForPlayer(const PinochlePlayer* player) const {
         return 0;
     }
     int points = 0;
+    const bool twoHand = player->iMeldsInList > 0 && IsTwoHand();
     for (int i = 0; i < player->iMeldsInList; ++i)
-        points += GetPinochleMeldValue(player->meldList[i].type, player->meldList[i].count, IsTwoHand());
+        points += GetPinochleMeldValue(player->meldList[i].type, player->meldList[i].count, twoHand);
     return points;
 }
 

@@ -348,6 +348,11 @@ public:
 private:
     uint32_t m_nCheckpointWrites = 0;
 
+    // The seat walks with the variation read once by the caller.
+    int PlayerAtPosition(int position, bool twoHand) const;
+    static int NextPosition(int position, bool twoHand);
+    int NextPlayer(int player, bool twoHand) const;
+
     void SetNextState(int state, int ticks);
     void PlaceTrumpCard(PinochleCard* card) const;
     void PlaceDrawnCard(PinochleCard* card, PinochlePlayer* drawer, bool last) const;

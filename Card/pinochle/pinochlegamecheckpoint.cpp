@@ -50,9 +50,11 @@ int PinochleGame::GetCurrentState(PinochleState& state) const {
         state.Put8(at + kCardPlayed, inTrick ? EncodeCard(p.cardPlayed) : 0);
         state.Put8(at + kLastTrickCard, p.lastTrickCard);
         state.Put16(at + kPlayerReserved, p.reserved);
-        const int size = p.hand->Size() < perHand ? p.hand->Size() : perHand;
+        const PinochleHand& hand = *p.hand;
+        const int held = hand.Size();
+        const int size = held < perHand ? held : perHand;
         for (int c = 0; c < size && c < kHandPlaces; ++c) {
-            const PinochleCard* card = p.hand->CardAt(c);
+            const PinochleCard* card = hand.CardAt(c);
             state.Put8(at + kHand + c, EncodeCard(card));
             state.Put16(at + kMeldGroups + 2 * c, card->meldGroup);
             state.Put8(at + kClass1 + c, card->usedInClass[0] ? 1 : 0);
@@ -88,8 +90,8 @@ int PinochleGame::GetCurrentState(PinochleState& state) const {
     state.Put32(kTrumpCardOwner, trumpCard && trumpCard->owner ? IndexOf(trumpCard->owner) : -1);
     // Seat 0 reads back as none.
     state.Put8(kSaveWinner, static_cast<uint8_t>(saveWinner ? saveWinner->seat : 0));
-    for (int i = 0; deck && i < deck->Size() && i < 80; ++i)
-        state.Put8(kDeck + i, EncodeCard(deck->CardAt(i)));
+    const int cards = deck ? deck->Size() : 0;
+    for (int i = 0; i < cards && i < 80; ++i) state.Put8(kDeck + i, EncodeCard(deck->CardAt(i)));
     return n;
 }
 

@@ -11,15 +11,16 @@
 #define PINOCHLE_FLOW_ASSERT(text) Assert(text, "pinochlegame", __LINE__)
 
 void PinochleGame::FindCurrentPlayer() {
-    const int n = GetNumberOfPlayers();
-    if ((deck->GetDealIndex() >= 0 && !IsTwoHand()) || trickNumber == 0) {
+    const bool twoHand = IsTwoHand();
+    const int n = twoHand ? 2 : 4;
+    if ((deck->GetDealIndex() >= 0 && !twoHand) || trickNumber == 0) {
         currentPlayer = dealer;
         return;
     }
     const int type = GetGameType();
     if (IsAuctionGame()) {
-        int p = highBidder >= 0 ? GetNextPlayer(highBidder) : leader;
-        for (int i = 0; i < n; ++i, p = GetNextPlayer(p)) {
+        int p = highBidder >= 0 ? NextPlayer(highBidder, twoHand) : leader;
+        for (int i = 0; i < n; ++i, p = NextPlayer(p, twoHand)) {
             if (!players[p]->hasPassed && p != highBidder) {
                 currentPlayer = static_cast<int16_t>(p);
                 return;
@@ -28,7 +29,7 @@ void PinochleGame::FindCurrentPlayer() {
     }
     if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) {
         int p = leader;
-        for (int i = 0; i < n; ++i, p = GetNextPlayer(p))
+        for (int i = 0; i < n; ++i, p = NextPlayer(p, twoHand))
             if (!players[p]->dixChecked) {
                 currentPlayer = static_cast<int16_t>(p);
                 return;
@@ -40,14 +41,14 @@ void PinochleGame::FindCurrentPlayer() {
             return;
         }
         int p = leader;
-        for (int i = 0; i < n; ++i, p = GetNextPlayer(p))
+        for (int i = 0; i < n; ++i, p = NextPlayer(p, twoHand))
             if (!players[p]->didMeld) {
                 currentPlayer = static_cast<int16_t>(p);
                 return;
             }
     }
     int p = leader;
-    for (int i = 0; i < n; ++i, p = GetNextPlayer(p))
+    for (int i = 0; i < n; ++i, p = NextPlayer(p, twoHand))
         if (!players[p]->cardPlayed) {
             currentPlayer = static_cast<int16_t>(p);
             return;

@@ -250,7 +250,8 @@ void PinochleGame::CollectTrick() {
 
 void PinochleGame::CollectTrickCards() {
     int p = leader;
-    for (int i = 0; i < GetNumberOfPlayers(); ++i, p = GetNextPlayer(p)) {
+    const bool twoHand = IsTwoHand();
+    for (int i = 0, n = twoHand ? 2 : 4; i < n; ++i, p = NextPlayer(p, twoHand)) {
         PinochlePlayer* player = players[p];
         if (!player->cardPlayed) {
             PINOCHLE_PLAY_ASSERT("card");
@@ -305,7 +306,8 @@ bool PinochleGame::IsTrumpLed() const {
 int PinochleGame::GetHighestPlayedInSuit(int suit) const {
     int highest = 0;
     int p = leader;
-    for (int i = 0; i < GetNumberOfPlayers(); ++i, p = GetNextPlayer(p)) {
+    const bool twoHand = IsTwoHand();
+    for (int i = 0, n = twoHand ? 2 : 4; i < n; ++i, p = NextPlayer(p, twoHand)) {
         const PinochleCard* card = players[p]->cardPlayed;
         if (!card) break;
         if (card->suit == suit && card->GetPower() > highest) highest = card->GetPower();
@@ -316,7 +318,8 @@ int PinochleGame::GetHighestPlayedInSuit(int suit) const {
 int PinochleGame::GetHighestPlayedInSuitBefore(int suit, int player) const {
     int highest = 0;
     int p = leader;
-    for (int i = 0; i < GetNumberOfPlayers() && p != player; ++i, p = GetNextPlayer(p)) {
+    const bool twoHand = IsTwoHand();
+    for (int i = 0, n = twoHand ? 2 : 4; i < n && p != player; ++i, p = NextPlayer(p, twoHand)) {
         const PinochleCard* card = players[p]->cardPlayed;
         if (!card) break;
         if (card->suit == suit && card->GetPower() > highest) highest = card->GetPower();

@@ -2,12 +2,12 @@
 
 #include "Card/bridge/ai/bridgeaicheck.h"
 
-int BridgeAIRuleList::Code(const std::string& call) {
+int BridgeAIRuleList::Code(std::string_view call) {
     if (call == "P") return CALLCODE_PASS;
     if (call == "X") return CALLCODE_DOUBLE;
     if (call == "XX") return CALLCODE_REDOUBLE;
     if (call.size() >= 2 && call[0] >= '1' && call[0] <= '7') {
-        const std::string d = call.substr(1);
+        const std::string_view d = call.substr(1);
         const int index = d == "C" ? 0 : d == "D" ? 1 : d == "H" ? 2 : d == "S" ? 3 : d == "NT" ? 4 : -1;
         if (index >= 0) return BidCode(call[0] - '0', index);
     }
@@ -15,7 +15,7 @@ int BridgeAIRuleList::Code(const std::string& call) {
     return CALLCODE_PASS;
 }
 
-BridgeAIRuleList& BridgeAIRuleList::When(bool condition, const std::string& call) {
+BridgeAIRuleList& BridgeAIRuleList::When(bool condition, std::string_view call) {
     return When(condition, call.empty() ? -1 : Code(call));
 }
 
@@ -27,7 +27,7 @@ BridgeAIRuleList& BridgeAIRuleList::When(bool condition, int code) {
     return *this;
 }
 
-BridgeAIRuleList& BridgeAIRuleList::Mark(const std::string& call, int grade) {
+BridgeAIRuleList& BridgeAIRuleList::Mark(std::string_view call, int grade) {
     return Mark(Code(call), grade);
 }
 
@@ -46,9 +46,9 @@ BridgeAIRuleList& BridgeAIRuleList::Final() {
     return *this;
 }
 
-int BridgeAIRuleList::ByPartScore(const std::string& call,
+int BridgeAIRuleList::ByPartScore(std::string_view call,
                                   std::initializer_list<std::pair<int, const char*>> lower) const {
-    const char* chosen = call.c_str();
+    std::string_view chosen = call;
     for (const auto& [limit, lowerCall] : lower)
         if (PartScore() >= limit) chosen = lowerCall;
     return Code(chosen);

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Card/bridge/bidding/bridgeaiplayersaycauctionsituation.h"
@@ -25,18 +26,18 @@ public:
     explicit BridgeAIRuleList(BridgeAIPlayerSAYCAuctionSituation& s) : m_s(s) {}
 
     // A call written as in the rules: "P", "X", "XX", "1C" .. "7NT".
-    static int Code(const std::string& call);
+    static int Code(std::string_view call);
 
     // The rules.
     // When `condition` holds and the list goes on: `call` (none when empty) becomes CORRECT and
     // the rule ends the list, unless GoOn follows.
-    BridgeAIRuleList& When(bool condition, const std::string& call = "");
+    BridgeAIRuleList& When(bool condition, std::string_view call = {});
     BridgeAIRuleList& When(bool condition, int code);
     // The rule that holds whenever the list is still going.
-    BridgeAIRuleList& Otherwise(const std::string& call) { return When(true, call); }
+    BridgeAIRuleList& Otherwise(std::string_view call) { return When(true, call); }
     BridgeAIRuleList& Otherwise(int code) { return When(true, code); }
     // A grade on another call, from the rule that just held; a negative code marks nothing.
-    BridgeAIRuleList& Mark(const std::string& call, int grade);
+    BridgeAIRuleList& Mark(std::string_view call, int grade);
     BridgeAIRuleList& Mark(int code, int grade);
     // The rule that just held does not end the list.
     BridgeAIRuleList& GoOn();
@@ -73,7 +74,7 @@ public:
     // A call with the lower calls that replace it from a part score on, as the rules write
     // them: ByPartScore("5C", {{20, "4C"}, {40, "3C"}}) is "5C (4C with part score 20-39, 3C
     // with part score 40+)". The limits rise.
-    int ByPartScore(const std::string& call, std::initializer_list<std::pair<int, const char*>> lower) const;
+    int ByPartScore(std::string_view call, std::initializer_list<std::pair<int, const char*>> lower) const;
     int GameCall(int denomination) const { return GameCall(denomination, PartScore()); }
 
 private:

@@ -14,7 +14,7 @@ public:
     explicit SuitRules(BridgeAIPlayerSAYCAuctionSituation& s) : BridgeAIRuleList(s), m_situation(s) {}
     using BridgeAIRuleList::Otherwise;
     BridgeAIRuleList& Otherwise(int code) { return When(true, code); }
-    void WhenFinal(bool condition, const std::string& call) { WhenFinal(condition, Code(call)); }
+    void WhenFinal(bool condition, std::string_view call) { WhenFinal(condition, Code(call)); }
     void WhenFinal(bool condition, int code) {
         const bool going = !Ended();
         When(condition, code);

@@ -54,10 +54,21 @@ void EuchreAI::WriteState(uint8_t* area) const {
     Put(area, kFourthToPlay, m_bFourthToPlay);
     for (int i = 0; i < kListLength; ++i)
         Put(area, kTopTrumps + 4 * i, m_nTrump >= 0 ? m_anUnplayed[m_nTrump][i] : 0);
-    for (int suit = 0; suit < 4; ++suit)
-        for (int i = 0; i < kListLength; ++i)
-            Put(area, kUnplayed + 4 * (suit * kListLength + i), m_anUnplayed[suit][i]);
-    for (int i = 0; i < 127; ++i) Put(area, kHoldingValue + 4 * i, m_anHoldingValue[i]);
+    // On a little-endian machine each list is its array's own bytes, moved at once.
+    static_assert(sizeof(int) == 4, "the lists are written as 32-bit values");
+    for (int suit = 0; suit < 4; ++suit) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(area + kUnplayed + 4 * suit * kListLength, m_anUnplayed[suit], 4 * kListLength);
+        } else {
+            for (int i = 0; i < kListLength; ++i)
+                Put(area, kUnplayed + 4 * (suit * kListLength + i), m_anUnplayed[suit][i]);
+        }
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(area + kHoldingValue, m_anHoldingValue, sizeof m_anHoldingValue);
+    } else {
+        for (int i = 0; i < 127; ++i) Put(area, kHoldingValue + 4 * i, m_anHoldingValue[i]);
+    }
     Put(area, kNextSuit, m_nNextSuit);
     Put(area, kTrumpCount, m_nTrumpCount);
     Put(area, kUnseenTrumps, m_nUnseenTrumps);

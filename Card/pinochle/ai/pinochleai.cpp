@@ -480,10 +480,12 @@ int PinochleAI::CountMeld(PinochleGame& game, int player) {
 int PinochleAI::MeldStep(PinochlePlayer& player, int type, int suit, bool repeat, int groupShare) {
     const PinochleGame& game = player.GetGame();
     const bool twoHand = game.IsTwoHand();
-    const int before = game.ScoreMeldListForPlayer(&player);
+    // The points before the first copy, read only once one can be melded.
+    int before = 0;
     int copies = 0;
     int group = 0;
     while (player.CanMeld(type, suit)) {
+        if (copies == 0) before = game.ScoreMeldListForPlayer(&player);
         // The first copy of a run, an around or a pinochle stands apart in two-hand.
         const bool merge =
             copies > 0 || !twoHand ||
