@@ -139,10 +139,6 @@ bool CrazyPlayerDisplay::IsHandFaceDown(bool hideHumanHands) const {
 
 void CrazyPlayerDisplay::Refresh(bool hideHumanHands) {
     RefreshPlaque();
-    for (CrazyClickableCardDisplay* display : m_apCards) {
-        // A card the player is dragging stays in the hand until it is let go.
-        if (!display->IsPressed()) display->Hide();
-    }
     const CrazyState& state = m_table.GetState();
     const bool faceDown = IsHandFaceDown(hideHumanHands);
     Shell* shell = GetShell();
@@ -155,7 +151,14 @@ void CrazyPlayerDisplay::Refresh(bool hideHumanHands) {
         CrazyClickableCardDisplay* display = m_apCards[i];
         display->m_nCard = hand[j];
         display->m_bFaceDown = faceDown;
-        if (!display->IsPressed()) {
+        display->m_nVariant = GetCardVariant(faceDown);
+        // A card that shows another picture is taken off first, as one shown anew; one that
+        // keeps its picture only moves where it lies, and is not drawn again where it stays.
+        const bool pressed = display->IsPressed();
+        if (!pressed && display->IsVisible() &&
+            (display->GetCardView() != display->GetView() || display->GetCardCel() != display->GetCel()))
+            display->Hide();
+        if (!pressed) {
             int priority = kFacePriority + (position == CRAZY_RIGHT ? -j : j);
             if (faceDown) {
                 if (showAll)
@@ -167,8 +170,10 @@ void CrazyPlayerDisplay::Refresh(bool hideHumanHands) {
             const CrazyPoint at = GetCardPosition(i, faceDown);
             display->SetPosition(at.x, at.y);
         }
-        display->m_nVariant = GetCardVariant(faceDown);
         display->Show();
         i++;
     }
+    // A card the player is dragging stays in the hand until it is let go.
+    for (; i < CRAZY_PILE_SIZE; i++)
+        if (!m_apCards[i]->IsPressed()) m_apCards[i]->Hide();
 }

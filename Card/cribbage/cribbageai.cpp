@@ -17,59 +17,58 @@ int ValueOf(int rank) {
     return CribbageCounter::ValueOfRank(rank);
 }
 
-// One way of splitting six cards: the four kept and the two discarded.
+// One way of splitting six cards: the four kept and the two discarded, with the ways to make
+// each sum up to 15 from the kept cards, worked out once for all the trial starters.
 struct Split {
     int keptRanks[5] = {};
     int keptCounts[kNoRank] = {};
     int discardRanks[3] = {};
+    int keptWays[16] = {};
     bool keptFlush = false;
 };
+
+void CountKeptWays(Split& split) {
+    // ways[s]: the subsets of the cards so far whose values add up to s.
+    int ways[16] = {1};
+    for (int i = 0; i < 4; i++) {
+        const int value = ValueOf(split.keptRanks[i]);
+        for (int sum = 15; sum >= value; sum--) ways[sum] += ways[sum - value];
+    }
+    std::copy(ways, ways + 16, split.keptWays);
+}
 
 // Hand and crib points of the split with a trial starter of rank k (0 none). Pairs, nobs and
 // the starter's flush card are left to the caller.
 void ScoreStarter(const Split& split, int k, int& hand, int& crib) {
-    int kept[5];
-    int counts[kNoRank];
-    int discards[3];
-    std::copy(split.keptRanks, split.keptRanks + 4, kept);
-    std::copy(split.keptCounts, split.keptCounts + kNoRank, counts);
-    discards[0] = split.discardRanks[0];
-    discards[1] = split.discardRanks[1];
-    int n = 4;
-    int m = 2;
+    // The ways to make 15 from the kept cards and the starter (no single card is worth 15).
+    const int value = k > 0 ? ValueOf(k) : 0;
+    hand = 2 * (split.keptWays[15] + (k > 0 ? split.keptWays[15 - value] : 0));
+    const int d0 = split.discardRanks[0];
+    const int d1 = split.discardRanks[1];
+    const int v0 = ValueOf(d0);
+    const int v1 = ValueOf(d1);
+    crib = v0 + v1 == 15 ? 2 : 0;
     if (k > 0) {
-        kept[n++] = k;
-        counts[k]++;
-        discards[m++] = k;
+        if (v0 + value == 15) crib += 2;
+        if (v1 + value == 15) crib += 2;
+        if (v0 + v1 + value == 15) crib += 2;
     }
-    // The ways to make 15 from the kept cards (no single card is worth 15).
-    int ways[16] = {1};
-    for (int i = 0; i < n; i++) {
-        const int value = ValueOf(kept[i]);
-        for (int sum = 15; sum >= value; sum--) ways[sum] += ways[sum - value];
-    }
-    hand = 2 * ways[15];
-    crib = 0;
-    for (int a = 0; a < m; a++)
-        for (int b = a + 1; b < m; b++)
-            if (ValueOf(discards[a]) + ValueOf(discards[b]) == 15) crib += 2;
-    if (m == 3 && ValueOf(discards[0]) + ValueOf(discards[1]) + ValueOf(discards[2]) == 15) crib += 2;
     // The first stretch of three or more ranks, times the repeats of its ranks.
+    const auto count = [&](int r) { return split.keptCounts[r] + (r == k ? 1 : 0); };
     for (int r = 1; r <= KING;) {
-        if (counts[r] == 0) {
+        if (count(r) == 0) {
             r++;
             continue;
         }
         const int start = r;
         int product = 1;
-        while (r <= KING && counts[r] > 0) product *= counts[r++];
+        while (r <= KING && count(r) > 0) product *= count(r++);
         if (r - start >= 3) {
             hand += (r - start) * product;
             break;
         }
     }
-    if (k > 0 && std::abs((discards[0] - discards[1]) * (discards[0] - k) * (discards[1] - k)) == 2)
-        crib += 3;
+    if (k > 0 && std::abs((d0 - d1) * (d0 - k) * (d1 - k)) == 2) crib += 3;
     if (split.keptFlush) hand += 4;
 }
 
@@ -387,6 +386,7 @@ void CribbageAI::ChooseCribCards(const CardCode hand[CRIBBAGE_DEAL_SIZE], bool o
                 if (flushSuit != 0 && suit == flushSuit) flushCards++;
             }
             split.keptFlush = flushCards == 4;
+            CountKeptWays(split);
             const int flushBonus = split.keptFlush ? unseenSuit[flushSuit] : 0;
             int score = 0;
             int handPoints = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Card/carddebugdeal.h"
+#include "Card/cardlogline.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
@@ -50,12 +51,6 @@ int32_t RunningMean(int32_t mean, int32_t value, int32_t count) {
     return static_cast<int32_t>((static_cast<int64_t>(mean) * (count - 1) + value) / count);
 }
 
-const char* CardTextOf(CardCode card, char (&buffer)[CARD_TEXT_SIZE]) {
-    if (card == EMPTY_CARD) return "";
-    GetCardText(buffer, GetRank(card), GetSuit(card), false);
-    return buffer;
-}
-
 // Tokens 0 to count - 1 of a card text; an ace written A (rank 14) is the ace of rank 1. False
 // for a token that is not a card or a card met before.
 bool ReadDebugCards(const std::string& text, CardCode* cards, int count, bool seen[GIN_PILE_SIZE]) {
@@ -75,12 +70,10 @@ bool ReadDebugCards(const std::string& text, CardCode* cards, int count, bool se
 
 // A line of card texts, each after a space, for the trace.
 void LogCardList(const char* title, const CardCode* cards, int capacity) {
-    char line[512];
-    int at = std::snprintf(line, sizeof line, "%s", title);
-    char text[CARD_TEXT_SIZE];
-    for (int i = 0; i < capacity && cards[i] != EMPTY_CARD && at < static_cast<int>(sizeof line); i++)
-        at += std::snprintf(line + at, sizeof line - at, " %s", CardTextOf(cards[i], text));
-    DebugLogString(line);
+    CardLogLine line;
+    line.Add(title);
+    for (int i = 0; i < capacity && cards[i] != EMPTY_CARD; i++) line.Add(" ").AddCard(cards[i]);
+    line.Write();
 }
 
 }  // namespace gin_game
@@ -204,9 +197,14 @@ void GinGame::TakeTurn() {
 
 void GinGame::DrawFromStock(int seat) {
     Block().m_bThinkPauseDone = 0;
-    char text[CARD_TEXT_SIZE];
-    DebugLog(">>> DRAW FROM STOCK: player: %d, card: %s\n", seat,
-             gin_game::CardTextOf(m_state.GetTopOfStock(), text));
+    if (DebugLogIsOn())
+        CardLogLine()
+            .Add(">>> DRAW FROM STOCK: player: ")
+            .Add(seat)
+            .Add(", card: ")
+            .AddCard(m_state.GetTopOfStock())
+            .Add("\n")
+            .Write();
     m_hooks.StartDrawAnimation(seat, false);
 }
 
@@ -217,9 +215,14 @@ void GinGame::DrawFromDiscards(int seat) {
         b.m_nCommentEvent = GIN_EVENT_TOOKDISCARD;
         b.m_nCommentPlayer = seat;
     }
-    char text[CARD_TEXT_SIZE];
-    DebugLog(">>> DRAW FROM DISCARDS: player: %d, card: %s\n", seat,
-             gin_game::CardTextOf(m_state.GetTopDiscard(), text));
+    if (DebugLogIsOn())
+        CardLogLine()
+            .Add(">>> DRAW FROM DISCARDS: player: ")
+            .Add(seat)
+            .Add(", card: ")
+            .AddCard(m_state.GetTopDiscard())
+            .Add("\n")
+            .Write();
     m_hooks.StartDrawAnimation(seat, true);
 }
 
@@ -233,9 +236,16 @@ void GinGame::Discard(int seat, CardCode card, bool knock) {
         m_hooks.RefreshDisplay();
         return;
     }
-    char text[CARD_TEXT_SIZE];
-    DebugLog(">>> DISCARD: player: %d, card: %s, knock: %s\n", seat, gin_game::CardTextOf(card, text),
-             knock ? "TRUE" : "FALSE");
+    if (DebugLogIsOn())
+        CardLogLine()
+            .Add(">>> DISCARD: player: ")
+            .Add(seat)
+            .Add(", card: ")
+            .AddCard(card)
+            .Add(", knock: ")
+            .Add(knock ? "TRUE" : "FALSE")
+            .Add("\n")
+            .Write();
     m_hooks.StartDiscardAnimation(seat, card, knock);
 }
 
@@ -410,11 +420,20 @@ void GinGame::TraceDeal() {
     for (int seat = 0; seat < GIN_NUM_PLAYERS; seat++) {
         const GinPlayerRecord& p = m_state.Player(seat);
         const int other = GinState::Opponent(seat);
-        DebugLog("\nSUMMARY player %d: handsTotal = %d, gameTotal = %d, matchTotal = %d:\n", seat,
-                 p.m_nHandsTotal, p.m_nGameTotal, p.m_nMatchTotal);
-        char title[64];
-        std::snprintf(title, sizeof title, "SUMMARY player %d hand:", seat);
-        gin_game::LogCardList(title, p.m_aHand, GIN_HAND_SIZE);
+        CardLogLine()
+            .Add("\nSUMMARY player ")
+            .Add(seat)
+            .Add(": handsTotal = ")
+            .Add(p.m_nHandsTotal)
+            .Add(", gameTotal = ")
+            .Add(p.m_nGameTotal)
+            .Add(", matchTotal = ")
+            .Add(p.m_nMatchTotal)
+            .Add(":\n")
+            .Write();
+        CardLogLine title;
+        title.Add("SUMMARY player ").Add(seat).Add(" hand:");
+        gin_game::LogCardList(title.GetText(), p.m_aHand, GIN_HAND_SIZE);
         DebugLogString("\n");
         LogGrouping("GROUPED HAND FOR PLAYER", seat, groupings[seat], deadwood[seat]);
         LogGrouping("GROUPED HAND FOR OPPONENT", other, groupings[other], deadwood[other]);
@@ -430,27 +449,24 @@ void GinGame::TraceDeal() {
             at += size + 1;
         }
         gin_game::LogCardList("THE FOLLOWING CARDS CAN BE PLAYED OFF:", fits, GIN_HAND_SIZE);
-        DebugLog(" (total playoff reduction = %d points)\n", reduction);
+        CardLogLine().Add(" (total playoff reduction = ").Add(reduction).Add(" points)\n").Write();
     }
     gin_game::LogCardList("\nSUMMARY stock =", b.m_aStock, GIN_PILE_SIZE);
     DebugLogString("\n");
     gin_game::LogCardList("\nSUMMARY discards =", b.m_aDiscards, GIN_PILE_SIZE);
     DebugLogString("\n");
-    DebugLog("SUMMARY dealer = %d\n", b.m_nDealer);
+    CardLogLine().Add("SUMMARY dealer = ").Add(b.m_nDealer).Add("\n").Write();
 }
 
 void GinGame::LogGrouping(const char* title, int, const CardCode* grouping, int deadwood) {
-    char line[768];
-    int at = std::snprintf(line, sizeof line, "%s", title);
-    char text[CARD_TEXT_SIZE];
+    CardLogLine line;
+    line.Add(title);
     int group = 0;
     for (int i = 0; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) {
-        at += std::snprintf(line + at, sizeof line - at, "\n     Group %d: ", group++);
-        for (; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++)
-            at += std::snprintf(line + at, sizeof line - at, " %s", gin_game::CardTextOf(grouping[i], text));
+        line.Add("\n     Group ").Add(group++).Add(": ");
+        for (; i < GIN_GROUPING_SIZE && grouping[i] != EMPTY_CARD; i++) line.Add(" ").AddCard(grouping[i]);
     }
-    std::snprintf(line + at, sizeof line - at, "\n     best deadwood: %d\n", deadwood);
-    DebugLogString(line);
+    line.Add("\n     best deadwood: ").Add(deadwood).Add("\n").Write();
 }
 
 #undef GIN_GAME_ASSERT

@@ -139,10 +139,7 @@ void OldMaidPlayerDisplay::Refresh(bool charactersOnly) {
         character->Show(false, 0);
     }
     if (charactersOnly) return;
-    for (OldMaidCardDisplay* card : m_apCards) {
-        card->SetAlpha(255);
-        card->Hide();
-    }
+    for (OldMaidCardDisplay* card : m_apCards) card->SetAlpha(255);
     const OldMaidState& state = m_display.State();
     const OldMaidGame& game = m_display.Game();
     const int n = state.CountCards(m_nSeat);
@@ -152,13 +149,22 @@ void OldMaidPlayerDisplay::Refresh(bool charactersOnly) {
     const bool showSelection = human && state.IsCurrentPlayerHuman();
     const bool faceUp = human || m_display.IsShowAllHands() || game.IsStatisticsRecorded();
     const bool turned = !OldMaidDisplay::GetSeatLayout(m_nSeat).horizontal;
-    for (int i = 0, j = 0; i < OLDMAID_HAND_SLOTS; i++) {
+    int j = 0;
+    for (int i = 0; i < OLDMAID_HAND_SLOTS; i++) {
         const CardCode card = state.GetCard(m_nSeat, i);
         if (card == EMPTY_CARD) continue;
         OldMaidCardDisplay* display = m_apCards[j++];
         display->m_nCard = faceUp ? card : FACE_DOWN_CARD;
         display->m_bFaceDown = false;
         const bool loneTroll = n == 1 && GetRank(card) == OLDMAID_TROLL_RANK;
+        display->m_nOrientation = GetCardOrientation(loneTroll);
+        // A card that shows another picture is taken off first, as one shown anew; one that
+        // keeps its picture only moves where it lies, and is not drawn again where it stays.
+        const bool orientationKnown =
+            display->m_nOrientation >= 0 && display->m_nOrientation < OLDMAID_ORIENTATIONS;
+        if (display->IsVisible() && (!orientationKnown || display->GetCardView() != display->GetView() ||
+                                     display->GetCardCel() != display->GetCel()))
+            display->Hide();
         OldMaidPoint offset = {0, 0};
         if (loneTroll && state.IsGameOver()) offset = kLoneTrollOffsets[OldMaidState::ToScreenSeat(m_nSeat)];
         display->SetMotion(nullptr);
@@ -166,10 +172,10 @@ void OldMaidPlayerDisplay::Refresh(bool charactersOnly) {
         at.x += step.x;
         at.y += step.y;
         display->SetPriority(turned ? kTurnedTopPriority - i : i + 1);
-        display->m_nOrientation = GetCardOrientation(loneTroll);
         display->Show();
         if (display->GetHighlight()) display->SetHighlight(showSelection && state.IsSelected(i));
     }
+    for (; j < OLDMAID_HAND_SLOTS; j++) m_apCards[j]->Hide();
 }
 
 // ---- OldMaidTutorialSwitch

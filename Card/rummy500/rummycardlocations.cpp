@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Card/cardlogline.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 
@@ -123,16 +124,10 @@ bool RummyCardList::HasRunBelow(int rank, int suit) const {
 
 void RummyCardList::Log() const {
     if (!DebugLogIsOn()) return;
-    char line[512];
-    int at = std::snprintf(line, sizeof line, "Discards: ");
-    char text[CARD_TEXT_SIZE];
-    for (int i = 0; i < RUMMY_PILE_SIZE && m_aCards[i] != EMPTY_CARD && at < static_cast<int>(sizeof line);
-         i++) {
-        GetCardText(text, GetRank(m_aCards[i]), GetSuit(m_aCards[i]), false);
-        at += std::snprintf(line + at, sizeof line - at, "%s ", text);
-    }
-    if (at < static_cast<int>(sizeof line)) std::snprintf(line + at, sizeof line - at, "\n");
-    DebugLogString(line);
+    CardLogLine line;
+    line.Add("Discards: ");
+    for (int i = 0; i < RUMMY_PILE_SIZE && m_aCards[i] != EMPTY_CARD; i++) line.AddCard(m_aCards[i]).Add(" ");
+    line.Add("\n").Write();
 }
 
 RummyCardLocations::RummyCardLocations() {
@@ -247,13 +242,11 @@ void RummyCardLocations::Log() const {
     DebugLogString("=  2  3  4  5  6  7  8  9  10 J  Q  K  A\n");
     const char* const suits = "CDHS";
     for (int suit = 0; suit < 4; suit++) {
-        char line[64];
-        int at = std::snprintf(line, sizeof line, "%c", suits[suit]);
+        CardLogLine line;
+        line.Add(suits[suit]);
         for (int rank = TWO; rank <= ACEHIGH; rank++)
-            at += std::snprintf(line + at, sizeof line - at, "  %c",
-                                rummy_locations::CodeLetter(m_aLive[suit][rank]));
-        std::snprintf(line + at, sizeof line - at, "\n");
-        DebugLogString(line);
+            line.Add("  ").Add(static_cast<char>(rummy_locations::CodeLetter(m_aLive[suit][rank])));
+        line.Add("\n").Write();
     }
     DebugLogString("========================================\n");
 }

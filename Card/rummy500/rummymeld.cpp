@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "Card/cardlogline.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 
@@ -125,15 +126,10 @@ int RummyMeld::GetCardValue(CardCode card, bool lowCardsFive) const {
 
 void RummyMeld::Log() const {
     if (IsEmpty() || !DebugLogIsOn()) return;
-    char line[128];
-    int at = std::snprintf(line, sizeof line, "Meld #%d = ", m_nIndex);
-    char text[CARD_TEXT_SIZE];
-    for (int i = 0; i < RUMMY_MELD_SIZE && m_aCards[i] != EMPTY_CARD; i++) {
-        GetCardText(text, GetRank(m_aCards[i]), GetSuit(m_aCards[i]), false);
-        at += std::snprintf(line + at, sizeof line - at, " %s", text);
-    }
-    std::snprintf(line + at, sizeof line - at, "\n");
-    DebugLogString(line);
+    CardLogLine line;
+    line.Add("Meld #").Add(m_nIndex).Add(" = ");
+    for (int i = 0; i < RUMMY_MELD_SIZE && m_aCards[i] != EMPTY_CARD; i++) line.Add(" ").AddCard(m_aCards[i]);
+    line.Add("\n").Write();
 }
 
 RummyMeldSet::RummyMeldSet() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "Card/cardlogline.h"
 #include "Card/rummy500/rummygame.h"
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
@@ -747,15 +748,9 @@ void RummyState::ParseCardText(CardCode* out, int capacity, const char* text) {
 
 void RummyState::LogCards(const CardCode* cards, int capacity) {
     if (!DebugLogIsOn()) return;
-    char line[512];
-    int at = 0;
-    char text[CARD_TEXT_SIZE];
-    for (int i = 0; i < capacity && cards[i] != EMPTY_CARD && at < static_cast<int>(sizeof line); i++) {
-        GetCardText(text, GetRank(cards[i]), GetSuit(cards[i]), false);
-        at += std::snprintf(line + at, sizeof line - at, " %s ", text);
-    }
-    if (at < static_cast<int>(sizeof line)) std::snprintf(line + at, sizeof line - at, "\n");
-    DebugLogString(at > 0 ? line : "\n");
+    CardLogLine line;
+    for (int i = 0; i < capacity && cards[i] != EMPTY_CARD; i++) line.Add(" ").AddCard(cards[i]).Add(" ");
+    line.Add("\n").Write();
 }
 
 #undef RUMMY_STATE_ASSERT

@@ -32,19 +32,14 @@ int CardIndex(CardCode card) {
 constexpr const char* kSafetyLogNames[SPACE_FLIGHT_NUM_SAFETIES] = {
     "SAFETY_MINES", "SAFETY_CARTOGRAPHY", "SAFETY_PHASER_PISTOL", "SAFETY_NACELLES"};
 
-template <class IO, class Cards>
-void TransferCards(IO& io, Cards& cards) {
-    for (auto& card : cards) io.Field(card);
-}
-
 template <class IO, class Team>
 void TransferTeam(IO& io, Team& t) {
     io.Field(t.m_nHandTotal);
     io.Field(t.m_nGameTotal);
     io.Field(t.m_nLightYears);
-    TransferCards(io, t.m_aSafeties);
-    TransferCards(io, t.m_aDistancePile);
-    TransferCards(io, t.m_aBattlePile);
+    TransferCardPile(io, t.m_aSafeties);
+    TransferCardPile(io, t.m_aDistancePile);
+    TransferCardPile(io, t.m_aBattlePile);
     for (auto& flag : t.m_abStatus) io.Field(flag);
     for (auto& flag : t.m_abSavedStatus) io.Field(flag);
     io.Field(t.m_nReserved);
@@ -177,15 +172,15 @@ void SpaceFlightRecord::Transfer(IO& io, Block& b) {
     io.Field(b.m_nPhase);
     io.Field(b.m_nReserved);
     for (auto& player : b.m_aPlayers) {
-        TransferCards(io, player.m_aHand);
+        TransferCardPile(io, player.m_aHand);
         io.Pad(2);
         io.Field(player.m_nTeam);
     }
     for (auto& team : b.m_aTeams) TransferTeam(io, team);
     io.Field(b.m_nSelectedSlot);
     io.Pad(1);
-    TransferCards(io, b.m_aDrawPile);
-    TransferCards(io, b.m_aDiscardPile);
+    TransferCardPile(io, b.m_aDrawPile);
+    TransferCardPile(io, b.m_aDiscardPile);
     io.Pad(2);
 }
 
