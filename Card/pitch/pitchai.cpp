@@ -36,6 +36,9 @@ void PitchAI::SetUp(const PitchSeatView& view, int skill) {
     m_nHandSize = view.GetHandSize(m_nSeat);
     m_taken = view.GetTakenCards();
     m_played = m_taken | view.GetTrickCards();
+    m_nLegalCount = -1;
+    m_nTableWinner = -2;
+    m_nNoneHeldKnown = 0;
 }
 
 bool PitchAI::CoinFlip() const {
@@ -285,15 +288,25 @@ double UnseenDeals() {
 }  // namespace pitch_ai
 
 double PitchAI::NoneHeldChance(int count, int suit) const {
-    int unseen = 52 - m_pView->GetTotalPlayedCount();
-    int held = 0;
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
-        const int size = m_pView->GetHandSize(seat);
-        if (seat == m_nSeat || (suit != 0 && m_pView->HasShownOut(seat, suit)))
-            unseen -= size;
-        else
-            held += size;
+    // The unseen and held counts of a suit are worked out once a decision; a suit outside the
+    // four counts as none, which no seat shows out of.
+    const int key = suit >= CLUBS && suit <= SPADES ? suit : 0;
+    if ((m_nNoneHeldKnown >> key & 1) == 0) {
+        int unseen = 52 - m_pView->GetTotalPlayedCount();
+        int held = 0;
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+            const int size = m_pView->GetHandSize(seat);
+            if (seat == m_nSeat || (suit != 0 && m_pView->HasShownOut(seat, suit)))
+                unseen -= size;
+            else
+                held += size;
+        }
+        m_anNoneHeldUnseen[key] = unseen;
+        m_anNoneHeldHeld[key] = held;
+        m_nNoneHeldKnown |= 1 << key;
     }
+    const int unseen = m_anNoneHeldUnseen[key];
+    const int held = m_anNoneHeldHeld[key];
     if (count < 0 || unseen - count < held) return 0;
     return Permutations(unseen - count, held) / Permutations(unseen, held);
 }

@@ -126,4 +126,16 @@ private:
     int m_nHandSize = 0;
     CardSet m_taken;   // every taken pile
     CardSet m_played;  // the taken piles and the trick on the table
+    // The legal cards of the decision, worked out at its first asking; -1 before.
+    mutable int m_nLegalCount = -1;
+    mutable CardCode m_aLegal[PITCH_HAND_SIZE] = {};
+    // The trick's winner so far and its card, for GetWinnerIfPlayed: -2 not yet found, -1 no
+    // card led.
+    mutable int m_nTableWinner = -2;
+    mutable int m_nTableLedSuit = 0;
+    mutable CardCode m_wTableBest = EMPTY_CARD;
+    // NoneHeldChance's counts by suit (0 for none), one bit a suit once known.
+    mutable int m_nNoneHeldKnown = 0;
+    mutable int m_anNoneHeldUnseen[5] = {};
+    mutable int m_anNoneHeldHeld[5] = {};
 };

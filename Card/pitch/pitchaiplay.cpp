@@ -58,27 +58,34 @@ CardCode PitchAI::PickCard() {
 }
 
 int PitchAI::CountLegalCards(CardCode legal[PITCH_HAND_SIZE]) const {
-    int count = 0;
-    for (int i = 0; i < PITCH_HAND_SIZE; i++)
-        if (Hand()[i] != EMPTY_CARD && m_pView->IsLegalPlay(Hand()[i])) legal[count++] = Hand()[i];
-    return count;
+    if (m_nLegalCount < 0) m_nLegalCount = m_pView->GetLegalPlays(m_aLegal);
+    for (int i = 0; i < m_nLegalCount; i++) legal[i] = m_aLegal[i];
+    return m_nLegalCount;
 }
 
 int PitchAI::GetWinnerIfPlayed(CardCode card) const {
-    const int leader = m_pView->GetLeader();
-    const CardCode led = m_pView->GetPlayerCardPlayed(leader);
-    if (led == EMPTY_CARD) return m_nSeat;
-    const int ledSuit = GetSuit(led);
-    int w = leader;
-    CardCode best = led;
-    for (int seat = PitchState::NextSeat(leader); seat != leader; seat = PitchState::NextSeat(seat)) {
-        const CardCode played = m_pView->GetPlayerCardPlayed(seat);
-        if (played != EMPTY_CARD && CardSortsAfterWithTwoSuitsLast(played, best, ledSuit, m_nTrump)) {
-            w = seat;
-            best = played;
+    // The trick's winner so far is found once a decision.
+    if (m_nTableWinner == -2) {
+        const int leader = m_pView->GetLeader();
+        const CardCode led = m_pView->GetPlayerCardPlayed(leader);
+        m_nTableWinner = -1;
+        if (led != EMPTY_CARD) {
+            m_nTableLedSuit = GetSuit(led);
+            m_nTableWinner = leader;
+            m_wTableBest = led;
+            for (int seat = PitchState::NextSeat(leader); seat != leader; seat = PitchState::NextSeat(seat)) {
+                const CardCode played = m_pView->GetPlayerCardPlayed(seat);
+                if (played != EMPTY_CARD &&
+                    CardSortsAfterWithTwoSuitsLast(played, m_wTableBest, m_nTableLedSuit, m_nTrump)) {
+                    m_nTableWinner = seat;
+                    m_wTableBest = played;
+                }
+            }
         }
     }
-    return CardSortsAfterWithTwoSuitsLast(card, best, ledSuit, m_nTrump) ? m_nSeat : w;
+    if (m_nTableWinner == -1) return m_nSeat;
+    return CardSortsAfterWithTwoSuitsLast(card, m_wTableBest, m_nTableLedSuit, m_nTrump) ? m_nSeat
+                                                                                         : m_nTableWinner;
 }
 
 int PitchAI::GetTrickPosition() const {

@@ -30,6 +30,8 @@ public:
         return m_nSeat == m_state.GetCurrentPlayer() && HasCard(GetHand(), PITCH_HAND_SIZE, card) &&
                m_state.IsLegalPlay(m_nSeat, card, nullptr);
     }
+    // The cards of the seat's hand IsLegalPlay takes, in hand order; their count.
+    int GetLegalPlays(CardCode legal[PITCH_HAND_SIZE]) const { return m_state.GetLegalPlays(m_nSeat, legal); }
     CardCode GetPlayerCardPlayed(int seat) const { return m_state.GetPlayerCardPlayed(seat); }
     int GetLedSuit() const { return m_state.GetLedSuit(); }
     int GetSuitLedCount(int suit) const { return m_state.GetSuitLedCount(suit); }

@@ -104,12 +104,7 @@ bool PitchSelfPlay::MoveHuman() {
     }
     if (m_pState->FindNextBidder() == -1 && m_pState->GetNextPlayer() == PITCH_SOUTH) {
         CardCode legal[PITCH_HAND_SIZE];
-        int count = 0;
-        for (CardCode card : m_pState->Live().m_aSeat[PITCH_SOUTH].m_awHand) {
-            int reason = 0;
-            if (card != EMPTY_CARD && m_pState->IsLegalPlay(PITCH_SOUTH, card, &reason))
-                legal[count++] = card;
-        }
+        const int count = m_pState->GetLegalPlays(PITCH_SOUTH, legal);
         if (count == 0) return false;
         m_pGame->PlayCard(PITCH_SOUTH, legal[Draw(count)]);
         return true;

@@ -197,6 +197,9 @@ public:
 
     // Play.
     bool IsLegalPlay(int seat, CardCode card, int* reason) const;
+    // The cards of the seat's hand, in hand order, that IsLegalPlay takes for the seat when it is
+    // current (none when it is not), worked out in one pass; their count.
+    int GetLegalPlays(int seat, CardCode legal[PITCH_HAND_SIZE]) const;
     void PlayCard(int seat, CardCode card, bool record);
     int GetTrickWinner() const;
     // The last trick's collection also orders every taken pile by trump.

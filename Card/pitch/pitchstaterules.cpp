@@ -27,7 +27,7 @@ int PitchState::GetHighBidder() const {
         }
     }
     const int dealerBid = m_live.m_aSeat[m_live.m_cDealer].m_cBid;
-    if (GetDealerMayMatch() && dealerBid >= 2 && dealerBid >= best) bidder = m_live.m_cDealer;
+    if (dealerBid >= 2 && dealerBid >= best && GetDealerMayMatch()) bidder = m_live.m_cDealer;
     return bidder;
 }
 
@@ -100,6 +100,27 @@ bool PitchState::IsLegalPlay(int seat, CardCode card, int* reason) const {
     else
         why = PITCH_ILLEGAL_FOLLOWSUITORTRUMP;
     return false;
+}
+
+int PitchState::GetLegalPlays(int seat, CardCode legal[PITCH_HAND_SIZE]) const {
+    if (seat != GetCurrentPlayer()) return 0;
+    const CardCode* hand = GetHand(seat);
+    const bool leads = seat == m_live.m_cLeader;
+    const int led = leads ? 0 : GetLedSuit();
+    const int trump = m_live.m_cTrump;
+    // Without the led suit in hand every card goes.
+    const bool anyCard = leads || (led != 0 && CountCardsOfSuit(hand, PITCH_HAND_SIZE, led) == 0);
+    int count = 0;
+    for (int i = 0; i < PITCH_HAND_SIZE; i++) {
+        const CardCode card = hand[i];
+        if (card == EMPTY_CARD) continue;
+        // A card the rules report on (face down, or no suit led) takes the full check.
+        const bool takes = card == FACE_DOWN_CARD || (led == 0 && !leads)
+                               ? IsLegalPlay(seat, card, nullptr)
+                               : anyCard || GetSuit(card) == trump || GetSuit(card) == led;
+        if (takes) legal[count++] = card;
+    }
+    return count;
 }
 
 void PitchState::PlayCard(int seat, CardCode card, bool record) {

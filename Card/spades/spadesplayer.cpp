@@ -22,11 +22,7 @@ int SpadesRandomPlayer::ChooseBid(int seat, int) {
 
 CardCode SpadesRandomPlayer::ChooseCard(int seat, int) {
     CardCode legal[SPADES_HAND_SIZE];
-    int count = 0;
-    for (CardCode card : m_state.Live().m_aSeats[seat].m_aHand) {
-        int reason = 0;
-        if (card != EMPTY_CARD && m_state.IsLegalPlay(seat, card, &reason, true)) legal[count++] = card;
-    }
+    const int count = m_state.GetLegalPlays(seat, legal);
     return count > 0 ? legal[Draw(count)] : EMPTY_CARD;
 }
 

@@ -167,6 +167,9 @@ public:
 
     // Trick rules.
     bool IsLegalPlay(int seat, CardCode card, int* reason, bool ignoreAssert) const;
+    // The cards of the seat's hand, in hand order, that IsLegalPlay(seat, card, .., true) takes,
+    // the trick's facts read once; their count.
+    int GetLegalPlays(int seat, CardCode legal[SPADES_HAND_SIZE]) const;
     void PlayCard(int seat, CardCode card);
     int FindTrickWinner(int leader, const CardCode cards[SPADES_NUM_PLAYERS]) const;
     int GetTrickWinner() const;

@@ -44,6 +44,40 @@ bool SpadesState::IsLegalPlay(int seat, CardCode card, int* reason, bool ignoreA
     return true;
 }
 
+int SpadesState::GetLegalPlays(int seat, CardCode legal[SPADES_HAND_SIZE]) const {
+    const int leader = m_live.m_nLeader;
+    const CardCode* hand = GetHand(seat);
+    int count = 0;
+    if (seat != GetCurrentPlayer() || !IsSeat(seat) ||
+        (seat != leader && GetPlayerCardPlayed(leader) == EMPTY_CARD)) {
+        // The rules report on these: each card is asked apart.
+        for (int i = 0; i < SPADES_HAND_SIZE; i++) {
+            int reason = 0;
+            if (hand[i] != EMPTY_CARD && IsLegalPlay(seat, hand[i], &reason, true)) legal[count++] = hand[i];
+        }
+        return count;
+    }
+    // The leader may not open with a spade before they are broken while holding another suit; a
+    // follower holding the led suit follows it.
+    int barred = 0;
+    if (seat == leader) {
+        if (!AreSpadesBroken(false) &&
+            CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) != CountPackedCards(hand, SPADES_HAND_SIZE))
+            barred = SPADES;
+    } else {
+        const int led = GetSuit(GetPlayerCardPlayed(leader));
+        if (CountCardsOfSuit(hand, SPADES_HAND_SIZE, led) > 0) barred = -led;
+    }
+    for (int i = 0; i < SPADES_HAND_SIZE; i++) {
+        const CardCode card = hand[i];
+        if (card == EMPTY_CARD || card == FACE_DOWN_CARD) continue;
+        const int suit = GetSuit(card);
+        if (barred > 0 ? suit == barred : barred < 0 && suit != -barred) continue;
+        legal[count++] = card;
+    }
+    return count;
+}
+
 void SpadesState::PlayCard(int p, CardCode card) {
     if (p != GetCurrentPlayer()) SPADES_RULES_ASSERT("p == GetCurrentPlayer()");
     if (!IsSeat(p)) return;

@@ -2,11 +2,20 @@
 // perception and trick-reading operations the bidding and card-play rules share.
 #include "Card/spades/ai/spadesai.h"
 
+#include <bit>
+
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/random.h"
 
 #define SPADES_AI_ASSERT(text) CheckFailed(text, __LINE__)
+
+namespace spades_ai {
+
+// The bits of the ranks two to ace.
+constexpr unsigned kRankBits = ((1u << (ACEHIGH + 1)) - 1) & ~((1u << TWO) - 1);
+
+}  // namespace spades_ai
 
 SpadesAI::SpadesAI(const SpadesState& state) : m_state(state) {}
 
@@ -32,6 +41,7 @@ void SpadesAI::Restore() {
             continue;
         SetUp(seat, 3);
         EstimateTricks(*m_apThoughts[seat], m_aDealtHand);
+        m_bDeciding = false;
     }
 }
 
@@ -58,35 +68,38 @@ void SpadesAI::SetUp(int seat, int skill) {
         m_anSuitCount[GetSuit(card)]++;
         m_anMine[GetSuit(card)] |= static_cast<uint16_t>(1u << GetRank(card));
     }
+    // The table is read off the live block, the seats all in range.
+    const SpadesStateBlock& live = m_state.Live();
     m_nLeftOpp = SpadesState::NextSeat(seat);
     m_nRightOpp = SpadesState::AcrossSeat(m_nLeftOpp);
     m_nOurScore = m_state.GetTeamScore(seat, &m_nOurBags);
     m_nTheirScore = m_state.GetTeamScore(m_nLeftOpp, &m_nTheirBags);
-    m_nMyBid = m_state.GetBid(seat);
-    m_nPartnerBid = m_state.GetBid(m_nPartner);
-    m_nLeftBid = m_state.GetBid(m_nLeftOpp);
-    m_nRightBid = m_state.GetBid(m_nRightOpp);
+    m_nMyBid = live.m_aSeats[seat].m_nBid;
+    m_nPartnerBid = live.m_aSeats[m_nPartner].m_nBid;
+    m_nLeftBid = live.m_aSeats[m_nLeftOpp].m_nBid;
+    m_nRightBid = live.m_aSeats[m_nRightOpp].m_nBid;
     const auto counted = [](int bid) { return bid > 0 ? bid : 0; };
     m_nOurBidTotal = counted(m_nMyBid) + counted(m_nPartnerBid);
     m_nTheirBidTotal = counted(m_nLeftBid) + counted(m_nRightBid);
     m_nAllBids = m_nOurBidTotal + m_nTheirBidTotal;
-    m_nTrick = m_state.GetTrickNumber();
+    m_nTrick = live.m_nTrickNumber;
     int won[SPADES_NUM_PLAYERS];
     m_state.CountTricksWon(won);
+    for (int s = 0; s < SPADES_NUM_PLAYERS; s++) m_anWon[s] = won[s];
     m_nMyTricks = won[seat];
     m_nPartnerTricks = won[m_nPartner];
     m_nLeftTricks = won[m_nLeftOpp];
     m_nRightTricks = won[m_nRightOpp];
-    m_nPartnerCard = m_state.GetPlayerCardPlayed(m_nPartner);
-    m_nLeftCard = m_state.GetPlayerCardPlayed(m_nLeftOpp);
-    m_nRightCard = m_state.GetPlayerCardPlayed(m_nRightOpp);
-    m_nLeader = m_state.GetLeader();
+    m_nPartnerCard = live.m_aSeats[m_nPartner].m_nCardPlayed;
+    m_nLeftCard = live.m_aSeats[m_nLeftOpp].m_nCardPlayed;
+    m_nRightCard = live.m_aSeats[m_nRightOpp].m_nCardPlayed;
+    m_nLeader = live.m_nLeader;
     for (int suit = 0; suit < 5; suit++) m_anDone[suit] = m_anTable[suit] = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
-        for (CardCode card : m_state.GetTrick(t)->m_aCards)
+        for (CardCode card : live.m_aTricks[t - 1].m_aCards)
             if (card != EMPTY_CARD) m_anDone[GetSuit(card)] |= static_cast<uint16_t>(1u << GetRank(card));
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
-        const CardCode card = m_state.GetPlayerCardPlayed(s);
+        const CardCode card = live.m_aSeats[s].m_nCardPlayed;
         if (card != EMPTY_CARD) m_anTable[GetSuit(card)] |= static_cast<uint16_t>(1u << GetRank(card));
     }
     const CardCode led = m_state.GetPlayerCardPlayed(m_nLeader);
@@ -94,7 +107,7 @@ void SpadesAI::SetUp(int seat, int skill) {
     m_nLedSuitTimes = m_nLedSuit ? CountTimesLed(m_nLedSuit) : 0;
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
-        const CardCode card = m_state.GetTrick(t)->m_aCards[seat];
+        const CardCode card = live.m_aTricks[t - 1].m_aCards[seat];
         if (card != EMPTY_CARD && n < SPADES_HAND_SIZE) m_aDealtHand[n++] = card;
     }
     for (CardCode card : m_aHand)
@@ -103,14 +116,39 @@ void SpadesAI::SetUp(int seat, int skill) {
     m_nBidsBeforeMe = 0;
     if (m_nMyBid < 0) {
         for (int s = 0; s < SPADES_NUM_PLAYERS; s++)
-            if (s != seat) m_nBidsBeforeMe += counted(m_state.GetBid(s));
+            if (s != seat) m_nBidsBeforeMe += counted(live.m_aSeats[s].m_nBid);
     } else {
-        for (int s = m_state.GetDealer(); s != seat; s = SpadesState::NextSeat(s))
+        for (int s = live.m_nDealer; s != seat; s = SpadesState::NextSeat(s))
             m_nBidsBeforeMe += counted(m_state.GetBid(s));
     }
     m_nSkill = m_state.IsTeamHuman(seat) ? 3 : (skill < 1 ? 1 : skill > 3 ? 3 : skill);
     m_bHoldBack = false;
     for (int& mark : m_anMark) mark = 0;
+    m_nLegalKnown = 0;
+    m_nShownOutKnown = m_nShownOut = 0;
+    for (int& count : m_anPlayedOfSuit) count = -1;
+    m_bDeciding = true;
+}
+
+bool SpadesAI::ShownOut(int seat, int suit) const {
+    if (!m_bDeciding || seat < 0 || seat >= SPADES_NUM_PLAYERS || suit < 0 || suit > SPADES)
+        return m_state.HasShownOut(seat, suit);
+    const unsigned bit = 1u << (seat * 5 + suit);
+    if ((m_nShownOutKnown & bit) == 0) {
+        m_nShownOutKnown |= bit;
+        if (m_state.HasShownOut(seat, suit)) m_nShownOut |= bit;
+    }
+    return (m_nShownOut & bit) != 0;
+}
+
+int SpadesAI::PlayedOfSuit(int suit) {
+    if (!m_bDeciding || suit < 0 || suit > SPADES) return m_state.CountCardsPlayedOfSuit(suit);
+    if (m_anPlayedOfSuit[suit] < 0) m_anPlayedOfSuit[suit] = m_state.CountCardsPlayedOfSuit(suit);
+    return m_anPlayedOfSuit[suit];
+}
+
+int SpadesAI::TricksWon(int seat) const {
+    return m_bDeciding && seat >= 0 && seat < SPADES_NUM_PLAYERS ? m_anWon[seat] : m_state.GetTricksWon(seat);
 }
 
 // Counting over my hand.
@@ -170,7 +208,7 @@ bool SpadesAI::IsNilBid(int seat) const {
 }
 
 bool SpadesAI::IsNilSet(int seat) const {
-    return IsNilBid(seat) && m_state.GetTricksWon(seat) > 0;
+    return IsNilBid(seat) && TricksWon(seat) > 0;
 }
 
 bool SpadesAI::IsUnplayed(CardCode card) const {
@@ -389,8 +427,28 @@ bool SpadesAI::WouldSeatWinTrick(int seat, CardCode card) {
 }
 
 bool SpadesAI::IsLegal(CardCode card) const {
+    if (card == EMPTY_CARD || !HoldsCard(card)) return false;
+    if (m_bDeciding && m_nLegalKnown == 0) FindLegalCards();
+    if (m_bDeciding && m_nLegalKnown > 0 && card != FACE_DOWN_CARD)
+        return (m_anLegal[GetSuit(card)] >> GetRank(card) & 1) != 0;
     int reason = 0;
-    return card != EMPTY_CARD && HoldsCard(card) && m_state.IsLegalPlay(m_nMe, card, &reason, true);
+    return m_state.IsLegalPlay(m_nMe, card, &reason, true);
+}
+
+// The rules' answer for each card of my hand, once a decision; only while I am to play a card
+// the rules can judge without a report (the lead, or a trick led), else each is asked apart.
+void SpadesAI::FindLegalCards() const {
+    m_nLegalKnown = -1;
+    const int leader = m_state.GetLeader();
+    if (m_nMe != m_state.GetCurrentPlayer() ||
+        (m_nMe != leader && m_state.GetPlayerCardPlayed(leader) == EMPTY_CARD))
+        return;
+    for (uint16_t& bits : m_anLegal) bits = 0;
+    CardCode legal[SPADES_HAND_SIZE];
+    const int count = m_state.GetLegalPlays(m_nMe, legal);
+    for (int i = 0; i < count; i++)
+        m_anLegal[GetSuit(legal[i])] |= static_cast<uint16_t>(1u << GetRank(legal[i]));
+    m_nLegalKnown = 1;
 }
 
 bool SpadesAI::CanWinTrick() {
@@ -406,8 +464,7 @@ bool SpadesAI::CardSetsOpponentNil(CardCode card) const {
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) cards[s] = m_state.GetPlayerCardPlayed(s);
     cards[m_nMe] = card;
     const int winner = m_state.FindTrickWinner(m_nLeader, cards);
-    return (winner == m_nLeftOpp || winner == m_nRightOpp) && IsNilBid(winner) &&
-           m_state.GetTricksWon(winner) == 0;
+    return (winner == m_nLeftOpp || winner == m_nRightOpp) && IsNilBid(winner) && TricksWon(winner) == 0;
 }
 
 bool SpadesAI::CardWinsAsLast(CardCode card) const {
@@ -435,6 +492,7 @@ int SpadesAI::GetContractValue(int bid, bool doubleNil) {
 
 bool SpadesAI::HasTeamMade(int seat) const {
     if (m_state.GetBid(seat) == 0 && m_state.GetBid(SpadesState::AcrossSeat(seat)) == 0) return true;
+    if (m_bDeciding) return HasTeamMade(seat, m_anWon);
     int won[SPADES_NUM_PLAYERS];
     m_state.CountTricksWon(won);
     return HasTeamMade(seat, won);
@@ -473,15 +531,27 @@ bool SpadesAI::IsSuitHeldOnlyByMe(int suit) {
     if (Beginner()) return RandomInt(2) == 0;
     if (Intermediate() && RandomInt(4) == 0) return RandomInt(2) == 0;
     int done = 0;
-    for (int rank = TWO; rank <= ACEHIGH; rank++)
-        if (IsDone(rank, suit)) done++;
+    if (suit >= CLUBS && suit <= SPADES) {
+        done = std::popcount(m_anDone[suit] & spades_ai::kRankBits);
+    } else {
+        for (int rank = TWO; rank <= ACEHIGH; rank++)
+            if (IsDone(rank, suit)) done++;
+    }
     return CountMyCards(suit) + done == 13;
 }
 
 int SpadesAI::GetRankAmongUnplayed(CardCode card) {
     int n = 1;
-    for (int rank = GetRank(card) + 1; rank <= ACEHIGH; rank++)
-        if (!IsDone(rank, GetSuit(card))) n++;
+    const int suit = GetSuit(card);
+    const int above = GetRank(card) + 1;
+    if (suit >= CLUBS && suit <= SPADES && above >= TWO && above <= ACEHIGH + 1) {
+        // The ranks above the card's up to the ace that are not done.
+        const unsigned ranks = spades_ai::kRankBits & ~((1u << above) - 1);
+        n += std::popcount(ranks & ~static_cast<unsigned>(m_anDone[suit]));
+    } else {
+        for (int rank = above; rank <= ACEHIGH; rank++)
+            if (!IsDone(rank, suit)) n++;
+    }
     if (Beginner())
         n += 3 - RandomInt(7);
     else if (Intermediate())
@@ -491,8 +561,14 @@ int SpadesAI::GetRankAmongUnplayed(CardCode card) {
 
 int SpadesAI::CountUnplayed(int suit) {
     int n = 0;
-    for (int rank = TWO; rank <= ACEHIGH; rank++)
-        if (IsUnplayed(MakeCard(rank, suit))) n++;
+    if (suit >= CLUBS && suit <= SPADES) {
+        // Mine, or neither done nor on the table, over the ranks' bits.
+        const unsigned unplayed = m_anMine[suit] | ~(m_anDone[suit] | m_anTable[suit]);
+        n = std::popcount(unplayed & spades_ai::kRankBits);
+    } else {
+        for (int rank = TWO; rank <= ACEHIGH; rank++)
+            if (IsUnplayed(MakeCard(rank, suit))) n++;
+    }
     n = Blur(n);
     return n > 13 ? 13 : n;
 }
@@ -531,7 +607,7 @@ int SpadesAI::CountTimesLedBy(int seat, int suit) {
 bool SpadesAI::IsVoid(int seat, int suit) {
     if ((m_nTrick > 1 || Beginner()) && (Beginner() || (Intermediate() && RandomInt(4) == 0)))
         return RandomInt(2) != 0;
-    if (m_state.HasShownOut(seat, suit)) return true;
+    if (ShownOut(seat, suit)) return true;
     if (seat == m_nMe) return CountMyCards(suit) == 0;
     return CountUnplayed(suit) - CountMyCards(suit) < 1;
 }
@@ -925,19 +1001,26 @@ CardCode SpadesAI::FirstLegalCard() {
 CardCode SpadesAI::ChooseCard(int seat, int skill) {
     SetUp(seat, skill);
     const CardCode card = ChooseCardForGoal();
-    if (IsLegal(card)) return card;
+    if (IsLegal(card)) {
+        m_bDeciding = false;
+        return card;
+    }
     char text[CARD_TEXT_SIZE] = {};
     GetCardText(text, GetRank(card), GetSuit(card), false);
     DebugLog("Spades player %d cannot play %s at trick %d; the first legal card is played\n", seat, text,
              m_nTrick);
     SPADES_AI_ASSERT("false");
     m_nFallbacks++;
-    return FirstLegalCard();
+    const CardCode legal = FirstLegalCard();
+    m_bDeciding = false;
+    return legal;
 }
 
 int SpadesAI::ChooseBid(int seat, int skill) {
     SetUp(seat, skill);
-    return BidFromHand(nullptr, 13, -1);
+    const int bid = BidFromHand(nullptr, 13, -1);
+    m_bDeciding = false;
+    return bid;
 }
 
 #undef SPADES_AI_ASSERT

@@ -66,9 +66,13 @@ public:
     int CountMyCardsInRange(int suit, int low, int high) const;
     int SumMyRanks(int suit) const;
     bool HoldsCard(CardCode card) const {
-        return card != EMPTY_CARD && FindMyCard(GetRank(card), GetSuit(card)) >= 0;
+        return card != EMPTY_CARD && HoldsCard(GetRank(card), GetSuit(card));
     }
-    bool HoldsCard(int rank, int suit) const { return FindMyCard(rank, suit) >= 0; }
+    // A rank and suit of the pack's range are read off my hand's bits.
+    bool HoldsCard(int rank, int suit) const {
+        return rank >= 0 && rank < 16 && suit >= 0 && suit <= SPADES ? IsMine(rank, suit)
+                                                                     : FindMyCard(rank, suit) >= 0;
+    }
     int FindMyCard(int rank, int suit) const;
     CardCode GetMyNthHighestCardOfSuit(int n, int suit) const;
     CardCode GetMyNthLowestCardOfSuit(int n, int suit) const;
@@ -302,4 +306,22 @@ private:
     uint16_t m_anDone[5] = {};
     uint16_t m_anTable[5] = {};
     uint16_t m_anMine[5] = {};
+    // My legal cards by suit, one bit per rank, worked out at the decision's first asking: 0 not
+    // yet, 1 known, -1 asked of the rules card by card.
+    mutable int m_nLegalKnown = 0;
+    mutable uint16_t m_anLegal[5] = {};
+    void FindLegalCards() const;
+    // Between set-up and the decision's end the table cannot change: the tricks each seat won,
+    // counted at set-up, and the legal cards stand for it.
+    bool m_bDeciding = false;
+    int m_anWon[SPADES_NUM_PLAYERS] = {};
+    int TricksWon(int seat) const;
+    // HasShownOut for a seat and suit, asked of the rules once a decision: a bit per seat and
+    // suit, known and answered.
+    mutable uint32_t m_nShownOutKnown = 0;
+    mutable uint32_t m_nShownOut = 0;
+    bool ShownOut(int seat, int suit) const;
+    // CountCardsPlayedOfSuit by suit, asked of the rules once a decision; -1 not yet.
+    int m_anPlayedOfSuit[5] = {};
+    int PlayedOfSuit(int suit);
 };

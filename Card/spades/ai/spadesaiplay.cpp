@@ -55,7 +55,7 @@ void SpadesAI::RateCard(int slot, int rank, int suit) {
         v -= 40;
     else if (IsVoid(m_nPartner, suit))
         v -= 20;
-    int d = m_state.CountCardsPlayedOfSuit(suit);
+    int d = PlayedOfSuit(suit);
     if (Beginner())
         d += 3 - RandomInt(7);
     else if (Intermediate())
@@ -292,7 +292,7 @@ bool SpadesAI::MayRuff(int seat, int suit) {
     if (IsVoid(seat, SPADES) || IsSuitHeldOnlyByMe(SPADES)) return false;
     int spadesDone = 0;
     for (int rank = TWO; rank <= ACEHIGH; rank++) spadesDone += IsDone(rank, SPADES);
-    return m_state.GetTricksWon(seat) < m_state.GetBid(seat) && CountMyCards(SPADES) + spadesDone < 11 &&
+    return TricksWon(seat) < m_state.GetBid(seat) && CountMyCards(SPADES) + spadesDone < 11 &&
            (IsVoid(seat, suit) || IsSuitHeldOnlyByMe(suit));
 }
 

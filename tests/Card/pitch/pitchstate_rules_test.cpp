@@ -140,6 +140,17 @@ TEST_F(PitchRulesTest, IllegalPlaysGiveTheirReasons) {
         EXPECT_EQ(state.IsLegalPlay(PITCH_WEST, CardOf(c.card), &reason), c.reason == PITCH_LEGAL)
             << c.follower << " " << c.card;
         EXPECT_EQ(reason, c.reason) << c.follower << " " << c.card;
+        // GetLegalPlays lists, in hand order, the cards IsLegalPlay takes; none for a seat not
+        // to play.
+        std::string asked, listed;
+        for (CardCode card : state.Live().m_aSeat[PITCH_WEST].m_awHand)
+            if (card != EMPTY_CARD && state.IsLegalPlay(PITCH_WEST, card, nullptr))
+                asked += std::to_string(card) + " ";
+        CardCode legal[PITCH_HAND_SIZE];
+        const int count = state.GetLegalPlays(PITCH_WEST, legal);
+        for (int i = 0; i < count; i++) listed += std::to_string(legal[i]) + " ";
+        EXPECT_EQ(listed, asked) << c.follower;
+        EXPECT_EQ(state.GetLegalPlays(PITCH_NORTH, legal), 0) << c.follower;
     }
 }
 

@@ -34,6 +34,19 @@ protected:
         *reason = 0;
         return m_state.IsLegalPlay(seat, CardOf(card), reason, false);
     }
+    // GetLegalPlays lists, in hand order, the cards IsLegalPlay takes.
+    void ExpectLegalPlaysAsAsked(int seat) const {
+        std::string asked, listed;
+        for (CardCode card : m_state.Live().m_aSeats[seat].m_aHand) {
+            int reason = 0;
+            if (card != EMPTY_CARD && m_state.IsLegalPlay(seat, card, &reason, true))
+                asked += std::to_string(card) + " ";
+        }
+        CardCode legal[SPADES_HAND_SIZE];
+        const int count = m_state.GetLegalPlays(seat, legal);
+        for (int i = 0; i < count; i++) listed += std::to_string(legal[i]) + " ";
+        EXPECT_EQ(listed, asked) << "seat " << seat;
+    }
     void Play(int seat, const char* card) { m_state.PlayCard(seat, CardOf(card)); }
 
     SpadesBlockHost m_host;
@@ -79,6 +92,7 @@ TEST_F(SpadesRulesTest, LeadingAndFollowingFollowTheSpadesRules) {
         int reason = 0;
         EXPECT_EQ(Legal(SPADES_SOUTH, c.lead, &reason), c.legal) << c.south << " " << c.lead;
         EXPECT_EQ(reason, c.reason) << c.south << " " << c.lead;
+        ExpectLegalPlaysAsAsked(SPADES_SOUTH);
     }
     // A dealt hand of thirteen spades, marked as a long suit, leads a spade at once.
     StartPlay(m_state, SPADES_EAST, kBids);
