@@ -23,7 +23,7 @@ int CountBits(int extras) {
 
 }  // namespace skat_ai
 
-void SkatAI::Serve(const SkatState& s, int seat, int skill) {
+void SkatAICore::Serve(const SkatState& s, int seat, int skill) {
     m_pState = &s;
     m_nSeat = seat;
     m_nSkill = skill;
@@ -61,18 +61,19 @@ void SkatAI::Serve(const SkatState& s, int seat, int skill) {
     NoteHand();
 }
 
-void SkatAI::ServeCards(const CardCode* cards, int count) {
+void SkatAICore::ServeCards(const CardCode* cards, int count) {
     for (int i = 0; i < SKAT_AI_SLOTS; i++) m_hand[i] = i < count ? cards[i] : EMPTY_CARD;
     NoteHand();
 }
 
-int SkatAI::CardBit(CardCode card) {
+int SkatAICore::CardBit(CardCode card) {
     const int rank = GetRank(card), suit = GetSuit(card);
     if (!InRange(rank, SEVEN, ACEHIGH) || !InRange(suit, CLUBS, SPADES)) return -1;
     return 8 * (suit - CLUBS) + rank - SEVEN;
 }
 
-void SkatAI::NoteHand() {
+void SkatAICore::NoteHand() {
+    m_facts = HandFacts();
     m_handBits = 0;
     m_bPlainHand = true;
     for (CardCode card : m_hand) {
@@ -90,13 +91,13 @@ void SkatAI::NoteHand() {
 
 // Hand queries.
 
-bool SkatAI::HasOther(int rank, int suit) const {
+bool SkatAICore::HasOther(int rank, int suit) const {
     for (CardCode card : m_hand)
         if (card != EMPTY_CARD && GetRank(card) == rank && GetSuit(card) == suit) return true;
     return false;
 }
 
-int SkatAI::CountMyRank(int rank) const {
+int SkatAICore::CountMyRank(int rank) const {
     if (m_bPlainHand)
         return InRange(rank, SEVEN, ACEHIGH) ? SkatBitCount(m_handBits & (0x01010101u << (rank - SEVEN))) : 0;
     int n = 0;
@@ -104,11 +105,11 @@ int SkatAI::CountMyRank(int rank) const {
     return n;
 }
 
-bool SkatAI::IsCurrentTrump(int suit) const {
+bool SkatAICore::IsCurrentTrump(int suit) const {
     return suit == m_nLiveTrump;
 }
 
-int SkatAI::CountMySuit(int suit, bool withJack) const {
+int SkatAICore::CountMySuit(int suit, bool withJack) const {
     if (suit == TRUMPS) return CountJacks();
     int n = 0;
     if (!m_bPlainHand) {
@@ -122,22 +123,22 @@ int SkatAI::CountMySuit(int suit, bool withJack) const {
     return n;
 }
 
-int SkatAI::SuitTrumps(int suit) const {
+int SkatAICore::SuitTrumps(int suit) const {
     const int t = CountMySuit(suit, false) + CountJacks();
     return IsCurrentTrump(suit) ? t - CountJacks() : t;
 }
 
-bool SkatAI::AmILeader() const {
+bool SkatAICore::AmILeader() const {
     const SkatState& s = *m_pState;
     if (s.GetGameStage() < SKAT_GS_PLAYING) return s.GetForehand() == m_nSeat;
     return s.GetLeader(0) == m_nSeat;
 }
 
-bool SkatAI::IsRamschOn() const {
+bool SkatAICore::IsRamschOn() const {
     return m_bRamschOn;
 }
 
-bool SkatAI::HasSuitWithRanks(int r1, int r2, int r3, int notR4, int notR5) const {
+bool SkatAICore::HasSuitWithRanks(int r1, int r2, int r3, int notR4, int notR5) const {
     for (int suit : skat_ai::kSuits) {
         if ((r1 && !Has(r1, suit)) || (r2 && !Has(r2, suit)) || (r3 && !Has(r3, suit))) continue;
         if ((notR4 && Has(notR4, suit)) || (notR5 && Has(notR5, suit))) continue;
@@ -147,7 +148,7 @@ bool SkatAI::HasSuitWithRanks(int r1, int r2, int r3, int notR4, int notR5) cons
 }
 
 // A side suit whose only card besides its jack is rank1 (or rank2).
-bool SkatAI::HasBareCard(int rank1, int rank2) const {
+bool SkatAICore::HasBareCard(int rank1, int rank2) const {
     const int trump = SkatState::GetTrumpSuit(m_pState->GetContract());
     for (int suit : skat_ai::kSuits) {
         if (suit == trump && IsCurrentTrump(suit)) continue;
@@ -172,7 +173,7 @@ bool SkatAI::HasBareCard(int rank1, int rank2) const {
 
 // Evaluation.
 
-float SkatAI::GetJackScore() const {
+float SkatAICore::GetJackScore() const {
     const bool c = HasJack(CLUBS), s = HasJack(SPADES);
     switch (CountJacks()) {
         case 1:
@@ -188,7 +189,15 @@ float SkatAI::GetJackScore() const {
     }
 }
 
-float SkatAI::GetHandStrength() const {
+float SkatAICore::GetHandStrength() const {
+    if (!m_facts.handStrengthKnown) {
+        m_facts.handStrength = WorkOutHandStrength();
+        m_facts.handStrengthKnown = true;
+    }
+    return m_facts.handStrength;
+}
+
+float SkatAICore::WorkOutHandStrength() const {
     float strength = GetJackScore() + CountMyRank(ACEHIGH) + 0.5f * CountMyRank(10);
     if (HasSuitWithRanks(ACEHIGH, 10, 0, KING, 0)) strength += 2;
     if (HasSuitWithRanks(ACEHIGH, 10, KING, 0, 0)) strength += 2.5f;
@@ -220,11 +229,20 @@ float SideSuitValue(bool a, bool t, bool k, bool q, bool nine, int n, int trumps
 
 }  // namespace skat_ai
 
-float SkatAI::GetSideSuitTricks(int trumpSuit) const {
+float SkatAICore::GetSideSuitTricks(int trumpSuit) const {
     if (!InRange(trumpSuit, CLUBS, TRUMPS)) {
         Assert("trumpSuit == TRUMPS", "skatai", __LINE__);
         trumpSuit = TRUMPS;
     }
+    const unsigned bit = 1u << (trumpSuit - CLUBS);
+    if (!(m_facts.sideTricksKnown & bit)) {
+        m_facts.sideTricks[trumpSuit - CLUBS] = WorkOutSideSuitTricks(trumpSuit);
+        m_facts.sideTricksKnown |= bit;
+    }
+    return m_facts.sideTricks[trumpSuit - CLUBS];
+}
+
+float SkatAICore::WorkOutSideSuitTricks(int trumpSuit) const {
     const int trumps = CountJacks() + (trumpSuit != TRUMPS ? CountMySuit(trumpSuit, false) : 0);
     float total = 0;
     for (int suit : skat_ai::kSuits) {
@@ -235,7 +253,17 @@ float SkatAI::GetSideSuitTricks(int trumpSuit) const {
     return total;
 }
 
-float SkatAI::GetSuitGameStrength(int suit) const {
+float SkatAICore::GetSuitGameStrength(int suit) const {
+    if (!InRange(suit, CLUBS, SPADES)) return WorkOutSuitGameStrength(suit);
+    const unsigned bit = 1u << (suit - CLUBS);
+    if (!(m_facts.suitStrengthKnown & bit)) {
+        m_facts.suitStrength[suit - CLUBS] = WorkOutSuitGameStrength(suit);
+        m_facts.suitStrengthKnown |= bit;
+    }
+    return m_facts.suitStrength[suit - CLUBS];
+}
+
+float SkatAICore::WorkOutSuitGameStrength(int suit) const {
     const int trumps = SuitTrumps(suit);
     float total = static_cast<float>(trumps);
     for (int side : skat_ai::kSuits) {
@@ -246,7 +274,7 @@ float SkatAI::GetSuitGameStrength(int suit) const {
     return total;
 }
 
-float SkatAI::GetShortSuitBonus() const {
+float SkatAICore::GetShortSuitBonus() const {
     float v = 0;
     for (int suit : skat_ai::kSuits) {
         const int n = CountMySuit(suit, false);
@@ -264,7 +292,7 @@ float SkatAI::GetShortSuitBonus() const {
     }
 }
 
-bool SkatAI::IsHandTooStrongForRamsch() const {
+bool SkatAICore::IsHandTooStrongForRamsch() const {
     if (!IsRamschOn()) return false;
     const bool c = HasJack(CLUBS), s = HasJack(SPADES);
     int score = c && s ? 4 : (c || s) ? 2 : 0;
@@ -272,7 +300,7 @@ bool SkatAI::IsHandTooStrongForRamsch() const {
     return score > 3;
 }
 
-bool SkatAI::IsSuitLongEnough(int suit) const {
+bool SkatAICore::IsSuitLongEnough(int suit) const {
     const int t = CountMySuit(suit, false) + CountJacks();
     const float x = GetSideSuitTricks(suit);
     const bool c = HasJack(CLUBS), s = HasJack(SPADES), h = HasJack(HEARTS);
@@ -285,7 +313,7 @@ bool SkatAI::IsSuitLongEnough(int suit) const {
     return t >= 5 && x > 2 && (poor || IsHandTooStrongForRamsch());
 }
 
-bool SkatAI::IsSuitGamePlayable(int suit) const {
+bool SkatAICore::IsSuitGamePlayable(int suit) const {
     const int t = CountMySuit(suit, false) + CountJacks();
     const int jacks = CountJacks();
     if (m_nSkill < 2) return t >= 3;
@@ -299,7 +327,7 @@ bool SkatAI::IsSuitGamePlayable(int suit) const {
     return true;
 }
 
-bool SkatAI::IsSuitHandGame(int suit) const {
+bool SkatAICore::IsSuitHandGame(int suit) const {
     const int t = SuitTrumps(suit);
     const float x = GetSideSuitTricks(suit);
     if (HasBareCard(10, 0)) {
@@ -313,18 +341,18 @@ bool SkatAI::IsSuitHandGame(int suit) const {
     return (t >= 6 && x >= 2) || (t >= 7 && x >= 1);
 }
 
-bool SkatAI::IsSuitSchneiderWorthy(int suit) const {
+bool SkatAICore::IsSuitSchneiderWorthy(int suit) const {
     return SuitTrumps(suit) >= 10;
 }
 
-bool SkatAI::IsSuitSchwarzWorthy(int suit) const {
+bool SkatAICore::IsSuitSchwarzWorthy(int suit) const {
     int n = CountMySuit(suit, false);
     if (IsCurrentTrump(suit)) n -= CountJacks();
     const int jacks = CountJacks();
     return (n >= 6 && jacks == 4) || (n >= 7 && jacks == 3 && HasJack(CLUBS));
 }
 
-bool SkatAI::IsGrandPlayable() const {
+bool SkatAICore::IsGrandPlayable() const {
     float lead = 5, strength = 6;
     const bool expert = m_nSkill >= 3, middle = m_nSkill == 2;
     if (m_pState->GetGameStage() == SKAT_GS_RAMSCH_GRAND_BID) {
@@ -356,7 +384,7 @@ bool SkatAI::IsGrandPlayable() const {
     return false;
 }
 
-bool SkatAI::IsGrandHandGame() const {
+bool SkatAICore::IsGrandHandGame() const {
     const float x = GetSideSuitTricks(TRUMPS);
     const float b = GetShortSuitBonus();
     const int a = CountMyRank(ACEHIGH), j = CountJacks();
@@ -371,7 +399,7 @@ bool SkatAI::IsGrandHandGame() const {
     return false;
 }
 
-bool SkatAI::IsGrandSchneiderWorthy() const {
+bool SkatAICore::IsGrandSchneiderWorthy() const {
     const float x = GetSideSuitTricks(TRUMPS);
     const int j = CountJacks();
     const bool l = AmILeader();
@@ -379,7 +407,7 @@ bool SkatAI::IsGrandSchneiderWorthy() const {
            (l && j >= 3 && HasJack(CLUBS) && HasJack(SPADES) && x > 5) || (l && j >= 3 && x > 6);
 }
 
-bool SkatAI::IsGrandSchwarzWorthy() const {
+bool SkatAICore::IsGrandSchwarzWorthy() const {
     if (!IsGrandSchneiderWorthy()) return false;
     for (int suit : skat_ai::kSuits)
         if (CountMySuit(suit, false) > 0 && !Has(ACEHIGH, suit)) return false;
@@ -390,14 +418,14 @@ bool SkatAI::IsGrandSchwarzWorthy() const {
            (l && HasJack(CLUBS) && j > 2 && xb >= 10);
 }
 
-bool SkatAI::IsGrandOpenWorthy() const {
+bool SkatAICore::IsGrandOpenWorthy() const {
     const float x = GetSideSuitTricks(TRUMPS);
     const int j = CountJacks();
     return IsGrandSchwarzWorthy() &&
            ((j == 4 && x >= 6) || (AmILeader() && j > 2 && x + GetShortSuitBonus() >= 10));
 }
 
-int SkatAI::NextHigherNull(int suit, int rank) const {
+int SkatAICore::NextHigherNull(int suit, int rank) const {
     int next = rank;
     for (CardCode card : m_hand)
         if (card != EMPTY_CARD && GetSuit(card) == suit && GetRank(card) > rank &&
@@ -406,7 +434,7 @@ int SkatAI::NextHigherNull(int suit, int rank) const {
     return next;
 }
 
-int SkatAI::CountNullLosersInSuit(int suit) const {
+int SkatAICore::CountNullLosersInSuit(int suit) const {
     const int n = CountMySuit(suit, true);
     const bool h7 = Has(SEVEN, suit), h8 = Has(8, suit), h9 = Has(9, suit);
     const bool run = (h7 && (h8 || h9)) || (h8 && h9);
@@ -438,13 +466,17 @@ int SkatAI::CountNullLosersInSuit(int suit) const {
     }
 }
 
-int SkatAI::CountNullLosers() const {
-    int n = 0;
-    for (int suit : skat_ai::kSuits) n += CountNullLosersInSuit(suit);
-    return n;
+int SkatAICore::CountNullLosers() const {
+    if (!m_facts.nullLosersKnown) {
+        int n = 0;
+        for (int suit : skat_ai::kSuits) n += CountNullLosersInSuit(suit);
+        m_facts.nullLosers = n;
+        m_facts.nullLosersKnown = true;
+    }
+    return m_facts.nullLosers;
 }
 
-bool SkatAI::IsNullHandWorthy() const {
+bool SkatAICore::IsNullHandWorthy() const {
     int risky = 0;
     bool void_ = false;
     for (int suit : skat_ai::kSuits) {
@@ -464,7 +496,7 @@ bool SkatAI::IsNullHandWorthy() const {
 
 // Values.
 
-int SkatAI::GetExtras(int contract) const {
+int SkatAICore::GetExtras(int contract) const {
     using namespace skat_ai;
     int extras = 0;
     if (contract == SKATCT_GRAND) {
@@ -489,28 +521,28 @@ int SkatAI::GetExtras(int contract) const {
     return extras;
 }
 
-int SkatAI::GetGameValue(int contract, int extras, bool withSkat) const {
+int SkatAICore::GetGameValue(int contract, int extras, bool withSkat) const {
     const int matadors = m_pState->GetNumMatadors(m_nSeat, contract, withSkat);
     return m_pState->GetBaseValue(contract) * (matadors + 1 + skat_ai::CountBits(extras));
 }
 
-int SkatAI::GetSuitGameValue(int suit) const {
+int SkatAICore::GetSuitGameValue(int suit) const {
     const int contract = SkatState::GetContractForSuit(suit);
     const bool extras = IsSuitHandGame(suit) || m_pState->GetAlwaysAnnouncements();
     return GetGameValue(contract, extras ? GetExtras(contract) : 0, false);
 }
 
-int SkatAI::GetGrandGameValue() const {
+int SkatAICore::GetGrandGameValue() const {
     const bool extras = IsGrandHandGame() || m_pState->GetAlwaysAnnouncements();
     return GetGameValue(SKATCT_GRAND, extras ? GetExtras(SKATCT_GRAND) : 0, false);
 }
 
-int SkatAI::GetNullGameValue() const {
+int SkatAICore::GetNullGameValue() const {
     return SkatState::GetNullValue(IsNullHandWorthy(), CountNullLosers() == 0);
 }
 
 // Sets the strength and suit thresholds of the bid and the contract.
-int SkatAI::Thresholds(float* strength, float* suit, bool requireNoBid) const {
+int SkatAICore::Thresholds(float* strength, float* suit, bool requireNoBid) const {
     *strength = 4, *suit = 7;
     if (m_nSkill >= 3 && (!requireNoBid || m_pState->GetBid() == 0) && IsRamschOn() &&
         IsHandTooStrongForRamsch())
@@ -520,7 +552,7 @@ int SkatAI::Thresholds(float* strength, float* suit, bool requireNoBid) const {
     return 0;
 }
 
-int SkatAI::GetHighestBiddableValue(int* contract) const {
+int SkatAICore::GetHighestBiddableValue(int* contract) const {
     float strengthNeeded = 0, suitNeeded = 0;
     Thresholds(&strengthNeeded, &suitNeeded, true);
     int value = 0, type = SKATCT_NONE;
@@ -540,7 +572,7 @@ int SkatAI::GetHighestBiddableValue(int* contract) const {
 }
 
 // False for a hand the key cannot stand for (a card outside the 32 or twice).
-bool SkatAI::GetBidKey(BidKey* key) const {
+bool SkatAICore::GetBidKey(BidKey* key) const {
     const SkatState& s = *m_pState;
     if (!m_bPlainHand) return false;
     key->state = &s;
@@ -564,7 +596,7 @@ bool SkatAI::GetBidKey(BidKey* key) const {
     return true;
 }
 
-int SkatAI::GetBid(const SkatState& s, int seat, int skill) {
+int SkatAICore::GetBid(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
     // Each step of the auction asks again: the value is worked out once for the same inputs.
     BidKey key;
@@ -582,12 +614,12 @@ int SkatAI::GetBid(const SkatState& s, int seat, int skill) {
     return bid <= most && bid > 0 && s.IsLegalBid(bid) ? most : 0;
 }
 
-bool SkatAI::WantsRamschGrandBid(const SkatState& s, int seat) {
+bool SkatAICore::WantsRamschGrandBid(const SkatState& s, int seat) {
     Serve(s, seat, s.GetSkillLevel());
     return GetHandStrength() >= (m_nSkill - 1) * 0.5f + 2 && IsGrandPlayable();
 }
 
-int SkatAI::ChooseContractType() const {
+int SkatAICore::ChooseContractType() const {
     const SkatState& s = *m_pState;
     if (s.GetContract() == SKATCT_RAMSCH) return SKATCT_RAMSCH;
     float strengthNeeded = 0, suitNeeded = 0;
@@ -609,7 +641,7 @@ int SkatAI::ChooseContractType() const {
     return type;
 }
 
-int SkatAI::GetPossibleWinningGame() const {
+int SkatAICore::GetPossibleWinningGame() const {
     const int bid = m_pState->GetBid();
     int best = 0, type = SKATCT_NONE;
     if (GetHandStrength() >= 2) {
@@ -629,7 +661,7 @@ int SkatAI::GetPossibleWinningGame() const {
     return type;
 }
 
-bool SkatAI::WantsToPassRamschSkat() const {
+bool SkatAICore::WantsToPassRamschSkat() const {
     // Pushing the skat on unseen doubles the loss: only a hand that cannot take many points.
     int score = 2 * CountJacks();
     for (int suit : skat_ai::kSuits) {
@@ -649,7 +681,7 @@ bool SkatAI::WantsToPassRamschSkat() const {
     return score < 3;
 }
 
-bool SkatAI::WantsHandGame(const SkatState& s, int seat) {
+bool SkatAICore::WantsHandGame(const SkatState& s, int seat) {
     Serve(s, seat, s.GetSkillLevel());
     const int type = ChooseContractType();
     if (type == SKATCT_NULL) return IsNullHandWorthy();
@@ -659,7 +691,7 @@ bool SkatAI::WantsHandGame(const SkatState& s, int seat) {
     return false;
 }
 
-int SkatAI::ChooseContract(const SkatState& s, int seat) {
+int SkatAICore::ChooseContract(const SkatState& s, int seat) {
     Serve(s, seat, s.GetSkillLevel());
     int type = ChooseContractType();
     if (type == SKATCT_NONE) {
@@ -672,7 +704,7 @@ int SkatAI::ChooseContract(const SkatState& s, int seat) {
     return type;
 }
 
-int SkatAI::ChooseAnnouncement(const SkatState& s, int seat) {
+int SkatAICore::ChooseAnnouncement(const SkatState& s, int seat) {
     Serve(s, seat, s.GetSkillLevel());
     const int contract = s.GetContract();
     if (contract == SKATCT_GRAND)
@@ -689,7 +721,7 @@ int SkatAI::ChooseAnnouncement(const SkatState& s, int seat) {
     return CountNullLosers() == 0 ? SKATA_NULL_OPEN : SKATA_NONE;
 }
 
-bool SkatAI::WantsToResign(const SkatState& s, int seat) {
+bool SkatAICore::WantsToResign(const SkatState& s, int seat) {
     Serve(s, seat, s.GetSkillLevel());
     if (!s.CanResignNow() || m_nSkill < 3) return false;
     const int candidates[2][2] = {{s.GetContract(), GetExtras(s.GetContract())}, {ChooseContractType(), 0}};
@@ -704,7 +736,7 @@ bool SkatAI::WantsToResign(const SkatState& s, int seat) {
 
 // Kontra and Re.
 
-float SkatAI::GetDefenderTrumpStrength() const {
+float SkatAICore::GetDefenderTrumpStrength() const {
     const int trump = SkatState::GetTrumpSuit(m_pState->GetContract());
     const int trumps = CountMySuit(trump, false);
     float strength = GetJackScore() + (trump == TRUMPS ? 0 : trumps - CountJacks());
@@ -718,7 +750,7 @@ float SkatAI::GetDefenderTrumpStrength() const {
     return strength;
 }
 
-int SkatAI::GetNullDefenceScore() const {
+int SkatAICore::GetNullDefenceScore() const {
     int score = 0;
     for (int suit : skat_ai::kSuits) {
         const int n = CountMySuit(suit, true);
@@ -737,7 +769,7 @@ int SkatAI::GetNullDefenceScore() const {
 
 // A side suit of the open declarer's that it cannot keep: not the ace alone, nor the ace with
 // ten or king against my ten guarded.
-bool SkatAI::IsOpenSideSuitBeatable(const SkatState& s, int declarer, int trump) const {
+bool SkatAICore::IsOpenSideSuitBeatable(const SkatState& s, int declarer, int trump) const {
     for (int suit : skat_ai::kSuits) {
         if (suit == trump) continue;
         int theirs = 0;
@@ -757,7 +789,7 @@ bool SkatAI::IsOpenSideSuitBeatable(const SkatState& s, int declarer, int trump)
 
 // Against an open Null: a suit where my n-th lowest card, and the partner's or skat's card of the
 // same place, lies under the declarer's n-th lowest.
-bool SkatAI::CanBeatNullOuvert(const SkatState& s, int declarer) const {
+bool SkatAICore::CanBeatNullOuvert(const SkatState& s, int declarer) const {
     const int leader = s.GetLeader(0);
     const bool second = declarer == (leader + 1) % 3, end = declarer == (leader + 2) % 3;
     for (int suit : skat_ai::kSuits) {
@@ -789,7 +821,7 @@ bool SkatAI::CanBeatNullOuvert(const SkatState& s, int declarer) const {
     return false;
 }
 
-bool SkatAI::WantsKontra(const SkatState& s, int seat, int skill) {
+bool SkatAICore::WantsKontra(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
     if (s.GetDeclarer() == seat) Assert("skatState->GetDeclarer() != p", "skatai", __LINE__);
     const int contract = s.GetContract();
@@ -817,7 +849,7 @@ bool SkatAI::WantsKontra(const SkatState& s, int seat, int skill) {
     return (contract == SKATCT_GRAND && CountJacks() > 1) || (CountJacks() >= 1 && trumps > 3);
 }
 
-bool SkatAI::WantsRe(const SkatState& s, int seat, int skill) {
+bool SkatAICore::WantsRe(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
     if (s.GetContract() == SKATCT_RAMSCH)
         Assert("skatState->GetContract() != SKATCT_RAMSCH", "skatai", __LINE__);

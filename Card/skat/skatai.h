@@ -21,21 +21,24 @@ constexpr int SkatBitCount(uint32_t bits) {
 }
 static_assert(SkatBitCount(0) == 0 && SkatBitCount(0xFFFFFFFFu) == 32 && SkatBitCount(0x80010101u) == 4);
 
-class SkatAI : public SkatPlayer {
+// The computer player's decisions and evaluations. It has no virtual member, so that its
+// members' calls and reads carry no dynamic type check under the sanitizers; SkatAI puts it
+// behind SkatPlayer.
+class SkatAICore {
 public:
-    SkatAI() = default;
+    SkatAICore() = default;
 
-    // SkatPlayer.
-    int GetBid(const SkatState& s, int seat, int skill) override;
-    bool WantsRamschGrandBid(const SkatState& s, int seat) override;
-    bool WantsHandGame(const SkatState& s, int seat) override;
-    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) override;
-    int ChooseContract(const SkatState& s, int seat) override;
-    int ChooseAnnouncement(const SkatState& s, int seat) override;
-    bool WantsToResign(const SkatState& s, int seat) override;
-    bool WantsKontra(const SkatState& s, int seat, int skill) override;
-    bool WantsRe(const SkatState& s, int seat, int skill) override;
-    CardCode ChooseCard(const SkatState& s, int seat, int skill) override;
+    // The decisions of SkatPlayer.
+    int GetBid(const SkatState& s, int seat, int skill);
+    bool WantsRamschGrandBid(const SkatState& s, int seat);
+    bool WantsHandGame(const SkatState& s, int seat);
+    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second);
+    int ChooseContract(const SkatState& s, int seat);
+    int ChooseAnnouncement(const SkatState& s, int seat);
+    bool WantsToResign(const SkatState& s, int seat);
+    bool WantsKontra(const SkatState& s, int seat, int skill);
+    bool WantsRe(const SkatState& s, int seat, int skill);
+    CardCode ChooseCard(const SkatState& s, int seat, int skill);
 
     // The evaluation of the served seat's cards (Serve first); public for the tests.
     void Serve(const SkatState& s, int seat, int skill);
@@ -327,4 +330,51 @@ private:
     uint32_t m_leftBits = 0;  // neither played nor in a skat the seat knows
     int m_priority[SKAT_AI_SLOTS] = {};
     BidMemo m_bidMemo[3];  // by seat
+    // The evaluations the bid, the contract and the discard's probes ask for again and again,
+    // each worked out once for the cards held (and the live trump): NoteHand forgets them.
+    struct HandFacts {
+        float sideTricks[TRUMPS - CLUBS + 1] = {};  // by trump suit CLUBS..TRUMPS
+        float suitStrength[SPADES - CLUBS + 1] = {};
+        float handStrength = 0;
+        int nullLosers = 0;
+        unsigned sideTricksKnown = 0;  // bit trump - CLUBS
+        unsigned suitStrengthKnown = 0;
+        bool handStrengthKnown = false;
+        bool nullLosersKnown = false;
+    };
+    mutable HandFacts m_facts;
+    float WorkOutSideSuitTricks(int trumpSuit) const;
+    float WorkOutSuitGameStrength(int suit) const;
+    float WorkOutHandStrength() const;
+};
+
+class SkatAI : public SkatPlayer, public SkatAICore {
+public:
+    SkatAI() = default;
+
+    // SkatPlayer.
+    int GetBid(const SkatState& s, int seat, int skill) override {
+        return SkatAICore::GetBid(s, seat, skill);
+    }
+    bool WantsRamschGrandBid(const SkatState& s, int seat) override {
+        return SkatAICore::WantsRamschGrandBid(s, seat);
+    }
+    bool WantsHandGame(const SkatState& s, int seat) override { return SkatAICore::WantsHandGame(s, seat); }
+    void ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) override {
+        SkatAICore::ChooseSkatDiscards(s, seat, first, second);
+    }
+    int ChooseContract(const SkatState& s, int seat) override { return SkatAICore::ChooseContract(s, seat); }
+    int ChooseAnnouncement(const SkatState& s, int seat) override {
+        return SkatAICore::ChooseAnnouncement(s, seat);
+    }
+    bool WantsToResign(const SkatState& s, int seat) override { return SkatAICore::WantsToResign(s, seat); }
+    bool WantsKontra(const SkatState& s, int seat, int skill) override {
+        return SkatAICore::WantsKontra(s, seat, skill);
+    }
+    bool WantsRe(const SkatState& s, int seat, int skill) override {
+        return SkatAICore::WantsRe(s, seat, skill);
+    }
+    CardCode ChooseCard(const SkatState& s, int seat, int skill) override {
+        return SkatAICore::ChooseCard(s, seat, skill);
+    }
 };

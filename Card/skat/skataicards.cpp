@@ -26,7 +26,7 @@ int NthHighestRank(const int* ranks, int n, int k) {
 
 // Routing.
 
-CardCode SkatAI::ChooseCard(const SkatState& s, int seat, int skill) {
+CardCode SkatAICore::ChooseCard(const SkatState& s, int seat, int skill) {
     Serve(s, seat, skill);
     const CardCode card = ChooseCardToPlay();
     if (card != EMPTY_CARD && s.IsLegalPlay(seat, card, 0)) return card;
@@ -34,14 +34,14 @@ CardCode SkatAI::ChooseCard(const SkatState& s, int seat, int skill) {
     return FirstLegalCard();
 }
 
-CardCode SkatAI::FirstLegalCard() const {
+CardCode SkatAICore::FirstLegalCard() const {
     CardCode legal[SKAT_HAND_SIZE];
     if (m_pState->GetLegalCards(m_nSeat, legal) > 0) return legal[0];
     Assert("false", "skatai", __LINE__);
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::ChooseCardToPlay() const {
+CardCode SkatAICore::ChooseCardToPlay() const {
     const SkatState& s = *m_pState;
     CardCode legal[SKAT_HAND_SIZE];
     if (s.GetLegalCards(m_nSeat, legal) == 1) return legal[0];
@@ -59,7 +59,7 @@ CardCode SkatAI::ChooseCardToPlay() const {
     return card;
 }
 
-CardCode SkatAI::ChooseLeadCard() const {
+CardCode SkatAICore::ChooseLeadCard() const {
     const SkatState& s = *m_pState;
     const int contract = s.GetContract();
     if (contract == SKATCT_RAMSCH) return GetPlayerLeadInRamschGame();
@@ -80,7 +80,7 @@ CardCode SkatAI::ChooseLeadCard() const {
                  : GetDefenderLeadWhenSoloistPlaysSecondInSuitGame();
 }
 
-CardCode SkatAI::ChooseMiddleHandCard() const {
+CardCode SkatAICore::ChooseMiddleHandCard() const {
     const SkatState& s = *m_pState;
     const int contract = s.GetContract();
     if (contract == SKATCT_RAMSCH) return GetPlayerPlaysMiddleInRamschGame();
@@ -100,7 +100,7 @@ CardCode SkatAI::ChooseMiddleHandCard() const {
                  : GetDefenderPlaysMiddleAndPartnerLedInSuitGame();
 }
 
-CardCode SkatAI::ChooseEndHandCard() const {
+CardCode SkatAICore::ChooseEndHandCard() const {
     const SkatState& s = *m_pState;
     const int contract = s.GetContract();
     if (contract == SKATCT_RAMSCH) return GetPlayerPlaysEndInRamschGame();
@@ -122,13 +122,13 @@ CardCode SkatAI::ChooseEndHandCard() const {
 
 // The declarer in suit and grand games.
 
-bool SkatAI::IsMyLowestTrumpLow() const {
+bool SkatAICore::IsMyLowestTrumpLow() const {
     if (!IsThisASuitGame()) return false;
     const int r = GetLowestRankInSuitInHand(TrumpSuitOf(), false);
     return r != 0 && r != 10 && r != JACK && r != ACEHIGH;
 }
 
-int SkatAI::CountMyTopTrumps() const {
+int SkatAICore::CountMyTopTrumps() const {
     if (!IsThisASuitGame()) {
         Assert("IsThisASuitGame()", "skatai", __LINE__);
         return 0;
@@ -147,7 +147,7 @@ int SkatAI::CountMyTopTrumps() const {
     return count;
 }
 
-bool SkatAI::ShouldDrawTrumps() const {
+bool SkatAICore::ShouldDrawTrumps() const {
     const int trump = TrumpSuitOf();
     if (!IHaveHighestCardInThisSuit(trump)) return false;
     if (m_nSkill <= 1) return true;
@@ -160,7 +160,7 @@ bool SkatAI::ShouldDrawTrumps() const {
     return true;
 }
 
-bool SkatAI::IsSuitSafeToCash(int suit) const {
+bool SkatAICore::IsSuitSafeToCash(int suit) const {
     const SkatState& s = *m_pState;
     if (m_nSeat != s.GetDeclarer() || m_nSeat != LeaderSeat())
         Assert("me == skatState->GetDeclarer() && me == skatState->GetLeader()", "skatai", __LINE__);
@@ -172,7 +172,7 @@ bool SkatAI::IsSuitSafeToCash(int suit) const {
     return CountMySuit(suit, false) + 1 < CountLeftInSuit(suit, false);
 }
 
-CardCode SkatAI::GetSoloistLeadInSuitGame() const {
+CardCode SkatAICore::GetSoloistLeadInSuitGame() const {
     using namespace skat_ai_cards;
     DebugLog("GetSoloistLeadInSuitGame\n");
     const SkatState& s = *m_pState;
@@ -250,7 +250,7 @@ CardCode SkatAI::GetSoloistLeadInSuitGame() const {
     return fallback;
 }
 
-CardCode SkatAI::GetSoloistLeadInGrandGame() const {
+CardCode SkatAICore::GetSoloistLeadInGrandGame() const {
     using namespace skat_ai_cards;
     if (IHaveHighestCardInThisSuit(TRUMPS) && OthersMayHoldTrumps()) return GetTheLowestTrumpThatStillWins();
     const int longest = GetMyLongestSuit();
@@ -273,7 +273,7 @@ CardCode SkatAI::GetSoloistLeadInGrandGame() const {
     return GetTheLowestSingletonOrLowestCard();
 }
 
-CardCode SkatAI::GetSoloistLeadInAnnouncedGrandGame() const {
+CardCode SkatAICore::GetSoloistLeadInAnnouncedGrandGame() const {
     using namespace skat_ai_cards;
     const bool top = IHaveHighestCardInThisSuit(TRUMPS);
     if (top && IsSuitSafeToLead(TRUMPS)) return GetTheLowestTrumpThatStillWins();
@@ -283,7 +283,7 @@ CardCode SkatAI::GetSoloistLeadInAnnouncedGrandGame() const {
     return top ? GetTheLowestTrumpThatStillWins() : GetTheHighestCountingCard(false);
 }
 
-CardCode SkatAI::GetSoloistPlaysMiddleInSuitGame() const {
+CardCode SkatAICore::GetSoloistPlaysMiddleInSuitGame() const {
     using namespace skat_ai_cards;
     const int trump = TrumpSuitOf();
     const int s = GetSuitOfLeadCard(true), r = GetRankOfLeadCard();
@@ -323,7 +323,7 @@ CardCode SkatAI::GetSoloistPlaysMiddleInSuitGame() const {
     return GetLowestCardInThisSuit(trump, false);
 }
 
-CardCode SkatAI::GetSoloistPlaysMiddleInGrandGame() const {
+CardCode SkatAICore::GetSoloistPlaysMiddleInGrandGame() const {
     using namespace skat_ai_cards;
     const int s = GetSuitOfLeadCard(true), r = GetRankOfLeadCard();
     const int jacks = CountJacks();
@@ -354,7 +354,7 @@ CardCode SkatAI::GetSoloistPlaysMiddleInGrandGame() const {
     return GetLowestCardInThisSuit(s, false);
 }
 
-CardCode SkatAI::GetSoloistPlaysEndInASuitGame() const {
+CardCode SkatAICore::GetSoloistPlaysEndInASuitGame() const {
     DebugLog("GetSoloistPlaysEndInASuitGame\n");
     const int trump = TrumpSuitOf();
     const int s = GetSuitOfLeadCard(true);
@@ -404,7 +404,7 @@ CardCode SkatAI::GetSoloistPlaysEndInASuitGame() const {
     return GetLowestCountingTrump();
 }
 
-CardCode SkatAI::GetSoloistPlaysEndInGrandGame() const {
+CardCode SkatAICore::GetSoloistPlaysEndInGrandGame() const {
     if (TrumpSuitOf() != TRUMPS) Assert("trumpSuit == TRUMPS", "skatai", __LINE__);
     const int s = GetSuitOfLeadCard(true);
     const int w = GetHighestRankPlayed();
@@ -435,7 +435,7 @@ CardCode SkatAI::GetSoloistPlaysEndInGrandGame() const {
 
 // The defenders' leads.
 
-CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysSecondInSuitGame() const {
+CardCode SkatAICore::GetDefenderLeadWhenSoloistPlaysSecondInSuitGame() const {
     using namespace skat_ai_cards;
     DebugLog("GetDefenderLeadWhenSoloistPlaysSecondInSuitGame\n");
     const int trump = TrumpSuitOf();
@@ -470,7 +470,7 @@ CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysSecondInSuitGame() const {
     return GetLowestCardInThisSuit(b, false);
 }
 
-CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysEndInSuitGame() const {
+CardCode SkatAICore::GetDefenderLeadWhenSoloistPlaysEndInSuitGame() const {
     using namespace skat_ai_cards;
     const int trump = TrumpSuitOf();
     if (HaveIMoreThanHalfTheTrumpsLeft() && IHaveHighestCardInThisSuit(trump))
@@ -498,7 +498,7 @@ CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysEndInSuitGame() const {
     return GetLowestCardInThisSuit(b, false);
 }
 
-CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysSecondInGrandGame() const {
+CardCode SkatAICore::GetDefenderLeadWhenSoloistPlaysSecondInGrandGame() const {
     using namespace skat_ai_cards;
     const int j = CountJacks(), l = HowManyJacksLeft();
     if (IHaveHighestCardInThisSuit(TRUMPS) && ((1 < j && j < l) || (l == 2 && j == 1)))
@@ -523,7 +523,7 @@ CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysSecondInGrandGame() const {
     return GetTheLowestSingletonOrLowestCard();
 }
 
-CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysEndInGrandGame() const {
+CardCode SkatAICore::GetDefenderLeadWhenSoloistPlaysEndInGrandGame() const {
     using namespace skat_ai_cards;
     const int j = CountJacks(), l = HowManyJacksLeft();
     const bool top = IHaveHighestCardInThisSuit(TRUMPS);
@@ -549,7 +549,7 @@ CardCode SkatAI::GetDefenderLeadWhenSoloistPlaysEndInGrandGame() const {
 
 // Against an open grand: the top jack in play draws; else my highest of a suit where one of my
 // top three cards, or a card unseen, outranks the declarer's card of the same place.
-CardCode SkatAI::GetDefenderLeadInGrandOuvertGame() const {
+CardCode SkatAICore::GetDefenderLeadInGrandOuvertGame() const {
     using namespace skat_ai_cards;
     const SkatState& s = *m_pState;
     if (IHaveHighestCardInThisSuit(TRUMPS)) return GetTheLowestTrumpThatStillWins();
@@ -583,14 +583,14 @@ CardCode SkatAI::GetDefenderLeadInGrandOuvertGame() const {
 
 // The defenders following.
 
-bool SkatAI::AceWaits(int suit, int bound) const {
+bool SkatAICore::AceWaits(int suit, int bound) const {
     return m_nSkill >= 3 && !IAmVoidInSuit(suit, false) &&
            GetHighestRankInSuitInHand(suit, false) == ACEHIGH && CountMySuit(suit, false) == 2 &&
            !Has(10, suit) && !IsPlayedCard(MakeCard(10, suit)) && IsSuitSafeFromRuff(suit) &&
            CountLeftInSuit(suit, true) > bound && GetTablePoints() < 10;
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInSuitGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleAndPartnerLedInSuitGame() const {
     using namespace skat_ai_cards;
     DebugLog("GetDefenderPlaysMiddleAndPartnerLedInSuitGame\n");
     const int trump = TrumpSuitOf();
@@ -629,7 +629,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInSuitGame() const {
     return GetTheHighestCountingCard(false);
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame() const {
     using namespace skat_ai_cards;
     DebugLog("GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame\n");
     const int trump = TrumpSuitOf();
@@ -669,7 +669,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame() const {
     return GetMyHighestCardInThisSuit(s, false);
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleAndSoloistLedInGrandGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleAndSoloistLedInGrandGame() const {
     using namespace skat_ai_cards;
     const int s = GetSuitOfLeadCard(true), r = GetRankOfLeadCard();
     const CardCode lead = LeadCard();
@@ -701,7 +701,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleAndSoloistLedInGrandGame() const {
     return GetTheHighestCountingUnsafeCard();
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInGrandGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleAndPartnerLedInGrandGame() const {
     const int s = GetSuitOfLeadCard(true);
     const bool highest = IsLeadCardHighest();
     if (s == TRUMPS) {
@@ -722,7 +722,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInGrandGame() const {
     return GetLowestCardInThisSuit(s, false);
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndSoloistLedInASuitGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndSoloistLedInASuitGame() const {
     DebugLog("GetDefenderPlaysEndAndSoloistLedInASuitGame\n");
     const int trump = TrumpSuitOf();
     const int s = GetSuitOfLeadCard(true), r = GetRankOfLeadCard();
@@ -752,7 +752,7 @@ CardCode SkatAI::GetDefenderPlaysEndAndSoloistLedInASuitGame() const {
     return GetTheLowestSingletonOrLowestCard();
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInASuitGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndPartnerLedInASuitGame() const {
     using namespace skat_ai_cards;
     DebugLog("GetDefenderPlaysEndAndPartnerLedInASuitGame\n");
     const int trump = TrumpSuitOf();
@@ -801,7 +801,7 @@ CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInASuitGame() const {
     return GetTheLowestSingletonOrLowestCard();
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndSoloistLedInGrandGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndSoloistLedInGrandGame() const {
     using namespace skat_ai_cards;
     const int s = GetSuitOfLeadCard(true), r = GetRankOfLeadCard();
     const bool leadWins = IsLeadCardWinning();
@@ -824,7 +824,7 @@ CardCode SkatAI::GetDefenderPlaysEndAndSoloistLedInGrandGame() const {
     return low;
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInGrandGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndPartnerLedInGrandGame() const {
     using namespace skat_ai_cards;
     const int s = GetSuitOfLeadCard(true);
     const bool middleWins = !IsLeadCardWinning();

@@ -12,12 +12,12 @@ constexpr int kSuits[4] = {CLUBS, DIAMONDS, HEARTS, SPADES};
 
 // The declarer's open hand.
 
-bool SkatAI::DeclarerHolds(int rank, int suit) const {
+bool SkatAICore::DeclarerHolds(int rank, int suit) const {
     return m_pState->IsOpenAnnounced() &&
            m_pState->HasCardCode(m_pState->GetDeclarer(), MakeCard(rank, suit), false);
 }
 
-int SkatAI::CountDeclarerSuit(int suit, bool withJack) const {
+int SkatAICore::CountDeclarerSuit(int suit, bool withJack) const {
     if (suit == TRUMPS) {
         Assert("suit != TRUMPS", "skatai", __LINE__);
         return 0;
@@ -33,7 +33,7 @@ int SkatAI::CountDeclarerSuit(int suit, bool withJack) const {
 
 // The k-th lowest (from 0) of the declarer's cards of a suit in Null order; repeated asks stay
 // on the highest.
-int SkatAI::GetDeclarerNthLowestNullRank(int suit, int k) const {
+int SkatAICore::GetDeclarerNthLowestNullRank(int suit, int k) const {
     int last = 0;
     for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
         if (!DeclarerHolds(rank, suit)) continue;
@@ -43,19 +43,19 @@ int SkatAI::GetDeclarerNthLowestNullRank(int suit, int k) const {
     return last;
 }
 
-bool SkatAI::IsUnseenNull(int rank, int suit) const {
+bool SkatAICore::IsUnseenNull(int rank, int suit) const {
     const CardCode card = MakeCard(rank, suit);
     return !IsMine(card) && !IsPlayedCard(card) && !DeclarerHolds(rank, suit);
 }
 
-int SkatAI::CountUnseenInSuit(int suit) const {
+int SkatAICore::CountUnseenInSuit(int suit) const {
     if (m_pState->IsVoid(GetPartner(), suit)) return 0;
     int n = 0;
     for (int rank = SEVEN; rank <= ACEHIGH; rank++) n += IsUnseenNull(rank, suit) ? 1 : 0;
     return n;
 }
 
-int SkatAI::GetNthLowestUnseenRank(int suit, int k) const {
+int SkatAICore::GetNthLowestUnseenRank(int suit, int k) const {
     if (m_pState->IsVoid(GetPartner(), suit)) return 0;
     int last = 0;
     for (int rank = SEVEN; rank <= ACEHIGH; rank++) {
@@ -68,7 +68,7 @@ int SkatAI::GetNthLowestUnseenRank(int suit, int k) const {
 
 // The declarer's lead.
 
-CardCode SkatAI::GetSoloistLeadInNullGame() const {
+CardCode SkatAICore::GetSoloistLeadInNullGame() const {
     using namespace skat_ai_null;
     const bool ouvert = m_pState->IsOpenAnnounced();
     for (int suit : kSuits) {
@@ -103,7 +103,7 @@ CardCode SkatAI::GetSoloistLeadInNullGame() const {
 
 // The defenders' leads.
 
-CardCode SkatAI::GetDefenderLeadInNullGame() const {
+CardCode SkatAICore::GetDefenderLeadInNullGame() const {
     using namespace skat_ai_null;
     for (int group = 0; group < 4; group++) {
         int best = 0;
@@ -124,7 +124,7 @@ CardCode SkatAI::GetDefenderLeadInNullGame() const {
     return GetTheLowestCard(true);
 }
 
-CardCode SkatAI::GetDefenderLeadInNullOuvertGame() const {
+CardCode SkatAICore::GetDefenderLeadInNullOuvertGame() const {
     using namespace skat_ai_null;
     const bool second = DoesSoloistPlaySecond(), end = DoesSoloistPlayEnd();
     for (int rule = 0; rule < 6; rule++) {
@@ -168,7 +168,7 @@ CardCode SkatAI::GetDefenderLeadInNullOuvertGame() const {
 
 // Discards when a seat cannot follow.
 
-CardCode SkatAI::GetSoloistNullDiscard() const {
+CardCode SkatAICore::GetSoloistNullDiscard() const {
     using namespace skat_ai_null;
     if (m_nSeat != m_pState->GetDeclarer()) Assert("me == skatState->GetDeclarer()", "skatai", __LINE__);
     int chosen = 0;
@@ -184,7 +184,7 @@ CardCode SkatAI::GetSoloistNullDiscard() const {
     return chosen ? GetTheHighestCountingCardInThisSuit(chosen, true) : GetTheHighestCountingCard(true);
 }
 
-CardCode SkatAI::GetDefenderNullDiscard() const {
+CardCode SkatAICore::GetDefenderNullDiscard() const {
     using namespace skat_ai_null;
     if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     if (m_pState->IsOpenAnnounced()) {
@@ -212,7 +212,7 @@ CardCode SkatAI::GetDefenderNullDiscard() const {
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::NullDiscard() const {
+CardCode SkatAICore::NullDiscard() const {
     const CardCode card =
         m_nSeat == m_pState->GetDeclarer() ? GetSoloistNullDiscard() : GetDefenderNullDiscard();
     return card != EMPTY_CARD ? card : GetTheHighestCountingCard(true);
@@ -220,19 +220,19 @@ CardCode SkatAI::NullDiscard() const {
 
 // Following.
 
-CardCode SkatAI::GetSoloistPlaysMiddleInNullGame() const {
+CardCode SkatAICore::GetSoloistPlaysMiddleInNullGame() const {
     const int s = GetSuitOfLeadCard(false), r = GetRankOfLeadCard();
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     return HaveICardBelow(s, r, true) ? GetMyCardJustBelow(s, r, true) : GetLowestCardInThisSuit(s, true);
 }
 
-CardCode SkatAI::GetSoloistPlaysEndInNullGame() const {
+CardCode SkatAICore::GetSoloistPlaysEndInNullGame() const {
     const int s = GetSuitOfLeadCard(false), w = GetHighestRankPlayed();
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     return HaveICardBelow(s, w, true) ? GetMyCardJustBelow(s, w, true) : GetLowestCardInThisSuit(s, true);
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInNullGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleAndPartnerLedInNullGame() const {
     const int s = GetSuitOfLeadCard(false), r = GetRankOfLeadCard();
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     const bool ouvert = m_pState->IsOpenAnnounced();
@@ -250,7 +250,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleAndPartnerLedInNullGame() const {
     return GetMyHighestCardInThisSuit(s, true);
 }
 
-CardCode SkatAI::GetDefenderPlaysMiddleAndSoloistLedInNullGame() const {
+CardCode SkatAICore::GetDefenderPlaysMiddleAndSoloistLedInNullGame() const {
     const int s = GetSuitOfLeadCard(false), r = GetRankOfLeadCard();
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     const bool ouvert = m_pState->IsOpenAnnounced();
@@ -260,7 +260,7 @@ CardCode SkatAI::GetDefenderPlaysMiddleAndSoloistLedInNullGame() const {
     return GetMyHighestCardInThisSuit(s, true);
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInNullGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndPartnerLedInNullGame() const {
     const int s = GetSuitOfLeadCard(false);
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     const int m = GetRankOfMiddleCard();
@@ -269,7 +269,7 @@ CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInNullGame() const {
     return GetMyHighestCardInThisSuit(s, true);
 }
 
-CardCode SkatAI::GetDefenderPlaysEndAndSoloistLedInNullGame() const {
+CardCode SkatAICore::GetDefenderPlaysEndAndSoloistLedInNullGame() const {
     const int s = GetSuitOfLeadCard(false), r = GetRankOfLeadCard();
     if (IAmVoidInSuit(s, true)) return NullDiscard();
     if (IsLeadCardWinning() && HaveICardBelow(s, r, true)) return GetMyCardJustBelow(s, r, true);

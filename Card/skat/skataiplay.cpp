@@ -21,7 +21,7 @@ int BesideTheAce(int rank, int lowLevel) {
 
 // The skat discard.
 
-bool SkatAI::DiscardKeepsAGame(int first, int second) {
+bool SkatAICore::DiscardKeepsAGame(int first, int second) {
     // The probe works on a copy of the cards: the ten that stay.
     CardCode kept[SKAT_AI_SLOTS] = {};
     CardCode all[SKAT_AI_SLOTS];
@@ -35,7 +35,7 @@ bool SkatAI::DiscardKeepsAGame(int first, int second) {
     return type != SKATCT_NONE;
 }
 
-void SkatAI::PickDiscards(int planned, int* first, int* second) {
+void SkatAICore::PickDiscards(int planned, int* first, int* second) {
     using namespace skat_ai_play;
     *first = *second = -1;
     const bool suitGame = planned != SKATCT_NULL && planned != SKATCT_RAMSCH;
@@ -72,13 +72,13 @@ void SkatAI::PickDiscards(int planned, int* first, int* second) {
     }
 }
 
-int SkatAI::GetDiscardPriority(CardCode card) const {
+int SkatAICore::GetDiscardPriority(CardCode card) const {
     for (int i = 0; i < SKAT_AI_SLOTS; i++)
         if (card != EMPTY_CARD && m_hand[i] == card) return m_priority[i];
     return 0;
 }
 
-void SkatAI::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) {
+void SkatAICore::ChooseSkatDiscards(const SkatState& s, int seat, CardCode* first, CardCode* second) {
     using namespace skat_ai_play;
     Serve(s, seat, s.GetSkillLevel());
     for (int& p : m_priority) p = 0;

@@ -22,12 +22,12 @@ bool IsAceOrTen(CardCode card) {
 
 }  // namespace skat_ai_ramsch
 
-bool SkatAI::IHaveLowestCardInThisSuit(int suit) const {
+bool SkatAICore::IHaveLowestCardInThisSuit(int suit) const {
     const int r = GetLowestUnplayedRank(suit);
     return InRange(r, SEVEN, ACEHIGH) && Has(r, suit);
 }
 
-int SkatAI::CountUnplayedCardsBetween(int suit, int low, int high) const {
+int SkatAICore::CountUnplayedCardsBetween(int suit, int low, int high) const {
     if (low == high) {
         Assert("firstRank != secondRank", "skatai", __LINE__);
         return 0;
@@ -50,7 +50,7 @@ int SkatAI::CountUnplayedCardsBetween(int suit, int low, int high) const {
     return unplayed;
 }
 
-bool SkatAI::IsSuitRiskyInRamsch(int suit) const {
+bool SkatAICore::IsSuitRiskyInRamsch(int suit) const {
     int ranks[8];
     int n = 0;
     for (int rank : skat_ai_ramsch::kPlainOrder)
@@ -64,7 +64,7 @@ bool SkatAI::IsSuitRiskyInRamsch(int suit) const {
     return false;
 }
 
-bool SkatAI::IsRamschSuitSafe(int suit) const {
+bool SkatAICore::IsRamschSuitSafe(int suit) const {
     if (IHaveLowestCardInThisSuit(suit) && CanOthersFollowSuit(suit, false)) return true;
     const int low = GetLowestRankInSuitInHand(suit, false);
     if (low == 0) return false;
@@ -76,7 +76,7 @@ bool SkatAI::IsRamschSuitSafe(int suit) const {
     return beaten <= 1 && IsSuitSafeToLead(suit);
 }
 
-CardCode SkatAI::GetHighestCardLowerThanAllOpponents(int suit) const {
+CardCode SkatAICore::GetHighestCardLowerThanAllOpponents(int suit) const {
     if (!IHaveLowestCardInThisSuit(suit)) return EMPTY_CARD;
     const int low = GetLowestRankInSuitInHand(suit, false);
     CardCode answer = EMPTY_CARD;
@@ -91,7 +91,7 @@ CardCode SkatAI::GetHighestCardLowerThanAllOpponents(int suit) const {
     return answer;
 }
 
-bool SkatAI::HasOnePlayerTakenAllTricks() const {
+bool SkatAICore::HasOnePlayerTakenAllTricks() const {
     const SkatState& s = *m_pState;
     const int taker = s.GetTrickWinner(1);
     if (!SkatState::IsSeat(taker)) return false;
@@ -100,7 +100,7 @@ bool SkatAI::HasOnePlayerTakenAllTricks() const {
     return true;
 }
 
-CardCode SkatAI::GetRamschExitCard() const {
+CardCode SkatAICore::GetRamschExitCard() const {
     using namespace skat_ai_ramsch;
     if ((HasJack(DIAMONDS) || HasJack(HEARTS)) && !IHaveHighestCardInThisSuit(TRUMPS)) {
         DebugLog("GetLowestCountingTrumpAsExitCard\n");
@@ -141,7 +141,7 @@ CardCode SkatAI::GetRamschExitCard() const {
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::GetPlayerLeadInRamschGame() const {
+CardCode SkatAICore::GetPlayerLeadInRamschGame() const {
     using namespace skat_ai_ramsch;
     DebugLog("GetPlayerLeadInRamschGame()\n");
     const SkatState& s = *m_pState;
@@ -255,7 +255,7 @@ CardCode SkatAI::GetPlayerLeadInRamschGame() const {
 }
 
 // Taking a trick from a seat that has taken them all, when the option is on.
-CardCode SkatAI::GetRamschMoonDefence() const {
+CardCode SkatAICore::GetRamschMoonDefence() const {
     const SkatState& s = *m_pState;
     if (!s.GetShootTheMoon() || s.GetTrickNumber() <= 4 || !HasOnePlayerTakenAllTricks() ||
         IHaveHighestCardInThisSuit(TRUMPS))
@@ -284,7 +284,7 @@ CardCode SkatAI::GetRamschMoonDefence() const {
     return GetLowestCardInThisSuit(suit, false);
 }
 
-CardCode SkatAI::GetPlayerPlaysMiddleInRamschGame() const {
+CardCode SkatAICore::GetPlayerPlaysMiddleInRamschGame() const {
     if (TrumpSuitOf() != TRUMPS) Assert("trumpSuit == TRUMPS", "skatai", __LINE__);
     const CardCode moon = GetRamschMoonDefence();
     if (moon != EMPTY_CARD) return moon;
@@ -308,7 +308,7 @@ CardCode SkatAI::GetPlayerPlaysMiddleInRamschGame() const {
     return above != EMPTY_CARD ? above : GetLowestCardInThisSuit(suit, false);
 }
 
-CardCode SkatAI::GetPlayerPlaysEndInRamschGame() const {
+CardCode SkatAICore::GetPlayerPlaysEndInRamschGame() const {
     using namespace skat_ai_ramsch;
     const CardCode moon = GetRamschMoonDefence();
     if (moon != EMPTY_CARD) return moon;
@@ -340,7 +340,7 @@ CardCode SkatAI::GetPlayerPlaysEndInRamschGame() const {
     return discard;
 }
 
-CardCode SkatAI::GetRamschDiscard() const {
+CardCode SkatAICore::GetRamschDiscard() const {
     using namespace skat_ai_ramsch;
     CardCode single = EMPTY_CARD, risky = EMPTY_CARD, any = EMPTY_CARD;
     // My highest card with the most points in a suit: the ace, ten, king, queen, 9, 8, 7 in turn.

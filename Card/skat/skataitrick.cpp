@@ -28,85 +28,85 @@ bool IsLowerSideRank(int rank, int lowest) {
 
 // Positions and roles.
 
-int SkatAI::LeaderSeat() const {
+int SkatAICore::LeaderSeat() const {
     return m_pState->GetLeader(0);
 }
 
-int SkatAI::MiddleSeat() const {
+int SkatAICore::MiddleSeat() const {
     return (LeaderSeat() + 1) % SKAT_NUM_PLAYERS;
 }
 
-int SkatAI::EndSeat() const {
+int SkatAICore::EndSeat() const {
     return (LeaderSeat() + 2) % SKAT_NUM_PLAYERS;
 }
 
-bool SkatAI::IsThisASuitGame() const {
+bool SkatAICore::IsThisASuitGame() const {
     return InRange(m_pState->GetContract(), SKATCT_CLUBS, SKATCT_DIAMONDS);
 }
 
-int SkatAI::GetPartner() const {
+int SkatAICore::GetPartner() const {
     const int declarer = m_pState->GetDeclarer();
     if (m_nSeat == declarer) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     return 3 - m_nSeat - declarer;
 }
 
-bool SkatAI::DoesSoloistPlaySecond() const {
+bool SkatAICore::DoesSoloistPlaySecond() const {
     return GetPartner() == EndSeat();
 }
 
-bool SkatAI::DoesSoloistPlayEnd() const {
+bool SkatAICore::DoesSoloistPlayEnd() const {
     return GetPartner() == MiddleSeat();
 }
 
-bool SkatAI::DidSoloistLead() const {
+bool SkatAICore::DidSoloistLead() const {
     return m_pState->GetDeclarer() == LeaderSeat();
 }
 
-int SkatAI::TrumpSuitOf() const {
+int SkatAICore::TrumpSuitOf() const {
     return SkatState::GetTrumpSuit(m_pState->GetContract());
 }
 
-bool SkatAI::IsAnnounced() const {
+bool SkatAICore::IsAnnounced() const {
     return m_pState->IsOpenAnnounced() || m_pState->IsSchwarzAnnounced();
 }
 
 // The current trick.
 
-CardCode SkatAI::LeadCard() const {
+CardCode SkatAICore::LeadCard() const {
     return m_pState->GetPlayedCard(LeaderSeat(), 0);
 }
 
-CardCode SkatAI::MiddleCard() const {
+CardCode SkatAICore::MiddleCard() const {
     return m_pState->GetPlayedCard(MiddleSeat(), 0);
 }
 
-int SkatAI::CardsInTrick() const {
+int SkatAICore::CardsInTrick() const {
     int n = 0;
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) n += m_pState->GetPlayedCard(seat, 0) != EMPTY_CARD;
     return n;
 }
 
-int SkatAI::SuitAsPlayed(CardCode card, bool trumpAsSuit) const {
+int SkatAICore::SuitAsPlayed(CardCode card, bool trumpAsSuit) const {
     if (card == EMPTY_CARD) return 0;
     if (trumpAsSuit && m_pState->IsTrump(card))
         return InRange(TrumpSuitOf(), CLUBS, SPADES) ? TrumpSuitOf() : TRUMPS;
     return GetSuit(card);
 }
 
-int SkatAI::GetRankOfLeadCard() const {
+int SkatAICore::GetRankOfLeadCard() const {
     const CardCode lead = LeadCard();
     return lead == EMPTY_CARD ? 0 : GetRank(lead);
 }
 
-int SkatAI::GetPointsOfLeadCard() const {
+int SkatAICore::GetPointsOfLeadCard() const {
     return skat_ai_trick::Points(LeadCard());
 }
 
-int SkatAI::GetSuitOfLeadCard(bool trumpAsSuit) const {
+int SkatAICore::GetSuitOfLeadCard(bool trumpAsSuit) const {
     return SuitAsPlayed(LeadCard(), trumpAsSuit);
 }
 
-bool SkatAI::AmIEndHand() const {
+bool SkatAICore::AmIEndHand() const {
     if (m_nSeat != EndSeat()) {
         Assert("false", "skatai", __LINE__);
         return false;
@@ -114,41 +114,41 @@ bool SkatAI::AmIEndHand() const {
     return true;
 }
 
-int SkatAI::GetRankOfMiddleCard() const {
+int SkatAICore::GetRankOfMiddleCard() const {
     if (!AmIEndHand()) return 0;
     const CardCode middle = MiddleCard();
     return middle == EMPTY_CARD ? 0 : GetRank(middle);
 }
 
-int SkatAI::GetPointsOfMiddleCard() const {
+int SkatAICore::GetPointsOfMiddleCard() const {
     return AmIEndHand() ? skat_ai_trick::Points(MiddleCard()) : 0;
 }
 
-int SkatAI::GetSuitOfMiddleCard(bool trumpAsSuit) const {
+int SkatAICore::GetSuitOfMiddleCard(bool trumpAsSuit) const {
     return AmIEndHand() ? SuitAsPlayed(MiddleCard(), trumpAsSuit) : 0;
 }
 
-bool SkatAI::IsLeadCardWinning() const {
+bool SkatAICore::IsLeadCardWinning() const {
     if (!AmIEndHand()) return false;
     return SkatState::CardBeats(LeadCard(), MiddleCard(), m_pState->GetContract(), GetSuitOfLeadCard(true),
                                 false);
 }
 
-int SkatAI::GetHighestRankPlayed() const {
+int SkatAICore::GetHighestRankPlayed() const {
     return IsLeadCardWinning() ? GetRankOfLeadCard() : GetRankOfMiddleCard();
 }
 
-int SkatAI::GetTablePoints() const {
+int SkatAICore::GetTablePoints() const {
     return GetPointsOfLeadCard() + GetPointsOfMiddleCard();
 }
 
-bool SkatAI::MiddlemanTrumpedLead() const {
+bool SkatAICore::MiddlemanTrumpedLead() const {
     if (m_nSeat != EndSeat()) Assert("me == (skatState->GetLeader() + 2) % 3", "skatai", __LINE__);
     const int trumps = InRange(TrumpSuitOf(), CLUBS, SPADES) ? TrumpSuitOf() : TRUMPS;
     return GetSuitOfLeadCard(true) != trumps && SuitAsPlayed(MiddleCard(), true) == trumps;
 }
 
-bool SkatAI::IsLeadCardHighest() const {
+bool SkatAICore::IsLeadCardHighest() const {
     const int suit = GetSuitOfLeadCard(true);
     const int r = GetHighestUnplayedRank(suit);
     if (r == 0) return true;
@@ -159,7 +159,7 @@ bool SkatAI::IsLeadCardHighest() const {
 
 // Cards still out.
 
-bool SkatAI::IsInPlay(CardCode card) const {
+bool SkatAICore::IsInPlay(CardCode card) const {
     const int bit = CardBit(card);
     if (bit >= 0) return !((m_playedBits >> bit) & 1) || ((m_trickBits >> bit) & 1);
     const SkatState& s = *m_pState;
@@ -169,13 +169,13 @@ bool SkatAI::IsInPlay(CardCode card) const {
     return false;
 }
 
-bool SkatAI::IsPlayedCard(CardCode card) const {
+bool SkatAICore::IsPlayedCard(CardCode card) const {
     const int bit = CardBit(card);
     if (bit >= 0) return (m_playedBits >> bit) & 1;
     return m_pState->HasCardBeenPlayed(GetRank(card), GetSuit(card));
 }
 
-bool SkatAI::IsMine(CardCode card) const {
+bool SkatAICore::IsMine(CardCode card) const {
     const int bit = CardBit(card);
     if (m_bPlainHand) return bit >= 0 && ((m_handBits >> bit) & 1);
     for (CardCode mine : m_hand)
@@ -183,26 +183,26 @@ bool SkatAI::IsMine(CardCode card) const {
     return false;
 }
 
-bool SkatAI::KnowsSkat() const {
+bool SkatAICore::KnowsSkat() const {
     return m_bKnowsSkat;
 }
 
-bool SkatAI::IsKnownSkatCard(int rank, int suit) const {
+bool SkatAICore::IsKnownSkatCard(int rank, int suit) const {
     const CardCode card = MakeCard(rank, suit);
     return m_bKnowsSkat && (card == m_knownSkat[0] || card == m_knownSkat[1]);
 }
 
-bool SkatAI::IsLeft(CardCode card) const {
+bool SkatAICore::IsLeft(CardCode card) const {
     const int bit = CardBit(card);
     if (bit >= 0) return (m_leftBits >> bit) & 1;
     return !IsPlayedCard(card) && !IsKnownSkatCard(GetRank(card), GetSuit(card));
 }
 
-int SkatAI::HowManyJacksLeft() const {
+int SkatAICore::HowManyJacksLeft() const {
     return SkatBitCount(m_leftBits & (0x01010101u << (JACK - SEVEN)));
 }
 
-int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
+int SkatAICore::CountLeftInSuit(int suit, bool withJack) const {
     if (suit == TRUMPS) return HowManyJacksLeft();
     int n = 0;
     if (InRange(suit, CLUBS, SPADES)) {
@@ -216,23 +216,23 @@ int SkatAI::CountLeftInSuit(int suit, bool withJack) const {
     return n;
 }
 
-int SkatAI::HowManyTrumpDoIHave() const {
+int SkatAICore::HowManyTrumpDoIHave() const {
     if (IsThisASuitGame()) return CountMySuit(TrumpSuitOf(), false);
     return m_pState->GetContract() == SKATCT_GRAND ? CountJacks() : 0;
 }
 
-int SkatAI::HowManyTrumpLeft() const {
+int SkatAICore::HowManyTrumpLeft() const {
     if (IsThisASuitGame()) return CountLeftInSuit(TrumpSuitOf(), false);
     return m_pState->GetContract() == SKATCT_GRAND ? HowManyJacksLeft() : 0;
 }
 
-int SkatAI::GetHighestUnplayedJackSuit() const {
+int SkatAICore::GetHighestUnplayedJackSuit() const {
     for (int suit : skat_ai_trick::kJacksDown)
         if (IsInPlay(MakeCard(JACK, suit))) return suit;
     return 0;
 }
 
-int SkatAI::GetHighestUnplayedRank(int suit) const {
+int SkatAICore::GetHighestUnplayedRank(int suit) const {
     using namespace skat_ai_trick;
     const int contract = m_pState->GetContract();
     if (contract == SKATCT_NULL) {
@@ -251,7 +251,7 @@ int SkatAI::GetHighestUnplayedRank(int suit) const {
     return 0;
 }
 
-int SkatAI::GetLowestUnplayedRank(int suit) const {
+int SkatAICore::GetLowestUnplayedRank(int suit) const {
     using namespace skat_ai_trick;
     if (m_pState->GetContract() == SKATCT_NULL) {
         for (int rank = SEVEN; rank <= ACEHIGH; rank++)
@@ -269,13 +269,13 @@ int SkatAI::GetLowestUnplayedRank(int suit) const {
     return IsInPlay(MakeCard(ACEHIGH, suit)) ? ACEHIGH : 0;
 }
 
-int SkatAI::CountUnplayedBelow(int suit, int rank) const {
+int SkatAICore::CountUnplayedBelow(int suit, int rank) const {
     int n = 0;
     for (int r = rank - 1; r >= SEVEN; r--) n += IsPlayedCard(MakeCard(r, suit)) ? 0 : 1;
     return n;
 }
 
-int SkatAI::GetTopOfLowSequence(int suit) const {
+int SkatAICore::GetTopOfLowSequence(int suit) const {
     if (!Has(SEVEN, suit)) return -1;
     if (!Has(8, suit)) return SEVEN;
     return Has(9, suit) ? 9 : 8;
@@ -283,11 +283,11 @@ int SkatAI::GetTopOfLowSequence(int suit) const {
 
 // Who can follow.
 
-bool SkatAI::IAmVoidInSuit(int suit, bool withJack) const {
+bool SkatAICore::IAmVoidInSuit(int suit, bool withJack) const {
     return suit == TRUMPS ? CountJacks() == 0 : CountMySuit(suit, withJack) == 0;
 }
 
-bool SkatAI::OthersMayHoldTrumps() const {
+bool SkatAICore::OthersMayHoldTrumps() const {
     const SkatState& s = *m_pState;
     const int trump = TrumpSuitOf();
     const int a = (m_nSeat + 1) % 3, b = (m_nSeat + 2) % 3;
@@ -299,7 +299,7 @@ bool SkatAI::OthersMayHoldTrumps() const {
     return mine < left;
 }
 
-bool SkatAI::AmIShortOfTrumps() const {
+bool SkatAICore::AmIShortOfTrumps() const {
     const SkatState& s = *m_pState;
     const int mine = HowManyTrumpDoIHave(), left = HowManyTrumpLeft();
     if (mine < left / 3) return true;
@@ -309,12 +309,12 @@ bool SkatAI::AmIShortOfTrumps() const {
     return shown && mine < left / 2;
 }
 
-bool SkatAI::HaveIMoreThanHalfTheTrumpsLeft() const {
+bool SkatAICore::HaveIMoreThanHalfTheTrumpsLeft() const {
     if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     return HowManyTrumpDoIHave() > HowManyTrumpLeft() / 2;
 }
 
-bool SkatAI::IsOtherOutOfSuit(int seat, int suit, bool withJack) const {
+bool SkatAICore::IsOtherOutOfSuit(int seat, int suit, bool withJack) const {
     const SkatState& s = *m_pState;
     if (s.IsVoid(seat, suit)) return true;
     if (m_nSkill <= 1) return false;
@@ -325,24 +325,24 @@ bool SkatAI::IsOtherOutOfSuit(int seat, int suit, bool withJack) const {
     return m_nSkill >= 3 && suit == TrumpSuitOf() && s.GetPassedUpRichTrick(seat);
 }
 
-bool SkatAI::IsDeclarerOutOfSuit(int suit, bool withJack) const {
+bool SkatAICore::IsDeclarerOutOfSuit(int suit, bool withJack) const {
     return IsOtherOutOfSuit(m_pState->GetDeclarer(), suit, withJack);
 }
 
-bool SkatAI::IsPartnerOutOfSuit(int suit, bool withJack) const {
+bool SkatAICore::IsPartnerOutOfSuit(int suit, bool withJack) const {
     return IsOtherOutOfSuit(GetPartner(), suit, withJack);
 }
 
-bool SkatAI::IsEndHandOutOfSuit(int suit) const {
+bool SkatAICore::IsEndHandOutOfSuit(int suit) const {
     if (m_nSeat != m_pState->GetDeclarer()) Assert("me == skatState->GetDeclarer()", "skatai", __LINE__);
     return m_pState->IsVoid(EndSeat(), suit);
 }
 
-bool SkatAI::CanEndHandRuff(int suit) const {
+bool SkatAICore::CanEndHandRuff(int suit) const {
     return IsEndHandOutOfSuit(suit) && !IsEndHandOutOfSuit(TrumpSuitOf());
 }
 
-bool SkatAI::IsSuitSafeToLead(int suit) const {
+bool SkatAICore::IsSuitSafeToLead(int suit) const {
     const SkatState& s = *m_pState;
     if (s.GetContract() == SKATCT_NULL) Assert("skatState->GetContract() != SKATCT_NULL", "skatai", __LINE__);
     const int a = (m_nSeat + 1) % 3, b = (m_nSeat + 2) % 3;
@@ -354,7 +354,7 @@ bool SkatAI::IsSuitSafeToLead(int suit) const {
              (s.GetPassedUpRichTrick(a) || s.GetPassedUpRichTrick(b)));
 }
 
-bool SkatAI::CanOthersFollowSuit(int suit, bool withJack) const {
+bool SkatAICore::CanOthersFollowSuit(int suit, bool withJack) const {
     const SkatState& s = *m_pState;
     if (s.IsVoid((m_nSeat + 1) % 3, suit) && s.IsVoid((m_nSeat + 2) % 3, suit)) return false;
     if (suit == TrumpSuitOf()) return OthersMayHoldTrumps();
@@ -365,7 +365,7 @@ bool SkatAI::CanOthersFollowSuit(int suit, bool withJack) const {
     return mine + 1 < left;
 }
 
-bool SkatAI::IsSuitSafeFromRuff(int suit) const {
+bool SkatAICore::IsSuitSafeFromRuff(int suit) const {
     const int declarer = m_pState->GetDeclarer();
     if (m_nSeat == declarer) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     const int trump = TrumpSuitOf();
@@ -377,7 +377,7 @@ bool SkatAI::IsSuitSafeFromRuff(int suit) const {
              !m_pState->IsVoid(partner, suit));
 }
 
-bool SkatAI::CanPartnerRuff(int suit) const {
+bool SkatAICore::CanPartnerRuff(int suit) const {
     const int trump = TrumpSuitOf();
     if (suit == trump || HowManyTrumpLeft() == 0) return false;
     if (m_pState->GetContract() == SKATCT_GRAND) {
@@ -390,7 +390,7 @@ bool SkatAI::CanPartnerRuff(int suit) const {
     return IsPartnerOutOfSuit(suit, false) && !IsPartnerOutOfSuit(trump, false);
 }
 
-bool SkatAI::IHaveHighestCardInThisSuit(int suit) const {
+bool SkatAICore::IHaveHighestCardInThisSuit(int suit) const {
     const int contract = m_pState->GetContract();
     if (contract == SKATCT_NULL) {
         const int r = GetHighestUnplayedRank(suit);
@@ -409,24 +409,24 @@ bool SkatAI::IHaveHighestCardInThisSuit(int suit) const {
     return Has(r, suit);
 }
 
-bool SkatAI::IHoldHighestTrump() const {
+bool SkatAICore::IHoldHighestTrump() const {
     return IHaveHighestCardInThisSuit(TrumpSuitOf());
 }
 
 // Ranks of my hand.
 
-bool SkatAI::IsMemberOfSuit(CardCode card, int suit, bool nullOrder) const {
+bool SkatAICore::IsMemberOfSuit(CardCode card, int suit, bool nullOrder) const {
     if (card == EMPTY_CARD) return false;
     if (nullOrder) return GetSuit(card) == suit;
     if (GetRank(card) == JACK) return suit == TRUMPS || (suit == TrumpSuitOf() && IsThisASuitGame());
     return GetSuit(card) == suit;
 }
 
-int SkatAI::OrderOf(int rank, bool nullOrder) const {
+int SkatAICore::OrderOf(int rank, bool nullOrder) const {
     return SkatState::GetRankOrder(rank, nullOrder);
 }
 
-int SkatAI::GetHighestRankInSuitInHand(int suit, bool nullOrder) const {
+int SkatAICore::GetHighestRankInSuitInHand(int suit, bool nullOrder) const {
     int best = 0;
     for (CardCode card : m_hand) {
         if (!IsMemberOfSuit(card, suit, nullOrder)) continue;
@@ -436,7 +436,7 @@ int SkatAI::GetHighestRankInSuitInHand(int suit, bool nullOrder) const {
     return best;
 }
 
-int SkatAI::GetLowestRankInSuitInHand(int suit, bool nullOrder) const {
+int SkatAICore::GetLowestRankInSuitInHand(int suit, bool nullOrder) const {
     int best = 0;
     for (CardCode card : m_hand) {
         if (!IsMemberOfSuit(card, suit, nullOrder)) continue;
@@ -446,7 +446,7 @@ int SkatAI::GetLowestRankInSuitInHand(int suit, bool nullOrder) const {
     return best;
 }
 
-int SkatAI::GetNextHigherRankInHand(int suit, int rank, bool nullOrder) const {
+int SkatAICore::GetNextHigherRankInHand(int suit, int rank, bool nullOrder) const {
     int best = rank;
     for (CardCode card : m_hand) {
         if (card == EMPTY_CARD || GetSuit(card) != suit || (!nullOrder && GetRank(card) == JACK)) continue;
@@ -458,7 +458,7 @@ int SkatAI::GetNextHigherRankInHand(int suit, int rank, bool nullOrder) const {
     return best;
 }
 
-int SkatAI::GetNextLowerRankInHand(int suit, int rank, bool nullOrder) const {
+int SkatAICore::GetNextLowerRankInHand(int suit, int rank, bool nullOrder) const {
     int best = rank;
     for (CardCode card : m_hand) {
         if (card == EMPTY_CARD || GetSuit(card) != suit || (!nullOrder && GetRank(card) == JACK)) continue;
@@ -470,33 +470,33 @@ int SkatAI::GetNextLowerRankInHand(int suit, int rank, bool nullOrder) const {
     return best;
 }
 
-int SkatAI::GetSecondLowestRankInHand(int suit, bool nullOrder) const {
+int SkatAICore::GetSecondLowestRankInHand(int suit, bool nullOrder) const {
     return GetNextHigherRankInHand(suit, GetLowestRankInSuitInHand(suit, nullOrder), nullOrder);
 }
 
-int SkatAI::GetThirdLowestRankInHand(int suit, bool nullOrder) const {
+int SkatAICore::GetThirdLowestRankInHand(int suit, bool nullOrder) const {
     return GetNextHigherRankInHand(suit, GetSecondLowestRankInHand(suit, nullOrder), nullOrder);
 }
 
-int SkatAI::GetFourthLowestRankInHand(int suit, bool nullOrder) const {
+int SkatAICore::GetFourthLowestRankInHand(int suit, bool nullOrder) const {
     return GetNextHigherRankInHand(suit, GetThirdLowestRankInHand(suit, nullOrder), nullOrder);
 }
 
 // Cards of one suit.
 
-CardCode SkatAI::MyHighestJack() const {
+CardCode SkatAICore::MyHighestJack() const {
     for (int suit : skat_ai_trick::kJacksDown)
         if (HasJack(suit)) return MakeCard(JACK, suit);
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::MyLowestJack() const {
+CardCode SkatAICore::MyLowestJack() const {
     for (int suit : skat_ai_trick::kJacksUp)
         if (HasJack(suit)) return MakeCard(JACK, suit);
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::GetMyHighestCardInThisSuit(int suit, bool nullOrder) const {
+CardCode SkatAICore::GetMyHighestCardInThisSuit(int suit, bool nullOrder) const {
     const int r = GetHighestRankInSuitInHand(suit, nullOrder);
     if (r == 0) return EMPTY_CARD;
     if (r == JACK && !nullOrder && (suit == TRUMPS || suit == TrumpSuitOf())) return MyHighestJack();
@@ -504,7 +504,7 @@ CardCode SkatAI::GetMyHighestCardInThisSuit(int suit, bool nullOrder) const {
     return MakeCard(r, suit);
 }
 
-CardCode SkatAI::GetLowestCardInThisSuit(int suit, bool nullOrder) const {
+CardCode SkatAICore::GetLowestCardInThisSuit(int suit, bool nullOrder) const {
     const int r = GetLowestRankInSuitInHand(suit, nullOrder);
     if (r == 0) return EMPTY_CARD;
     if (r == JACK && !nullOrder && (suit == TRUMPS || suit == TrumpSuitOf())) return MyLowestJack();
@@ -512,12 +512,12 @@ CardCode SkatAI::GetLowestCardInThisSuit(int suit, bool nullOrder) const {
     return MakeCard(r, suit);
 }
 
-bool SkatAI::HaveICardBelow(int suit, int rank, bool nullOrder) const {
+bool SkatAICore::HaveICardBelow(int suit, int rank, bool nullOrder) const {
     const int below = GetNextLowerRankInHand(suit, rank, nullOrder);
     return below != rank && OrderOf(rank, nullOrder) > OrderOf(below, nullOrder);
 }
 
-CardCode SkatAI::GetMyCardJustBelow(int suit, int rank, bool nullOrder) const {
+CardCode SkatAICore::GetMyCardJustBelow(int suit, int rank, bool nullOrder) const {
     if (!nullOrder && rank == JACK && suit == TrumpSuitOf())
         Assert("suit != skatState->GetTrumpSuit(skatState->GetContract()) || rank != JACK", "skatai",
                __LINE__);
@@ -526,21 +526,21 @@ CardCode SkatAI::GetMyCardJustBelow(int suit, int rank, bool nullOrder) const {
                : EMPTY_CARD;
 }
 
-bool SkatAI::CanIBeatRankInSuit(int suit, int rank) const {
+bool SkatAICore::CanIBeatRankInSuit(int suit, int rank) const {
     if (rank == JACK) Assert("rank != JACK", "skatai", __LINE__);
     if (suit == TrumpSuitOf() && CountJacks() > 0) return true;
     const int next = GetNextHigherRankInHand(suit, rank, false);
     return next != rank && OrderOf(next, false) > OrderOf(rank, false);
 }
 
-bool SkatAI::HasCardJustAbove(int suit, int rank, int limit) const {
+bool SkatAICore::HasCardJustAbove(int suit, int rank, int limit) const {
     const int d = GetNextHigherRankInHand(suit, rank, false);
     if (d == rank || d == limit) return false;
     if (OrderOf(d, false) <= OrderOf(rank, false)) return false;
     return limit == 100 || OrderOf(limit, false) > OrderOf(d, false);
 }
 
-CardCode SkatAI::GetCardJustAbove(int suit, int rank, int limit) const {
+CardCode SkatAICore::GetCardJustAbove(int suit, int rank, int limit) const {
     if (!HasCardJustAbove(suit, rank, limit)) {
         Assert("false", "skatai", __LINE__);
         return EMPTY_CARD;
@@ -556,7 +556,7 @@ constexpr int kLowestUp[9] = {SEVEN, 8, 9, QUEEN, KING, 0, 10, ACEHIGH, -1};
 
 }  // namespace skat_ai_trick
 
-CardCode SkatAI::FirstHeldThatBeats(const int* order, int suit, int rank) const {
+CardCode SkatAICore::FirstHeldThatBeats(const int* order, int suit, int rank) const {
     const CardCode target = MakeCard(rank, suit);
     for (int i = 0; order[i] >= 0; i++) {
         if (order[i] == 0) {
@@ -573,15 +573,15 @@ CardCode SkatAI::FirstHeldThatBeats(const int* order, int suit, int rank) const 
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::GetMyHighestCountingCardInThisSuitHigherThanThisRank(int suit, int rank) const {
+CardCode SkatAICore::GetMyHighestCountingCardInThisSuitHigherThanThisRank(int suit, int rank) const {
     return FirstHeldThatBeats(skat_ai_trick::kCountingDown, suit, rank);
 }
 
-CardCode SkatAI::GetMyLowestCardAbove(int suit, int rank) const {
+CardCode SkatAICore::GetMyLowestCardAbove(int suit, int rank) const {
     return FirstHeldThatBeats(skat_ai_trick::kLowestUp, suit, rank);
 }
 
-CardCode SkatAI::GetTheHighestCountingCardInThisSuit(int suit, bool nullOrder) const {
+CardCode SkatAICore::GetTheHighestCountingCardInThisSuit(int suit, bool nullOrder) const {
     if (nullOrder) return GetMyHighestCardInThisSuit(suit, true);
     CardCode best = EMPTY_CARD;
     for (CardCode card : m_hand)
@@ -593,12 +593,12 @@ CardCode SkatAI::GetTheHighestCountingCardInThisSuit(int suit, bool nullOrder) c
 
 // Trumps.
 
-bool SkatAI::IsMyTrump(CardCode card) const {
+bool SkatAICore::IsMyTrump(CardCode card) const {
     if (card == EMPTY_CARD || m_pState->GetContract() == SKATCT_NULL) return false;
     return GetRank(card) == JACK || GetSuit(card) == TrumpSuitOf();
 }
 
-int SkatAI::TrumpOrder(CardCode* order) const {
+int SkatAICore::TrumpOrder(CardCode* order) const {
     int n = 0;
     for (int suit : skat_ai_trick::kJacksDown) order[n++] = MakeCard(JACK, suit);
     const int trump = TrumpSuitOf();
@@ -607,7 +607,7 @@ int SkatAI::TrumpOrder(CardCode* order) const {
     return n;
 }
 
-CardCode SkatAI::GetLowestCountingTrump() const {
+CardCode SkatAICore::GetLowestCountingTrump() const {
     CardCode best = EMPTY_CARD;
     for (CardCode card : m_hand) {
         if (!IsMyTrump(card)) continue;
@@ -627,7 +627,7 @@ CardCode SkatAI::GetLowestCountingTrump() const {
     return best;
 }
 
-CardCode SkatAI::GetTheLowestTrumpThatStillWins() const {
+CardCode SkatAICore::GetTheLowestTrumpThatStillWins() const {
     const int trump = TrumpSuitOf();
     if (!IHaveHighestCardInThisSuit(trump))
         Assert("IHaveHighestCardInThisSuit(trumpSuit)", "skatai", __LINE__);
@@ -644,7 +644,7 @@ CardCode SkatAI::GetTheLowestTrumpThatStillWins() const {
     return answer;
 }
 
-CardCode SkatAI::GetHighestCountingUnsafeTrump() const {
+CardCode SkatAICore::GetHighestCountingUnsafeTrump() const {
     const int trump = TrumpSuitOf();
     if (IHaveHighestCardInThisSuit(trump)) {
         if (!IsThisASuitGame()) return GetTheLowestJackHigherThanThisSuit(0);
@@ -659,26 +659,26 @@ CardCode SkatAI::GetHighestCountingUnsafeTrump() const {
     return GetTheHighestCountingCardInThisSuit(trump, false);
 }
 
-bool SkatAI::DoIHaveHigherJack(int suit) const {
+bool SkatAICore::DoIHaveHigherJack(int suit) const {
     for (int jack : skat_ai_trick::kSuits)
         if (HasJack(jack) && jack != suit && (suit == 0 || SkatState::JackBeats(jack, suit))) return true;
     return false;
 }
 
-bool SkatAI::DoIHaveLowerJack(int suit) const {
+bool SkatAICore::DoIHaveLowerJack(int suit) const {
     for (int jack : skat_ai_trick::kSuits)
         if (HasJack(jack) && jack != suit && suit != 0 && SkatState::JackBeats(suit, jack)) return true;
     return false;
 }
 
-CardCode SkatAI::GetTheLowestJackHigherThanThisSuit(int suit) const {
+CardCode SkatAICore::GetTheLowestJackHigherThanThisSuit(int suit) const {
     for (int jack : skat_ai_trick::kJacksUp)
         if (HasJack(jack) && jack != suit && (suit == 0 || SkatState::JackBeats(jack, suit)))
             return MakeCard(JACK, jack);
     return EMPTY_CARD;
 }
 
-CardCode SkatAI::GetTheHighestJackLowerThanThisSuit(int suit) const {
+CardCode SkatAICore::GetTheHighestJackLowerThanThisSuit(int suit) const {
     for (int jack : skat_ai_trick::kJacksDown)
         if (HasJack(jack) && jack != suit && suit != 0 && SkatState::JackBeats(suit, jack))
             return MakeCard(JACK, jack);
@@ -687,7 +687,7 @@ CardCode SkatAI::GetTheHighestJackLowerThanThisSuit(int suit) const {
 
 // Whole hand.
 
-CardCode SkatAI::GetTheLowestCard(bool nullOrder) const {
+CardCode SkatAICore::GetTheLowestCard(bool nullOrder) const {
     CardCode best = EMPTY_CARD;
     for (int suit : skat_ai_trick::kSuits) {
         if (!nullOrder && suit == TrumpSuitOf()) continue;
@@ -705,7 +705,7 @@ CardCode SkatAI::GetTheLowestCard(bool nullOrder) const {
     return best;
 }
 
-CardCode SkatAI::GetTheHighestCountingCard(bool nullOrder) const {
+CardCode SkatAICore::GetTheHighestCountingCard(bool nullOrder) const {
     CardCode best = EMPTY_CARD;
     if (nullOrder) {
         for (CardCode card : m_hand)
@@ -719,7 +719,7 @@ CardCode SkatAI::GetTheHighestCountingCard(bool nullOrder) const {
     return best != EMPTY_CARD ? best : GetHighestCountingUnsafeTrump();
 }
 
-bool SkatAI::IsCardSafeToSmear(CardCode card) const {
+bool SkatAICore::IsCardSafeToSmear(CardCode card) const {
     const int suit = GetSuit(card), rank = GetRank(card);
     if (!IsMyTrump(card)) {
         const bool acePlayed = IsPlayedCard(MakeCard(ACEHIGH, suit));
@@ -732,7 +732,7 @@ bool SkatAI::IsCardSafeToSmear(CardCode card) const {
     return !(HowManyJacksLeft() < CountJacks() + 1 || (rank != 10 && rank != ACEHIGH));
 }
 
-CardCode SkatAI::GetTheHighestCountingUnsafeCard() const {
+CardCode SkatAICore::GetTheHighestCountingUnsafeCard() const {
     if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     for (int rank : {static_cast<int>(ACEHIGH), 10})
         for (int suit : skat_ai_trick::kSuits) {
@@ -742,7 +742,7 @@ CardCode SkatAI::GetTheHighestCountingUnsafeCard() const {
     return GetTheHighestCountingCard(false);
 }
 
-CardCode SkatAI::GetTheLowestSingleton() const {
+CardCode SkatAICore::GetTheLowestSingleton() const {
     CardCode best = EMPTY_CARD;
     for (int suit : skat_ai_trick::kSuits) {
         if (suit == TrumpSuitOf() || CountMySuit(suit, false) != 1) continue;
@@ -754,7 +754,7 @@ CardCode SkatAI::GetTheLowestSingleton() const {
     return best;
 }
 
-CardCode SkatAI::GetTheLowestSingletonOrLowestCard() const {
+CardCode SkatAICore::GetTheLowestSingletonOrLowestCard() const {
     const CardCode single = GetTheLowestSingleton();
     if (single != EMPTY_CARD && GetRank(single) != ACEHIGH && GetRank(single) != 10 &&
         HowManyTrumpDoIHave() > 2)
@@ -766,7 +766,7 @@ CardCode SkatAI::GetTheLowestSingletonOrLowestCard() const {
     return GetTheLowestCard(false);
 }
 
-CardCode SkatAI::GetDefenderLowNonMasterCard() const {
+CardCode SkatAICore::GetDefenderLowNonMasterCard() const {
     if (m_nSeat == m_pState->GetDeclarer()) Assert("me != skatState->GetDeclarer()", "skatai", __LINE__);
     CardCode best = EMPTY_CARD;
     for (int suit : skat_ai_trick::kSuits) {
@@ -779,17 +779,17 @@ CardCode SkatAI::GetDefenderLowNonMasterCard() const {
     return best;
 }
 
-bool SkatAI::HasLowSingleton() const {
+bool SkatAICore::HasLowSingleton() const {
     for (int suit : skat_ai_trick::kSuits)
         if (suit != TrumpSuitOf() && CountMySuit(suit, false) == 1 && IsLowRankHeld(suit)) return true;
     return false;
 }
 
-bool SkatAI::IsLowRankHeld(int suit) const {
+bool SkatAICore::IsLowRankHeld(int suit) const {
     return Has(SEVEN, suit) || Has(8, suit) || Has(9, suit);
 }
 
-CardCode SkatAI::GetLowestNonTrumpSingletonBelowTen() const {
+CardCode SkatAICore::GetLowestNonTrumpSingletonBelowTen() const {
     if (!HasLowSingleton()) return EMPTY_CARD;
     int lowestSuit = 100, lowestRank = 100;
     for (int suit : skat_ai_trick::kSuits) {
@@ -805,7 +805,7 @@ CardCode SkatAI::GetLowestNonTrumpSingletonBelowTen() const {
     return MakeCard(lowestRank, lowestSuit);
 }
 
-int SkatAI::GetMyLongestSuit() const {
+int SkatAICore::GetMyLongestSuit() const {
     int best = 100;
     for (int suit : skat_ai_trick::kSuits) {
         const int n = CountMySuit(suit, false);
@@ -831,7 +831,7 @@ int SkatAI::GetMyLongestSuit() const {
     return best;
 }
 
-int SkatAI::GetMyShortestSuit() const {
+int SkatAICore::GetMyShortestSuit() const {
     int best = 100;
     for (int suit : skat_ai_trick::kSuits) {
         const int n = CountMySuit(suit, false);
@@ -857,7 +857,7 @@ int SkatAI::GetMyShortestSuit() const {
     return best;
 }
 
-int SkatAI::GetMyShortestSuitWithManyLeft() const {
+int SkatAICore::GetMyShortestSuitWithManyLeft() const {
     int best = 0;
     for (int suit : skat_ai_trick::kSuits) {
         if (suit == TrumpSuitOf() || CountLeftInSuit(suit, false) <= 6) continue;

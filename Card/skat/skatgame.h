@@ -14,7 +14,8 @@
 // A computer discard is asked this often before the flow puts away two cards itself.
 constexpr int SKAT_DISCARD_ATTEMPTS = 4;
 
-class SkatGame : public kivObject {
+// Not an engine object, like SkatState: no virtual member.
+class SkatGame {
 public:
     SkatGame(SkatState& state, SkatHooks& hooks, SkatPlayer& player);
 

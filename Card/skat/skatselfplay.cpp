@@ -11,7 +11,7 @@ constexpr int kStepLimit = 200000;
 
 SkatSelfPlay::SkatSelfPlay(const SkatGameData& options, bool standIn)
     : m_player(standIn ? static_cast<SkatPlayer&>(m_standIn) : m_ai), m_bStandIn(standIn) {
-    options.Write(m_block, sizeof m_block);
+    options.Write(m_hooks.block, sizeof m_hooks.block);
     m_state.SetRandom(&m_random);
 }
 
@@ -25,7 +25,7 @@ void SkatSelfPlay::Fail(const std::string& what) {
 SkatSelfPlayResult SkatSelfPlay::PlayGame(int32_t seed, int saveStep) {
     m_random.SetSeed(seed);
     m_result = SkatSelfPlayResult();
-    m_nAnimation = m_nDialog = -1;
+    m_hooks.animation = m_hooks.dialog = -1;
     m_state.Init();
     m_game.Init();
     m_game.StartGame();
@@ -35,7 +35,7 @@ SkatSelfPlayResult SkatSelfPlay::PlayGame(int32_t seed, int saveStep) {
 SkatSelfPlayResult SkatSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t seed) {
     m_random.SetSeed(seed);
     m_result = SkatSelfPlayResult();
-    m_nAnimation = m_nDialog = -1;
+    m_hooks.animation = m_hooks.dialog = -1;
     m_game.Init();
     if (!m_game.RestoreState(saved.data(), saved.size())) {
         Fail("the saved game was refused");
@@ -47,8 +47,8 @@ SkatSelfPlayResult SkatSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, i
 SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
     for (int step = 0; step < skat_selfplay::kStepLimit && m_result.error.empty(); step++) {
         m_result.steps++;
-        if (saveStep >= 0 && step >= saveStep && m_result.saved.empty() && m_nAnimation < 0 &&
-            m_nDialog < 0 && !m_game.IsScorePending() && m_state.GetGameStage() == SKAT_GS_PLAYING &&
+        if (saveStep >= 0 && step >= saveStep && m_result.saved.empty() && m_hooks.animation < 0 &&
+            m_hooks.dialog < 0 && !m_game.IsScorePending() && m_state.GetGameStage() == SKAT_GS_PLAYING &&
             m_state.GetTrickNumber() >= 2) {
             // Saved between steps, where a room saves: nothing under way.
             m_result.saved.assign(SKAT_SAVED_GAME_SIZE, 0);
@@ -56,26 +56,26 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
                 Fail("the game could not be saved");
             m_random.SetSeed(saveStep + 1);
         }
-        if (m_nAnimation >= 0) {
-            const int animation = m_nAnimation;
-            m_nAnimation = -1;
+        if (m_hooks.animation >= 0) {
+            const int animation = m_hooks.animation;
+            m_hooks.animation = -1;
             Mix(100 + animation);
             m_game.FinishAnimation(animation);
-        } else if (m_nDialog == SKAT_DIALOG_SCORE) {
-            m_nDialog = -1;
+        } else if (m_hooks.dialog == SKAT_DIALOG_SCORE) {
+            m_hooks.dialog = -1;
             if (m_state.GetGameStage() == SKAT_GS_GAME_OVER) {
                 m_result.finished = true;
                 break;
             }
             m_game.NextHand();
-        } else if (m_nDialog >= 0) {
-            const int dialog = m_nDialog;
-            m_nDialog = -1;
+        } else if (m_hooks.dialog >= 0) {
+            const int dialog = m_hooks.dialog;
+            m_hooks.dialog = -1;
             if (!m_state.IsCurrentPlayerHuman())
                 Fail("a dialog for a computer seat");
             else
                 AnswerDialog(dialog);
-        } else if (m_bHumanSouth && m_state.GetGameStage() == SKAT_GS_PLAYING &&
+        } else if (m_hooks.humanSouth && m_state.GetGameStage() == SKAT_GS_PLAYING &&
                    m_state.IsCurrentPlayerHuman() && !m_state.IsTrickOver() && !m_state.GetLastEvent() &&
                    !m_game.IsScorePending() && m_bHumanWaits) {
             m_bHumanWaits = false;
@@ -94,7 +94,7 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
             }
             if (m_state.GetBid() != bid) Mix(static_cast<uint64_t>(m_state.GetBid()) << 8);
             // Nothing under way after a step: the human's card is awaited.
-            m_bHumanWaits = m_nAnimation < 0 && m_nDialog < 0;
+            m_bHumanWaits = m_hooks.animation < 0 && m_hooks.dialog < 0;
         }
         // The stand-in may offer a jack to a Ramsch skat; the computer player never.
         if (!m_bStandIn && m_game.GetDiscardRetries() > 0) Fail("a discard was refused");
@@ -196,7 +196,7 @@ void SkatSelfPlay::AnswerDialog(int dialog) {
                     HumanDiscards(seat);
                 }
                 s.SetLookedAtSkat(seat, !hand);
-                m_nAnimation = SKAT_ANIM_EXCHANGE_SKAT;
+                m_hooks.animation = SKAT_ANIM_EXCHANGE_SKAT;
                 break;
             }
             s.SetHandGame(hand);
@@ -212,7 +212,7 @@ void SkatSelfPlay::AnswerDialog(int dialog) {
             s.SetContract(contract);
             if (s.IsHandGame() || s.GetAlwaysAnnouncements() || contract == SKATCT_NULL)
                 s.SetAnnouncements(m_standIn.ChooseAnnouncement(s, seat));
-            m_nAnimation = SKAT_ANIM_DECLARE_CONTRACT;
+            m_hooks.animation = SKAT_ANIM_DECLARE_CONTRACT;
             break;
         }
         default:
@@ -245,5 +245,5 @@ void SkatSelfPlay::HumanPlays() {
     }
     Mix(card);
     m_result.humanCards++;
-    m_nAnimation = SKAT_ANIM_PLAY_CARD;
+    m_hooks.animation = SKAT_ANIM_PLAY_CARD;
 }

@@ -32,7 +32,25 @@ struct SkatSelfPlayResult {
     std::vector<uint8_t> final;  // the saved game at the end
 };
 
-class SkatSelfPlay : public SkatHooks {
+// The room's calls answered for SkatSelfPlay: animations and dialogs noted for its next step.
+class SkatSelfPlayHooks : public SkatHooks {
+public:
+    uint8_t* GetGameData() override { return block; }
+    bool IsPlayerHuman(int seat) override { return humanSouth && seat == 0; }
+    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat) && !IsPlayerHuman(seat); }
+    void StartAnimation(int kind) override { animation = kind; }
+    void ShowDialog(int kind) override { dialog = kind; }
+    void CueAdvance(int ticks) override {}
+
+    uint8_t block[SKAT_GAME_DATA_SIZE] = {};
+    int animation = -1;
+    int dialog = -1;
+    bool humanSouth = false;
+};
+
+// Not polymorphic itself (the hooks are a member), so that the steps' reads of its members carry
+// no dynamic type check under the sanitizers.
+class SkatSelfPlay {
 public:
     // The computer player at every seat, or with standIn the seeded random stand-in.
     explicit SkatSelfPlay(const SkatGameData& options, bool standIn = false);
@@ -43,17 +61,9 @@ public:
     // A game restored from saved bytes, with the generator seeded again, run on to its end.
     SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);
     // South a human whose dialogs and cards the random stand-in answers.
-    void SetHumanSouth(bool on) { m_bHumanSouth = on; }
+    void SetHumanSouth(bool on) { m_hooks.humanSouth = on; }
     // Times each step of the flow for slowestStepNs.
     void TimeSteps(bool on) { m_bTimeSteps = on; }
-
-    // SkatHooks.
-    uint8_t* GetGameData() override { return m_block; }
-    bool IsPlayerHuman(int seat) override { return m_bHumanSouth && seat == 0; }
-    bool IsPlayerAI(int seat) override { return SkatState::IsSeat(seat) && !IsPlayerHuman(seat); }
-    void StartAnimation(int animation) override { m_nAnimation = animation; }
-    void ShowDialog(int dialog) override { m_nDialog = dialog; }
-    void CueAdvance(int ticks) override {}
 
 private:
     SkatSelfPlayResult Run(int saveStep);
@@ -64,21 +74,21 @@ private:
     void Fail(const std::string& what);
     void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
 
-    uint8_t m_block[SKAT_GAME_DATA_SIZE] = {};
+    SkatSelfPlayHooks m_hooks;
     // Each game seeds it; until then it goes on from the application's generator.
     Random m_random{RandomInt(0x7fffffff)};
-    SkatState m_state{this};
+    SkatState m_state{&m_hooks};
     SkatRandomPlayer m_standIn{m_random};
     SkatAI m_ai;
     SkatPlayer& m_player;
-    SkatGame m_game{m_state, *this, m_player};
+    SkatGame m_game{m_state, m_hooks, m_player};
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
     // The trick whose saved records Check last looked at, and the records as they passed.
     int m_nCheckedTrick = -1;
-    UsableOnChange<SkatStateRecord> m_liveCheck;
-    UsableOnChange<SkatStateRecord> m_dealCheck;
-    UsableOnChange<SkatStateRecord> m_trickChecks[SKAT_NUM_TRICKS];
+    SkatRecordCheck m_liveCheck;
+    SkatRecordCheck m_dealCheck;
+    SkatRecordCheck m_trickChecks[SKAT_NUM_TRICKS];
     int m_nPassedBid = 0;  // the bid IsLegalBid last passed
     // The live deck as it last passed, and each snapshot's stamp (SkatState::GetSnapshotStamp)
     // as it last passed; no stamp is all ones.
@@ -87,9 +97,6 @@ private:
     uint64_t m_anPassedStamps[1 + SKAT_NUM_TRICKS] = {~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull,
                                                       ~0ull, ~0ull, ~0ull, ~0ull, ~0ull};
     bool m_bStandIn = false;
-    bool m_bHumanSouth = false;
     bool m_bHumanWaits = false;
-    int m_nAnimation = -1;
-    int m_nDialog = -1;
     SkatSelfPlayResult m_result;
 };

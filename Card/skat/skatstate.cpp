@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -151,6 +152,45 @@ constexpr RecordWords kTurnWords =
     kTrickWords | WordsOf(offsetof(SkatStateRecord, m_nDealer), sizeof(SkatStateRecord::m_nDealer)) |
     WordsOf(offsetof(SkatStateRecord, m_nCurrentPlayer), sizeof(SkatStateRecord::m_nCurrentPlayer));
 
+// The stage and the trick number, which place the tricks.
+constexpr RecordWords kStageWords =
+    WordsOf(offsetof(SkatStateRecord, m_nGameStage), sizeof(SkatStateRecord::m_nGameStage)) |
+    WordsOf(offsetof(SkatStateRecord, m_nTrickNumber), sizeof(SkatStateRecord::m_nTrickNumber));
+
+constexpr unsigned kAllTricks = (1u << SKAT_NUM_TRICKS) - 1;
+constexpr unsigned kAllSeats = (1u << SKAT_NUM_PLAYERS) - 1;
+
+// For each word of the record, the tricks (bit t - 1 for trick t) whose cards or winner it holds
+// part of, and the seats (bit s) whose hand or cards played it holds part of.
+struct WordPlaces {
+    uint16_t tricks[RecordWords::kWords] = {};
+    uint8_t seats[RecordWords::kWords] = {};
+
+    constexpr void Mark(size_t at, size_t size, unsigned tricksBits, unsigned seatsBits) {
+        for (size_t word = at / 8; word <= (at + size - 1) / 8; word++) {
+            tricks[word] = static_cast<uint16_t>(tricks[word] | tricksBits);
+            seats[word] = static_cast<uint8_t>(seats[word] | seatsBits);
+        }
+    }
+};
+
+constexpr WordPlaces MakeWordPlaces() {
+    WordPlaces places;
+    for (int t = 0; t < SKAT_NUM_TRICKS; t++)
+        places.Mark(offsetof(SkatStateRecord, m_trickWinner) + t * sizeof(int32_t), sizeof(int32_t), 1u << t,
+                    0);
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        const size_t part = offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord);
+        places.Mark(part + offsetof(SkatPlayerRecord, m_hand), sizeof(SkatPlayerRecord::m_hand), 0,
+                    1u << seat);
+        for (int t = 0; t < SKAT_NUM_TRICKS; t++)
+            places.Mark(part + offsetof(SkatPlayerRecord, m_playedCard) + t * sizeof(CardCode),
+                        sizeof(CardCode), 1u << t, 1u << seat);
+    }
+    return places;
+}
+constexpr WordPlaces kWordPlaces = MakeWordPlaces();
+
 // The words of a record that differ from those of another, found in one pass over both (two
 // whole records, so the address sanitizer's check of every byte is left out); without the other
 // record every word counts as changed.
@@ -167,6 +207,38 @@ public:
         uint64_t any = 0;
         for (size_t i = 0; i < std::size(words.bits); i++) any |= m_changed.bits[i] & words.bits[i];
         return any != 0;
+    }
+    bool None() const {
+        uint64_t any = 0;
+        for (uint64_t bits : m_changed.bits) any |= bits;
+        return any == 0;
+    }
+    // The tricks and the seats a changed word holds part of (kWordPlaces).
+    void Places(unsigned* tricks, unsigned* seats) const {
+        unsigned t = 0, s = 0;
+        for (size_t i = 0; i < std::size(m_changed.bits); i++)
+            for (uint64_t bits = m_changed.bits[i]; bits != 0; bits &= bits - 1) {
+                const size_t word = 64 * i + static_cast<size_t>(std::countr_zero(bits));
+                if (word >= RecordWords::kWords) continue;
+                t |= kWordPlaces.tricks[word];
+                s |= kWordPlaces.seats[word];
+            }
+        *tricks = t;
+        *seats = s;
+    }
+    // The changed words of `from` copied into `to`, whose other words hold from's bytes already.
+    __attribute__((no_sanitize_address)) void CopyChanged(SkatStateRecord& to,
+                                                          const SkatStateRecord& from) const {
+        auto* x = reinterpret_cast<unsigned char*>(&to);
+        const auto* y = reinterpret_cast<const unsigned char*>(&from);
+        for (size_t i = 0; i < std::size(m_changed.bits); i++)
+            for (uint64_t bits = m_changed.bits[i]; bits != 0; bits &= bits - 1) {
+                const size_t word = 64 * i + static_cast<size_t>(std::countr_zero(bits));
+                const size_t at = 8 * word;
+                if (at >= sizeof(SkatStateRecord)) continue;
+                const size_t size = std::min<size_t>(8, sizeof(SkatStateRecord) - at);
+                for (size_t k = 0; k < size; k++) x[at + k] = y[at + k];
+            }
     }
 
 private:
@@ -188,17 +260,23 @@ private:
 };
 
 // Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
-// live places of the cards are counted by HoldsWholePack); beside a record IsUsable takes, only
-// the slots that differ from its are looked at.
-bool AreCardsUsable(const SkatStateRecord& b, const RecordChanges& changed) {
+// live places of the cards are counted by HoldsWholePack); beside `passed`, a record IsUsable
+// takes, only the places whose bytes differ from its are looked at.
+bool AreCardsUsable(const SkatStateRecord& b, const SkatStateRecord* passed, const RecordChanges& changed) {
     if (!changed.Any(kDealtWords)) return true;
     const SkatIndexTable& index = SkatCardIndexes();
-    const auto slots = [&](const auto& cards) {
-        return index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
+    const auto slots = [&](const auto& cards, const auto* old) {
+        return (old && SameBytes(cards, *old)) ||
+               index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
     };
-    if (!slots(b.m_deck) || !slots(b.m_originalSkat) || !slots(b.m_passedSkat)) return false;
-    for (const SkatPlayerRecord& p : b.m_players)
-        if (!slots(p.m_originalHand)) return false;
+    if (!slots(b.m_deck, passed ? &passed->m_deck : nullptr) ||
+        !slots(b.m_originalSkat, passed ? &passed->m_originalSkat : nullptr) ||
+        !slots(b.m_passedSkat, passed ? &passed->m_passedSkat : nullptr))
+        return false;
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+        if (!slots(b.m_players[seat].m_originalHand,
+                   passed ? &passed->m_players[seat].m_originalHand : nullptr))
+            return false;
     return true;
 }
 
@@ -256,10 +334,12 @@ bool IsTurnInPlace(const SkatStateRecord& b) {
 // The tricks lie in order: before play none has a card or a winner; from play on every trick
 // before the current one is full and has its winner, none after it holds a card or a winner, and
 // the current one has a winner only once it is full. In play each seat holds its ten cards less
-// those it played.
-bool AreTricksInPlace(const SkatStateRecord& b) {
+// those it played. Only the tricks (bit t - 1) and the seats (bit s) given are looked at: the
+// others hold the bytes of a record at the same stage and trick that passed.
+bool AreTricksInPlace(const SkatStateRecord& b, unsigned tricks = kAllTricks, unsigned seats = kAllSeats) {
     const int current = b.m_nGameStage < SKAT_GS_PLAYING ? 0 : b.m_nTrickNumber;
     for (int t = 1; t <= SKAT_NUM_TRICKS; t++) {
+        if (!((tricks >> (t - 1)) & 1)) continue;
         int cards = 0;
         for (const SkatPlayerRecord& p : b.m_players) cards += p.m_playedCard[t - 1] != EMPTY_CARD;
         const bool won = b.m_trickWinner[t - 1] != -1;
@@ -268,7 +348,9 @@ bool AreTricksInPlace(const SkatStateRecord& b) {
         if (t == current && won && cards != SKAT_NUM_PLAYERS) return false;
     }
     if (b.m_nGameStage != SKAT_GS_PLAYING) return true;
-    for (const SkatPlayerRecord& p : b.m_players) {
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        if (!((seats >> seat) & 1)) continue;
+        const SkatPlayerRecord& p = b.m_players[seat];
         int held = CountPackedCards(p.m_hand, SKAT_HAND_SLOTS);
         for (CardCode card : p.m_playedCard) held += card != EMPTY_CARD;
         if (held != SKAT_HAND_SIZE) return false;
@@ -292,8 +374,10 @@ bool HoldsWholePackBeside(const SkatStateRecord& b, const SkatStateRecord& passe
 
 }  // namespace skat_state
 
-bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
-    using skat_state::IsSeatOf;
+namespace skat_state {
+
+// SkatStateRecord::IsUsable beside `passed` (or null), whose differing words `changed` holds.
+bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, const RecordChanges& changed) {
     if (!IsStoredFlag(b.m_bNoGameInProgress) || !IsStoredFlag(b.m_bRequestedFinishHandEarly) ||
         !IsStoredFlag(b.m_lastEvent.showHands) || !IsStoredFlag(b.m_lastEvent.followUp) ||
         !IsStoredFlag(b.m_bHandGame) || !IsStoredFlag(b.m_bSkatSpoiledMatadors))
@@ -312,15 +396,14 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* 
     if (!InRange(b.m_nGameStage, SKAT_GS_DEAL_CARDS, SKAT_GS_GAME_OVER) ||
         !InRange(b.m_nRamschStage, RAMSCH_GS_NONE, RAMSCH_GS_SCORING))
         return false;
-    if (!skat_state::IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
+    if (!IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
     // Beside `passed`, the parts whose bytes it holds too passed there.
-    const skat_state::RecordChanges changed(b, passed);
-    if (changed.Any(skat_state::kVoidWords))
+    if (changed.Any(kVoidWords))
         for (const auto& seat : b.m_voids)
             for (const SkatVoidEntry& entry : seat)
                 if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS))
                     return false;
-    if (changed.Any(skat_state::kWinnerWords))
+    if (changed.Any(kWinnerWords))
         for (int32_t winner : b.m_trickWinner)
             if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
     for (const SkatPlayerRecord& p : b.m_players) {
@@ -331,16 +414,41 @@ bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* 
             !InRange(p.m_nKontraTrick, 0, SKAT_NUM_TRICKS))
             return false;
     }
-    if (changed.Any(skat_state::kBidWords) && !skat_state::IsOnLadder(b.m_nBid)) return false;
+    if (changed.Any(kBidWords) && !IsOnLadder(b.m_nBid)) return false;
     // Both past the stage of the deal, passed holds the whole pack: so does a record whose cards
     // lie where passed's do.
     const auto dealt = [](const SkatStateRecord& r) { return r.m_nGameStage != SKAT_GS_DEAL_CARDS; };
-    const bool whole = passed && dealt(b) && dealt(*passed) ? !changed.Any(skat_state::kCardWords) ||
-                                                                  skat_state::HoldsWholePackBeside(b, *passed)
-                                                            : HoldsWholePack(b);
-    return skat_state::AreCardsUsable(b, changed) && whole &&
-           (!changed.Any(skat_state::kTrickWords) || skat_state::AreTricksInPlace(b)) &&
-           (!changed.Any(skat_state::kTurnWords) || skat_state::IsTurnInPlace(b));
+    const bool whole = passed && dealt(b) && dealt(*passed)
+                           ? !changed.Any(kCardWords) || HoldsWholePackBeside(b, *passed)
+                           : SkatStateRecord::HoldsWholePack(b);
+    if (!AreCardsUsable(b, passed, changed) || !whole) return false;
+    if (changed.Any(kTrickWords)) {
+        // At passed's stage and trick, only the tricks and seats whose words changed.
+        unsigned tricks = kAllTricks, seats = kAllSeats;
+        if (passed && !changed.Any(kStageWords)) changed.Places(&tricks, &seats);
+        if (!AreTricksInPlace(b, tricks, seats)) return false;
+    }
+    return !changed.Any(kTurnWords) || IsTurnInPlace(b);
+}
+
+}  // namespace skat_state
+
+bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
+    return skat_state::IsUsableBeside(b, passed, skat_state::RecordChanges(b, passed));
+}
+
+bool SkatRecordCheck::Check(const SkatStateRecord& b) {
+    if (!m_bPassed) {
+        if (!SkatStateRecord::IsUsable(b)) return false;
+        CopyBytes(m_last, b);
+        m_bPassed = true;
+        return true;
+    }
+    const skat_state::RecordChanges changed(b, &m_last);
+    if (changed.None()) return true;
+    if (!skat_state::IsUsableBeside(b, &m_last, changed)) return false;
+    changed.CopyChanged(m_last, b);
+    return true;
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
@@ -754,7 +862,18 @@ const SkatGameData& SkatState::GameData() const {
         static const SkatGameData defaults;
         return defaults;
     }
-    return m_gameData.Read(block);
+    // Asked at most steps: the block is decoded again only when its bytes changed, compared
+    // word by word.
+    using Bytes = uint8_t[SKAT_GAME_DATA_SIZE];
+    if (!m_bGameDataRead ||
+        !SameBytesUpToAChange(*reinterpret_cast<const Bytes*>(block), m_abGameDataBytes)) {
+        SkatGameData record;
+        record.Read(block, SKAT_GAME_DATA_SIZE);
+        m_gameData = record;
+        std::memcpy(m_abGameDataBytes, block, SKAT_GAME_DATA_SIZE);
+        m_bGameDataRead = true;
+    }
+    return m_gameData;
 }
 
 void SkatState::WriteGameData(const SkatGameData& data) {

@@ -168,6 +168,19 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
 };
 extern template struct CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE>;
 
+// A self-play's check of a record after each step: SkatStateRecord::IsUsable's answer. The
+// record is compared with the one it last passed once, word by word; a record holding the same
+// bytes passes again, and otherwise only the parts whose words changed are looked at again and
+// only the changed words are copied.
+class SkatRecordCheck {
+public:
+    bool Check(const SkatStateRecord& b);
+
+private:
+    SkatStateRecord m_last{};
+    bool m_bPassed = false;
+};
+
 // SkatState::GetBidInfo's answer.
 struct SkatBidInfo {
     int32_t previous = 0;
@@ -177,7 +190,9 @@ struct SkatBidInfo {
     int32_t bid = 0;  // -1 when not on the ladder
 };
 
-class SkatState : public kivObject {
+// Not an engine object: it has no virtual member, so a call of one of its members carries no
+// dynamic type check under the sanitizers.
+class SkatState {
 public:
     // The host answers the profile block (game 12), the seats, the names and the room's modes;
     // null: the defaults of CardGameHost.
@@ -518,5 +533,8 @@ private:
     SkatStateRecord m_backup;
     uint64_t m_anSnapshotStamps[1 + SKAT_NUM_TRICKS] = {};
     bool m_bForceRamschTie = false;
-    mutable DecodedBlock<SkatGameData, SKAT_GAME_DATA_SIZE> m_gameData;
+    // The profile block as GameData last decoded it, and its bytes then.
+    mutable SkatGameData m_gameData{};
+    mutable uint8_t m_abGameDataBytes[SKAT_GAME_DATA_SIZE] = {};
+    mutable bool m_bGameDataRead = false;
 };
