@@ -13,10 +13,6 @@
 namespace tarot_ai {
 
 // Card indexes (0 to 77) as bits of two words.
-void AddIndex(uint64_t bits[2], int index) {
-    if (index >= 0) bits[index >> 6] |= uint64_t{1} << (index & 63);
-}
-
 bool HasIndex(const uint64_t bits[2], int index) {
     return index >= 0 && (bits[index >> 6] >> (index & 63) & 1) != 0;
 }
@@ -35,7 +31,7 @@ int CountIndexes(const uint64_t bits[2], int first, int count) {
 
 }  // namespace tarot_ai
 
-void TarotAI::SetUp(int seat, int skill) {
+void TarotAICore::SetUp(int seat, int skill) {
     if (!TarotState::IsSeat(seat)) {
         TAROT_AI_ASSERT("false");
         seat = 0;
@@ -85,8 +81,7 @@ void TarotAI::SetUp(int seat, int skill) {
     uint8_t voids[TAROT_NUM_PLAYERS];
     view.GetKnownVoids(voids);
     for (int other = 0; other < TAROT_NUM_PLAYERS; other++)
-        for (int suit = 1; suit <= TAROT_EXCUSE; suit++)
-            m_abKnownVoid[other][suit] = other != seat && (voids[other] >> suit & 1) != 0;
+        m_anKnownVoids[other] = other != seat ? voids[other] : 0;
     MarkGoneCards();
     ClearCards(m_aStartHand, TAROT_HAND_SLOTS);
     int n = 0;
@@ -112,17 +107,17 @@ void TarotAI::SetUp(int seat, int skill) {
     if (HasHumanPartner()) m_nSkill = 3;
 }
 
-bool TarotAI::HasHumanPartner() const {
+bool TarotAICore::HasHumanPartner() const {
     if (m_nRole != TAROT_ROLE_DEFENSE) return false;
     return m_view->IsSeatHuman(m_nPartner1) || m_view->IsSeatHuman(m_nPartner2);
 }
 
-int TarotAI::RandomJudgement() const {
+int TarotAICore::RandomJudgement() const {
     if (IsBeginner() || (IsIntermediate() && RandomInt(4) == 0)) return RandomInt(2) != 0 ? 1 : 0;
     return -1;
 }
 
-int TarotAI::CountError(int count) const {
+int TarotAICore::CountError(int count) const {
     if (IsBeginner()) {
         if (RandomInt(2) == 0) count += RandomInt(5) - 2;
     } else if (IsIntermediate()) {
@@ -131,7 +126,7 @@ int TarotAI::CountError(int count) const {
     return std::max(count, 0);
 }
 
-bool TarotAI::IsVoid(int seat, int suit) {
+bool TarotAICore::IsVoid(int seat, int suit) {
     if (IsBeginner() || (IsIntermediate() && m_view->GetTrickNumber() >= 2 && RandomInt(4) == 0))
         return RandomInt(2) != 0;
     if (IsKnownVoid(seat, suit)) return true;
@@ -141,60 +136,60 @@ bool TarotAI::IsVoid(int seat, int suit) {
 
 // The hand.
 
-int TarotAI::CountBouts(const CardCode* cards, int count) {
+int TarotAICore::CountBouts(const CardCode* cards, int count) {
     int bouts = 0;
     for (int i = 0; i < count && cards[i] != EMPTY_CARD; i++)
         if (TarotState::IsBout(cards[i])) bouts++;
     return bouts;
 }
 
-bool TarotAI::HoldsCard(int rank, int suit) const {
+bool TarotAICore::HoldsCard(int rank, int suit) const {
     return HoldsCardCode(MakeCard(rank, suit));
 }
 
-bool TarotAI::HoldsCardCode(CardCode card) const {
+bool TarotAICore::HoldsCardCode(CardCode card) const {
     return tarot_ai::HasIndex(m_anHeld, TarotState::GetCardIndex(card));
 }
 
-int TarotAI::CountMyCardsOfSuit(int suit) const {
+int TarotAICore::CountMyCardsOfSuit(int suit) const {
     if (suit >= 1 && suit <= TAROT_EXCUSE) return m_anSuitCount[suit];
     return CountTarotCardsOfSuit(m_pHand, TAROT_HAND_SLOTS, suit);
 }
 
-bool TarotAI::IsKnownVoid(int seat, int suit) const {
+bool TarotAICore::IsKnownVoid(int seat, int suit) const {
     if (!TarotState::IsSeat(seat) || suit < 1 || suit > TAROT_EXCUSE) return false;
-    return m_abKnownVoid[seat][suit];
+    return (m_anKnownVoids[seat] >> suit & 1) != 0;
 }
 
-int TarotAI::CountMyCardsInRange(int suit, int low, int high) const {
+int TarotAICore::CountMyCardsInRange(int suit, int low, int high) const {
     return CountCardsInRange(m_pHand, TAROT_HAND_SLOTS, suit, low, high);
 }
 
-CardCode TarotAI::GetMyNthLowestCardOfSuit(int n, int suit) const {
+CardCode TarotAICore::GetMyNthLowestCardOfSuit(int n, int suit) const {
     for (int rank = 1, seen = 0; rank <= TopRank(suit); rank++)
         if (HoldsCard(rank, suit) && ++seen == n) return MakeCard(rank, suit);
     return EMPTY_CARD;
 }
 
-CardCode TarotAI::GetMyNthHighestCardOfSuit(int n, int suit) const {
+CardCode TarotAICore::GetMyNthHighestCardOfSuit(int n, int suit) const {
     for (int rank = TopRank(suit), seen = 0; rank >= 1; rank--)
         if (HoldsCard(rank, suit) && ++seen == n) return MakeCard(rank, suit);
     return EMPTY_CARD;
 }
 
-CardCode TarotAI::GetMyLowestCardOfSuit(int suit) const {
+CardCode TarotAICore::GetMyLowestCardOfSuit(int suit) const {
     const CardCode low = GetMyNthLowestCardOfSuit(1, suit);
     if (low == m_nPetit && CountMyCardsOfSuit(TAROT_TRUMPS) > 1) return GetMyNthLowestCardOfSuit(2, suit);
     return low;
 }
 
-CardCode TarotAI::GetNthLowestTrump(int n) const {
+CardCode TarotAICore::GetNthLowestTrump(int n) const {
     for (int rank = 2, seen = 0; rank <= 21; rank++)
         if (HoldsCard(rank, TAROT_TRUMPS) && ++seen == n) return MakeCard(rank, TAROT_TRUMPS);
     return EMPTY_CARD;
 }
 
-bool TarotAI::CanWinTrick() const {
+bool TarotAICore::CanWinTrick() const {
     if (!m_view->IsTrickStarted()) return true;
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++) {
         int reason = 0;
@@ -203,14 +198,14 @@ bool TarotAI::CanWinTrick() const {
     return false;
 }
 
-bool TarotAI::IsLegal(CardCode card, int* reason) const {
+bool TarotAICore::IsLegal(CardCode card, int* reason) const {
     const int index = TarotState::GetCardIndex(card);
     if (!m_bLegalKnown || !tarot_ai::HasIndex(m_anHeld, index)) return m_view->IsLegalPlay(card, reason);
     *reason = m_anLegalReason[index];
     return m_abLegal[index];
 }
 
-bool TarotAI::WouldWinTrick(CardCode card) const {
+bool TarotAICore::WouldWinTrick(CardCode card) const {
     if (card == EMPTY_CARD) return false;
     if (!m_view->IsTrickStarted()) return true;
     // The leader's side's tricks stay as they are through the decision.
@@ -219,7 +214,7 @@ bool TarotAI::WouldWinTrick(CardCode card) const {
     return m_view->WouldWinTrick(card, m_nLeaderRoleTricks);
 }
 
-int TarotAI::GetTrickPoints() const {
+int TarotAICore::GetTrickPoints() const {
     int points = 0;
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
         const CardCode card = m_view->GetPlayerCardPlayed(s);
@@ -228,7 +223,7 @@ int TarotAI::GetTrickPoints() const {
     return points;
 }
 
-int TarotAI::WhoPlayedCard(CardCode card) const {
+int TarotAICore::WhoPlayedCard(CardCode card) const {
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++)
         for (int s = 0; s < TAROT_NUM_PLAYERS; s++)
             if (m_view->GetTrick(trick).m_awCards[s] == card) return s;
@@ -237,14 +232,14 @@ int TarotAI::WhoPlayedCard(CardCode card) const {
     return -1;
 }
 
-int TarotAI::GetPositionInTrick() const {
+int TarotAICore::GetPositionInTrick() const {
     int position = 1;
     for (int s = 0; s < TAROT_NUM_PLAYERS; s++)
         if (s != m_nMe && m_view->GetPlayerCardPlayed(s) != EMPTY_CARD) position++;
     return position;
 }
 
-int TarotAI::GetSeatsAfterTaker(int seat) const {
+int TarotAICore::GetSeatsAfterTaker(int seat) const {
     if (m_nTaker == -1) return -1;
     int other = m_nTaker;
     for (int n = 0; n < TAROT_NUM_PLAYERS; n++, other = TarotState::GetNextSeat(other))
@@ -254,7 +249,7 @@ int TarotAI::GetSeatsAfterTaker(int seat) const {
 
 // Live cards.
 
-bool TarotAI::IsCardLive(CardCode card) const {
+bool TarotAICore::IsCardLive(CardCode card) const {
     const int index = TarotState::GetCardIndex(card);
     if (index < 0) return false;
     if (tarot_ai::HasIndex(m_anHeld, index)) return true;
@@ -264,17 +259,27 @@ bool TarotAI::IsCardLive(CardCode card) const {
 
 // The cards the seat knows are out of play: its own discards or the trumps shown in the chien,
 // the cards of the tricks done and those on the table.
-void TarotAI::MarkGoneCards() {
-    m_anHeld[0] = m_anHeld[1] = m_anGone[0] = m_anGone[1] = 0;
-    for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++)
-        tarot_ai::AddIndex(m_anHeld, TarotState::GetCardIndex(m_pHand[i]));
-    const auto mark = [&](CardCode card) { tarot_ai::AddIndex(m_anGone, TarotState::GetCardIndex(card)); };
-    for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++)
-        for (CardCode card : m_view->GetTrick(trick).m_awCards) mark(card);
-    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) mark(m_view->GetPlayerCardPlayed(s));
+void TarotAICore::MarkGoneCards() {
+    // Gathered in scalars, which the address sanitizer need not check at every card.
+    uint64_t held0 = 0, held1 = 0, gone0 = 0, gone1 = 0;
+    const auto add = [](uint64_t& low, uint64_t& high, CardCode card) {
+        const int index = TarotState::GetCardIndex(card);
+        if (index >= 0) (index < 64 ? low : high) |= uint64_t{1} << (index & 63);
+    };
+    const CardCode* hand = m_pHand;
+    for (int i = 0; i < TAROT_HAND_SLOTS && hand[i] != EMPTY_CARD; i++) add(held0, held1, hand[i]);
+    const auto mark = [&](CardCode card) { add(gone0, gone1, card); };
+    const TarotSeatView& view = *m_view;
+    for (int trick = 1, last = view.GetTrickNumber(); trick < last && trick <= TAROT_NUM_TRICKS; trick++)
+        for (CardCode card : view.GetTrick(trick).m_awCards) mark(card);
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) mark(view.GetPlayerCardPlayed(s));
     CardCode chien[TAROT_CHIEN_SIZE];
-    m_view->GetKnownChien(chien);
+    view.GetKnownChien(chien);
     for (CardCode card : chien) mark(card);
+    m_anHeld[0] = held0;
+    m_anHeld[1] = held1;
+    m_anGone[0] = gone0;
+    m_anGone[1] = gone1;
     // By suit: the cards held, and those neither held nor gone, which are live while fewer than
     // three other seats are void (IsCardLive).
     const uint64_t unseen[2] = {~(m_anHeld[0] | m_anGone[0]), ~(m_anHeld[1] | m_anGone[1])};
@@ -285,7 +290,7 @@ void TarotAI::MarkGoneCards() {
     }
 }
 
-CardCode TarotAI::GetNthHighestLiveCard(int n, int suit) const {
+CardCode TarotAICore::GetNthHighestLiveCard(int n, int suit) const {
     if (n <= 0 || n > 21) {
         TAROT_AI_ASSERT("n > 0 && n <= TR_TWENTYONE");
         return EMPTY_CARD;
@@ -297,12 +302,12 @@ CardCode TarotAI::GetNthHighestLiveCard(int n, int suit) const {
     return EMPTY_CARD;
 }
 
-bool TarotAI::HoldsNthHighestLive(int n, int suit) const {
+bool TarotAICore::HoldsNthHighestLive(int n, int suit) const {
     if (n <= 0 || n > 21) return false;
     return HoldsCardCode(GetNthHighestLiveCard(n, suit));
 }
 
-int TarotAI::GetMyTopLivePosition(int suit) const {
+int TarotAICore::GetMyTopLivePosition(int suit) const {
     for (int n = 1; n <= 21; n++) {
         const CardCode card = GetNthHighestLiveCard(n, suit);
         if (card == EMPTY_CARD) break;
@@ -312,7 +317,7 @@ int TarotAI::GetMyTopLivePosition(int suit) const {
     return 21;
 }
 
-int TarotAI::GetLivePosition(CardCode card) const {
+int TarotAICore::GetLivePosition(CardCode card) const {
     for (int n = 1; n <= 21; n++) {
         const CardCode live = GetNthHighestLiveCard(n, GetSuit(card));
         if (live == EMPTY_CARD) break;
@@ -322,12 +327,12 @@ int TarotAI::GetLivePosition(CardCode card) const {
     return 21;
 }
 
-bool TarotAI::IsMyNthHighestLiveMth(int a, int b, int suit) const {
+bool TarotAICore::IsMyNthHighestLiveMth(int a, int b, int suit) const {
     const CardCode mine = GetMyNthHighestCardOfSuit(a, suit);
     return mine != EMPTY_CARD && b >= 1 && b <= 21 && GetNthHighestLiveCard(b, suit) == mine;
 }
 
-int TarotAI::CountLiveCardsExact(int suit) const {
+int TarotAICore::CountLiveCardsExact(int suit) const {
     if (suit >= 1 && suit <= TAROT_EXCUSE)
         return m_anHeldOfSuit[suit] + (m_anVoidOthers[suit] < 3 ? m_anUnseenOfSuit[suit] : 0);
     int live = 0;
@@ -336,7 +341,7 @@ int TarotAI::CountLiveCardsExact(int suit) const {
     return live;
 }
 
-int TarotAI::CountMasters(int suit) const {
+int TarotAICore::CountMasters(int suit) const {
     int n = 0;
     while (n < 21) {
         const CardCode mine = GetMyNthHighestCardOfSuit(n + 1, suit);
@@ -346,7 +351,7 @@ int TarotAI::CountMasters(int suit) const {
     return std::min(CountError(n), m_anSuitCount[suit]);
 }
 
-CardCode TarotAI::GetSequenceBottom(CardCode card) const {
+CardCode TarotAICore::GetSequenceBottom(CardCode card) const {
     if (card == EMPTY_CARD) return card;
     int position = GetLivePosition(card);
     while (position < 21 && HoldsNthHighestLive(position + 1, GetSuit(card))) position++;
@@ -357,14 +362,14 @@ CardCode TarotAI::GetSequenceBottom(CardCode card) const {
     return bottom;
 }
 
-int TarotAI::GetKnownCountOfSuit(int suit) const {
+int TarotAICore::GetKnownCountOfSuit(int suit) const {
     int count = CountTarotCardsOfSuit(m_aStartHand, TAROT_HAND_SLOTS, suit);
     if (const CardCode* discards = m_view->GetOwnDiscards())
         count += CountTarotCardsOfSuit(discards, TAROT_CHIEN_SIZE, suit);
     return CountError(count);
 }
 
-bool TarotAI::IsKingFromChien(int suit) const {
+bool TarotAICore::IsKingFromChien(int suit) const {
     if (suit < CLUBS || suit > SPADES) return false;
     const CardCode roi = MakeCard(14, suit);
     return IsCardLive(roi) && m_view->WasInShownChien(roi);
@@ -372,7 +377,7 @@ bool TarotAI::IsKingFromChien(int suit) const {
 
 // Other seats.
 
-int TarotAI::EffectiveLedSuit(const TarotTrick& trick, int* leader) const {
+int TarotAICore::EffectiveLedSuit(const TarotTrick& trick, int* leader) const {
     *leader = trick.m_nLeader;
     if (trick.m_nLeader < 0) return 0;
     const CardCode led = trick.m_awCards[trick.m_nLeader];
@@ -381,7 +386,7 @@ int TarotAI::EffectiveLedSuit(const TarotTrick& trick, int* leader) const {
     return next == EMPTY_CARD ? TAROT_EXCUSE : GetSuit(next);
 }
 
-int TarotAI::CountCardsOfSuitPlayed(int seat, int suit) const {
+int TarotAICore::CountCardsOfSuitPlayed(int seat, int suit) const {
     int count = 0;
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++)
         if (GetSuit(m_view->GetTrick(trick).m_awCards[seat]) == suit) count++;
@@ -390,7 +395,7 @@ int TarotAI::CountCardsOfSuitPlayed(int seat, int suit) const {
     return CountError(count);
 }
 
-int TarotAI::CountSuitLeads(int seat, int suit) const {
+int TarotAICore::CountSuitLeads(int seat, int suit) const {
     int count = 0;
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++) {
         const TarotTrick& t = m_view->GetTrick(trick);
@@ -401,7 +406,7 @@ int TarotAI::CountSuitLeads(int seat, int suit) const {
     return CountError(count);
 }
 
-bool TarotAI::HasLedSuit(int seat, int suit) const {
+bool TarotAICore::HasLedSuit(int seat, int suit) const {
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++) {
         const TarotTrick& t = m_view->GetTrick(trick);
         if (t.m_nLeader == seat && GetSuit(t.m_awCards[seat]) == suit) return true;
@@ -409,7 +414,7 @@ bool TarotAI::HasLedSuit(int seat, int suit) const {
     return false;
 }
 
-int TarotAI::CountTricksLedInSuit(int suit) const {
+int TarotAICore::CountTricksLedInSuit(int suit) const {
     int count = 0;
     for (int trick = 1; trick < m_view->GetTrickNumber() && trick <= TAROT_NUM_TRICKS; trick++) {
         int leader = 0;
@@ -418,7 +423,7 @@ int TarotAI::CountTricksLedInSuit(int suit) const {
     return count;
 }
 
-int TarotAI::GetLongestSuitPlayed(int seat) const {
+int TarotAICore::GetLongestSuitPlayed(int seat) const {
     int longest = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         longest = std::max(longest, CountCardsOfSuitPlayed(seat, suit));
@@ -427,7 +432,7 @@ int TarotAI::GetLongestSuitPlayed(int seat) const {
 
 // Hand classes.
 
-int TarotAI::GetTrumpClass(const CardCode* cards, int count) const {
+int TarotAICore::GetTrumpClass(const CardCode* cards, int count) const {
     if ((IsBeginner() && RandomInt(2) == 0) || (IsIntermediate() && RandomInt(4) == 0)) {
         const int r = RandomInt(3);
         return r == 0 ? 0 : r == 1 ? 2 : 1;
@@ -441,7 +446,7 @@ int TarotAI::GetTrumpClass(const CardCode* cards, int count) const {
     return HasCard(cards, count, m_nPetit) ? 2 : 1;
 }
 
-int TarotAI::GetTopTrumpClass() const {
+int TarotAICore::GetTopTrumpClass() const {
     if ((IsBeginner() && RandomInt(2) == 0) || (IsIntermediate() && RandomInt(4) == 0)) return RandomInt(3);
     const CardCode* cards = m_aStartHand;
     if (CountCardsInRange(cards, TAROT_HAND_SLOTS, TAROT_TRUMPS, 18, 21) >= 2 &&
@@ -453,7 +458,7 @@ int TarotAI::GetTopTrumpClass() const {
     return 0;
 }
 
-bool TarotAI::CanPlayLongTrumps() const {
+bool TarotAICore::CanPlayLongTrumps() const {
     const int random = RandomJudgement();
     if (random >= 0) return random != 0;
     const int c = GetTopTrumpClass();
@@ -480,7 +485,7 @@ bool TarotAI::CanPlayLongTrumps() const {
            (t == 8 && h >= 25 && ((e && c >= 1) || c == 2));
 }
 
-int TarotAI::PickUniqueMaximum(int* values, int first, int last, int floor) {
+int TarotAICore::PickUniqueMaximum(int* values, int first, int last, int floor) {
     int best = floor;
     for (int i = first; i <= last; i++)
         if (values[i] > best) best = values[i];

@@ -11,7 +11,10 @@
 #include "Card/tarot/tarotstate.h"
 #include "kivlib/kivlib.h"
 
-class TarotAI : public kivObject, public TarotPlayer {
+// The reasoning, in a class without virtual functions: under the sanitizers every member call
+// and member access through a polymorphic object has its dynamic type checked, and a decision
+// makes a great many.
+class TarotAICore {
 public:
     // Card types of PlayCardOfType.
     enum PlayType {
@@ -30,18 +33,17 @@ public:
     };
     static constexpr int kFloor = -1000000;
 
-    explicit TarotAI(const TarotState& state)
+    explicit TarotAICore(const TarotState& state)
         : m_state(state), m_aViews{{state, 0}, {state, 1}, {state, 2}, {state, 3}} {}
-    ~TarotAI() override = default;
 
     void Init() {}
 
-    // TarotPlayer.
-    int ChooseBid(int seat, int skill) override;
-    void ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) override;
-    TarotDeclaration Declare(int seat, int skill) override;
-    CardCode ChooseCard(int seat, int skill) override;
-    bool ChooseLine(int event, LineRequest& line) override;
+    // The decisions TarotAI answers the flow with.
+    int ChooseBid(int seat, int skill);
+    void ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]);
+    TarotDeclaration Declare(int seat, int skill);
+    CardCode ChooseCard(int seat, int skill);
+    bool ChooseLine(int event, LineRequest& line);
 
     // The view of the table for a decision; exposed for the tests.
     void SetUp(int seat, int skill);
@@ -234,7 +236,7 @@ private:
     int m_nFallbacks = 0;
     // Card indexes held and known gone, as bits.
     uint64_t m_anHeld[2] = {};
-    bool m_abKnownVoid[TAROT_NUM_PLAYERS][7] = {};
+    uint8_t m_anKnownVoids[TAROT_NUM_PLAYERS] = {};  // bit s: void in suit s, this seat itself never
     uint64_t m_anGone[2] = {};
     // SelectCard's answers by card index, for the cards held.
     bool m_bLegalKnown = false;
@@ -243,4 +245,19 @@ private:
     int8_t m_anLegalReason[TAROT_DECK_SIZE] = {};
     int m_anHeldOfSuit[7] = {};
     int m_anUnseenOfSuit[7] = {0, 14, 14, 14, 14, 21, 1};
+};
+
+class TarotAI : public kivObject, public TarotPlayer, public TarotAICore {
+public:
+    explicit TarotAI(const TarotState& state) : TarotAICore(state) {}
+    ~TarotAI() override = default;
+
+    // TarotPlayer.
+    int ChooseBid(int seat, int skill) override { return TarotAICore::ChooseBid(seat, skill); }
+    void ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) override {
+        TarotAICore::ChooseDiscards(seat, skill, discards);
+    }
+    TarotDeclaration Declare(int seat, int skill) override { return TarotAICore::Declare(seat, skill); }
+    CardCode ChooseCard(int seat, int skill) override { return TarotAICore::ChooseCard(seat, skill); }
+    bool ChooseLine(int event, LineRequest& line) override { return TarotAICore::ChooseLine(event, line); }
 };

@@ -36,21 +36,21 @@ SuitHolding HoldingOf(const CardCode* hand, int suit) {
 
 }  // namespace tarot_aibid
 
-int TarotAI::GetBiddingPosition() const {
+int TarotAICore::GetBiddingPosition() const {
     int seat = TarotState::GetNextSeat(m_view->GetDealer());
     for (int position = 1; position <= TAROT_NUM_PLAYERS; position++, seat = TarotState::GetNextSeat(seat))
         if (seat == m_nMe) return position;
     return 4;
 }
 
-bool TarotAI::IsLastAfterAllPassed() const {
+bool TarotAICore::IsLastAfterAllPassed() const {
     if (GetBiddingPosition() != 4) return false;
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
         if (seat != m_nMe && m_view->GetBid(seat) != TAROT_BID_PASS) return false;
     return true;
 }
 
-int TarotAI::CountTopTrumpRun(int gaps) const {
+int TarotAICore::CountTopTrumpRun(int gaps) const {
     int count = 0;
     for (int rank = 21; rank >= 1; rank--) {
         if (HoldsCard(rank, TAROT_TRUMPS)) {
@@ -64,7 +64,7 @@ int TarotAI::CountTopTrumpRun(int gaps) const {
     return count;
 }
 
-int TarotAI::GetGuaranteedPoints() const {
+int TarotAICore::GetGuaranteedPoints() const {
     using tarot_aibid::HoldingOf;
     const bool petit = HoldsCardCode(m_nPetit);
     const int trumps = m_nTrumps;
@@ -108,7 +108,7 @@ int TarotAI::GetGuaranteedPoints() const {
     return gp;
 }
 
-int TarotAI::EvaluateBid() {
+int TarotAICore::EvaluateBid() {
     using namespace tarot_aibid;
     int gp = GetGuaranteedPoints();
     DebugLog("BIDDING: player: %d\n", m_nMe);
@@ -271,7 +271,7 @@ int TarotAI::EvaluateBid() {
     return gp + 7 >= target ? TAROT_BID_PETITE : TAROT_BID_PASS;
 }
 
-int TarotAI::ExpertBidFromEvaluation(int e, int bouts, bool lastAfterAllPassed) {
+int TarotAICore::ExpertBidFromEvaluation(int e, int bouts, bool lastAfterAllPassed) {
     using namespace tarot_aibid;
     bouts = std::clamp(bouts, 0, 3);
     const int garde = lastAfterAllPassed ? kGardeLast[bouts] : kGarde[bouts];
@@ -282,7 +282,7 @@ int TarotAI::ExpertBidFromEvaluation(int e, int bouts, bool lastAfterAllPassed) 
     return TAROT_BID_PASS;
 }
 
-int TarotAI::ChooseBid(int seat, int skill) {
+int TarotAICore::ChooseBid(int seat, int skill) {
     SetUp(seat, skill);
     const int r = EvaluateBid();
     const int h = m_view->GetHighestBid();
@@ -302,7 +302,7 @@ int TarotAI::ChooseBid(int seat, int skill) {
     return TAROT_BID_PASS;
 }
 
-int TarotAI::DecidePoignee() const {
+int TarotAICore::DecidePoignee() const {
     const int level = m_view->GetPoigneeLevel();
     if (level <= 0) return 0;
     if (IsBeginner()) {
@@ -314,14 +314,14 @@ int TarotAI::DecidePoignee() const {
     return level;
 }
 
-bool TarotAI::DecideMisere() const {
+bool TarotAICore::DecideMisere() const {
     if (!m_view->CanDeclareMisere()) return false;
     if (IsBeginner()) return RandomInt(2) != 0;
     if (IsIntermediate() && RandomInt(4) == 0) return RandomInt(2) != 0;
     return true;
 }
 
-TarotDeclaration TarotAI::Declare(int seat, int skill) {
+TarotDeclaration TarotAICore::Declare(int seat, int skill) {
     SetUp(seat, skill);
     TarotDeclaration declaration;
     declaration.misere = DecideMisere();

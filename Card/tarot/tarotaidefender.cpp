@@ -25,11 +25,11 @@ int HoldingWeight(int rank) {
 
 // Judgements about the taker.
 
-int TarotAI::ScoreTakerSuit(int suit) const {
+int TarotAICore::ScoreTakerSuit(int suit) const {
     return CountCardsOfSuitPlayed(m_nTaker, suit) * (1 << 20) + CountSuitLeads(m_nTaker, suit) * 32768;
 }
 
-bool TarotAI::IsTakersLongSuit(int suit) {
+bool TarotAICore::IsTakersLongSuit(int suit) {
     const int random = RandomJudgement();
     if (random >= 0) return random != 0;
     if (m_nTaker == -1) return false;
@@ -42,7 +42,7 @@ bool TarotAI::IsTakersLongSuit(int suit) {
     return top > 0 && suit >= CLUBS && suit <= SPADES && scores[suit] == top;
 }
 
-bool TarotAI::IsTakersFavouredSuit(int suit) {
+bool TarotAICore::IsTakersFavouredSuit(int suit) {
     const int random = RandomJudgement();
     if (random >= 0) return random != 0;
     if (m_nTaker == -1) return false;
@@ -51,7 +51,7 @@ bool TarotAI::IsTakersFavouredSuit(int suit) {
     return PickUniqueMaximum(scores, CLUBS, SPADES, kFloor) == suit;
 }
 
-bool TarotAI::IsTrumpRich() {
+bool TarotAICore::IsTrumpRich() {
     const int random = RandomJudgement();
     if (random >= 0) return random != 0;
     if (m_nStartTrumps > 6) return true;
@@ -63,7 +63,7 @@ bool TarotAI::IsTrumpRich() {
     return false;
 }
 
-int TarotAI::CountTakerShortVoids() {
+int TarotAICore::CountTakerShortVoids() {
     if (m_nTaker == -1) return 0;
     int count = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
@@ -71,14 +71,14 @@ int TarotAI::CountTakerShortVoids() {
     return count;
 }
 
-bool TarotAI::HasPetitChance() const {
+bool TarotAICore::HasPetitChance() const {
     if (!HoldsCardCode(m_nPetit)) return false;
     return !WouldWinTrick(GetMyHighestCardOfSuit(TAROT_TRUMPS)) || WouldWinTrick(m_nPetit);
 }
 
 // A partner still to play who must follow with a trump (or trumps) and is not called void in
 // them; with mustTrump false, any partner still to play not called void in the suit.
-bool TarotAI::PartnerStillToPlayNotVoid(int suit, bool mustTrump) {
+bool TarotAICore::PartnerStillToPlayNotVoid(int suit, bool mustTrump) {
     for (int s : {m_nPartner1, m_nPartner2}) {
         if (s == m_nMe || SeatHasPlayed(s)) continue;
         if (mustTrump) {
@@ -93,7 +93,7 @@ bool TarotAI::PartnerStillToPlayNotVoid(int suit, bool mustTrump) {
 
 // The defenders' lead.
 
-CardCode TarotAI::DefenderLead() {
+CardCode TarotAICore::DefenderLead() {
     CardCode card = LeadIntoTakerVoid();
     if (card == EMPTY_CARD) card = ChooseDefenderTrumpLead();
     if (card == EMPTY_CARD && m_nTrumps != m_nOutsideTrumps) {
@@ -111,7 +111,7 @@ CardCode TarotAI::DefenderLead() {
     return card;
 }
 
-CardCode TarotAI::LeadIntoTakerVoid() {
+CardCode TarotAICore::LeadIntoTakerVoid() {
     if (m_nTaker == -1 || !IsVoid(m_nTaker, TAROT_TRUMPS)) return EMPTY_CARD;
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     if (!IsKnownVoid(m_nTaker, TAROT_TRUMPS)) {
@@ -144,7 +144,7 @@ CardCode TarotAI::LeadIntoTakerVoid() {
     return LeadFromSuit(best);
 }
 
-CardCode TarotAI::ChooseDefenderTrumpLead() {
+CardCode TarotAICore::ChooseDefenderTrumpLead() {
     if (m_nTaker == -1 || m_view->GetPoignee(m_nTaker) > 0 || m_nTrumps == 0) return EMPTY_CARD;
     const bool petit = HoldsCardCode(m_nPetit);
     bool isShort = m_nStartTrumps <= 2 && !petit;
@@ -183,7 +183,7 @@ CardCode TarotAI::ChooseDefenderTrumpLead() {
     return PlayCardOfType(PLAY_HIGHEST, 0, TAROT_TRUMPS);
 }
 
-CardCode TarotAI::LeadForPetit() {
+CardCode TarotAICore::LeadForPetit() {
     if (!HoldsCardCode(m_nPetit) ||
         !(m_nStartTrumps < 4 || (m_nTrumps <= 3 && m_nTrumps <= m_nOutsideTrumps)))
         return EMPTY_CARD;
@@ -209,7 +209,7 @@ CardCode TarotAI::LeadForPetit() {
     return PlayCardOfType(PLAY_LOW_SPOT, 0, best);
 }
 
-CardCode TarotAI::LeadBeforeTaker() {
+CardCode TarotAICore::LeadBeforeTaker() {
     using tarot_aidefender::HonourValue;
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -230,7 +230,7 @@ CardCode TarotAI::LeadBeforeTaker() {
     return card != EMPTY_CARD ? card : LeadUnplayedSuit();
 }
 
-int TarotAI::ScoreGuardedSuitLead(int suit) {
+int TarotAICore::ScoreGuardedSuitLead(int suit) {
     if (m_anSuitCount[suit] < 2 || (m_nTaker != -1 && IsVoid(m_nTaker, suit))) return kFloor;
     if (m_nTaker != -1 && CountSuitLeads(m_nTaker, suit) > 0 && IsTakersFavouredSuit(suit)) return kFloor;
     if (HasLedSuit(m_nMe, suit) || CountTricksLedInSuit(suit) > 1) return kFloor;
@@ -240,7 +240,7 @@ int TarotAI::ScoreGuardedSuitLead(int suit) {
     return score + 1024 * GetKnownCountOfSuit(suit) + suit;
 }
 
-CardCode TarotAI::LeadGuardedSuit() {
+CardCode TarotAICore::LeadGuardedSuit() {
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++)
         scores[suit] = IsKingFromChien(suit) ? kFloor : ScoreGuardedSuitLead(suit);
@@ -248,7 +248,7 @@ CardCode TarotAI::LeadGuardedSuit() {
     return best == -1 ? EMPTY_CARD : PlayCardOfType(PLAY_LOWEST, 0, best);
 }
 
-CardCode TarotAI::LeadUnplayedSuit() {
+CardCode TarotAICore::LeadUnplayedSuit() {
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         if (m_anSuitCount[suit] == 0 || IsVoid(m_nTaker, suit) || IsTakersLongSuit(suit) ||
@@ -268,7 +268,7 @@ CardCode TarotAI::LeadUnplayedSuit() {
     return LeadDefault();
 }
 
-CardCode TarotAI::LeadDefault() {
+CardCode TarotAICore::LeadDefault() {
     using tarot_aidefender::HoldingWeight;
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -296,7 +296,7 @@ CardCode TarotAI::LeadDefault() {
     return m_nExcuse;
 }
 
-CardCode TarotAI::LeadByHolding(bool strict) {
+CardCode TarotAICore::LeadByHolding(bool strict) {
     using tarot_aidefender::HoldingWeight;
     for (int stage = 1; stage <= 3; stage++) {
         int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
@@ -322,7 +322,7 @@ CardCode TarotAI::LeadByHolding(bool strict) {
     return EMPTY_CARD;
 }
 
-CardCode TarotAI::DefenderAnswerTakerExcuse() {
+CardCode TarotAICore::DefenderAnswerTakerExcuse() {
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     int plain[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -346,14 +346,14 @@ CardCode TarotAI::DefenderAnswerTakerExcuse() {
 
 // The defenders' follow.
 
-CardCode TarotAI::DefenderFollow() {
+CardCode TarotAICore::DefenderFollow() {
     if (m_nLedSuit == TAROT_TRUMPS) return m_nTrumps > 0 ? DefenderPlayTrump() : DefenderNoTrumpOnTrumpLead();
     if (m_nLedSuit >= CLUBS && m_nLedSuit <= SPADES && m_anSuitCount[m_nLedSuit] > 0)
         return DefenderFollowSuit();
     return m_nTrumps > 0 ? DefenderPlayTrump() : DefenderCannotFollow();
 }
 
-bool TarotAI::DefenderShouldPlayExcuseNow() const {
+bool TarotAICore::DefenderShouldPlayExcuseNow() const {
     if (!HoldsCardCode(m_nExcuse)) return false;
     return !CanWinTrick() || GetTrickPoints() < 15 + 5 * GetPositionInTrick();
 }
@@ -372,7 +372,7 @@ int TableTrump(const TarotSeatView& view) {
 
 }  // namespace tarot_aidefender
 
-CardCode TarotAI::DefenderPlayTrump() {
+CardCode TarotAICore::DefenderPlayTrump() {
     const int p = GetPositionInTrick();
     const bool takerPlayed = m_nTakerCardPlayed != EMPTY_CARD;
     const auto rest = [&] {
@@ -411,7 +411,7 @@ CardCode TarotAI::DefenderPlayTrump() {
     return rest();
 }
 
-CardCode TarotAI::DefenderNoTrumpOnTrumpLead() {
+CardCode TarotAICore::DefenderNoTrumpOnTrumpLead() {
     const int p = GetPositionInTrick();
     if (m_nTakerCardPlayed != EMPTY_CARD) {
         if (m_view->GetTrickWinner() != m_nTaker) return GiveHonour(false);
@@ -439,7 +439,7 @@ CardCode TarotAI::DefenderNoTrumpOnTrumpLead() {
     return ChooseDefenderDiscard();
 }
 
-CardCode TarotAI::DefenderFollowSuit() {
+CardCode TarotAICore::DefenderFollowSuit() {
     const int s = m_nLedSuit;
     const CardCode h = GetMyHighestCardOfSuit(s);
     const int r = GetRank(h);
@@ -534,7 +534,7 @@ CardCode TarotAI::DefenderFollowSuit() {
     return PlayCardOfType(PLAY_LOWEST, 0, s);
 }
 
-bool TarotAI::PartnerMayBeatTaker() {
+bool TarotAICore::PartnerMayBeatTaker() {
     const int p = GetPositionInTrick();
     if (p >= 4) return false;
     const int s = m_nLedSuit;
@@ -552,7 +552,7 @@ bool TarotAI::PartnerMayBeatTaker() {
            PartnerStillToPlayNotVoid(s, false);
 }
 
-CardCode TarotAI::DefenderCannotFollow() {
+CardCode TarotAICore::DefenderCannotFollow() {
     const int s = m_nLedSuit;
     if (m_nTakerCardPlayed != EMPTY_CARD) {
         if (m_view->GetTrickWinner() == m_nTaker && !PartnerMayBeatTaker()) return ChooseDefenderDiscard();
@@ -583,7 +583,7 @@ CardCode TarotAI::DefenderCannotFollow() {
     return GiveHonour(true);
 }
 
-CardCode TarotAI::GiveHonour(bool middleOnly) {
+CardCode TarotAICore::GiveHonour(bool middleOnly) {
     const auto eligible = [&](CardCode card) {
         if (card == EMPTY_CARD) return false;
         const int rank = GetRank(card);

@@ -32,7 +32,7 @@ bool Holds(const CardCode* cards, int rank, int suit) {
 
 }  // namespace tarot_aidiscard
 
-bool TarotAI::KeepCard(CardCode card, CardCode* pool, CardCode* keep, CardCode* out) {
+bool TarotAICore::KeepCard(CardCode card, CardCode* pool, CardCode* keep, CardCode* out) {
     using tarot_aidiscard::PoolSize;
     if (!HasCard(pool, TAROT_HAND_SLOTS, card) || HasCard(keep, TAROT_HAND_SLOTS, card)) {
         TAROT_DISCARD_ASSERT("false");
@@ -45,14 +45,16 @@ bool TarotAI::KeepCard(CardCode card, CardCode* pool, CardCode* keep, CardCode* 
     return true;
 }
 
-bool TarotAI::KeepCardPair(CardCode first, CardCode second, CardCode* pool, CardCode* keep, CardCode* out) {
+bool TarotAICore::KeepCardPair(CardCode first, CardCode second, CardCode* pool, CardCode* keep,
+                               CardCode* out) {
     if (tarot_aidiscard::PoolSize(pool) < 8) return false;
     if (KeepCard(first, pool, keep, out)) return true;
     return KeepCard(second, pool, keep, out);
 }
 
 // The pool's cards of the suit from rank high down to low, kept in that order.
-bool TarotAI::KeepCardsOfSuit(int suit, int high, int low, CardCode* pool, CardCode* keep, CardCode* out) {
+bool TarotAICore::KeepCardsOfSuit(int suit, int high, int low, CardCode* pool, CardCode* keep,
+                                  CardCode* out) {
     for (int rank = high; rank >= low; rank--)
         if (tarot_aidiscard::Holds(pool, rank, suit) && KeepCard(MakeCard(rank, suit), pool, keep, out))
             return true;
@@ -60,14 +62,14 @@ bool TarotAI::KeepCardsOfSuit(int suit, int high, int low, CardCode* pool, CardC
 }
 
 // The pool's valet, cavalier and dame of the suit.
-bool TarotAI::KeepHonours(int suit, CardCode* pool, CardCode* keep, CardCode* out) {
+bool TarotAICore::KeepHonours(int suit, CardCode* pool, CardCode* keep, CardCode* out) {
     for (int rank = 11; rank <= 13; rank++)
         if (tarot_aidiscard::Holds(pool, rank, suit) && KeepCard(MakeCard(rank, suit), pool, keep, out))
             return true;
     return false;
 }
 
-void TarotAI::FinishDiscards(CardCode* pool, CardCode* keep, CardCode* out) {
+void TarotAICore::FinishDiscards(CardCode* pool, CardCode* keep, CardCode* out) {
     using tarot_aidiscard::Holds;
     const int size = tarot_aidiscard::PoolSize(pool);
     if (size != TAROT_CHIEN_SIZE) TAROT_DISCARD_ASSERT("false");
@@ -107,14 +109,14 @@ void TarotAI::FinishDiscards(CardCode* pool, CardCode* keep, CardCode* out) {
     DebugLog("%s\n", line.c_str());
 }
 
-int TarotAI::GetLowCardMask(const CardCode* cards, int count, int suit) {
+int TarotAICore::GetLowCardMask(const CardCode* cards, int count, int suit) {
     int mask = 0;
     for (int rank = 1; rank <= 10; rank++)
         if (HasCard(cards, count, MakeCard(rank, suit))) mask += 1 << rank;
     return mask;
 }
 
-int TarotAI::GetSuitLengthScore(const CardCode* cards, int count, int suit) const {
+int TarotAICore::GetSuitLengthScore(const CardCode* cards, int count, int suit) const {
     const int n = CountTarotCardsOfSuit(cards, count, suit);
     int score = 0;
     switch (n) {
@@ -158,7 +160,7 @@ int TarotAI::GetSuitLengthScore(const CardCode* cards, int count, int suit) cons
     return score;
 }
 
-int TarotAI::ChooseLongSuit(const CardCode* cards, int count) const {
+int TarotAICore::ChooseLongSuit(const CardCode* cards, int count) const {
     int scores[5] = {};
     for (int suit = CLUBS; suit <= SPADES; suit++) scores[suit] = GetSuitLengthScore(cards, count, suit);
     int best = PickUniqueMaximum(scores, CLUBS, SPADES, kFloor);
@@ -173,7 +175,7 @@ int TarotAI::ChooseLongSuit(const CardCode* cards, int count) const {
     return CLUBS;
 }
 
-int TarotAI::GetSuitKeepScore(int suit) const {
+int TarotAICore::GetSuitKeepScore(int suit) const {
     const bool roi = HoldsCard(14, suit), dame = HoldsCard(13, suit), cavalier = HoldsCard(12, suit),
                valet = HoldsCard(11, suit);
     int cls = 0;
@@ -190,7 +192,7 @@ int TarotAI::GetSuitKeepScore(int suit) const {
     return 4096 * cls + GetLowCardMask(m_pHand, TAROT_HAND_SLOTS, suit);
 }
 
-bool TarotAI::ChooseDiscardSuits(int* longSuit, int order[3]) const {
+bool TarotAICore::ChooseDiscardSuits(int* longSuit, int order[3]) const {
     const int l = ChooseLongSuit(m_pHand, TAROT_HAND_SLOTS);
     *longSuit = l;
     int scores[5] = {};
@@ -238,8 +240,8 @@ bool TarotAI::ChooseDiscardSuits(int* longSuit, int order[3]) const {
     return true;
 }
 
-bool TarotAI::KeepByPatterns(CardCode* pool, CardCode* keep, CardCode* out, int longSuit, const int order[3],
-                             bool haveVoidSuit, int table) {
+bool TarotAICore::KeepByPatterns(CardCode* pool, CardCode* keep, CardCode* out, int longSuit,
+                                 const int order[3], bool haveVoidSuit, int table) {
     using namespace tarot_aidiscard;
     for (const KeepPattern& entry : kPatterns[table]) {
         for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -267,14 +269,14 @@ bool TarotAI::KeepByPatterns(CardCode* pool, CardCode* keep, CardCode* out, int 
     return KeepCardsOfSuit(order[0], 10, 1, pool, keep, out) || KeepHonours(order[0], pool, keep, out);
 }
 
-bool TarotAI::KeepSuitsInOrder(CardCode* pool, CardCode* keep, CardCode* out, int longSuit,
-                               const int order[3]) {
+bool TarotAICore::KeepSuitsInOrder(CardCode* pool, CardCode* keep, CardCode* out, int longSuit,
+                                   const int order[3]) {
     for (int suit : {order[2], longSuit, order[1], order[0]})
         if (KeepCardsOfSuit(suit, 10, 1, pool, keep, out) || KeepHonours(suit, pool, keep, out)) return true;
     return false;
 }
 
-void TarotAI::SelectDiscards(CardCode out[TAROT_CHIEN_SIZE]) {
+void TarotAICore::SelectDiscards(CardCode out[TAROT_CHIEN_SIZE]) {
     ClearCards(out, TAROT_CHIEN_SIZE);
     int plain = 0;
     for (int i = 0; i < TAROT_HAND_SLOTS && m_pHand[i] != EMPTY_CARD; i++)
@@ -348,7 +350,7 @@ void TarotAI::SelectDiscards(CardCode out[TAROT_CHIEN_SIZE]) {
     FinishDiscards(pool, keep, out);
 }
 
-void TarotAI::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) {
+void TarotAICore::ChooseDiscards(int seat, int skill, CardCode discards[TAROT_CHIEN_SIZE]) {
     SetUp(seat, skill);
     CardCode chosen[TAROT_CHIEN_SIZE];
     SelectDiscards(chosen);

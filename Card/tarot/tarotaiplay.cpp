@@ -16,7 +16,7 @@ constexpr int kExcuseVoidClass12[3][4] = {{-1, 5, 25, 35}, {10, 20, 30, 40}, {25
 
 }  // namespace tarot_aiplay
 
-CardCode TarotAI::ChooseCard(int seat, int skill) {
+CardCode TarotAICore::ChooseCard(int seat, int skill) {
     SetUp(seat, skill);
     const CardCode card = SelectCard();
     int reason = 0;
@@ -27,7 +27,7 @@ CardCode TarotAI::ChooseCard(int seat, int skill) {
     return card;
 }
 
-CardCode TarotAI::SelectCard() {
+CardCode TarotAICore::SelectCard() {
     CardCode legal = EMPTY_CARD;
     bool ok[TAROT_HAND_SLOTS];
     int reasons[TAROT_HAND_SLOTS];
@@ -80,7 +80,7 @@ CardCode TarotAI::SelectCard() {
     return legal;
 }
 
-bool TarotAI::ShouldPlayExcuse() {
+bool TarotAICore::ShouldPlayExcuse() {
     if (!HoldsCardCode(m_nExcuse)) return false;
     const bool leading = m_nLeader == m_nMe;
     if (m_view->GetTrickNumber() == TAROT_NUM_TRICKS - 1) {
@@ -97,7 +97,7 @@ bool TarotAI::ShouldPlayExcuse() {
     return false;
 }
 
-bool TarotAI::TakerShouldPlayExcuse() {
+bool TarotAICore::TakerShouldPlayExcuse() {
     using namespace tarot_aiplay;
     const int p = GetPositionInTrick();
     const int points = GetTrickPoints();
@@ -157,15 +157,15 @@ bool TarotAI::TakerShouldPlayExcuse() {
 }
 
 // The seat's lowest card of the suit: the petit stays back while other trumps remain.
-CardCode TarotAI::PlayLowest(int suit) const {
+CardCode TarotAICore::PlayLowest(int suit) const {
     return GetMyLowestCardOfSuit(suit);
 }
 
-CardCode TarotAI::Lowered(CardCode card) const {
+CardCode TarotAICore::Lowered(CardCode card) const {
     return card == EMPTY_CARD ? card : GetSequenceBottom(card);
 }
 
-CardCode TarotAI::PlayCardOfType(int type, int n, int suit) {
+CardCode TarotAICore::PlayCardOfType(int type, int n, int suit) {
     const auto nth = [&]() -> CardCode {
         const CardCode card = n > 0 && n <= 21 ? GetNthHighestLiveCard(n, suit) : EMPTY_CARD;
         if (card == EMPTY_CARD) TAROT_PLAY_ASSERT("false");
@@ -260,7 +260,7 @@ CardCode TarotAI::PlayCardOfType(int type, int n, int suit) {
     return card;
 }
 
-CardCode TarotAI::ChooseTakerDiscard() {
+CardCode TarotAICore::ChooseTakerDiscard() {
     bool plain = false;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         if (m_anSuitCount[suit] > 0) plain = true;
@@ -286,7 +286,7 @@ CardCode TarotAI::ChooseTakerDiscard() {
     return PlayCardOfType(PLAY_LOWEST, 0, best);
 }
 
-CardCode TarotAI::ChooseDefenderDiscard() {
+CardCode TarotAICore::ChooseDefenderDiscard() {
     if (HoldsCardCode(m_nExcuse)) return m_nExcuse;
     const auto weight = [](int rank) { return rank == 11 ? 45 : rank == 12 ? 35 : rank == 13 ? 25 : 15; };
     int scores[5];

@@ -30,7 +30,7 @@ struct ChienCounts {
 
 }  // namespace tarot_airemarks
 
-bool TarotAI::ChooseLine(int event, LineRequest& line) {
+bool TarotAICore::ChooseLine(int event, LineRequest& line) {
     using namespace tarot_airemarks;
     if (event < TAROT_EVENT_BID || event > TAROT_EVENT_GAMEOVER) return false;
     const TarotStateBlock& live = m_state.Live();

@@ -49,7 +49,7 @@ constexpr LongRow kLongSeven[7] = {
 
 }  // namespace tarot_aitaker
 
-CardCode TarotAI::TakerLead() {
+CardCode TarotAICore::TakerLead() {
     const int o = m_nOutsideTrumps;
     const int v = m_anVoidOthers[TAROT_TRUMPS];
     const int held = CountPackedCards(m_pHand, TAROT_HAND_SLOTS);
@@ -100,7 +100,7 @@ CardCode TarotAI::TakerLead() {
     return LeadFromSuit(TAROT_TRUMPS);
 }
 
-CardCode TarotAI::CashMaster() const {
+CardCode TarotAICore::CashMaster() const {
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         const CardCode high = GetMyHighestCardOfSuit(suit);
         if (high != EMPTY_CARD && GetNthHighestLiveCard(1, suit) == high) return high;
@@ -108,13 +108,13 @@ CardCode TarotAI::CashMaster() const {
     return EMPTY_CARD;
 }
 
-bool TarotAI::HasLongTrumps() const {
+bool TarotAICore::HasLongTrumps() const {
     if (m_nStartTrumps > 12) return true;
     if (m_nStartTrumps > 11 && GetTopTrumpClass() > 0) return true;
     return m_nStartTrumps > 10 && GetTopTrumpClass() > 0 && CountMasters(TAROT_TRUMPS) > 3;
 }
 
-CardCode TarotAI::ChooseTrumpLead() {
+CardCode TarotAICore::ChooseTrumpLead() {
     const int o = m_nOutsideTrumps;
     if (m_nTrumps == 0 || HoldsCardCode(m_nPetit) || m_view->IsCardWon(m_nPetit) || o <= 0) return EMPTY_CARD;
     const int t = CountTricksLedInSuit(TAROT_TRUMPS);
@@ -140,7 +140,7 @@ CardCode TarotAI::ChooseTrumpLead() {
     return PlayCardOfType(PLAY_LOWEST, 0, TAROT_TRUMPS);
 }
 
-CardCode TarotAI::LeadWithFewTrumps() {
+CardCode TarotAICore::LeadWithFewTrumps() {
     if (!(m_nTrumps <= 1 || (m_nTrumps == 2 && HoldsCardCode(m_nPetit)))) return EMPTY_CARD;
     if (m_nTrumps > 0) {
         if (IsMyNthHighestLiveMth(1, 1, TAROT_TRUMPS)) return PlayCardOfType(PLAY_HIGHEST, 0, TAROT_TRUMPS);
@@ -160,7 +160,7 @@ CardCode TarotAI::LeadWithFewTrumps() {
     return LeadMasterSuit();
 }
 
-int TarotAI::ScoreSuitAgainstLastTrumps(int seat, int suit) {
+int TarotAICore::ScoreSuitAgainstLastTrumps(int seat, int suit) {
     if (m_anSuitCount[suit] == 0 || !IsVoid(seat, suit)) return kFloor;
     const CardCode low = GetMyNthLowestCardOfSuit(1, suit);
     int score = GetNthHighestLiveCard(1, suit) != low ? 1 << 28 : 0;
@@ -168,7 +168,7 @@ int TarotAI::ScoreSuitAgainstLastTrumps(int seat, int suit) {
     return score + suit;
 }
 
-CardCode TarotAI::LeadMasterSuit() {
+CardCode TarotAICore::LeadMasterSuit() {
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     for (int suit = CLUBS; suit <= SPADES; suit++) scores[suit] = ScoreMasterSuit(suit);
     const int best = PickUniqueMaximum(scores, CLUBS, SPADES, kFloor);
@@ -176,13 +176,13 @@ CardCode TarotAI::LeadMasterSuit() {
     return LeadStrongestSuit();
 }
 
-int TarotAI::ScoreMasterSuit(int suit) {
+int TarotAICore::ScoreMasterSuit(int suit) {
     const CardCode high = GetMyHighestCardOfSuit(suit);
     if (high == EMPTY_CARD || GetNthHighestLiveCard(1, suit) != high) return kFloor;
     return (15 - CountTricksLedInSuit(suit)) * (1 << 20) + (15 - GetKnownCountOfSuit(suit)) * 8 + suit;
 }
 
-int TarotAI::MatchMasterPattern(int suit) const {
+int TarotAICore::MatchMasterPattern(int suit) const {
     using tarot_aitaker::kMasterRows;
     for (int row = 0; row < 11; row++) {
         const auto& r = kMasterRows[row];
@@ -195,7 +195,7 @@ int TarotAI::MatchMasterPattern(int suit) const {
     return -1;
 }
 
-int TarotAI::ScoreSuitMasters(int suit) const {
+int TarotAICore::ScoreSuitMasters(int suit) const {
     if (m_anSuitCount[suit] < 2) return kFloor;
     int score = 0;
     if (suit == TAROT_TRUMPS) {
@@ -218,7 +218,7 @@ int TarotAI::ScoreSuitMasters(int suit) const {
     return score;
 }
 
-CardCode TarotAI::LeadStrongestSuit() {
+CardCode TarotAICore::LeadStrongestSuit() {
     int scores[5] = {kFloor, kFloor, kFloor, kFloor, kFloor};
     bool any = false;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -247,7 +247,7 @@ CardCode TarotAI::LeadStrongestSuit() {
     return LeadFromSuit(best);
 }
 
-CardCode TarotAI::LeadFromSuit(int suit) {
+CardCode TarotAICore::LeadFromSuit(int suit) {
     const int voids = m_anVoidOthers[suit];
     const int limit = voids == 0 ? 4 : voids == 1 ? 2 : voids == 2 ? 1 : 0;
     const int outside = CountLiveCards(suit) - m_anSuitCount[suit];
@@ -261,7 +261,7 @@ CardCode TarotAI::LeadFromSuit(int suit) {
     return PlayCardOfType(PLAY_LOWEST, 0, suit);
 }
 
-CardCode TarotAI::LeadLongSuit(int suit) {
+CardCode TarotAICore::LeadLongSuit(int suit) {
     if (m_anSuitCount[suit] == 0) return EMPTY_CARD;
     const bool skipLength = (IsBeginner() && RandomInt(2) == 0) || (IsIntermediate() && RandomInt(4) == 0);
     if (!skipLength && CountTarotCardsOfSuit(m_aStartHand, TAROT_HAND_SLOTS, suit) <= 3) return EMPTY_CARD;
@@ -287,7 +287,7 @@ CardCode TarotAI::LeadLongSuit(int suit) {
     return PlayCardOfType(PLAY_LOWEST, 0, suit);
 }
 
-int TarotAI::MatchLongSuitRow(int suit, int* type, int* n) const {
+int TarotAICore::MatchLongSuitRow(int suit, int* type, int* n) const {
     using namespace tarot_aitaker;
     const int known = GetKnownCountOfSuit(suit);
     const int led = CountTricksLedInSuit(suit);
@@ -322,7 +322,7 @@ int TarotAI::MatchLongSuitRow(int suit, int* type, int* n) const {
     return -1;
 }
 
-CardCode TarotAI::TakerFollow() {
+CardCode TarotAICore::TakerFollow() {
     const int p = GetPositionInTrick();
     if (p < 2 || p > 4) {
         TAROT_TAKER_ASSERT("false");
@@ -339,7 +339,7 @@ CardCode TarotAI::TakerFollow() {
     return p == 4 ? TakerPlayLast() : TakerFollowMiddle();
 }
 
-CardCode TarotAI::TakerFollowMiddle() {
+CardCode TarotAICore::TakerFollowMiddle() {
     if (m_nLedSuit == TAROT_TRUMPS) return TakerFollowTrumpLead();
     if (m_nLedSuit >= CLUBS && m_nLedSuit <= SPADES && m_anSuitCount[m_nLedSuit] > 0)
         return TakerFollowSuit();
@@ -347,7 +347,7 @@ CardCode TarotAI::TakerFollowMiddle() {
     return ChooseTakerDiscard();
 }
 
-CardCode TarotAI::TakerFollowTrumpLead() {
+CardCode TarotAICore::TakerFollowTrumpLead() {
     if (!HoldsCardCode(m_nPetit)) {
         const CardCode lead = ChooseTrumpLead();
         if (lead != EMPTY_CARD && WouldWinTrick(lead)) return lead;
@@ -355,7 +355,7 @@ CardCode TarotAI::TakerFollowTrumpLead() {
     return PlayCardOfType(PLAY_LOWEST, 0, TAROT_TRUMPS);
 }
 
-CardCode TarotAI::TakerFollowSuit() {
+CardCode TarotAICore::TakerFollowSuit() {
     const int suit = m_nLedSuit;
     for (int s = TarotState::GetNextSeat(m_nMe); s != m_nLeader; s = TarotState::GetNextSeat(s))
         if (!SeatHasPlayed(s) && IsVoid(s, suit) && !IsVoid(s, TAROT_TRUMPS))
@@ -378,7 +378,7 @@ CardCode TarotAI::TakerFollowSuit() {
     return PlayCardOfType(PLAY_LOWEST, 0, suit);
 }
 
-CardCode TarotAI::TakerRuff() {
+CardCode TarotAICore::TakerRuff() {
     const CardCode high = GetMyHighestCardOfSuit(TAROT_TRUMPS);
     if (m_bPetitOnTable && WouldWinTrick(high)) return high;
     const int v = m_anVoidOthers[TAROT_TRUMPS];
@@ -396,7 +396,7 @@ CardCode TarotAI::TakerRuff() {
     return m_nPetit;
 }
 
-CardCode TarotAI::TakerPlayLast() {
+CardCode TarotAICore::TakerPlayLast() {
     const int points = GetTrickPoints();
     const bool excuse = HoldsCardCode(m_nExcuse);
     if (m_nLedSuit == TAROT_TRUMPS) {

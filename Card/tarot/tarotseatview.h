@@ -8,17 +8,22 @@
 
 class TarotSeatView : public CardSeatView<TarotState> {
 public:
-    using CardSeatView::CardSeatView;
+    TarotSeatView(const TarotState& state, int seat) : CardSeatView(state, seat), m_live(state.Live()) {}
 
-    const CardCode* GetHand() const { return m_state.GetHand(m_nSeat); }
+    const CardCode* GetHand() const {
+        return m_live.m_aSeats[TarotState::IsSeat(m_nSeat) ? m_nSeat : 0].m_awHand;
+    }
     bool IsSeatHuman(int seat) const { return m_state.Host().IsPlayerHuman(seat); }
     int GetPhase() const { return m_state.GetPhase(); }
-    int GetTrickNumber() const { return m_state.GetTrickNumber(); }
+    int GetTrickNumber() const { return m_live.m_nTrickNumber; }
     int GetDealer() const { return m_state.GetDealer(); }
-    int GetLeader() const { return m_state.GetLeader(); }
-    int GetTaker() const { return m_state.GetTaker(); }
+    int GetLeader() const { return m_live.m_nLeader; }
+    int GetTaker() const { return m_live.m_nTaker; }
     int GetTakerBid() const { return m_state.GetTaker() == -1 ? 0 : m_state.GetTakerBid(); }
-    int GetRole(int seat) const { return m_state.GetRole(seat); }
+    int GetRole(int seat) const {
+        if (m_live.m_nTaker == -1) return TAROT_ROLE_NONE;
+        return seat == m_live.m_nTaker ? TAROT_ROLE_TAKER : TAROT_ROLE_DEFENSE;
+    }
     int GetBid(int seat) const { return m_state.GetBid(seat); }
     int GetHighestBid() const { return m_state.GetHighestBid(); }
     bool GetChelem(int seat) const { return m_state.GetChelem(seat); }
@@ -44,9 +49,9 @@ public:
     }
     // GetKnownChienCard of every slot, the chien read once.
     void GetKnownChien(CardCode known[TAROT_CHIEN_SIZE]) const {
-        const CardCode* chien = m_state.GetChien();
+        const CardCode* chien = m_live.m_awChien;
         const bool shown = WasChienShown();
-        const bool taker = m_nSeat == m_state.GetTaker();
+        const bool taker = m_nSeat == m_live.m_nTaker;
         // Up to the first empty slot each card is one the chien holds (HasCard).
         bool packed = true;
         for (int slot = 0; slot < TAROT_CHIEN_SIZE; slot++) {
@@ -63,9 +68,15 @@ public:
     }
 
     // The play: the table, the tricks done, the piles and what they show of the hands.
-    CardCode GetPlayerCardPlayed(int seat) const { return m_state.GetPlayerCardPlayed(seat); }
-    bool IsTrickStarted() const { return m_state.IsTrickStarted(); }
-    const TarotTrick& GetTrick(int trick) const { return m_state.Live().m_aTricks[trick - 1]; }
+    CardCode GetPlayerCardPlayed(int seat) const {
+        return TarotState::IsSeat(seat) ? m_live.m_aSeats[seat].m_wCardPlayed : EMPTY_CARD;
+    }
+    bool IsTrickStarted() const {
+        for (const TarotSeat& seat : m_live.m_aSeats)
+            if (seat.m_wCardPlayed != EMPTY_CARD) return true;
+        return false;
+    }
+    const TarotTrick& GetTrick(int trick) const { return m_live.m_aTricks[trick - 1]; }
     int GetTrickWinner() const { return m_state.GetTrickWinner(); }
     bool WouldWinTrick(CardCode card, int leaderRoleTricks) const {
         return m_state.WouldWinTrick(m_nSeat, card, leaderRoleTricks);
@@ -87,4 +98,9 @@ public:
                     const CardCode hand[TAROT_HAND_SLOTS], int* reason) const {
         return m_state.CanDiscard(card, chien, hand, reason, false);
     }
+
+private:
+    // The state's live block, read straight: the state is a polymorphic object, and under the
+    // sanitizers each call through it has its dynamic type checked.
+    const TarotStateBlock& m_live;
 };

@@ -521,21 +521,30 @@ bool TarotState::IsKnownVoid(int seat, int suit) const {
 }
 
 void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
+    // The block is read through a plain reference and the answers gathered in scalars: under the
+    // sanitizers a member read through the state, a polymorphic object, has its type checked,
+    // and a store into an array its address.
+    const TarotStateBlock& b = m_live;
+    uint32_t found = 0;  // seat s's voids in bits 8 s to 8 s + 7
     int caps[TAROT_NUM_PLAYERS];
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
-        voids[seat] = 0;
         caps[seat] = 21;
-        const TarotSeat& s = m_live.m_aSeats[seat];
+        const TarotSeat& s = b.m_aSeats[seat];
         if (s.m_nPoignee > 0 && HasCard(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_EXCUSE_CARD))
             caps[seat] = GetHighestRankOfSuit(s.m_awPoignee, TAROT_POIGNEE_SLOTS, TAROT_TRUMPS);
     }
     // What one trick shows of each seat: a plain suit not followed, and the trumps capped
     // (CapTrumpByTrick), the seats taken in the order they played from the effective leader with
     // the highest trump before each.
-    const auto visit = [&](int leader, const CardCode cards[TAROT_NUM_PLAYERS]) {
-        if (!IsSeat(leader)) return;
+    const auto visit = [&found, &caps](int leader, const CardCode cards[TAROT_NUM_PLAYERS]) {
+        if (!IsSeat(leader) || cards[leader] == EMPTY_CARD) return;
+        // LedSuitOf.
         int from = leader;
-        const int led = LedSuitOf(leader, cards, &from);
+        int led = GetSuit(cards[leader]);
+        if (led == TAROT_EXCUSE) {
+            from = GetNextSeat(leader);
+            led = GetSuit(cards[from]);
+        }
         if (led == 0) return;
         int high = 0;
         for (int n = 0, seat = from; n < TAROT_NUM_PLAYERS; n++, seat = GetNextSeat(seat)) {
@@ -543,7 +552,7 @@ void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
             const int suit = GetSuit(card);
             if (seat != leader && seat != from && card != EMPTY_CARD && card != TAROT_EXCUSE_CARD) {
                 if (led != TAROT_TRUMPS && led <= TAROT_EXCUSE && suit != led)
-                    voids[seat] |= static_cast<uint8_t>(1u << led);
+                    found |= (1u << led) << (8 * seat);
                 if (led != TAROT_TRUMPS && suit == led) {
                 } else if (suit != led && suit != TAROT_TRUMPS) {
                     caps[seat] = 0;
@@ -554,16 +563,18 @@ void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
             if (suit == TAROT_TRUMPS && GetRank(card) > high) high = GetRank(card);
         }
     };
-    for (int trick = 1; trick < m_live.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {
-        const TarotTrick& record = m_live.m_aTricks[trick - 1];
+    for (int trick = 1; trick < b.m_nTrickNumber && trick <= TAROT_NUM_TRICKS; trick++) {
+        const TarotTrick& record = b.m_aTricks[trick - 1];
         if (record.m_nLeader != -1) visit(record.m_nLeader, record.m_awCards);
     }
     CardCode table[TAROT_NUM_PLAYERS];
-    for (int other = 0; other < TAROT_NUM_PLAYERS; other++) table[other] = GetPlayerCardPlayed(other);
-    visit(m_live.m_nLeader, table);
+    for (int other = 0; other < TAROT_NUM_PLAYERS; other++) table[other] = b.m_aSeats[other].m_wCardPlayed;
+    visit(b.m_nLeader, table);
     const uint32_t won = WonTrumpRanks();
-    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++) {
+        voids[seat] = static_cast<uint8_t>(found >> (8 * seat));
         if (BelowWonTrumps(caps[seat], won) == 0) voids[seat] |= 1u << TAROT_TRUMPS;
+    }
 }
 
 bool TarotState::ShowedOutInTrick(int seat, int suit, int leader,
