@@ -554,22 +554,19 @@ bool Solitaire_Game::IsBusy() {
 }
 
 void Solitaire_Game::IndexPilesByKind() {
-    for (std::vector<KindPile>& piles : m_kindPiles) piles.clear();
+    for (std::vector<int>& piles : m_kindPiles) piles.clear();
     for (int i = 0; i < static_cast<int>(m_pileTable.size()); ++i) {
         const SolHand* pile = m_pileTable[i];
         if (pile && pile->GetKind() >= 0 && pile->GetKind() < static_cast<int>(m_kindPiles.size()))
-            m_kindPiles[pile->GetKind()].push_back({i, pile->AsksRanksFirst()});
+            m_kindPiles[pile->GetKind()].push_back(i);
     }
     m_bPilesIndexed = !m_pileTable.empty();
 }
 
 int Solitaire_Game::FindPileFor(SolCard* card, int kind) {
     if (m_bPilesIndexed && kind >= 0 && kind < static_cast<int>(m_kindPiles.size())) {
-        // A pile whose ranks do not fit refuses the card without being asked.
-        for (const KindPile& entry : m_kindPiles[kind]) {
-            SolHand* pile = m_pileTable[entry.nIndex];
-            if ((!entry.bRanksFirst || pile->RanksFit(card)) && pile->CanAccept(card)) return entry.nIndex;
-        }
+        for (const int i : m_kindPiles[kind])
+            if (m_pileTable[i]->CanAccept(card)) return i;
         return -1;
     }
     for (int i = 0, piles = GetPileCount(); i < piles; ++i)

@@ -320,20 +320,13 @@ private:
     SolStock* m_pStock = nullptr;
     std::array<SolHand*, kSolMaxPiles> m_apPiles{};
     std::span<SolHand* const> m_pileTable;
-    // A pile of the table listed by kind: its index, and whether its ranks are tested first.
-    struct KindPile {
-        int nIndex;
-        bool bRanksFirst;
-    };
-    // The pile table's piles of each kind (IndexPilesByKind); empty until it is made.
-    std::array<std::vector<KindPile>, SOL_RESERVE + 1> m_kindPiles;
+    // The pile table's indexes of each kind (IndexPilesByKind); empty until it is made.
+    std::array<std::vector<int>, SOL_RESERVE + 1> m_kindPiles;
     bool m_bPilesIndexed = false;
     int m_nRegisteredPiles = 0;
     kivButton* m_pUndoButton = nullptr;
     kivButton* m_pNewGameButton = nullptr;
     std::array<kivView*, kSolMaxCards> m_apHighlights{};
-    // The highlights ShowPlayableCards showed since it last hid them: no other shows one.
-    std::bitset<kSolMaxCards> m_shownHighlights;
     std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
     bool m_bResultShown = false;
     SolTimer* m_pClock = nullptr;

@@ -80,8 +80,9 @@ bool SolHand::CanMoveRunFrom(SolCard* card) const {
 }
 
 bool SolHand::CanAccept(SolCard* card) {
+    if (!card || m_nBuildRule == 0) return false;
     // The rank test first: it turns most cards away.
-    if (!RanksFit(card)) return false;
+    if (!AcceptsOnEmpty(card) && !FollowsRule(GetTopCard(), card)) return false;
     const int kind = GetKind();
     SolHand* source = card->GetPile();
     const kivList* carriedRun = card->GetCarriedRun();

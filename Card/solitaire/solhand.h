@@ -30,12 +30,7 @@ public:
 
     virtual void Layout(int index) {}
     virtual void Place(bool withPileView, bool withOutline);
-    // A class whose CanAccept takes a card RanksFit refuses, or that does anything beyond
-    // answering, says so in AsksRanksFirst.
     virtual bool CanAccept(SolCard* card);
-    // Whether CanAccept holds only where RanksFit holds and only answers: the searches for a
-    // pile that takes a card then test the ranks before they ask.
-    virtual bool AsksRanksFirst() const { return true; }
     virtual void Relay(int fromIndex);
     virtual void AddCard(SolCard* card);
     virtual void RemoveCard(SolCard* card);
@@ -108,18 +103,10 @@ public:
                 return false;
         }
     }
-    // The base acceptance test's rank rule: the build rule on the top card, or the empty-pile
-    // rule.
-    bool RanksFit(SolCard* card) const {
-        return card && m_nBuildRule != 0 && (AcceptsOnEmpty(card) || FollowsRule(GetTopCard(), card));
-    }
     // By the lock of the card's pile: lock 0 or no pile lets it come, lock 1 only to a
     // foundation, any other never.
     bool IsSourceFree(SolCard* card) const;
     bool CanMoveRunFrom(SolCard* card) const;
-    // Writes the pile's rules, count and cards into the playable cards' key from word n, with
-    // size words in all; the next word, or 0 when the cards do not fit.
-    size_t WritePlayableKey(uint64_t* key, size_t n, size_t size) const;
     // Every foundation of the game takes the card's rank as its base rank and shows it.
     void SetFoundationBase(SolCard* card);
     // A foundation that starts from the base rank shows that rank on its outline, a plain

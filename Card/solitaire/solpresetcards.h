@@ -44,8 +44,6 @@ public:
         : SolTableHand(game, layout, stepDown, stepRight), m_nFirstFoundation(firstFoundation) {}
 
     bool CanAccept(SolCard* card) override;
-    // Takes cards by its step.
-    bool AsksRanksFirst() const override { return false; }
     // The step (1..4) of a foundation.
     int GetStep() const { return GetId() - m_nFirstFoundation + 1; }
 

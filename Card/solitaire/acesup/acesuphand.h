@@ -12,6 +12,4 @@ public:
     // A discard needs a higher card of its suit on top of another pile; an empty pile takes any
     // top card; the waste cell any non-ace while the option allows it.
     bool CanAccept(SolCard* card) override;
-    // Takes cards by rules of its own.
-    bool AsksRanksFirst() const override { return false; }
 };

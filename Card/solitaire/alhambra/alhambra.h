@@ -15,8 +15,6 @@ public:
 
     void Layout(int index) override;
     bool CanAccept(SolCard* card) override;
-    // The waste takes a reserve card by its neighbour, whatever the build rule.
-    bool AsksRanksFirst() const override { return false; }
 };
 
 class Alhambra : public SolVariant {

@@ -74,25 +74,21 @@ bool BakersDozen::CanDragCard(SolCard* card) {
 }
 
 bool BakersDozen::HasMovesLeft() {
-    // Each column's top, its rank (0 for none) and whether the column has room, read once.
-    std::array<SolCard*, kColumns> tops{};
-    std::array<int, kColumns> ranks{};
-    std::array<bool, kColumns> room{};
     for (int c = 0; c < kColumns; ++c) {
-        SolHand* column = GetHand(c);
-        tops[c] = column->GetTopCard();
-        ranks[c] = tops[c] ? tops[c]->GetRank() : 0;
-        room[c] = column->Size() < column->m_nMaxCards;
-    }
-    for (int c = 0; c < kColumns; ++c) {
-        if (!tops[c]) continue;
+        SolCard* top = GetHand(c)->GetTopCard();
+        if (!top) continue;
         for (int f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-            if (FitsFoundation(tops[c], GetHand(f))) return true;
+            if (FitsFoundation(top, GetHand(f))) return true;
     }
     for (int i = 0; i < kColumns; ++i) {
-        if (!tops[i]) continue;
-        for (int j = 0; j < kColumns; ++j)
-            if (j != i && tops[j] && room[j] && ranks[j] == ranks[i] + 1) return true;
+        SolCard* card = GetHand(i)->GetTopCard();
+        if (!card) continue;
+        for (int j = 0; j < kColumns; ++j) {
+            SolHand* onto = GetHand(j);
+            SolCard* top = onto->GetTopCard();
+            if (j != i && top && onto->Size() < onto->m_nMaxCards && top->GetRank() == card->GetRank() + 1)
+                return true;
+        }
     }
     return false;
 }

@@ -87,8 +87,6 @@ public:
     using SolHand::SolHand;
     void Layout(int index) override;
     bool CanAccept(SolCard* card) override;
-    // Takes cards by rules of its own.
-    bool AsksRanksFirst() const override { return false; }
     void AdvanceFan() override;
     void RetreatFan() override;
 };

@@ -15,8 +15,6 @@ public:
     void Layout(int index) override;
     // An hour pile takes only its own rank, the kings' pile kings; the current-card pile nothing.
     bool CanAccept(SolCard* card) override;
-    // Takes cards by its own rank.
-    bool AsksRanksFirst() const override { return false; }
     // A king arriving brings the stock's next card onto the current-card pile.
     void AddCard(SolCard* card) override;
     // A card leaving a pile it turned up on leaves the pile's next card face down.

@@ -11,6 +11,4 @@ public:
     void Layout(int index) override;
     // The reserve cell takes one card, and only with the option.
     bool CanAccept(SolCard* card) override;
-    // The reserve takes any card.
-    bool AsksRanksFirst() const override { return false; }
 };

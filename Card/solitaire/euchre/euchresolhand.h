@@ -10,6 +10,4 @@ public:
 
     void Layout(int index) override;
     bool CanAccept(SolCard* card) override;
-    // Takes cards by the trick's rules.
-    bool AsksRanksFirst() const override { return false; }
 };

@@ -17,8 +17,6 @@ public:
 
     void Layout(int index) override;
     bool CanAccept(SolCard* card) override;
-    // Counts a bust as it is asked.
-    bool AsksRanksFirst() const override { return false; }
 };
 
 // A card's value with every ace 1 and faces 10.

@@ -138,8 +138,6 @@ std::vector<SlowBlock> SlowBlocks() {
 class CertifySlowTest : public CertifyTest, public ::testing::WithParamInterface<SlowBlock> {};
 
 TEST_P(CertifySlowTest, FoundDealsOfEachMix) {
-    // The search logs each try, and nothing here reads the log.
-    LeaveTheLogOff();
     const SlowBlock block = GetParam();
     CertifySeeds(CertifiedTypes()[block.nType], block.nFirst, block.nLast);
 }
