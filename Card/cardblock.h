@@ -14,29 +14,6 @@
 #include "kivlib/platform/kivassert.h"
 #include "shell/card/cardset.h"
 
-// A game's options as its profile block last held them: decoded again only when the block's
-// bytes differ from those decoded last. The rules ask for the options many times a decision,
-// and the settings page, the profile and tests write the block in place.
-template <class Record, size_t Size>
-class DecodedBlock {
-public:
-    const Record& Read(const uint8_t* block) {
-        if (!m_bRead || std::memcmp(block, m_abBytes, Size) != 0) {
-            Record record;
-            record.Read(block, Size);
-            m_record = record;
-            std::memcpy(m_abBytes, block, Size);
-            m_bRead = true;
-        }
-        return m_record;
-    }
-
-private:
-    Record m_record{};
-    uint8_t m_abBytes[Size] = {};
-    bool m_bRead = false;
-};
-
 // A stored counter is never negative; adding to one stops at the int32 limit.
 constexpr int32_t kStoredCountLimit = INT32_MAX;
 
@@ -272,6 +249,30 @@ __attribute__((no_sanitize_address)) bool SameBytesUpToAChange(const T& a, const
         if (x[i] != y[i]) return false;
     return true;
 }
+
+// A game's options as its profile block last held them: decoded again only when the block's
+// bytes differ from those decoded last, compared word by word. The rules ask for the options many times a
+// decision, and the settings page, the profile and tests write the block in place.
+template <class Record, size_t Size>
+class DecodedBlock {
+public:
+    const Record& Read(const uint8_t* block) {
+        using Bytes = uint8_t[Size];
+        if (!m_bRead || !SameBytesUpToAChange(*reinterpret_cast<const Bytes*>(block), m_abBytes)) {
+            Record record;
+            record.Read(block, Size);
+            m_record = record;
+            std::memcpy(m_abBytes, block, Size);
+            m_bRead = true;
+        }
+        return m_record;
+    }
+
+private:
+    Record m_record{};
+    uint8_t m_abBytes[Size] = {};
+    bool m_bRead = false;
+};
 
 // Copies a record whole, word by word: under the address sanitizer a memcpy checks both records'
 // every byte first, and two whole objects of T need no such check.

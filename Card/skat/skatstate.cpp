@@ -862,18 +862,7 @@ const SkatGameData& SkatState::GameData() const {
         static const SkatGameData defaults;
         return defaults;
     }
-    // Asked at most steps: the block is decoded again only when its bytes changed, compared
-    // word by word.
-    using Bytes = uint8_t[SKAT_GAME_DATA_SIZE];
-    if (!m_bGameDataRead ||
-        !SameBytesUpToAChange(*reinterpret_cast<const Bytes*>(block), m_abGameDataBytes)) {
-        SkatGameData record;
-        record.Read(block, SKAT_GAME_DATA_SIZE);
-        m_gameData = record;
-        std::memcpy(m_abGameDataBytes, block, SKAT_GAME_DATA_SIZE);
-        m_bGameDataRead = true;
-    }
-    return m_gameData;
+    return m_gameData.Read(block);
 }
 
 void SkatState::WriteGameData(const SkatGameData& data) {

@@ -533,8 +533,6 @@ private:
     SkatStateRecord m_backup;
     uint64_t m_anSnapshotStamps[1 + SKAT_NUM_TRICKS] = {};
     bool m_bForceRamschTie = false;
-    // The profile block as GameData last decoded it, and its bytes then.
-    mutable SkatGameData m_gameData{};
-    mutable uint8_t m_abGameDataBytes[SKAT_GAME_DATA_SIZE] = {};
-    mutable bool m_bGameDataRead = false;
+    // The profile block as GameData last decoded it.
+    mutable DecodedBlock<SkatGameData, SKAT_GAME_DATA_SIZE> m_gameData;
 };
