@@ -59,20 +59,20 @@ int SpadesState::GetLegalPlays(int seat, CardCode legal[SPADES_HAND_SIZE]) const
     }
     // The leader may not open with a spade before they are broken while holding another suit; a
     // follower holding the led suit follows it.
-    int barred = 0;
+    bool spadesBarred = false;
+    int followed = 0;
     if (seat == leader) {
-        if (!AreSpadesBroken(false) &&
-            CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) != CountPackedCards(hand, SPADES_HAND_SIZE))
-            barred = SPADES;
+        spadesBarred = !AreSpadesBroken(false) && CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) !=
+                                                      CountPackedCards(hand, SPADES_HAND_SIZE);
     } else {
         const int led = GetSuit(GetPlayerCardPlayed(leader));
-        if (CountCardsOfSuit(hand, SPADES_HAND_SIZE, led) > 0) barred = -led;
+        if (CountCardsOfSuit(hand, SPADES_HAND_SIZE, led) > 0) followed = led;
     }
     for (int i = 0; i < SPADES_HAND_SIZE; i++) {
         const CardCode card = hand[i];
         if (card == EMPTY_CARD || card == FACE_DOWN_CARD) continue;
         const int suit = GetSuit(card);
-        if (barred > 0 ? suit == barred : barred < 0 && suit != -barred) continue;
+        if ((spadesBarred && suit == SPADES) || (followed != 0 && suit != followed)) continue;
         legal[count++] = card;
     }
     return count;
