@@ -155,9 +155,7 @@ void CrazyPlayerDisplay::Refresh(bool hideHumanHands) {
         // A card that shows another picture is taken off first, as one shown anew; one that
         // keeps its picture only moves where it lies, and is not drawn again where it stays.
         const bool pressed = display->IsPressed();
-        if (!pressed && display->IsVisible() &&
-            (display->GetCardView() != display->GetView() || display->GetCardCel() != display->GetCel()))
-            display->Hide();
+        if (!pressed && display->IsVisible() && display->ShowsAnotherPicture()) display->Hide();
         if (!pressed) {
             int priority = kFacePriority + (position == CRAZY_RIGHT ? -j : j);
             if (faceDown) {

@@ -162,9 +162,7 @@ void OldMaidPlayerDisplay::Refresh(bool charactersOnly) {
         // keeps its picture only moves where it lies, and is not drawn again where it stays.
         const bool orientationKnown =
             display->m_nOrientation >= 0 && display->m_nOrientation < OLDMAID_ORIENTATIONS;
-        if (display->IsVisible() && (!orientationKnown || display->GetCardView() != display->GetView() ||
-                                     display->GetCardCel() != display->GetCel()))
-            display->Hide();
+        if (display->IsVisible() && (!orientationKnown || display->ShowsAnotherPicture())) display->Hide();
         OldMaidPoint offset = {0, 0};
         if (loneTroll && state.IsGameOver()) offset = kLoneTrollOffsets[OldMaidState::ToScreenSeat(m_nSeat)];
         display->SetMotion(nullptr);

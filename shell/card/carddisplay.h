@@ -39,6 +39,8 @@ public:
     virtual void OnDrop() {}
     virtual int GetCardView();
     virtual int GetCardCel();
+    // Whether the card's picture now differs from the one the display shows.
+    bool ShowsAnotherPicture() { return GetCardView() != GetView() || GetCardCel() != GetCel(); }
     virtual int GetDragPriority() { return 500; }
 
     // Where the last drag began, and the priority the card had then.
