@@ -84,7 +84,8 @@ private:
 
     // The knowledge of a play decision.
     void BuildKnowledge();
-    bool IsPlayed(uint8_t card) const;
+    bool IsPlayed(uint8_t card) const { return card < 64 && (m_nPlayedMask >> card & 1) != 0; }
+    bool Holds(uint8_t card) const { return card < 64 && (m_nHandMask >> card & 1) != 0; }
     int Effective(uint8_t card) const { return EuchreEffectiveSuit(card, m_nTrump); }
     int Rank(uint8_t card) const { return EuchreTrickRank(card, m_nTrump); }
     bool IsVoid(int player, int suit) const;
@@ -152,6 +153,12 @@ private:
     // Unplayed ranks of each suit, highest first, 0-ended; for trump 16 and 15 are the bowers.
     int m_anUnplayed[4][8] = {};
     int m_nLeadSuit = -1;
+    // Facts of the decision's view, set once by Begin: a bit per packed card held, a bit per
+    // packed card played (the finished tricks, the trick on the table and, in the first round,
+    // the dealer's own discard), and the cards held of each suit as trump makes them.
+    uint64_t m_nHandMask = 0;
+    uint64_t m_nPlayedMask = 0;
+    int m_anSuitCount[4] = {};
     uint8_t m_pWinningCard = 0;
     bool m_bTrumpLed = false;
     bool m_bSecondToPlay = false;

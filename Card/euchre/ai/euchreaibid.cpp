@@ -81,6 +81,21 @@ void EuchreAI::Begin(const EuchreSeatView& view) {
     m_nSkill = view.skill;
     m_nTrump = view.trump;
     m_nNextSuit = view.trump >= 0 ? EuchreNextSuit(view.trump) : -1;
+    m_nHandMask = 0;
+    for (int suit = 0; suit < 4; ++suit) m_anSuitCount[suit] = 0;
+    for (int i = 0; i < view.handSize; ++i) {
+        const uint8_t card = view.hand[i];
+        if (card < 64) m_nHandMask |= uint64_t{1} << card;
+        const int suit = Effective(card);
+        if (suit >= 0 && suit < 4) ++m_anSuitCount[suit];
+    }
+    const auto played = [this](uint8_t card) {
+        if (card < 64) m_nPlayedMask |= uint64_t{1} << card;
+    };
+    m_nPlayedMask = 0;
+    for (int i = 0; i < view.playedCount; ++i) played(view.played[i]);
+    for (int i = 0; i < view.trickCount; ++i) played(view.trick[i]);
+    if (view.bidRound == 1 && view.seat == view.dealer) played(view.ownDiscard);
 }
 
 int EuchreAI::CountTrumpsFor(int trump) const {

@@ -18,14 +18,6 @@ uint8_t EuchreAI::EntryCard(int suit, int rank) const {
     return EuchrePack(rank, suit);
 }
 
-bool EuchreAI::IsPlayed(uint8_t card) const {
-    for (int i = 0; i < m_v->playedCount; ++i)
-        if (m_v->played[i] == card) return true;
-    for (int i = 0; i < m_v->trickCount; ++i)
-        if (m_v->trick[i] == card) return true;
-    return FirstRound() && m_v->seat == m_v->dealer && m_v->ownDiscard == card;
-}
-
 bool EuchreAI::IsVoid(int player, int suit) const {
     return m_v->voids[player][suit] || m_abDeducedVoid[m_v->seat][player][suit];
 }
@@ -35,10 +27,7 @@ void EuchreAI::MarkVoid(int player, int suit) {
 }
 
 int EuchreAI::CountInSuit(int suit) const {
-    int count = 0;
-    for (int i = 0; i < m_v->handSize; ++i)
-        if (Effective(m_v->hand[i]) == suit) ++count;
-    return count;
+    return suit >= 0 && suit < 4 ? m_anSuitCount[suit] : 0;
 }
 
 void EuchreAI::BuildKnowledge() {
@@ -77,9 +66,7 @@ uint8_t EuchreAI::HeldAt(int k, int suit) const {
     const int rank = m_anUnplayed[suit][k];
     if (k >= 8 || rank == 0) return 0;
     const uint8_t card = EntryCard(suit, rank);
-    for (int i = 0; i < m_v->handSize; ++i)
-        if (m_v->hand[i] == card) return card;
-    return 0;
+    return Holds(card) ? card : 0;
 }
 
 uint8_t EuchreAI::GetHighestOfSuit(int suit, uint8_t except) const {
@@ -249,9 +236,7 @@ bool EuchreAI::IsWinnerSafe(uint8_t card) const {
         if (rank == EUCHRE_LEFT_RANK) above = EuchrePack(EUCHRE_JACK, EuchreNextSuit(faceSuit));
         if (rank == EUCHRE_RIGHT_RANK) above = EuchrePack(EUCHRE_JACK, faceSuit);
         if (IsPlayed(above)) continue;
-        bool inHand = false;
-        for (int i = 0; i < m_v->handSize; ++i) inHand = inHand || m_v->hand[i] == above;
-        if (inHand || !FirstRound() || !UpCardUnplayed()) continue;
+        if (Holds(above) || !FirstRound() || !UpCardUnplayed()) continue;
         if (above != m_v->upCard) return false;
         // The dealer holds the up card: safe once he has played to this trick.
         bool dealerPlayed = false;
@@ -279,8 +264,7 @@ bool EuchreAI::OthersHoldTrumpAboveUpCard() const {
 
 uint8_t EuchreAI::Legal(uint8_t card) {
     // The follow-suit rule, as the trick applies it.
-    bool held = false;
-    for (int i = 0; i < m_v->handSize; ++i) held = held || m_v->hand[i] == card;
+    const bool held = Holds(card);
     const bool follows =
         m_v->ledSuit < 0 || Effective(card) == m_v->ledSuit || CountInSuit(m_v->ledSuit) == 0;
     if (held && follows) return card;
@@ -525,11 +509,7 @@ uint8_t EuchreAI::ChooseThrowOff() {
     const uint8_t lowest = GetLowestSideCard();
     if (EuchrePackedRank(lowest) <= 12 || m_nSkill <= 1) return lowest;
     // Every side card is a king or an ace.
-    auto holds = [this](int rank, int suit) {
-        for (int i = 0; i < m_v->handSize; ++i)
-            if (m_v->hand[i] == EuchrePack(rank, suit)) return true;
-        return false;
-    };
+    auto holds = [this](int rank, int suit) { return Holds(EuchrePack(rank, suit)); };
     for (int pass = 0; pass < 5; ++pass)
         for (int suit = 0; suit < 4; ++suit) {
             if (suit == m_nTrump) continue;
