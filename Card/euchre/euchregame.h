@@ -121,9 +121,27 @@ private:
     }
     const kivObject* m_apKeys[kPlaces] = {};
     int8_t m_anValues[kPlaces] = {};
-    // Each slot's card as the card it is, beside cards.
+    // Each slot's card as the card it is, beside cards, and its discard-tray mark.
     const EuchreCard* m_apCards[EUCHRE_DECK_SIZE] = {};
+    const bool* m_apInTray[EUCHRE_DECK_SIZE] = {};
     bool m_bBuilt = false;  // the addresses are those of cards
+};
+
+// The records of positions a self-play's check found usable, with and without the computer
+// player's area: a position whose record holds the same bytes as the last one passed, or the
+// same up to the state the flow goes on at, is checked again only where the state is read.
+struct EuchrePassedRecords {
+    // What the check of the last record passed counted, for the checks of its state.
+    struct Counts {
+        int held[EUCHRE_NUM_PLAYERS] = {};
+        int played = 0;
+        int onTable = 0;
+    };
+    // Two records each: the last passed, and the one being checked.
+    EuchreCheckpoint records[2][2];
+    Counts counts[2];
+    int last[2] = {};
+    bool passed[2] = {};
 };
 
 // A point of the table.
@@ -257,6 +275,8 @@ public:
     // table, the deck as ReadDeck read it in this position.
     bool IsPositionUsable(bool withComputer) const;
     bool IsPositionUsable(bool withComputer, const EuchreDeckTable& table) const;
+    // The same, beside the records passed before, which keep the record when it passes.
+    bool IsPositionUsable(bool withComputer, const EuchreDeckTable& table, EuchrePassedRecords& passed) const;
     // The deck's cards and codes, read once for the record and the checks of one position; a
     // table read before keeps its addresses when the slots hold the same cards.
     void ReadDeck(EuchreDeckTable& table) const;

@@ -117,6 +117,7 @@ void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
             const kivObject* object = objects[i];
             table.cards[i] = object;
             table.m_apCards[i] = object ? deck->GetCard(i) : nullptr;
+            table.m_apInTray[i] = object ? &table.m_apCards[i]->inDiscardTray : nullptr;
             if (!object) continue;
             int at = EuchreDeckTable::Place(object);
             while (table.m_apKeys[at] && table.m_apKeys[at] != object)
@@ -139,7 +140,7 @@ void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
             continue;
         }
         table.codes[i] = card->GetPackedCard();
-        if (card->inDiscardTray) table.marked = i;
+        if (*table.m_apInTray[i]) table.marked = i;
     }
 }
 
@@ -465,11 +466,14 @@ bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int 
     return r[kGameOver] == (reached ? 1 : 0);
 }
 
+using RecordCounts = EuchrePassedRecords::Counts;
+
 // One record: the deck whole; every card of the hands, the trick and the finished tricks in it
 // once, packed from the front; every seat, suit, flag, count and option in its range; the
 // copies the record keeps of the same value equal, so that the record restored saves the same;
-// and the fields tied together as play leaves them.
-bool IsUsableRecord(const uint8_t* r, bool withComputer) {
+// and the fields tied together as play leaves them. The checks before the next state's bytes
+// (IsUsableBody), then those that read it (IsUsableState) with the cards the first counted.
+bool IsUsableBody(const uint8_t* r, bool withComputer, RecordCounts& counts) {
     CardPackBits<EUCHRE_DECK_SIZE> deck;
     if (!deck.TakeAll(r + kDeck, EUCHRE_DECK_SIZE, EuchrePackedIndex)) return false;
     const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
@@ -551,12 +555,30 @@ bool IsUsableRecord(const uint8_t* r, bool withComputer) {
         Signed(r[kOwnDiscardSuit]) != ownSuit || Get32(r, kAIOwnDiscardSuit) != ownSuit)
         return false;
     if (withComputer && !IsUsableAIArea(r)) return false;
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) counts.held[seat] = held[seat];
+    counts.played = played;
+    counts.onTable = onTable;
+    return true;
+}
+
+bool IsUsableState(const uint8_t* r, const RecordCounts& counts) {
     // The record never holds a card's arrival: a card awaited or in flight is asked for again.
     const int32_t state = Get32(r, kNextState);
     if (state < EUCHRE_STATE_START_HAND || state > EUCHRE_STATE_THROWN_IN_STANDINGS ||
         state == EUCHRE_STATE_CARD_ARRIVED || (r[kAwaitingHuman] && state != EUCHRE_STATE_REQUEST_PLAY))
         return false;
-    return HoldsTogether(r, held, played, onTable);
+    return HoldsTogether(r, counts.held, counts.played, counts.onTable);
+}
+
+bool IsUsableRecord(const uint8_t* r, bool withComputer) {
+    RecordCounts counts;
+    return IsUsableBody(r, withComputer, counts) && IsUsableState(r, counts);
+}
+
+// The bytes before the next state's, which IsUsableBody reads.
+using RecordBody = uint8_t[kNextState];
+const RecordBody& BodyOf(const EuchreCheckpoint& record) {
+    return *reinterpret_cast<const RecordBody*>(record.bytes);
 }
 
 // A record as earlier versions saved it, in today's form: the human's turn held the card's
@@ -617,6 +639,28 @@ bool Euchre_Game::IsPositionUsable(bool withComputer, const EuchreDeckTable& tab
     EuchreCheckpoint record;
     WriteRecord(record, withComputer, table);
     return euchre_checkpoint::IsUsableRecord(record.bytes, withComputer);
+}
+
+bool Euchre_Game::IsPositionUsable(bool withComputer, const EuchreDeckTable& table,
+                                   EuchrePassedRecords& passed) const {
+    using namespace euchre_checkpoint;
+    if (!CanSave()) return true;
+    const int kind = withComputer ? 1 : 0;
+    const int last = passed.last[kind];
+    EuchreCheckpoint& record = passed.records[kind][1 - last];
+    WriteRecord(record, withComputer, table);
+    const EuchreCheckpoint& before = passed.records[kind][last];
+    if (passed.passed[kind] && SameBytes(record, before)) return true;
+    RecordCounts counts;
+    if (passed.passed[kind] && SameBytes(BodyOf(record), BodyOf(before)))
+        counts = passed.counts[kind];
+    else if (!IsUsableBody(record.bytes, withComputer, counts))
+        return false;
+    if (!IsUsableState(record.bytes, counts)) return false;
+    passed.counts[kind] = counts;
+    passed.last[kind] = 1 - last;
+    passed.passed[kind] = true;
+    return true;
 }
 
 void Euchre_Game::TakeSnapshot() {

@@ -211,7 +211,7 @@ void EuchreSelfPlay::CheckSave() {
                          m_nCurrent == EUCHRE_STATE_REQUEST_PLAY || m_nCurrent == EUCHRE_STATE_PICK_UP ||
                          m_bFirstCheck;
     m_bFirstCheck = false;
-    if (!game.IsPositionUsable(decided, m_deck)) Fail("a position a saved game refuses");
+    if (!game.IsPositionUsable(decided, m_deck, m_passed)) Fail("a position a saved game refuses");
     // The history as a save would carry it: each checkpoint once it is written.
     if (!game.CanSave()) return;
     m_nHistoryChanges |= game.TakeHistoryChanges();

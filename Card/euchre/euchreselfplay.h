@@ -70,6 +70,8 @@ private:
     // The deck's codes the pack check last passed.
     uint8_t m_passedCodes[EUCHRE_DECK_SIZE] = {};
     bool m_bCodesPassed = false;
+    // The records of the positions the saved-game check passed last.
+    EuchrePassedRecords m_passed;
     std::unique_ptr<Euchre_Game> m_pGame;
     int m_nNext = 0;
     int m_nCurrent = -1;
