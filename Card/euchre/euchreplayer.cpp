@@ -1,6 +1,6 @@
 #include "Card/euchre/euchreplayer.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "Card/euchre/euchregame.h"
@@ -99,19 +99,41 @@ void EuchrePlayer::AddTrick() {
     ShowTricksWon();
 }
 
+namespace euchre_player {
+
+// Text appended to a plaque's, cut at the plaque's length.
+struct PlaqueWriter {
+    char* text;
+    size_t size;
+    size_t at = 0;
+    void Add(const char* from, size_t length) {
+        for (size_t i = 0; i < length && at + 1 < size; ++i) text[at++] = from[i];
+        text[at] = 0;
+    }
+    void Add(const char* from) { Add(from, std::strlen(from)); }
+};
+
+}  // namespace euchre_player
+
 void EuchrePlayer::ShowTricksWon() {
     // The count goes where the format's "%d" stands (after the text when it has none).
     const char* format = m_game.GetHooks().GetText("SID_EUCHRE_TRICKSWON_FORMAT");
     const char* at = std::strstr(format, "%d");
     char text[sizeof plaqueText] = {};
     const size_t head = at ? static_cast<size_t>(at - format) : std::strlen(format);
-    std::snprintf(text, sizeof text, "%.*s%s%d%s", static_cast<int>(head), format, at ? "" : " ", tricksWon,
-                  at ? at + 2 : "");
+    char count[16] = {};
+    const auto written = std::to_chars(count, count + sizeof count, tricksWon);
+    euchre_player::PlaqueWriter out{text, sizeof text};
+    out.Add(format, head);
+    if (!at) out.Add(" ");
+    out.Add(count, static_cast<size_t>(written.ptr - count));
+    if (at) out.Add(at + 2);
     SetPlaqueText(text);
 }
 
 void EuchrePlayer::SetPlaqueText(const char* text) {
-    std::snprintf(plaqueText, sizeof plaqueText, "%s", text ? text : "");
+    euchre_player::PlaqueWriter out{plaqueText, sizeof plaqueText};
+    out.Add(text ? text : "");
     RefreshPlaqueText();
 }
 
