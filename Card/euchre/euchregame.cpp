@@ -444,15 +444,17 @@ EuchreSeatView Euchre_Game::MakeSeatView(int seat) const {
     const EuchrePlayer* me = GetPlayer(seat);
     if (!me) return view;
     view.seat = seat;
-    view.skill = me->GetSkillLevel();
-    view.partnerHuman = me->GetPartner() && me->GetPartner()->IsHuman();
+    // GetSkillLevel's answer, from the partner asked once and the options read once.
+    const EuchrePlayer* partner = me->GetPartner();
+    view.partnerHuman = partner && partner->IsHuman();
+    const EuchreGameData options = GetOptions();
+    view.skill = view.partnerHuman ? 3 : options.m_nSkillLevel;
     view.dealer = dealer ? dealer->GetIndex() : 0;
     view.declarer = declarer ? declarer->GetIndex() : -1;
     view.bidRound = bidRound;
     view.trump = trick.GetTrump();
     view.alone = alone && declarer;
     view.upCard = upCard ? upCard->GetPackedCard() : 0;
-    const EuchreGameData options = GetOptions();
     view.pointsToWin = options.GetPointsNeededToWin();
     view.stickTheDealer = options.m_bStickTheDealer != 0;
     for (int s = 0; s < EUCHRE_NUM_PLAYERS; ++s) {

@@ -290,9 +290,16 @@ bool IsSuitOrNone(int suit) {
     return suit >= -1 && suit <= 3;
 }
 
+// The holding values of the computer player's area, which its bids write and its play leaves.
+using HoldingValues = uint8_t[euchreai_state::kNextSuit - euchreai_state::kHoldingValue];
+const HoldingValues& HoldingValuesOf(const uint8_t* r) {
+    return *reinterpret_cast<const HoldingValues*>(r + kAI + euchreai_state::kHoldingValue);
+}
+
 // The computer player's area: suits, flags, ranks and counts as its play keeps them, the bytes
-// it leaves unused zero, and its top trumps the unplayed ranks of its trump suit.
-bool IsUsableAIArea(const uint8_t* r) {
+// it leaves unused zero, and its top trumps the unplayed ranks of its trump suit. With `passed`,
+// a record whose area passed: holding values the same as its are not read again.
+bool IsUsableAIArea(const uint8_t* r, const uint8_t* passed) {
     namespace ai = euchreai_state;
     const uint8_t* area = r + kAI;
     // From each field's end to the next field: a bit of deduced voids per seat, player and suit,
@@ -313,8 +320,9 @@ bool IsUsableAIArea(const uint8_t* r) {
     if (!InRange(Get32(area, ai::kSkill), 0, 3)) return false;
     for (int at = ai::kTopTrumps; at < ai::kHoldingValue; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_RIGHT_RANK)) return false;
-    for (int at = ai::kHoldingValue; at < ai::kNextSuit; at += 4)
-        if (!InRange(Get32(area, at), -(1 << 20), 1 << 20)) return false;
+    if (!passed || !SameBytes(HoldingValuesOf(r), HoldingValuesOf(passed)))
+        for (int at = ai::kHoldingValue; at < ai::kNextSuit; at += 4)
+            if (!InRange(Get32(area, at), -(1 << 20), 1 << 20)) return false;
     if (!InRange(Get32(area, ai::kDealerBonus), -(1 << 20), 1 << 20)) return false;
     for (int at = ai::kTrumpCount; at < EuchreAI::kStateSize; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_DECK_SIZE)) return false;
@@ -473,7 +481,10 @@ using RecordCounts = EuchrePassedRecords::Counts;
 // copies the record keeps of the same value equal, so that the record restored saves the same;
 // and the fields tied together as play leaves them. The checks before the next state's bytes
 // (IsUsableBody), then those that read it (IsUsableState) with the cards the first counted.
-bool IsUsableBody(const uint8_t* r, bool withComputer, RecordCounts& counts) {
+// With `passed`, a record of the same kind that passed, whose computer player's area is read
+// beside this one's.
+bool IsUsableBody(const uint8_t* r, bool withComputer, RecordCounts& counts,
+                  const uint8_t* passed = nullptr) {
     CardPackBits<EUCHRE_DECK_SIZE> deck;
     if (!deck.TakeAll(r + kDeck, EUCHRE_DECK_SIZE, EuchrePackedIndex)) return false;
     const auto cardOrNone = [](uint8_t value) { return value == kNone || value < EUCHRE_DECK_SIZE; };
@@ -554,7 +565,7 @@ bool IsUsableBody(const uint8_t* r, bool withComputer, RecordCounts& counts) {
         r[kAICards] != r[kBowers + 1] || r[kAICards + 1] != r[kBowers + 2] || r[kAICards + 3] != discard ||
         Signed(r[kOwnDiscardSuit]) != ownSuit || Get32(r, kAIOwnDiscardSuit) != ownSuit)
         return false;
-    if (withComputer && !IsUsableAIArea(r)) return false;
+    if (withComputer && !IsUsableAIArea(r, passed)) return false;
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) counts.held[seat] = held[seat];
     counts.played = played;
     counts.onTable = onTable;
@@ -654,7 +665,7 @@ bool Euchre_Game::IsPositionUsable(bool withComputer, const EuchreDeckTable& tab
     RecordCounts counts;
     if (passed.passed[kind] && SameBytes(BodyOf(record), BodyOf(before)))
         counts = passed.counts[kind];
-    else if (!IsUsableBody(record.bytes, withComputer, counts))
+    else if (!IsUsableBody(record.bytes, withComputer, counts, passed.passed[kind] ? before.bytes : nullptr))
         return false;
     if (!IsUsableState(record.bytes, counts)) return false;
     passed.counts[kind] = counts;
