@@ -42,12 +42,16 @@ void EuchreAI::BuildKnowledge() {
         for (; n < 8; ++n) m_anUnplayed[suit][n] = 0;
     }
     const bool dealer = m_v->seat == m_v->dealer;
+    // The cards of each suit in the finished tricks and on the table, in one pass.
+    int shown[4] = {};
+    const auto show = [&](uint8_t card) {
+        const int suit = Effective(card);
+        if (suit >= 0 && suit < 4) ++shown[suit];
+    };
+    for (int i = 0; i < m_v->playedCount; ++i) show(m_v->played[i]);
+    for (int i = 0; i < m_v->trickCount; ++i) show(m_v->trick[i]);
     for (int suit = 0; suit < 4; ++suit) {
-        int total = CountInSuit(suit);
-        for (int i = 0; i < m_v->playedCount; ++i)
-            if (Effective(m_v->played[i]) == suit) ++total;
-        for (int i = 0; i < m_v->trickCount; ++i)
-            if (Effective(m_v->trick[i]) == suit) ++total;
+        int total = CountInSuit(suit) + shown[suit];
         const bool upOfSuit = Effective(m_v->upCard) == suit;
         if (!FirstRound() && upOfSuit) ++total;
         if (FirstRound() && dealer && m_v->ownDiscard && Effective(m_v->ownDiscard) == suit) ++total;
