@@ -134,9 +134,11 @@ void SkatSelfPlay::Check() {
         for (int snapshot = 0; snapshot <= SKAT_NUM_TRICKS && usable; snapshot++) {
             const uint64_t stamp = m_state.GetSnapshotStamp(snapshot);
             if (stamp == m_anPassedStamps[snapshot]) continue;
-            usable = snapshot == 0 ? m_dealCheck.Check(m_state.DealSnapshot()) &&
+            // Looked at beside the live record as it last passed, which the snapshots were taken
+            // from.
+            usable = snapshot == 0 ? m_liveCheck.CheckBeside(m_state.DealSnapshot()) &&
                                          SkatStateRecord::HoldsWholeDeck(m_state.DealSnapshot())
-                                   : m_trickChecks[snapshot - 1].Check(m_state.TrickSnapshot(snapshot));
+                                   : m_liveCheck.CheckBeside(m_state.TrickSnapshot(snapshot));
             if (usable) m_anPassedStamps[snapshot] = stamp;
         }
         if (!usable) Fail("a saved game of the flow is refused");

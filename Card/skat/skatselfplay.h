@@ -84,11 +84,9 @@ private:
     SkatGame m_game{m_state, m_hooks, m_player};
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
-    // The trick whose saved records Check last looked at, and the records as they passed.
+    // The trick whose saved records Check last looked at, and the live record as it passed.
     int m_nCheckedTrick = -1;
     SkatRecordCheck m_liveCheck;
-    SkatRecordCheck m_dealCheck;
-    SkatRecordCheck m_trickChecks[SKAT_NUM_TRICKS];
     int m_nPassedBid = 0;  // the bid IsLegalBid last passed
     // The live deck as it last passed, and each snapshot's stamp (SkatState::GetSnapshotStamp)
     // as it last passed; no stamp is all ones.

@@ -131,6 +131,14 @@ constexpr RecordWords kVoidWords =
 constexpr RecordWords kWinnerWords =
     WordsOf(offsetof(SkatStateRecord, m_trickWinner), sizeof(SkatStateRecord::m_trickWinner));
 constexpr RecordWords kBidWords = WordsOf(offsetof(SkatStateRecord, m_nBid), sizeof(SkatStateRecord::m_nBid));
+// Each seat's score, contract, announcements, flags and Kontra trick.
+constexpr RecordWords SeatFieldWords(int seat) {
+    return WordsOf(offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord) +
+                       offsetof(SkatPlayerRecord, m_nScore),
+                   sizeof(SkatPlayerRecord) - offsetof(SkatPlayerRecord, m_nScore));
+}
+constexpr RecordWords kSeatFieldWords[SKAT_NUM_PLAYERS] = {SeatFieldWords(0), SeatFieldWords(1),
+                                                           SeatFieldWords(2)};
 // The deck, the skat as dealt and passed, the hands as dealt.
 constexpr RecordWords kDealtWords =
     WordsOf(offsetof(SkatStateRecord, m_deck), sizeof(SkatStateRecord::m_deck)) |
@@ -231,13 +239,18 @@ public:
                                                           const SkatStateRecord& from) const {
         auto* x = reinterpret_cast<unsigned char*>(&to);
         const auto* y = reinterpret_cast<const unsigned char*>(&from);
+        constexpr size_t kWhole = sizeof(SkatStateRecord) / 8;
         for (size_t i = 0; i < std::size(m_changed.bits); i++)
             for (uint64_t bits = m_changed.bits[i]; bits != 0; bits &= bits - 1) {
                 const size_t word = 64 * i + static_cast<size_t>(std::countr_zero(bits));
                 const size_t at = 8 * word;
-                if (at >= sizeof(SkatStateRecord)) continue;
-                const size_t size = std::min<size_t>(8, sizeof(SkatStateRecord) - at);
-                for (size_t k = 0; k < size; k++) x[at + k] = y[at + k];
+                if (word < kWhole) {
+                    uint64_t u;
+                    std::memcpy(&u, y + at, sizeof u);
+                    std::memcpy(x + at, &u, sizeof u);
+                } else {
+                    for (size_t k = at; k < sizeof(SkatStateRecord); k++) x[k] = y[k];
+                }
             }
     }
 
@@ -245,15 +258,27 @@ private:
     __attribute__((no_sanitize_address)) void Find(const SkatStateRecord& b, const SkatStateRecord& other) {
         const auto* x = reinterpret_cast<const unsigned char*>(&b);
         const auto* y = reinterpret_cast<const unsigned char*>(&other);
+        // Without a branch a word, into registers: most words are the same, a few anywhere
+        // differ.
         constexpr size_t kWhole = sizeof(SkatStateRecord) / 8;
-        for (size_t word = 0; word < kWhole; word++) {
+        static_assert(std::size(RecordWords{}.bits) == 2, "the words fit two sets of 64");
+        uint64_t low = 0, high = 0;
+        for (size_t word = 0; word < 64; word++) {
             uint64_t u, v;
             std::memcpy(&u, x + 8 * word, sizeof u);
             std::memcpy(&v, y + 8 * word, sizeof v);
-            if (u != v) m_changed.bits[word / 64] |= uint64_t{1} << (word % 64);
+            low |= static_cast<uint64_t>(u != v) << word;
+        }
+        for (size_t word = 64; word < kWhole; word++) {
+            uint64_t u, v;
+            std::memcpy(&u, x + 8 * word, sizeof u);
+            std::memcpy(&v, y + 8 * word, sizeof v);
+            high |= static_cast<uint64_t>(u != v) << (word - 64);
         }
         for (size_t i = 8 * kWhole; i < sizeof(SkatStateRecord); i++)
-            if (x[i] != y[i]) m_changed.bits[kWhole / 64] |= uint64_t{1} << (kWhole % 64);
+            high |= static_cast<uint64_t>(x[i] != y[i]) << (kWhole - 64);
+        m_changed.bits[0] = low;
+        m_changed.bits[1] = high;
     }
 
     RecordWords m_changed;
@@ -406,7 +431,9 @@ bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, con
     if (changed.Any(kWinnerWords))
         for (int32_t winner : b.m_trickWinner)
             if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
-    for (const SkatPlayerRecord& p : b.m_players) {
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
+        if (!changed.Any(kSeatFieldWords[seat])) continue;
+        const SkatPlayerRecord& p = b.m_players[seat];
         if (!InRange(p.m_nScore, -kSavedCountLimit, kSavedCountLimit) ||
             !InRange(p.m_nContract, SKATCT_NONE, SKATCT_GRAND) || p.m_nAnnouncements > SKATA_OPEN ||
             !IsStoredFlag(p.m_bPassedUpRichTrick) || !IsStoredFlag(p.m_bPassed) ||
@@ -449,6 +476,12 @@ bool SkatRecordCheck::Check(const SkatStateRecord& b) {
     if (!skat_state::IsUsableBeside(b, &m_last, changed)) return false;
     changed.CopyChanged(m_last, b);
     return true;
+}
+
+bool SkatRecordCheck::CheckBeside(const SkatStateRecord& b) const {
+    if (!m_bPassed) return SkatStateRecord::IsUsable(b);
+    const skat_state::RecordChanges changed(b, &m_last);
+    return changed.None() || skat_state::IsUsableBeside(b, &m_last, changed);
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {

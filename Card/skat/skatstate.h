@@ -175,6 +175,9 @@ extern template struct CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE>;
 class SkatRecordCheck {
 public:
     bool Check(const SkatStateRecord& b);
+    // IsUsable's answer for another record, looked at beside the one this check last passed
+    // (which stays): a snapshot taken from the live record differs from it in a few words.
+    bool CheckBeside(const SkatStateRecord& b) const;
 
 private:
     SkatStateRecord m_last{};
