@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "Card/cardgamemodule.h"
@@ -195,6 +196,59 @@ TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
         EXPECT_EQ(read.m_nHandNumber, 99);
     }
     EXPECT_FALSE(SkatStateRecord().Read(bytes.data(), bytes.size() - 1));
+}
+
+// The self-play's check beside the record it last passed answers as the whole check: each
+// change is looked at beside a good record in play at trick 5.
+TEST(SkatStateRecordTest, TheCheckBesideAPassedRecordAnswersAsTheWholeCheck) {
+    SkatStateRecord good = FilledRecord();
+    good.m_players[1].m_hand[11] = EMPTY_CARD;
+    good.m_players[1].m_playedCard[9] = EMPTY_CARD;
+    good.m_trickWinner[9] = -1;
+    for (int t = 0; t < 4; t++) good.m_trickWinner[t] = 0;
+    CompletePack(good);
+    ASSERT_TRUE(SkatStateRecord::IsUsable(good));
+    struct Change {
+        const char* what;
+        void (*apply)(SkatStateRecord&);
+        bool usable;
+    };
+    const Change changes[] = {
+        {"nothing", [](SkatStateRecord&) {}, true},
+        {"a held card and another seat's played card swapped",
+         [](SkatStateRecord& r) { std::swap(r.m_players[0].m_hand[0], r.m_players[1].m_playedCard[0]); },
+         true},
+        {"two held cards swapped",
+         [](SkatStateRecord& r) { std::swap(r.m_players[2].m_hand[0], r.m_players[2].m_hand[1]); }, true},
+        {"a held card played as well",
+         [](SkatStateRecord& r) { r.m_players[1].m_playedCard[0] = r.m_players[0].m_hand[0]; }, false},
+        {"a six held", [](SkatStateRecord& r) { r.m_players[2].m_hand[2] = MakeCard(SIX, CLUBS); }, false},
+        {"a gap in a hand", [](SkatStateRecord& r) { r.m_players[0].m_hand[0] = EMPTY_CARD; }, false},
+        {"a card played at a trick not reached",
+         [](SkatStateRecord& r) { std::swap(r.m_players[2].m_hand[5], r.m_players[2].m_playedCard[5]); },
+         false},
+        {"a card passed to another hand",
+         [](SkatStateRecord& r) { std::swap(r.m_players[1].m_hand[5], r.m_players[0].m_hand[6]); }, false},
+        {"a skat card in a hand",
+         [](SkatStateRecord& r) { std::swap(r.m_skat[0], r.m_players[0].m_hand[6]); }, false},
+        {"a seat's flag", [](SkatStateRecord& r) { r.m_players[2].m_bHasBid = 2; }, false},
+        {"a seat's score", [](SkatStateRecord& r) { r.m_players[2].m_nScore = kSavedCountLimit + 1; }, false},
+        {"a trick's winner", [](SkatStateRecord& r) { r.m_trickWinner[3] = 3; }, false},
+        {"a void flag", [](SkatStateRecord& r) { r.m_voids[2][1].m_bVoid = 2; }, false},
+        {"the seat to play", [](SkatStateRecord& r) { r.m_nCurrentPlayer = 1; }, false},
+    };
+    for (const Change& c : changes) {
+        SkatStateRecord changed = good;
+        c.apply(changed);
+        EXPECT_EQ(SkatStateRecord::IsUsable(changed), c.usable) << c.what;
+        EXPECT_EQ(SkatStateRecord::IsUsable(changed, &good), c.usable) << c.what;
+        SkatRecordCheck check;
+        ASSERT_TRUE(check.Check(good));
+        EXPECT_EQ(check.CheckBeside(changed), c.usable) << c.what;
+        EXPECT_EQ(check.Check(changed), c.usable) << c.what;
+        // A refused record leaves the check beside the good one.
+        EXPECT_TRUE(check.Check(c.usable ? changed : good)) << c.what;
+    }
 }
 
 TEST(SkatStateRecordTest, ASavedGameIsTheLiveRecordTheDealAndTheTenTricks) {
