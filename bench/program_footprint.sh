@@ -15,7 +15,10 @@
 # DRAVO_SOUND=0 starts the program with sound switched off. DRAVO_BENCH_SMOKE=1 walks only the first
 # two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick, the Hearts table and the Go Fish
 # table only. DRAVO_FOOTPRINT_SHOTS=folder saves the screen as a PNG at the end of each idle
-# measurement, to see that the program waited where it was meant to.
+# measurement, to see that the program waited where it was meant to. DRAVO_FOOTPRINT_PROFILE=command
+# runs the command with the program's process id and the seconds as its arguments while each idle
+# measurement runs (a `perf record -p`, or `callgrind_control -i on` and off for a program started
+# under DRAVO_FOOTPRINT_WRAP, a command put before the program: valgrind with its options).
 #
 #   bench/program_footprint.sh [program] [seconds] [reference]
 #
@@ -76,7 +79,11 @@ measure() {
     before=$(cpu_ticks)
     sleeps=$(main_sleeps)
     thread_ticks >"$data/threads.before"
-    sleep "$seconds"
+    if [ -n "${DRAVO_FOOTPRINT_PROFILE:-}" ]; then
+        $DRAVO_FOOTPRINT_PROFILE "$pid" "$seconds" || true
+    else
+        sleep "$seconds"
+    fi
     kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
     after=$(cpu_ticks)
     sleeps=$(($(main_sleeps) - sleeps))
@@ -118,7 +125,7 @@ start_program() {
     settings="[Settings]\nFullScreen=0\n"
     [ "${DRAVO_SOUND:-1}" = 0 ] && settings="${settings}Sound=0\n"
     printf "$settings" >"$folder/Zazoruvo.ini"
-    XDG_DATA_HOME="$home" "$program" >"$home/program.log" 2>&1 &
+    XDG_DATA_HOME="$home" ${DRAVO_FOOTPRINT_WRAP:-} "$program" >"$home/program.log" 2>&1 &
     pid=$!
     sample_resident &
     window=
