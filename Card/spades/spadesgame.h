@@ -17,10 +17,10 @@ enum SpadesStatisticsEvent { SPADES_STATS_GAMEOVER = 0, SPADES_STATS_HAND = 1 };
 // When CheckRewardTriggers runs.
 enum SpadesRewardEvent { SPADES_REWARDS_FIRSTSPADE = 0, SPADES_REWARDS_HAND = 1, SPADES_REWARDS_GAME = 2 };
 
-class SpadesGame : public kivObject {
+// Not an engine object: it has no virtual member (see SpadesState).
+class SpadesGame {
 public:
     SpadesGame(SpadesState* state, SpadesPlayer* player, SpadesHooks* hooks);
-    ~SpadesGame() override = default;
 
     // Hands the Spades topics to the card tutorial panel.
     void Init();

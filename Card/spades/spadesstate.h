@@ -101,7 +101,9 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
 };
 extern template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 
-class SpadesState : public kivObject {
+// Not an engine object: it has no virtual member, so a call of one of its members carries no
+// dynamic type check under the sanitizers.
+class SpadesState {
 public:
     // The host answers the profile block (game 20), the seats, the names and the room's modes;
     // null: the defaults of CardGameHost.

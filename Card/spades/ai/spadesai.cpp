@@ -17,23 +17,23 @@ constexpr unsigned kRankBits = ((1u << (ACEHIGH + 1)) - 1) & ~((1u << TWO) - 1);
 
 }  // namespace spades_ai
 
-SpadesAI::SpadesAI(const SpadesState& state) : m_state(state) {}
+SpadesAICore::SpadesAICore(const SpadesState& state) : m_state(state) {}
 
-SpadesAI::~SpadesAI() {
+SpadesAICore::~SpadesAICore() {
     for (SpadesBidThoughts*& thoughts : m_apThoughts) {
         delete thoughts;
         thoughts = nullptr;
     }
 }
 
-void SpadesAI::Init() {
+void SpadesAICore::Init() {
     for (SpadesBidThoughts*& thoughts : m_apThoughts) {
         if (!thoughts) thoughts = new SpadesBidThoughts();
         thoughts->Clear();
     }
 }
 
-void SpadesAI::Restore() {
+void SpadesAICore::Restore() {
     Init();
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
         if (m_state.GetBid(seat) <= 0 || m_state.GetTrickNumber() < 1 ||
@@ -45,13 +45,13 @@ void SpadesAI::Restore() {
     }
 }
 
-int SpadesAI::CheckFailed(const char* text, int line) {
+int SpadesAICore::CheckFailed(const char* text, int line) {
     m_nAsserts++;
     Assert(text, "spadesai", line);
     return 0;
 }
 
-void SpadesAI::SetUp(int seat, int skill) {
+void SpadesAICore::SetUp(int seat, int skill) {
     if (seat < 0 || seat >= SPADES_NUM_PLAYERS) {
         SPADES_AI_ASSERT("false");
         seat = 0;
@@ -130,7 +130,7 @@ void SpadesAI::SetUp(int seat, int skill) {
     m_bDeciding = true;
 }
 
-bool SpadesAI::ShownOut(int seat, int suit) const {
+bool SpadesAICore::ShownOut(int seat, int suit) const {
     if (!m_bDeciding || seat < 0 || seat >= SPADES_NUM_PLAYERS || suit < 0 || suit > SPADES)
         return m_state.HasShownOut(seat, suit);
     const unsigned bit = 1u << (seat * 5 + suit);
@@ -141,37 +141,37 @@ bool SpadesAI::ShownOut(int seat, int suit) const {
     return (m_nShownOut & bit) != 0;
 }
 
-int SpadesAI::PlayedOfSuit(int suit) {
+int SpadesAICore::PlayedOfSuit(int suit) {
     if (!m_bDeciding || suit < 0 || suit > SPADES) return m_state.CountCardsPlayedOfSuit(suit);
     if (m_anPlayedOfSuit[suit] < 0) m_anPlayedOfSuit[suit] = m_state.CountCardsPlayedOfSuit(suit);
     return m_anPlayedOfSuit[suit];
 }
 
-int SpadesAI::TricksWon(int seat) const {
+int SpadesAICore::TricksWon(int seat) const {
     return m_bDeciding && seat >= 0 && seat < SPADES_NUM_PLAYERS ? m_anWon[seat] : m_state.GetTricksWon(seat);
 }
 
 // Counting over my hand.
 
-int SpadesAI::CountMyCards(int suit) const {
+int SpadesAICore::CountMyCards(int suit) const {
     return suit >= CLUBS && suit <= SPADES ? m_anSuitCount[suit] : 0;
 }
 
-int SpadesAI::CountMyCardsInRange(int suit, int low, int high) const {
+int SpadesAICore::CountMyCardsInRange(int suit, int low, int high) const {
     return CountCardsInRange(m_aHand, SPADES_HAND_SIZE, suit, low, high);
 }
 
-int SpadesAI::SumMyRanks(int suit) const {
+int SpadesAICore::SumMyRanks(int suit) const {
     return SumRanksOfSuit(m_aHand, SPADES_HAND_SIZE, suit);
 }
 
-int SpadesAI::FindMyCard(int rank, int suit) const {
+int SpadesAICore::FindMyCard(int rank, int suit) const {
     for (int i = 0; i < SPADES_HAND_SIZE; i++)
         if (m_aHand[i] != EMPTY_CARD && GetRank(m_aHand[i]) == rank && GetSuit(m_aHand[i]) == suit) return i;
     return -1;
 }
 
-CardCode SpadesAI::GetNthHighestCardOfSuit(int n, int suit, int count, const CardCode* cards) {
+CardCode SpadesAICore::GetNthHighestCardOfSuit(int n, int suit, int count, const CardCode* cards) {
     for (int rank = ACEHIGH; rank >= TWO; rank--)
         for (int i = 0; i < count; i++)
             if (cards[i] != EMPTY_CARD && GetSuit(cards[i]) == suit && GetRank(cards[i]) == rank && --n == 0)
@@ -179,7 +179,7 @@ CardCode SpadesAI::GetNthHighestCardOfSuit(int n, int suit, int count, const Car
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::GetNthLowestCardOfSuit(int n, int suit, int count, const CardCode* cards) {
+CardCode SpadesAICore::GetNthLowestCardOfSuit(int n, int suit, int count, const CardCode* cards) {
     for (int rank = TWO; rank <= ACEHIGH; rank++)
         for (int i = 0; i < count; i++)
             if (cards[i] != EMPTY_CARD && GetSuit(cards[i]) == suit && GetRank(cards[i]) == rank && --n == 0)
@@ -187,14 +187,14 @@ CardCode SpadesAI::GetNthLowestCardOfSuit(int n, int suit, int count, const Card
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::GetMyNthHighestCardOfSuit(int n, int suit) const {
+CardCode SpadesAICore::GetMyNthHighestCardOfSuit(int n, int suit) const {
     if (suit < CLUBS || suit > SPADES || n < 1) return EMPTY_CARD;
     for (int rank = ACEHIGH; rank >= TWO; rank--)
         if (IsMine(rank, suit) && --n == 0) return MakeCard(rank, suit);
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::GetMyNthLowestCardOfSuit(int n, int suit) const {
+CardCode SpadesAICore::GetMyNthLowestCardOfSuit(int n, int suit) const {
     if (suit < CLUBS || suit > SPADES || n < 1) return EMPTY_CARD;
     for (int rank = TWO; rank <= ACEHIGH; rank++)
         if (IsMine(rank, suit) && --n == 0) return MakeCard(rank, suit);
@@ -203,22 +203,22 @@ CardCode SpadesAI::GetMyNthLowestCardOfSuit(int n, int suit) const {
 
 // The table.
 
-bool SpadesAI::IsNilBid(int seat) const {
+bool SpadesAICore::IsNilBid(int seat) const {
     return m_state.GetBid(seat) == 0;
 }
 
-bool SpadesAI::IsNilSet(int seat) const {
+bool SpadesAICore::IsNilSet(int seat) const {
     return IsNilBid(seat) && TricksWon(seat) > 0;
 }
 
-bool SpadesAI::IsUnplayed(CardCode card) const {
+bool SpadesAICore::IsUnplayed(CardCode card) const {
     if (card == EMPTY_CARD) return false;
     const int rank = GetRank(card);
     const int suit = GetSuit(card);
     return IsMine(rank, suit) || (!IsDone(rank, suit) && !IsOnTable(rank, suit));
 }
 
-CardCode SpadesAI::GetNthHighestUnplayed(int n, int suit) {
+CardCode SpadesAICore::GetNthHighestUnplayed(int n, int suit) {
     if (n <= 0 || n > 13) {
         SPADES_AI_ASSERT("n > 0 && n <= 13");
         return EMPTY_CARD;
@@ -228,7 +228,7 @@ CardCode SpadesAI::GetNthHighestUnplayed(int n, int suit) {
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::GetNthLowestUnplayed(int n, int suit) {
+CardCode SpadesAICore::GetNthLowestUnplayed(int n, int suit) {
     if (n <= 0 || n > 13) {
         SPADES_AI_ASSERT("n > 0 && n <= 13");
         return EMPTY_CARD;
@@ -239,7 +239,7 @@ CardCode SpadesAI::GetNthLowestUnplayed(int n, int suit) {
 }
 
 // A card that is not unplayed has no position; only the weaker levels may ask for one.
-int SpadesAI::GetPositionFromTop(CardCode card, bool ignoreAssert) {
+int SpadesAICore::GetPositionFromTop(CardCode card, bool ignoreAssert) {
     if (!IsUnplayed(card)) {
         if (!(ignoreAssert && !Advanced())) SPADES_AI_ASSERT("ignoreAssert && !Advanced()");
         return 0;
@@ -250,7 +250,7 @@ int SpadesAI::GetPositionFromTop(CardCode card, bool ignoreAssert) {
     return position;
 }
 
-int SpadesAI::GetPositionFromBottom(CardCode card, bool ignoreAssert) {
+int SpadesAICore::GetPositionFromBottom(CardCode card, bool ignoreAssert) {
     if (!IsUnplayed(card)) {
         if (!(ignoreAssert && !MoreAdvanced())) SPADES_AI_ASSERT("ignoreAssert && !MoreAdvanced()");
         return 0;
@@ -261,22 +261,22 @@ int SpadesAI::GetPositionFromBottom(CardCode card, bool ignoreAssert) {
     return position;
 }
 
-bool SpadesAI::IsMyCardNthUnplayed(int myN, int n, int suit) {
+bool SpadesAICore::IsMyCardNthUnplayed(int myN, int n, int suit) {
     const CardCode mine = GetMyNthHighestCardOfSuit(myN, suit);
     return mine != EMPTY_CARD && n >= 1 && n <= 13 && GetNthHighestUnplayed(n, suit) == mine;
 }
 
-bool SpadesAI::IsNthUnplayedMine(int n, int suit) {
+bool SpadesAICore::IsNthUnplayedMine(int n, int suit) {
     const CardCode card = GetNthHighestUnplayed(n, suit);
     return card != EMPTY_CARD && HoldsCard(card);
 }
 
-int SpadesAI::GetMyHighestPosition(int suit) {
+int SpadesAICore::GetMyHighestPosition(int suit) {
     const CardCode card = GetMyHighestCardOfSuit(suit);
     return card == EMPTY_CARD ? 0 : GetPositionFromTop(card, true);
 }
 
-CardCode SpadesAI::GetTopOfMySequence(CardCode card) const {
+CardCode SpadesAICore::GetTopOfMySequence(CardCode card) const {
     if (!IsUnplayed(card)) return card;
     const int suit = GetSuit(card);
     CardCode top = card;
@@ -288,7 +288,7 @@ CardCode SpadesAI::GetTopOfMySequence(CardCode card) const {
     return top;
 }
 
-CardCode SpadesAI::GetBottomOfMySequence(CardCode card) const {
+CardCode SpadesAICore::GetBottomOfMySequence(CardCode card) const {
     if (!IsUnplayed(card)) return card;
     const int suit = GetSuit(card);
     CardCode bottom = card;
@@ -300,53 +300,53 @@ CardCode SpadesAI::GetBottomOfMySequence(CardCode card) const {
     return bottom;
 }
 
-int SpadesAI::CountOutstandingAbove(int suit, int rank) const {
+int SpadesAICore::CountOutstandingAbove(int suit, int rank) const {
     int n = 0;
     for (int r = rank + 1; r <= ACEHIGH; r++)
         if (!IsMine(r, suit) && IsUnplayed(MakeCard(r, suit))) n++;
     return n;
 }
 
-int SpadesAI::CountOutstandingBelow(int suit, int rank) const {
+int SpadesAICore::CountOutstandingBelow(int suit, int rank) const {
     int n = 0;
     for (int r = TWO; r < rank; r++)
         if (!IsMine(r, suit) && IsUnplayed(MakeCard(r, suit))) n++;
     return n;
 }
 
-int SpadesAI::GetLedSuit(int trick) const {
+int SpadesAICore::GetLedSuit(int trick) const {
     const SpadesTrick* record = m_state.GetTrick(trick);
     if (!record || record->m_nLeader < 0 || record->m_nLeader >= SPADES_NUM_PLAYERS) return 0;
     return GetSuit(record->m_aCards[record->m_nLeader]);
 }
 
-int SpadesAI::CountTimesLed(int suit) const {
+int SpadesAICore::CountTimesLed(int suit) const {
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
         if (GetLedSuit(t) == suit) n++;
     return n;
 }
 
-int SpadesAI::GetTrickWinnerOf(int trick) const {
+int SpadesAICore::GetTrickWinnerOf(int trick) const {
     const SpadesTrick* record = m_state.GetTrick(trick);
     if (!record || record->m_nLeader < 0 || record->m_nLeader >= SPADES_NUM_PLAYERS) return -1;
     return m_state.FindTrickWinner(record->m_nLeader, record->m_aCards);
 }
 
-int SpadesAI::CountTricksWonWithSuit(int suit) const {
+int SpadesAICore::CountTricksWonWithSuit(int suit) const {
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
         if (GetTrickWinnerOf(t) == m_nMe && GetSuit(m_state.GetTrick(t)->m_aCards[m_nMe]) == suit) n++;
     return n;
 }
 
-bool SpadesAI::CardWonTrickForMe(CardCode card) const {
+bool SpadesAICore::CardWonTrickForMe(CardCode card) const {
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
         if (m_state.GetTrick(t)->m_aCards[m_nMe] == card) return GetTrickWinnerOf(t) == m_nMe;
     return false;
 }
 
-void SpadesAI::GetHandAtTrick(CardCode out[SPADES_HAND_SIZE], int trick) const {
+void SpadesAICore::GetHandAtTrick(CardCode out[SPADES_HAND_SIZE], int trick) const {
     // dealtHand holds my cards in trick order first: the hand at a trick drops those before it.
     int n = 0;
     for (int i = trick - 1; i < SPADES_HAND_SIZE; i++)
@@ -354,7 +354,7 @@ void SpadesAI::GetHandAtTrick(CardCode out[SPADES_HAND_SIZE], int trick) const {
     while (n < SPADES_HAND_SIZE) out[n++] = EMPTY_CARD;
 }
 
-bool SpadesAI::WasPlayedBefore(CardCode a, CardCode b) const {
+bool SpadesAICore::WasPlayedBefore(CardCode a, CardCode b) const {
     int ta = -1, tb = -1, pa = 0, pb = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
         const SpadesTrick* record = m_state.GetTrick(t);
@@ -368,7 +368,7 @@ bool SpadesAI::WasPlayedBefore(CardCode a, CardCode b) const {
     return ta < tb || (ta == tb && pa < pb);
 }
 
-bool SpadesAI::WasNthHighestWhenPlayed(int n, CardCode card) const {
+bool SpadesAICore::WasNthHighestWhenPlayed(int n, CardCode card) const {
     int trick = -1, position = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS && trick < 0; t++) {
         const SpadesTrick* record = m_state.GetTrick(t);
@@ -392,7 +392,7 @@ bool SpadesAI::WasNthHighestWhenPlayed(int n, CardCode card) const {
     return higher + 1 == n;
 }
 
-int SpadesAI::GetSeatThatPlayed(CardCode card) const {
+int SpadesAICore::GetSeatThatPlayed(CardCode card) const {
     if (card == EMPTY_CARD) return -1;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
         for (int s = 0; s < SPADES_NUM_PLAYERS; s++)
@@ -402,15 +402,15 @@ int SpadesAI::GetSeatThatPlayed(CardCode card) const {
     return -1;
 }
 
-int SpadesAI::GetPositionInTrick() const {
+int SpadesAICore::GetPositionInTrick() const {
     return (m_nMe - m_nLeader + SPADES_NUM_PLAYERS) % SPADES_NUM_PLAYERS + 1;
 }
 
-bool SpadesAI::IsPartnerWinning() const {
+bool SpadesAICore::IsPartnerWinning() const {
     return m_nPartnerCard != EMPTY_CARD && GetTrickWinnerSoFar() == m_nPartner;
 }
 
-bool SpadesAI::WouldSeatWinTrick(int seat, CardCode card) {
+bool SpadesAICore::WouldSeatWinTrick(int seat, CardCode card) {
     if (card == EMPTY_CARD) return false;
     CardCode cards[SPADES_NUM_PLAYERS];
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) cards[s] = m_state.GetPlayerCardPlayed(s);
@@ -426,7 +426,7 @@ bool SpadesAI::WouldSeatWinTrick(int seat, CardCode card) {
     return m_state.FindTrickWinner(m_nLeader, cards) == seat;
 }
 
-bool SpadesAI::IsLegal(CardCode card) const {
+bool SpadesAICore::IsLegal(CardCode card) const {
     if (card == EMPTY_CARD || !HoldsCard(card)) return false;
     if (m_bDeciding && m_nLegalKnown == 0) FindLegalCards();
     if (m_bDeciding && m_nLegalKnown > 0 && card != FACE_DOWN_CARD)
@@ -437,7 +437,7 @@ bool SpadesAI::IsLegal(CardCode card) const {
 
 // The rules' answer for each card of my hand, once a decision; only while I am to play a card
 // the rules can judge without a report (the lead, or a trick led), else each is asked apart.
-void SpadesAI::FindLegalCards() const {
+void SpadesAICore::FindLegalCards() const {
     m_nLegalKnown = -1;
     const int leader = m_state.GetLeader();
     if (m_nMe != m_state.GetCurrentPlayer() ||
@@ -451,14 +451,14 @@ void SpadesAI::FindLegalCards() const {
     m_nLegalKnown = 1;
 }
 
-bool SpadesAI::CanWinTrick() {
+bool SpadesAICore::CanWinTrick() {
     if (m_state.GetPlayerCardPlayed(m_nLeader) == EMPTY_CARD) return true;
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && IsLegal(card) && WouldWinTrick(card)) return true;
     return false;
 }
 
-bool SpadesAI::CardSetsOpponentNil(CardCode card) const {
+bool SpadesAICore::CardSetsOpponentNil(CardCode card) const {
     if (m_nLeftCard == EMPTY_CARD || m_nRightCard == EMPTY_CARD || card == EMPTY_CARD) return false;
     CardCode cards[SPADES_NUM_PLAYERS];
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) cards[s] = m_state.GetPlayerCardPlayed(s);
@@ -467,7 +467,7 @@ bool SpadesAI::CardSetsOpponentNil(CardCode card) const {
     return (winner == m_nLeftOpp || winner == m_nRightOpp) && IsNilBid(winner) && TricksWon(winner) == 0;
 }
 
-bool SpadesAI::CardWinsAsLast(CardCode card) const {
+bool SpadesAICore::CardWinsAsLast(CardCode card) const {
     if (m_nLeftCard == EMPTY_CARD || m_nRightCard == EMPTY_CARD || card == EMPTY_CARD) return false;
     CardCode cards[SPADES_NUM_PLAYERS];
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) cards[s] = m_state.GetPlayerCardPlayed(s);
@@ -475,7 +475,7 @@ bool SpadesAI::CardWinsAsLast(CardCode card) const {
     return m_state.FindTrickWinner(m_nLeader, cards) == m_nMe;
 }
 
-bool SpadesAI::BeatsCardsPlayed(CardCode card, int ledSuit) const {
+bool SpadesAICore::BeatsCardsPlayed(CardCode card, int ledSuit) const {
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
         const CardCode other = m_state.GetPlayerCardPlayed(s);
         if (other != EMPTY_CARD && s != m_nMe &&
@@ -485,12 +485,12 @@ bool SpadesAI::BeatsCardsPlayed(CardCode card, int ledSuit) const {
     return true;
 }
 
-int SpadesAI::GetContractValue(int bid, bool doubleNil) {
+int SpadesAICore::GetContractValue(int bid, bool doubleNil) {
     const int value = bid < 0 ? 30 : bid == 0 ? 100 : 10 * bid;
     return doubleNil ? 2 * value : value;
 }
 
-bool SpadesAI::HasTeamMade(int seat) const {
+bool SpadesAICore::HasTeamMade(int seat) const {
     if (m_state.GetBid(seat) == 0 && m_state.GetBid(SpadesState::AcrossSeat(seat)) == 0) return true;
     if (m_bDeciding) return HasTeamMade(seat, m_anWon);
     int won[SPADES_NUM_PLAYERS];
@@ -498,7 +498,7 @@ bool SpadesAI::HasTeamMade(int seat) const {
     return HasTeamMade(seat, won);
 }
 
-bool SpadesAI::HasTeamMade(int seat, const int (&won)[SPADES_NUM_PLAYERS]) const {
+bool SpadesAICore::HasTeamMade(int seat, const int (&won)[SPADES_NUM_PLAYERS]) const {
     const int partner = SpadesState::AcrossSeat(seat);
     const int a = m_state.GetBid(seat);
     const int b = m_state.GetBid(partner);
@@ -508,17 +508,17 @@ bool SpadesAI::HasTeamMade(int seat, const int (&won)[SPADES_NUM_PLAYERS]) const
     return won[seat] + won[partner] >= (a > 0 ? a : 0) + (b > 0 ? b : 0);
 }
 
-bool SpadesAI::HaveWeMadeBid() const {
+bool SpadesAICore::HaveWeMadeBid() const {
     return HasTeamMade(m_nMe);
 }
 
-bool SpadesAI::HaveTheyMadeBid() const {
+bool SpadesAICore::HaveTheyMadeBid() const {
     return HasTeamMade(m_nLeftOpp);
 }
 
 // Perception with the skill's errors.
 
-int SpadesAI::Blur(int value) {
+int SpadesAICore::Blur(int value) {
     if (Beginner()) {
         if (RandomInt(2) == 0) value += RandomInt(5) - 2;
     } else if (Intermediate()) {
@@ -527,7 +527,7 @@ int SpadesAI::Blur(int value) {
     return value < 0 ? 0 : value;
 }
 
-bool SpadesAI::IsSuitHeldOnlyByMe(int suit) {
+bool SpadesAICore::IsSuitHeldOnlyByMe(int suit) {
     if (Beginner()) return RandomInt(2) == 0;
     if (Intermediate() && RandomInt(4) == 0) return RandomInt(2) == 0;
     int done = 0;
@@ -540,7 +540,7 @@ bool SpadesAI::IsSuitHeldOnlyByMe(int suit) {
     return CountMyCards(suit) + done == 13;
 }
 
-int SpadesAI::GetRankAmongUnplayed(CardCode card) {
+int SpadesAICore::GetRankAmongUnplayed(CardCode card) {
     int n = 1;
     const int suit = GetSuit(card);
     const int above = GetRank(card) + 1;
@@ -559,7 +559,7 @@ int SpadesAI::GetRankAmongUnplayed(CardCode card) {
     return n < 1 ? 1 : n > 13 ? 13 : n;
 }
 
-int SpadesAI::CountUnplayed(int suit) {
+int SpadesAICore::CountUnplayed(int suit) {
     int n = 0;
     if (suit >= CLUBS && suit <= SPADES) {
         // Mine, or neither done nor on the table, over the ranks' bits.
@@ -573,18 +573,18 @@ int SpadesAI::CountUnplayed(int suit) {
     return n > 13 ? 13 : n;
 }
 
-int SpadesAI::GetDealtLength(int suit) {
+int SpadesAICore::GetDealtLength(int suit) {
     return Blur(CountCardsOfSuit(m_aDealtHand, SPADES_HAND_SIZE, suit));
 }
 
-int SpadesAI::CountMyTopWinners(int suit) {
+int SpadesAICore::CountMyTopWinners(int suit) {
     int n = 0;
     while (n < 13 && IsNthUnplayedMine(n + 1, suit)) n++;
     n = Blur(n);
     return n > CountMyCards(suit) ? CountMyCards(suit) : n;
 }
 
-int SpadesAI::CountCardsPlayedBy(int seat, int suit) {
+int SpadesAICore::CountCardsPlayedBy(int seat, int suit) {
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
         const CardCode card = m_state.GetTrick(t)->m_aCards[seat];
@@ -595,7 +595,7 @@ int SpadesAI::CountCardsPlayedBy(int seat, int suit) {
     return Blur(n);
 }
 
-int SpadesAI::CountTimesLedBy(int seat, int suit) {
+int SpadesAICore::CountTimesLedBy(int seat, int suit) {
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++)
         if (m_state.GetTrick(t)->m_nLeader == seat && GetLedSuit(t) == suit) n++;
@@ -604,7 +604,7 @@ int SpadesAI::CountTimesLedBy(int seat, int suit) {
     return Blur(n);
 }
 
-bool SpadesAI::IsVoid(int seat, int suit) {
+bool SpadesAICore::IsVoid(int seat, int suit) {
     if ((m_nTrick > 1 || Beginner()) && (Beginner() || (Intermediate() && RandomInt(4) == 0)))
         return RandomInt(2) != 0;
     if (ShownOut(seat, suit)) return true;
@@ -614,7 +614,7 @@ bool SpadesAI::IsVoid(int seat, int suit) {
 
 // Nil judgements.
 
-int SpadesAI::CountSafeLowCards(int suit, bool oneCover) {
+int SpadesAICore::CountSafeLowCards(int suit, bool oneCover) {
     static constexpr int kRows[4][4] = {{3, 5, 7, 10}, {2, 4, 7, 9}, {2, 4, 6, 8}, {2, 4, 6, 8}};
     int t = CountTimesLed(suit);
     if (t > 3) t = 3;
@@ -628,7 +628,7 @@ int SpadesAI::CountSafeLowCards(int suit, bool oneCover) {
     return result < 0 ? 0 : result;
 }
 
-bool SpadesAI::IsSuitSafeForNil(int suit, const CardCode* cards, int count, CardCode without) {
+bool SpadesAICore::IsSuitSafeForNil(int suit, const CardCode* cards, int count, CardCode without) {
     // My ranks of the suit against the others' unplayed ranks, both from the bottom.
     int mine[13], others[13];
     int nMine = 0, nOthers = 0;
@@ -642,7 +642,7 @@ bool SpadesAI::IsSuitSafeForNil(int suit, const CardCode* cards, int count, Card
     return true;
 }
 
-CardCode SpadesAI::GetNilEscapeCard(int suit) {
+CardCode SpadesAICore::GetNilEscapeCard(int suit) {
     for (int i = 1; i <= CountMyCards(suit); i++) {
         const CardCode card = GetMyNthLowestCardOfSuit(i, suit);
         if (IsSuitSafeForNil(suit, m_aHand, SPADES_HAND_SIZE, card)) return card;
@@ -650,7 +650,7 @@ CardCode SpadesAI::GetNilEscapeCard(int suit) {
     return EMPTY_CARD;
 }
 
-int SpadesAI::GetLowestUnderplayRank(int suit) {
+int SpadesAICore::GetLowestUnderplayRank(int suit) {
     if (m_nMyBid < 0) return -1;
     if (m_nMyBid != 0 || suit == SPADES) {
         SPADES_AI_ASSERT("false");
@@ -687,13 +687,13 @@ int SpadesAI::GetLowestUnderplayRank(int suit) {
     return lowest;
 }
 
-int SpadesAI::HighestOutstandingRankAtOrBelow(int rank, int suit) const {
+int SpadesAICore::HighestOutstandingRankAtOrBelow(int rank, int suit) const {
     for (int r = rank; r >= THREE; r--)
         if (!IsDone(r, suit) && !IsMine(r, suit)) return r;
     return TWO;
 }
 
-int SpadesAI::GetNilCeiling(int nilSeat, int suit) {
+int SpadesAICore::GetNilCeiling(int nilSeat, int suit) {
     if (nilSeat < 0 || nilSeat >= SPADES_NUM_PLAYERS || !IsNilBid(nilSeat) || nilSeat == m_nMe) {
         SPADES_AI_ASSERT("false");
         return 14;
@@ -731,7 +731,7 @@ int SpadesAI::GetNilCeiling(int nilSeat, int suit) {
     return n;
 }
 
-bool SpadesAI::IsNilFairlySafeInSuit(int nilSeat, int suit) {
+bool SpadesAICore::IsNilFairlySafeInSuit(int nilSeat, int suit) {
     const int ceiling = GetNilCeiling(nilSeat, suit);
     if (ceiling <= 2) return true;
     int unplayed = 0;
@@ -742,7 +742,7 @@ bool SpadesAI::IsNilFairlySafeInSuit(int nilSeat, int suit) {
 }
 
 // kind 0: next went under, 1: next went over, 2: third over second, 3: third under second.
-int SpadesAI::CountLeadsBy(int seat, int suit, int kind) const {
+int SpadesAICore::CountLeadsBy(int seat, int suit, int kind) const {
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
         const SpadesTrick* record = m_state.GetTrick(t);
@@ -761,22 +761,22 @@ int SpadesAI::CountLeadsBy(int seat, int suit, int kind) const {
     return n;
 }
 
-int SpadesAI::CountLeadsNextWentUnder(int seat, int suit) const {
+int SpadesAICore::CountLeadsNextWentUnder(int seat, int suit) const {
     return CountLeadsBy(seat, suit, 0);
 }
-int SpadesAI::CountLeadsNextWentOver(int seat, int suit) const {
+int SpadesAICore::CountLeadsNextWentOver(int seat, int suit) const {
     return CountLeadsBy(seat, suit, 1);
 }
-int SpadesAI::CountLeadsThirdOverSecond(int seat, int suit) const {
+int SpadesAICore::CountLeadsThirdOverSecond(int seat, int suit) const {
     return CountLeadsBy(seat, suit, 2);
 }
-int SpadesAI::CountLeadsThirdUnderSecond(int seat, int suit) const {
+int SpadesAICore::CountLeadsThirdUnderSecond(int seat, int suit) const {
     return CountLeadsBy(seat, suit, 3);
 }
 
 // Trick outlook.
 
-int SpadesAI::GetSuitOutlook(int suit, bool excludeRuffable) {
+int SpadesAICore::GetSuitOutlook(int suit, bool excludeRuffable) {
     if (suit == SPADES) return GetSpadeOutlook();
     if (excludeRuffable && MayOpponentRuff(suit)) return 0;
     const SpadesBidThoughts& thoughts = *m_apThoughts[m_nMe];
@@ -795,25 +795,25 @@ int SpadesAI::GetSuitOutlook(int suit, bool excludeRuffable) {
     return total;
 }
 
-int SpadesAI::GetSpadeOutlook() const {
+int SpadesAICore::GetSpadeOutlook() const {
     int n = m_apThoughts[m_nMe]->GetSpadeTotal() - 100 * CountTricksWonWithSuit(SPADES);
     if (n > 100 * CountMyCards(SPADES)) n = 100 * CountMyCards(SPADES);
     return n < 0 ? 0 : n;
 }
 
-int SpadesAI::GetMyTrickOutlook() {
+int SpadesAICore::GetMyTrickOutlook() {
     int total = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         total += 100 * CountTricksWonWithSuit(suit) + GetSuitOutlook(suit, true);
     return total;
 }
 
-int SpadesAI::GetPartnerOvertricks() const {
+int SpadesAICore::GetPartnerOvertricks() const {
     const int over = m_nPartnerTricks - m_nPartnerBid;
     return over > 0 ? 100 * over : 0;
 }
 
-int SpadesAI::GetPartnerLostHonours() const {
+int SpadesAICore::GetPartnerLostHonours() const {
     int total = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
         const SpadesTrick* record = m_state.GetTrick(t);
@@ -836,7 +836,7 @@ int SpadesAI::GetPartnerLostHonours() const {
     return total;
 }
 
-int SpadesAI::GetPartnerTrickOutlook() const {
+int SpadesAICore::GetPartnerTrickOutlook() const {
     if (m_nPartnerBid == 0) return 0;
     const bool oppNil = IsNilIntact(m_nLeftOpp) || IsNilIntact(m_nRightOpp);
     if (oppNil) return GetPartnerOvertricks() + (m_nAllBids >= 12 ? GetPartnerLostHonours() : 0);
@@ -844,29 +844,29 @@ int SpadesAI::GetPartnerTrickOutlook() const {
     return GetPartnerOvertricks() + GetPartnerLostHonours();
 }
 
-bool SpadesAI::HaveTrickToSpare() {
+bool SpadesAICore::HaveTrickToSpare() {
     if (HaveWeMadeBid()) return HaveTheyMadeBid() || m_nAllBids < 12;
     return GetMyTrickOutlook() + GetPartnerTrickOutlook() - 100 * (m_nMyBid > 0 ? m_nMyBid : 0) >= 100;
 }
 
-bool SpadesAI::IsShortOfTricks() {
+bool SpadesAICore::IsShortOfTricks() {
     if (m_nAllBids >= 12 && !HaveTheyMadeBid()) return true;
     if (HaveWeMadeBid()) return false;
     return GetMyTrickOutlook() + GetPartnerTrickOutlook() - 100 * (m_nMyBid > 0 ? m_nMyBid : 0) <= -100;
 }
 
-bool SpadesAI::MayOpponentRuff(int suit) {
+bool SpadesAICore::MayOpponentRuff(int suit) {
     if (IsVoid(m_nLeftOpp, suit) && !IsVoid(m_nLeftOpp, SPADES) &&
         (m_nPartnerBid == 0 || !IsVoid(m_nPartner, suit) || IsVoid(m_nPartner, SPADES)))
         return true;
     return IsVoid(m_nRightOpp, suit) && !IsVoid(m_nRightOpp, SPADES);
 }
 
-int SpadesAI::GetWinChance(CardCode card) const {
+int SpadesAICore::GetWinChance(CardCode card) const {
     return HoldsCard(card) ? m_apThoughts[m_nMe]->GetChanceOf(card) : 0;
 }
 
-int SpadesAI::GetSafeWinChance(CardCode card) {
+int SpadesAICore::GetSafeWinChance(CardCode card) {
     const int chance = GetWinChance(card);
     if (chance == 0 || MayOpponentRuff(GetSuit(card))) return 0;
     return chance;
@@ -874,7 +874,7 @@ int SpadesAI::GetSafeWinChance(CardCode card) {
 
 // Choosing among candidates.
 
-int SpadesAI::FindUniqueBest(int32_t* keys, int first, int last, int32_t floor, bool clearOthers) {
+int SpadesAICore::FindUniqueBest(int32_t* keys, int first, int last, int32_t floor, bool clearOthers) {
     int best = -1;
     for (int i = first; i <= last; i++)
         if (keys[i] > floor && (best < 0 || keys[i] > keys[best])) best = i;
@@ -888,7 +888,7 @@ int SpadesAI::FindUniqueBest(int32_t* keys, int first, int last, int32_t floor, 
     return equal == 1 ? best : -1;
 }
 
-CardCode SpadesAI::PickCard(int rule, int n, int suit) {
+CardCode SpadesAICore::PickCard(int rule, int n, int suit) {
     CardCode b = EMPTY_CARD;
     if (n != 0) {
         b = n >= 1 && n <= 13 ? GetNthHighestUnplayed(n, suit) : EMPTY_CARD;
@@ -960,7 +960,7 @@ CardCode SpadesAI::PickCard(int rule, int n, int suit) {
     }
 }
 
-bool SpadesAI::OpponentsLeadBy(int points) const {
+bool SpadesAICore::OpponentsLeadBy(int points) const {
     const int w = m_state.GetWinningScore();
     int t = m_nTheirScore, o = m_nOurScore;
     int wT = 75, wO = 75;
@@ -991,14 +991,14 @@ bool SpadesAI::OpponentsLeadBy(int points) const {
 }
 
 // The legality guard: the rules propose only legal cards; this is the last resort.
-CardCode SpadesAI::FirstLegalCard() {
+CardCode SpadesAICore::FirstLegalCard() {
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && IsLegal(card)) return card;
     SPADES_AI_ASSERT("false");
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::ChooseCard(int seat, int skill) {
+CardCode SpadesAICore::ChooseCard(int seat, int skill) {
     SetUp(seat, skill);
     const CardCode card = ChooseCardForGoal();
     if (IsLegal(card)) {
@@ -1016,7 +1016,7 @@ CardCode SpadesAI::ChooseCard(int seat, int skill) {
     return legal;
 }
 
-int SpadesAI::ChooseBid(int seat, int skill) {
+int SpadesAICore::ChooseBid(int seat, int skill) {
     SetUp(seat, skill);
     const int bid = BidFromHand(nullptr, 13, -1);
     m_bDeciding = false;

@@ -25,10 +25,14 @@ enum SpadesGoal {
 // The key of a suit or card that is no candidate.
 constexpr int32_t SPADES_INVALID_KEY = -1000000;
 
-class SpadesAI : public kivObject, public SpadesPlayer {
+// The reasoning, in a plain class: no virtual member, so its members' accesses carry no dynamic
+// type check under the sanitizers. SpadesAI below hands the flow's questions to it.
+class SpadesAICore {
 public:
-    explicit SpadesAI(const SpadesState& state);
-    ~SpadesAI() override;
+    explicit SpadesAICore(const SpadesState& state);
+    ~SpadesAICore();
+    SpadesAICore(const SpadesAICore&) = delete;
+    SpadesAICore& operator=(const SpadesAICore&) = delete;
 
     // Creates and clears one worksheet per seat.
     void Init();
@@ -36,10 +40,10 @@ public:
     // bid wrote it (a nil bid writes none).
     void Restore();
 
-    // SpadesPlayer. A bid of 100 is double nil.
-    int ChooseBid(int seat, int skill) override;
-    CardCode ChooseCard(int seat, int skill) override;
-    bool ChooseLine(int event, LineRequest& line, int seat, bool firstDown, bool secondDown) override;
+    // The player's decisions. A bid of 100 is double nil.
+    int ChooseBid(int seat, int skill);
+    CardCode ChooseCard(int seat, int skill);
+    bool ChooseLine(int event, LineRequest& line, int seat, bool firstDown, bool secondDown);
 
     // How often the last-resort legality guard, or an assertion, was reached; self-play checks
     // that both stay 0.
@@ -324,4 +328,16 @@ private:
     // CountCardsPlayedOfSuit by suit, asked of the rules once a decision; -1 not yet.
     int m_anPlayedOfSuit[5] = {};
     int PlayedOfSuit(int suit);
+};
+
+// The Spades computer player the flow asks: each decision passed on to the core.
+class SpadesAI : public SpadesPlayer, public SpadesAICore {
+public:
+    explicit SpadesAI(const SpadesState& state) : SpadesAICore(state) {}
+
+    int ChooseBid(int seat, int skill) override { return SpadesAICore::ChooseBid(seat, skill); }
+    CardCode ChooseCard(int seat, int skill) override { return SpadesAICore::ChooseCard(seat, skill); }
+    bool ChooseLine(int event, LineRequest& line, int seat, bool firstDown, bool secondDown) override {
+        return SpadesAICore::ChooseLine(event, line, seat, firstDown, secondDown);
+    }
 };

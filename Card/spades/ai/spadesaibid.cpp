@@ -6,7 +6,7 @@
 
 #define SPADES_AI_ASSERT(text) CheckFailed(text, __LINE__)
 
-int SpadesAI::BidFromHand(const CardCode* cards, int count, int otherBids) {
+int SpadesAICore::BidFromHand(const CardCode* cards, int count, int otherBids) {
     if (!cards) cards = m_aDealtHand;
     if (otherBids == -1) otherBids = m_nBidsBeforeMe;
     if (count != 13) SPADES_AI_ASSERT("false");
@@ -19,7 +19,7 @@ int SpadesAI::BidFromHand(const CardCode* cards, int count, int otherBids) {
     return bid > 0 ? bid : 1;
 }
 
-int SpadesAI::GetBidPosition() const {
+int SpadesAICore::GetBidPosition() const {
     const int dealer = m_state.GetDealer();
     if (m_nMyBid >= 0) return (m_nMe - dealer + SPADES_NUM_PLAYERS) % SPADES_NUM_PLAYERS + 1;
     for (int k = 1; k < SPADES_NUM_PLAYERS; k++) {
@@ -29,12 +29,12 @@ int SpadesAI::GetBidPosition() const {
     return 1;
 }
 
-int SpadesAI::RoundTricks(int e) {
+int SpadesAICore::RoundTricks(int e) {
     const int n = e / 100 + (e % 100 > 74 ? 1 : 0);
     return n < 1 ? 1 : n;
 }
 
-bool SpadesAI::WantsDoubleNil(int b) const {
+bool SpadesAICore::WantsDoubleNil(int b) const {
     const int p = m_nPartnerBid;
     if (p <= 0 || b <= 9) return false;
     int threshold = -1;
@@ -62,7 +62,7 @@ bool SpadesAI::WantsDoubleNil(int b) const {
     return threshold >= 0 && OpponentsLeadBy(threshold);
 }
 
-int SpadesAI::GetSpadeNilClass() {
+int SpadesAICore::GetSpadeNilClass() {
     const int s = CountMyCards(SPADES);
     const auto rankOf = [&](int n) {
         const CardCode card = GetMyNthHighestSpade(n);
@@ -98,7 +98,7 @@ int SpadesAI::GetSpadeNilClass() {
     return raised < 2 ? 2 : raised > 5 ? 5 : raised;
 }
 
-int SpadesAI::GetSideSuitNilClass(int suit) {
+int SpadesAICore::GetSideSuitNilClass(int suit) {
     const int n = CountMyCards(suit);
     if (n == 0 || n == 13) return 0;
     const auto rankOf = [&](CardCode card) { return card == EMPTY_CARD ? 0 : GetRank(card); };
@@ -181,7 +181,7 @@ int ClassOfDangerWeight(int weight) {
 
 }  // namespace spades_ai_bid
 
-int32_t SpadesAI::NilDangerKey(int suit) {
+int32_t SpadesAICore::NilDangerKey(int suit) {
     if (suit == SPADES || CountMyCards(suit) == 0) return SPADES_INVALID_KEY;
     const int length = CountMyCards(suit);
     if (length > 3) return SPADES_INVALID_KEY;
@@ -205,7 +205,7 @@ int32_t SpadesAI::NilDangerKey(int suit) {
     return SPADES_INVALID_KEY;
 }
 
-int32_t SpadesAI::LongSafeKey(int suit) {
+int32_t SpadesAICore::LongSafeKey(int suit) {
     if (suit == SPADES || CountMyCards(suit) == 0) return SPADES_INVALID_KEY;
     const int a = CountSafeLowCards(suit, false);
     const int s = a + CountTimesLed(suit);
@@ -229,7 +229,7 @@ int32_t SpadesAI::LongSafeKey(int suit) {
     return base + (a != n ? s << 18 : 0) + (l << 14) + (n << 10) + (p1 << 6) + (n >= 2 ? p2 << 2 : 0) + suit;
 }
 
-int32_t SpadesAI::NilExitKey(int suit) {
+int32_t SpadesAICore::NilExitKey(int suit) {
     if (suit == SPADES || CountMyCards(suit) == 0 || !IsMySuitSafeForNil(suit)) return SPADES_INVALID_KEY;
     const int r = GetLowestUnderplayRank(suit);
     if (r != -1) {
@@ -247,7 +247,7 @@ int32_t SpadesAI::NilExitKey(int suit) {
     return key + (n << 14) + suit;
 }
 
-bool SpadesAI::WantsNil() {
+bool SpadesAICore::WantsNil() {
     int classes[7] = {};
     classes[GetSpadeNilClass()]++;
     for (int suit = CLUBS; suit <= HEARTS; suit++) {
@@ -279,7 +279,7 @@ bool SpadesAI::WantsNil() {
     return false;
 }
 
-int SpadesAI::EstimateTricks(SpadesBidThoughts& thoughts, const CardCode* cards) {
+int SpadesAICore::EstimateTricks(SpadesBidThoughts& thoughts, const CardCode* cards) {
     CardCode pending[SPADES_GROUP_SIZE] = {};
     const auto hold = [&](int rank, int suit) { return HasCard(cards, SPADES_HAND_SIZE, rank, suit); };
     const auto record = [&](int chance, CardCode card) {
@@ -379,7 +379,7 @@ int SpadesAI::EstimateTricks(SpadesBidThoughts& thoughts, const CardCode* cards)
     return thoughts.GetTotal();
 }
 
-int SpadesAI::AdjustBid(int e, int b) {
+int SpadesAICore::AdjustBid(int e, int b) {
     const int partnerBid = m_nPartnerBid > 0 ? m_nPartnerBid : 0;
     int bid;
     if (m_nPartnerBid == 0) {

@@ -20,7 +20,7 @@ void Reverse(int32_t* keys, int first, int last) {
 
 // My own nil.
 
-int32_t SpadesAI::ShortSuitLeadKey(int suit) {
+int32_t SpadesAICore::ShortSuitLeadKey(int suit) {
     const int n = CountMyCards(suit);
     if (suit == SPADES || n == 0) return SPADES_INVALID_KEY;
     const int h = GetRank(GetMyHighestCardOfSuit(suit));
@@ -39,7 +39,7 @@ int32_t SpadesAI::ShortSuitLeadKey(int suit) {
     return SPADES_INVALID_KEY;
 }
 
-int32_t SpadesAI::NilShortSuitKey(int suit) {
+int32_t SpadesAICore::NilShortSuitKey(int suit) {
     const int n = CountMyCards(suit);
     if (suit == SPADES || n == 0) return SPADES_INVALID_KEY;
     const int a = CountSafeLowCards(suit, false);
@@ -53,7 +53,7 @@ int32_t SpadesAI::NilShortSuitKey(int suit) {
     return key + suit;
 }
 
-CardCode SpadesAI::LeadForMyNil() {
+CardCode SpadesAICore::LeadForMyNil() {
     if (CountPackedCards(m_aHand, SPADES_HAND_SIZE) == SPADES_HAND_SIZE) {
         int32_t keys[5] = {SPADES_INVALID_KEY, SPADES_INVALID_KEY, SPADES_INVALID_KEY, SPADES_INVALID_KEY,
                            SPADES_INVALID_KEY};
@@ -64,7 +64,7 @@ CardCode SpadesAI::LeadForMyNil() {
     return LeadSafestForNil();
 }
 
-CardCode SpadesAI::LeadSafestForNil() {
+CardCode SpadesAICore::LeadSafestForNil() {
     using spades_ai_nil::Reverse;
     // With only spades left, the lowest spade.
     if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE)) return GetMyLowestSpade();
@@ -96,7 +96,7 @@ CardCode SpadesAI::LeadSafestForNil() {
     return low;
 }
 
-CardCode SpadesAI::FollowForMyNil() {
+CardCode SpadesAICore::FollowForMyNil() {
     const int led = m_nLedSuit;
     if (CountMyCards(led) == 0) {
         if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE))
@@ -108,7 +108,7 @@ CardCode SpadesAI::FollowForMyNil() {
     return card;
 }
 
-CardCode SpadesAI::DiscardForMyNil() {
+CardCode SpadesAICore::DiscardForMyNil() {
     using spades_ai_nil::Reverse;
     int32_t a[5], b[5], c[5], d[5];
     a[0] = b[0] = c[0] = d[0] = a[SPADES] = b[SPADES] = c[SPADES] = d[SPADES] = SPADES_INVALID_KEY;
@@ -154,12 +154,12 @@ CardCode SpadesAI::DiscardForMyNil() {
 
 // Covering partner's nil.
 
-bool SpadesAI::CanLeadSpade() const {
+bool SpadesAICore::CanLeadSpade() const {
     return m_state.AreSpadesBroken(false) ||
            CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE);
 }
 
-int SpadesAI::GetLeadSafetyClass(int suit) {
+int SpadesAICore::GetLeadSafetyClass(int suit) {
     const int leftBid = m_nLeftBid == 0 ? 0 : m_nLeftBid;
     const int a = leftBid > m_nRightBid ? leftBid : m_nRightBid;
     const bool leftVoid = IsVoid(m_nLeftOpp, suit);
@@ -174,7 +174,7 @@ int SpadesAI::GetLeadSafetyClass(int suit) {
     return 2;
 }
 
-int32_t SpadesAI::GetTopCardsMask(int suit) {
+int32_t SpadesAICore::GetTopCardsMask(int suit) {
     int t = CountTimesLed(suit);
     if (t > 6) t = 6;
     int32_t mask = 0;
@@ -183,19 +183,19 @@ int32_t SpadesAI::GetTopCardsMask(int suit) {
     return mask;
 }
 
-CardCode SpadesAI::CeilingCard(int suit) {
+CardCode SpadesAICore::CeilingCard(int suit) {
     const int ceiling = GetNilCeiling(m_nPartner, suit);
     return ceiling >= TWO ? MakeCard(ceiling, suit) : EMPTY_CARD;
 }
 
-CardCode SpadesAI::UnplayedJustBelow(CardCode card) {
+CardCode SpadesAICore::UnplayedJustBelow(CardCode card) {
     if (card == EMPTY_CARD) return EMPTY_CARD;
     const int position = GetPositionFromTop(card, true);
     if (position == 0 || position >= 13) return EMPTY_CARD;
     return GetNthHighestUnplayed(position + 1, GetSuit(card));
 }
 
-bool SpadesAI::HasLowLeadForPartner(int suit) {
+bool SpadesAICore::HasLowLeadForPartner(int suit) {
     if (IsVoid(m_nPartner, suit) || IsNilSafeInSuit(m_nPartner, suit)) return false;
     const int n = CountMyCards(suit);
     const auto rankOf = [](CardCode card) { return card == EMPTY_CARD ? 0 : GetRank(card); };
@@ -217,7 +217,7 @@ bool SpadesAI::HasLowLeadForPartner(int suit) {
            GetNilCeiling(m_nPartner, suit) == rankOf(top);
 }
 
-int32_t SpadesAI::CoverKeyOvertake(int suit) {
+int32_t SpadesAICore::CoverKeyOvertake(int suit) {
     const int n = CountMyCards(suit);
     if (n == 0 || (suit == SPADES && !CanLeadSpade()) || IsNilSafeInSuit(m_nPartner, suit))
         return SPADES_INVALID_KEY;
@@ -237,7 +237,7 @@ int32_t SpadesAI::CoverKeyOvertake(int suit) {
            (4 - suit);
 }
 
-int32_t SpadesAI::CoverKeyLeadBelow(int suit) {
+int32_t SpadesAICore::CoverKeyLeadBelow(int suit) {
     const int n = CountMyCards(suit);
     if (n == 0 || (suit == SPADES && !CanLeadSpade()) || IsNilSafeInSuit(m_nPartner, suit) ||
         !HasLowLeadForPartner(suit))
@@ -254,7 +254,7 @@ int32_t SpadesAI::CoverKeyLeadBelow(int suit) {
     return (GetLeadSafetyClass(suit) << 26) + (GetTopCardsMask(suit) << 7) + (n << 3) + (4 - suit);
 }
 
-void SpadesAI::ComputeCoverKeys(CoverKeys& k, int lastSuit) {
+void SpadesAICore::ComputeCoverKeys(CoverKeys& k, int lastSuit) {
     for (int suit = 0; suit < 5; suit++)
         k.partnerVoid[suit] = k.partnerSafe[suit] = k.overtake[suit] = k.unsafe[suit] = k.leadBelow[suit] =
             SPADES_INVALID_KEY;
@@ -283,7 +283,7 @@ void SpadesAI::ComputeCoverKeys(CoverKeys& k, int lastSuit) {
     }
 }
 
-CardCode SpadesAI::LeadToCoverNil() {
+CardCode SpadesAICore::LeadToCoverNil() {
     for (int suit = CLUBS; suit <= HEARTS; suit++)
         if (CountTimesLed(suit) == 0 && CountMyCards(suit) == 1 && IsMyCardNthUnplayed(1, 1, suit))
             return GetMyHighestCardOfSuit(suit);
@@ -305,18 +305,18 @@ CardCode SpadesAI::LeadToCoverNil() {
     return EMPTY_CARD;
 }
 
-CardCode SpadesAI::FollowToCoverNil() {
+CardCode SpadesAICore::FollowToCoverNil() {
     if (CountMyCards(m_nLedSuit) > 0)
         return m_nPartnerCard != EMPTY_CARD ? FollowAfterNilPartner() : FollowBeforeNilPartner();
     return CountMyCards(SPADES) > 0 ? DiscardWithSpadesToCoverNil() : DiscardWithoutSpadesToCoverNil();
 }
 
-CardCode SpadesAI::FollowAfterNilPartner() {
+CardCode SpadesAICore::FollowAfterNilPartner() {
     if (IsPartnerWinning() && CanWinTrick()) return PickCard(7, 0, m_nLedSuit);
     return GetMyLowestCardOfSuit(m_nLedSuit);
 }
 
-CardCode SpadesAI::FollowBeforeNilPartner() {
+CardCode SpadesAICore::FollowBeforeNilPartner() {
     const int led = m_nLedSuit;
     const CardCode ruled = CoverFollowRule();
     if (ruled != EMPTY_CARD) return ruled;
@@ -337,7 +337,7 @@ CardCode SpadesAI::FollowBeforeNilPartner() {
     return lowest;
 }
 
-CardCode SpadesAI::CoverFollowRule() {
+CardCode SpadesAICore::CoverFollowRule() {
     const int led = m_nLedSuit;
     const int n = CountMyCards(led);
     const CardCode highest = GetMyHighestCardOfSuit(led);
@@ -395,7 +395,7 @@ CardCode SpadesAI::CoverFollowRule() {
     return GetMyNthHighestCardOfSuit(n - 1 < 2 ? 2 : n - 1, led);
 }
 
-CardCode SpadesAI::DiscardWithSpadesToCoverNil() {
+CardCode SpadesAICore::DiscardWithSpadesToCoverNil() {
     const int led = m_nLedSuit;
     if (!CanWinTrick()) return DiscardToCoverNil();
     if (m_nPartnerCard != EMPTY_CARD) {
@@ -423,7 +423,7 @@ CardCode SpadesAI::DiscardWithSpadesToCoverNil() {
     return DiscardToCoverNil();
 }
 
-CardCode SpadesAI::DiscardWithoutSpadesToCoverNil() {
+CardCode SpadesAICore::DiscardWithoutSpadesToCoverNil() {
     if (m_nPartnerCard == EMPTY_CARD || !IsPartnerWinning()) return DiscardToCoverNil();
     if (m_nLeftCard == EMPTY_CARD) {
         const CardCode top = GetNthHighestUnplayed(1, m_nLedSuit);
@@ -446,7 +446,7 @@ CardCode SpadesAI::DiscardWithoutSpadesToCoverNil() {
     return best >= 0 ? m_aHand[best] : EMPTY_CARD;
 }
 
-CardCode SpadesAI::DiscardWhilePartnerWins() {
+CardCode SpadesAICore::DiscardWhilePartnerWins() {
     int best = -1;
     int32_t bestKey = SPADES_INVALID_KEY;
     for (int slot = 0; slot < SPADES_HAND_SIZE; slot++) {
@@ -459,7 +459,7 @@ CardCode SpadesAI::DiscardWhilePartnerWins() {
     return best >= 0 ? m_aHand[best] : EMPTY_CARD;
 }
 
-CardCode SpadesAI::DiscardToCoverNil() {
+CardCode SpadesAICore::DiscardToCoverNil() {
     if (CountMyCards(SPADES) == CountPackedCards(m_aHand, SPADES_HAND_SIZE)) {
         const CardCode highest = GetMyHighestSpade();
         const CardCode second = GetMyNthHighestSpade(2);
@@ -501,7 +501,7 @@ CardCode SpadesAI::DiscardToCoverNil() {
     return EMPTY_CARD;
 }
 
-int32_t SpadesAI::DiscardKeyDefault(int slot) {
+int32_t SpadesAICore::DiscardKeyDefault(int slot) {
     const CardCode card = m_aHand[slot];
     if (card == EMPTY_CARD || GetSuit(card) == SPADES) return SPADES_INVALID_KEY;
     const int suit = GetSuit(card);
@@ -514,7 +514,7 @@ int32_t SpadesAI::DiscardKeyDefault(int slot) {
     return key > 2147483647 ? 2147483647 : static_cast<int32_t>(key);
 }
 
-int32_t SpadesAI::DiscardKeyShort(int slot) {
+int32_t SpadesAICore::DiscardKeyShort(int slot) {
     const CardCode card = m_aHand[slot];
     if (card == EMPTY_CARD || GetSuit(card) == SPADES) return SPADES_INVALID_KEY;
     const int suit = GetSuit(card);
@@ -531,7 +531,7 @@ int32_t SpadesAI::DiscardKeyShort(int slot) {
     return key > 2147483647 ? 2147483647 : static_cast<int32_t>(key);
 }
 
-int32_t SpadesAI::DiscardKeySpare(int slot) {
+int32_t SpadesAICore::DiscardKeySpare(int slot) {
     const CardCode card = m_aHand[slot];
     if (card == EMPTY_CARD || GetSuit(card) == SPADES) return SPADES_INVALID_KEY;
     const int suit = GetSuit(card);

@@ -7,7 +7,7 @@
 
 #define SPADES_AI_ASSERT(text) CheckFailed(text, __LINE__)
 
-CardCode SpadesAI::ChooseCardForGoal() {
+CardCode SpadesAICore::ChooseCardForGoal() {
     int legal = 0;
     CardCode only = EMPTY_CARD;
     for (CardCode card : m_aHand)
@@ -44,7 +44,7 @@ CardCode SpadesAI::ChooseCardForGoal() {
     return FirstLegalCard();
 }
 
-void SpadesAI::RateCard(int slot, int rank, int suit) {
+void SpadesAICore::RateCard(int slot, int rank, int suit) {
     if (suit == SPADES) {
         m_anMark[slot] = CountMyCards(SPADES) >= 6 ? rank + 50 : 10;
         return;
@@ -68,7 +68,7 @@ void SpadesAI::RateCard(int slot, int rank, int suit) {
     m_anMark[slot] = v < 10 ? 10 : v;
 }
 
-int SpadesAI::MarkCards() {
+int SpadesAICore::MarkCards() {
     for (int& mark : m_anMark) mark = 0;
     int sure = 0, higher = 0;
     for (int rank = ACEHIGH; rank >= TWO; rank--) {
@@ -105,7 +105,7 @@ int SpadesAI::MarkCards() {
     return sure;
 }
 
-int SpadesAI::ChooseGoal(int sure) {
+int SpadesAICore::ChooseGoal(int sure) {
     if (m_nMyBid == 0) {
         if (!IsNilSet(m_nMe) && !IsMyCardNthUnplayed(1, 1, SPADES)) return SPADES_G_NIL;
         if (IsNilIntact(m_nPartner)) return SPADES_G_COVER_NIL;
@@ -131,7 +131,7 @@ int SpadesAI::ChooseGoal(int sure) {
     return 13 - m_nLeftTricks - m_nRightTricks >= m_nOurBidTotal ? NeedTricks(sure) : SPADES_G_DUCK;
 }
 
-bool SpadesAI::OpponentsAboutToWin(bool oppMade, bool oppCan, bool weMade, bool weCan) const {
+bool SpadesAICore::OpponentsAboutToWin(bool oppMade, bool oppCan, bool weMade, bool weCan) const {
     const auto value = [&](int seat) {
         const int bid = m_state.GetBid(seat);
         return GetContractValue(bid, bid == 0 && m_state.IsDoubleNil(seat));
@@ -142,7 +142,7 @@ bool SpadesAI::OpponentsAboutToWin(bool oppMade, bool oppCan, bool weMade, bool 
     return theirs > m_state.GetWinningScore() && theirs > ours;
 }
 
-int SpadesAI::NeedTricks(int sure) {
+int SpadesAICore::NeedTricks(int sure) {
     const int v = 14 - m_nTrick;
     const auto counted = [](int bid) { return bid > 0 ? bid : 0; };
     const int pOver =
@@ -198,7 +198,7 @@ int SpadesAI::NeedTricks(int sure) {
     return take ? SPADES_G_TAKE : SPADES_G_DUCK;
 }
 
-CardCode SpadesAI::LeadForContract(int goal) {
+CardCode SpadesAICore::LeadForContract(int goal) {
     const bool broken = m_state.AreSpadesBroken(false);
     // A spade may be led once spades are broken or nothing else is left.
     const auto mayLead = [&](CardCode card) { return card != EMPTY_CARD && IsLegal(card); };
@@ -286,7 +286,7 @@ CardCode SpadesAI::LeadForContract(int goal) {
     return m_aHand[0];
 }
 
-bool SpadesAI::MayRuff(int seat, int suit) {
+bool SpadesAICore::MayRuff(int seat, int suit) {
     const CardCode played = m_state.GetPlayerCardPlayed(seat);
     if (played != EMPTY_CARD) return GetSuit(played) == SPADES;
     if (IsVoid(seat, SPADES) || IsSuitHeldOnlyByMe(SPADES)) return false;
@@ -296,7 +296,7 @@ bool SpadesAI::MayRuff(int seat, int suit) {
            (IsVoid(seat, suit) || IsSuitHeldOnlyByMe(suit));
 }
 
-bool SpadesAI::IsTrickRuffed(int ledSuit, bool lookAhead) {
+bool SpadesAICore::IsTrickRuffed(int ledSuit, bool lookAhead) {
     if (ledSuit == SPADES) return false;
     for (CardCode card : {m_nPartnerCard, m_nLeftCard, m_nRightCard})
         if (card != EMPTY_CARD && GetSuit(card) == SPADES) return true;
@@ -305,7 +305,7 @@ bool SpadesAI::IsTrickRuffed(int ledSuit, bool lookAhead) {
     return !Beginner() && (MayRuff(m_nLeftOpp, ledSuit) || MayRuff(m_nPartner, ledSuit));
 }
 
-CardCode SpadesAI::FollowForContract(int goal) {
+CardCode SpadesAICore::FollowForContract(int goal) {
     const int led = m_nLedSuit;
     const int n = CountMyCards(led);
     for (int i = 1; i <= n; i++) {
@@ -338,7 +338,7 @@ CardCode SpadesAI::FollowForContract(int goal) {
     return m_bHoldBack && m_nLeftCard != EMPTY_CARD ? highest : lowest;
 }
 
-CardCode SpadesAI::DiscardForContract(int goal, int sure) {
+CardCode SpadesAICore::DiscardForContract(int goal, int sure) {
     const int led = m_nLedSuit;
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && CardSetsOpponentNil(card)) {

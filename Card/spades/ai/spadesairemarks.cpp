@@ -42,8 +42,8 @@ int BidSituation(int bid) {
 
 }  // namespace spades_ai_remarks
 
-bool SpadesAI::Fill(LineRequest& line, int speaker, int situation, int general, double chance,
-                    double importance) {
+bool SpadesAICore::Fill(LineRequest& line, int speaker, int situation, int general, double chance,
+                        double importance) {
     if (speaker < 0 || speaker >= SPADES_NUM_PLAYERS) {
         SPADES_AI_ASSERT("false");
         return false;
@@ -57,7 +57,7 @@ bool SpadesAI::Fill(LineRequest& line, int speaker, int situation, int general, 
     return true;
 }
 
-bool SpadesAI::ChooseLine(int event, LineRequest& line, int seat, bool firstDown, bool secondDown) {
+bool SpadesAICore::ChooseLine(int event, LineRequest& line, int seat, bool firstDown, bool secondDown) {
     bool anyAI = false;
     for (int s = 0; s < SPADES_NUM_PLAYERS; s++) anyAI = anyAI || IsAI(s);
     if (!anyAI) return false;
@@ -75,7 +75,7 @@ bool SpadesAI::ChooseLine(int event, LineRequest& line, int seat, bool firstDown
     }
 }
 
-bool SpadesAI::RemarkOnBid(LineRequest& line, int seat) {
+bool SpadesAICore::RemarkOnBid(LineRequest& line, int seat) {
     using namespace spades_ai_remarks;
     if (seat < 0 || seat >= SPADES_NUM_PLAYERS || (!IsAI(seat) && !m_state.Host().CanCharacterTalk(seat)))
         return false;
@@ -86,7 +86,7 @@ bool SpadesAI::RemarkOnBid(LineRequest& line, int seat) {
     return Fill(line, seat, situation, -1, 0.0, 1.0);
 }
 
-bool SpadesAI::RemarkOnCard(LineRequest& line, int seat) {
+bool SpadesAICore::RemarkOnCard(LineRequest& line, int seat) {
     using namespace spades_ai_remarks;
     if (seat < 0 || seat >= SPADES_NUM_PLAYERS) {
         SPADES_AI_ASSERT("false");
@@ -110,7 +110,7 @@ bool SpadesAI::RemarkOnCard(LineRequest& line, int seat) {
     return Fill(line, speaker, kYouTrumpSurprisingly, -1, 0.5, 1.0);
 }
 
-bool SpadesAI::RemarkOnTrick(LineRequest& line) {
+bool SpadesAICore::RemarkOnTrick(LineRequest& line) {
     using namespace spades_ai_remarks;
     const int w = m_state.GetTrickWinner();
     if (w < 0 || w >= SPADES_NUM_PLAYERS || m_state.GetPlayerCardPlayed(w) == EMPTY_CARD) {
@@ -177,7 +177,7 @@ bool SpadesAI::RemarkOnTrick(LineRequest& line) {
 }
 
 // A made nil or double nil: the bidder's own remark, or a computer's about a human's.
-bool SpadesAI::NilMadeRemark(LineRequest& line, bool doubleNil) {
+bool SpadesAICore::NilMadeRemark(LineRequest& line, bool doubleNil) {
     using namespace spades_ai_remarks;
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) {
         if (m_state.GetBid(seat) != 0 || m_state.GetTricksWon(seat) != 0 ||
@@ -199,7 +199,7 @@ bool SpadesAI::NilMadeRemark(LineRequest& line, bool doubleNil) {
     return false;
 }
 
-bool SpadesAI::RemarkOnHand(LineRequest& line, bool firstDown, bool secondDown) {
+bool SpadesAICore::RemarkOnHand(LineRequest& line, bool firstDown, bool secondDown) {
     using namespace spades_ai_remarks;
     const int ns = m_state.GetTeamScore(SPADES_SOUTH, nullptr);
     const int ew = m_state.GetTeamScore(SPADES_WEST, nullptr);

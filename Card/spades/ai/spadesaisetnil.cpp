@@ -6,15 +6,15 @@
 
 #define SPADES_AI_ASSERT(text) CheckFailed(text, __LINE__)
 
-CardCode SpadesAI::LeadToSetNil() {
+CardCode SpadesAICore::LeadToSetNil() {
     return PickBestScoredCard(true, IsNilIntact(m_nLeftOpp), IsNilIntact(m_nRightOpp));
 }
 
-CardCode SpadesAI::FollowToSetNil() {
+CardCode SpadesAICore::FollowToSetNil() {
     return PickBestScoredCard(false, IsNilIntact(m_nLeftOpp), IsNilIntact(m_nRightOpp));
 }
 
-CardCode SpadesAI::PickBestScoredCard(bool lead, bool leftNil, bool rightNil) {
+CardCode SpadesAICore::PickBestScoredCard(bool lead, bool leftNil, bool rightNil) {
     if (!MoreAdvanced()) SPADES_AI_ASSERT("MoreAdvanced()");
     if (!leftNil && !rightNil) {
         SPADES_AI_ASSERT("opponent1Nil || opponent2Nil");
@@ -39,13 +39,13 @@ CardCode SpadesAI::PickBestScoredCard(bool lead, bool leftNil, bool rightNil) {
     return m_aHand[best];
 }
 
-int32_t SpadesAI::SetNilLeadScore(int slot, bool leftNil, bool rightNil) {
+int32_t SpadesAICore::SetNilLeadScore(int slot, bool leftNil, bool rightNil) {
     const CardCode card = m_aHand[slot];
     if (leftNil && rightNil) return LeadKeyBothNil(card);
     return LeadKeyOneNil(card, leftNil ? m_nLeftOpp : m_nRightOpp, leftNil, m_state.AreSpadesBroken(false));
 }
 
-int32_t SpadesAI::LeadKeyOneNil(CardCode card, int n, bool leftNil, bool broken) {
+int32_t SpadesAICore::LeadKeyOneNil(CardCode card, int n, bool leftNil, bool broken) {
     const int o = SpadesState::AcrossSeat(n);
     const int p = m_nPartner;
     const int s = GetSuit(card), r = GetRank(card);
@@ -98,7 +98,7 @@ int32_t SpadesAI::LeadKeyOneNil(CardCode card, int n, bool leftNil, bool broken)
     return v - 3 * CountTimesLed(s);
 }
 
-int32_t SpadesAI::LeadKeyBothNil(CardCode card) {
+int32_t SpadesAICore::LeadKeyBothNil(CardCode card) {
     const int s = GetSuit(card), r = GetRank(card);
     int d = IsNilSafeInSuit(m_nLeftOpp, s) ? 10 - 3 * r
                                            : 20 - 3 * r - (IsNilFairlySafeInSuit(m_nLeftOpp, s) ? 5 : 0);
@@ -121,7 +121,7 @@ int32_t SpadesAI::LeadKeyBothNil(CardCode card) {
     return o - 3 * CountTimesLed(s);
 }
 
-int32_t SpadesAI::SetNilFollowScore(int slot, bool leftNil, bool rightNil) {
+int32_t SpadesAICore::SetNilFollowScore(int slot, bool leftNil, bool rightNil) {
     const CardCode card = m_aHand[slot];
     const int led = m_nLedSuit;
     const int s = GetSuit(card), r = GetRank(card);

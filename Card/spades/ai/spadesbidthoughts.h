@@ -11,12 +11,12 @@
 constexpr int SPADES_BID_GROUPS = 13;
 constexpr int SPADES_GROUP_SIZE = 13;
 
-class SpadesBidThoughts : public kivObject {
+// A plain class: no virtual member, no dynamic type check under the sanitizers.
+class SpadesBidThoughts {
 public:
     SpadesBidThoughts() { Clear(); }
-    SpadesBidThoughts(const SpadesBidThoughts& other) : kivObject() { *this = other; }
+    SpadesBidThoughts(const SpadesBidThoughts& other) { *this = other; }
     SpadesBidThoughts& operator=(const SpadesBidThoughts& other);
-    ~SpadesBidThoughts() override = default;
 
     void Clear();
     // Copies the cards into the first empty group with the chance and empties `cards`.
