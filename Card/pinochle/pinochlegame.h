@@ -73,10 +73,11 @@ enum PinochleCardAction {
 // The room script's states that the game sets.
 constexpr int PINOCHLE_STATE_NONE = -1;
 
-class PinochleGame : public kivObject {
+// Not an engine object: it has no virtual member (see PinochlePlayer).
+class PinochleGame {
 public:
     explicit PinochleGame(PinochleHooks* hooks);
-    ~PinochleGame() override;
+    ~PinochleGame();
     PinochleGame(const PinochleGame&) = delete;
     PinochleGame& operator=(const PinochleGame&) = delete;
 
@@ -214,7 +215,12 @@ public:
     PinochlePoint GetPlaquePosition(int position) const;
     PinochlePoint GetPlayedCardPosition(int position) const;
     PinochlePoint GetDrawnCardPosition(int position) const;
-    PinochlePoint GetHandCardPosition(int position, int n, int size, bool faceUp, bool reversed) const;
+    PinochlePoint GetHandCardPosition(int position, int n, int size, bool faceUp, bool reversed) const {
+        return GetHandCardPosition(GetGameType(), position, n, size, faceUp, reversed);
+    }
+    // The same in a game of that type, read once for a whole hand.
+    PinochlePoint GetHandCardPosition(int type, int position, int n, int size, bool faceUp,
+                                      bool reversed) const;
     static int GetHandCardPriority(int n, int size, bool forward) { return 2 * (forward ? n : size - n - 1); }
     static PinochlePoint GetMeldTilePosition(bool top, int card, int group, int groups);
     static int GetMeldTilePriority(int card, int group, int groups);
@@ -225,7 +231,8 @@ public:
     }
     PinochleBidMarker GetBidMarker() const;
     // Face or back by the seat's orientation; shown.
-    void ShowCardFace(PinochleCard* card, bool faceUp) const;
+    void ShowCardFace(PinochleCard* card, bool faceUp) const { ShowCardFace(card, faceUp, IsTwoHand()); }
+    static void ShowCardFace(PinochleCard* card, bool faceUp, bool twoHand);
     void LayOutAllHands();
     void UpdateScoreDisplay();
     void ShowInvalidPlay(int reason);

@@ -97,11 +97,11 @@ PinochlePoint PinochleGame::GetDrawnCardPosition(int position) const {
     return at;
 }
 
-PinochlePoint PinochleGame::GetHandCardPosition(int position, int n, int size, bool faceUp,
+PinochlePoint PinochleGame::GetHandCardPosition(int type, int position, int n, int size, bool faceUp,
                                                 bool reversed) const {
     using namespace pinochle_table;
-    const bool doublePack = GetGameType() == PGT_DOUBLEPACK;
-    const bool twoHand = IsTwoHand();
+    const bool doublePack = type == PGT_DOUBLEPACK;
+    const bool twoHand = type == PGT_TWOHANDPINOCHLE;
     const int rowCards = doublePack ? (!faceUp || position == kSouth ? 20 : 10) : 12;
     const int full = doublePack ? 20 : 12;
     if (size > full) PINOCHLE_TABLE_ASSERT("handSize <= fullHandSize");
@@ -190,11 +190,11 @@ PinochleBidMarker PinochleGame::GetBidMarker() const {
 
 // Faces and layouts.
 
-void PinochleGame::ShowCardFace(PinochleCard* card, bool faceUp) const {
+void PinochleGame::ShowCardFace(PinochleCard* card, bool faceUp, bool twoHand) {
     const PinochlePlayer* owner = card->owner;
     int orientation = 0;
-    if (owner && !IsTwoHand()) orientation = faceUp ? owner->seat & 3 : (owner->seat + 2) & 3;
-    if (owner && IsTwoHand() && faceUp) orientation = owner->seat == 0 ? 0 : 2;
+    if (owner && !twoHand) orientation = faceUp ? owner->seat & 3 : (owner->seat + 2) & 3;
+    if (owner && twoHand && faceUp) orientation = owner->seat == 0 ? 0 : 2;
     card->faceUp = faceUp;
     card->place.orientation = static_cast<int8_t>(orientation);
     card->place.shown = true;
@@ -230,15 +230,16 @@ void PinochleHand::LayOut(bool turnCards) {
     const bool faces = pinochle_table::ShowsFaces(*owner);
     const bool reversed = !(faces && side != 2);
     const bool ascending = IsPinochleCardOrderAscending(game.GetGameData());
+    const int type = game.GetGameType();
     const int n = Size();
     for (int i = 0; i < n; ++i) {
         PinochleCard* card = GetDisplayCard(i, ascending);
-        pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, n, faces, reversed),
+        pinochle_table::PlaceCard(card, game.GetHandCardPosition(type, side, i, n, faces, reversed),
                                   PinochleGame::GetHandCardPriority(
                                       i, n, pinochle_table::PriorityRunsForward(side, faces, reversed)) +
                                       10);
         if (turnCards)
-            game.ShowCardFace(card, faces);
+            PinochleGame::ShowCardFace(card, faces, type == PGT_TWOHANDPINOCHLE);
         else
             card->place.shown = true;
     }
@@ -266,14 +267,15 @@ void PinochleHand::LayOutMeld() {
             if (!seen) melded[count++] = card;
         }
     const bool ascending = IsPinochleCardOrderAscending(game.GetGameData());
+    const int type = game.GetGameType();
     for (int i = 0; i < count; ++i) {
         PinochleCard* card = melded[ascending ? i : count - 1 - i];
         // Beside the figures, as the hands.
-        pinochle_table::PlaceCard(card, game.GetHandCardPosition(side, i, count, true, side == 2),
+        pinochle_table::PlaceCard(card, game.GetHandCardPosition(type, side, i, count, true, side == 2),
                                   PinochleGame::GetHandCardPriority(
                                       i, count, pinochle_table::PriorityRunsForward(side, true, side == 2)) +
                                       pinochle_table::kMeldShownPriority);
-        game.ShowCardFace(card, true);
+        PinochleGame::ShowCardFace(card, true, type == PGT_TWOHANDPINOCHLE);
     }
     for (int i = 0; i < Size(); ++i)
         if (CardAt(i)->meldGroup == 0) CardAt(i)->place.shown = false;
@@ -285,6 +287,8 @@ void PinochleHand::LayOutWithMeld() {
     const int side = owner->position;
     const bool faces = pinochle_table::ShowsFaces(*owner);
     const bool reversed = !(faces && side != 2);
+    const int type = game.GetGameType();
+    const bool twoHand = type == PGT_TWOHANDPINOCHLE;
     int groups = 0;
     for (int group = 1; group <= meldCount; ++group) groups += HasMeldGroup(group) ? 1 : 0;
     int m = 0;
@@ -296,7 +300,7 @@ void PinochleHand::LayOutWithMeld() {
             if (card->meldGroup != group) continue;
             pinochle_table::PlaceCard(card, PinochleGame::GetMeldTilePosition(side == 2, k, m, groups),
                                       PinochleGame::GetMeldTilePriority(k, m, groups) + 10);
-            game.ShowCardFace(card, true);
+            PinochleGame::ShowCardFace(card, true, twoHand);
             ++k;
         }
         ++m;
@@ -309,11 +313,11 @@ void PinochleHand::LayOutWithMeld() {
         PinochleCard* card = GetDisplayCard(i, ascending);
         if (card->meldGroup != 0) continue;
         pinochle_table::PlaceCard(
-            card, game.GetHandCardPosition(side, j, unmelded, faces, reversed),
+            card, game.GetHandCardPosition(type, side, j, unmelded, faces, reversed),
             PinochleGame::GetHandCardPriority(j, unmelded,
                                               pinochle_table::PriorityRunsForward(side, faces, reversed)) +
                 10);
-        game.ShowCardFace(card, faces);
+        PinochleGame::ShowCardFace(card, faces, twoHand);
         ++j;
     }
 }

@@ -9,10 +9,12 @@
 
 class PinochleGame;
 
-class PinochlePlayer : public kivObject {
+// Not an engine object: it has no virtual member, so a call of one of its members carries no
+// dynamic type check under the sanitizers.
+class PinochlePlayer {
 public:
     explicit PinochlePlayer(PinochleGame* game);
-    ~PinochlePlayer() override;
+    ~PinochlePlayer();
     PinochlePlayer(const PinochlePlayer&) = delete;
     PinochlePlayer& operator=(const PinochlePlayer&) = delete;
 

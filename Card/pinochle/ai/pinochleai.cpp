@@ -479,7 +479,8 @@ int PinochleAI::CountMeld(PinochleGame& game, int player) {
 
 int PinochleAI::MeldStep(PinochlePlayer& player, int type, int suit, bool repeat, int groupShare) {
     const PinochleGame& game = player.GetGame();
-    const bool twoHand = game.IsTwoHand();
+    const int gameType = game.GetGameType();
+    const bool twoHand = gameType == PGT_TWOHANDPINOCHLE;
     // The points before the first copy, read only once one can be melded.
     int before = 0;
     int copies = 0;
@@ -505,7 +506,7 @@ int PinochleAI::MeldStep(PinochlePlayer& player, int type, int suit, bool repeat
         }
         ++copies;
         // Pinochles past two only with the double pack.
-        if (type == mtPinochle && copies >= 2 && game.GetGameType() != PGT_DOUBLEPACK) break;
+        if (type == mtPinochle && copies >= 2 && gameType != PGT_DOUBLEPACK) break;
         if (type == mtDix && copies >= 2) break;
         if (!repeat || twoHand) break;
     }

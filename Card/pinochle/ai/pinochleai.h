@@ -14,7 +14,8 @@ class Random;
 // A draw below the limit; context is the draw's own.
 using PinochleDraw = int (*)(void* context, int limit);
 
-class PinochleAI : public kivObject {
+// A plain class: no virtual member, no dynamic type check under the sanitizers.
+class PinochleAI {
 public:
     // The random suit orders and the bid's coin are draws of this generator, or of the draw
     // given with SetDraw.
