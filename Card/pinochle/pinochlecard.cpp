@@ -42,6 +42,7 @@ void PinochleCard::Setup(int cardRank, int cardSuit) {
     rank = static_cast<int16_t>(cardRank);
     suit = static_cast<int16_t>(cardSuit);
     selected = false;
+    ++s_nSetups;
 }
 
 int PinochleCard::GetPower() const {

@@ -34,6 +34,9 @@ constexpr int PIN_SPECIAL = 3;
 class PinochleCard : public kivObject {
 public:
     void Setup(int rank, int suit);
+    // How many times any card's rank and suit were set: while it stays, every pack holds the
+    // cards it held.
+    static uint32_t GetSetupCount() { return s_nSetups; }
 
     // Ace 6, ten 5, king 4, queen 3, jack 2, nine 1; another rank asserts and gives 0.
     int GetPower() const;
@@ -55,6 +58,9 @@ public:
     bool keepForMeld = false;
     bool selected = false;
     PinochleCardPlace place;
+
+private:
+    static inline uint32_t s_nSetups = 0;
 };
 
 // The selection marker of a card: its cel (the turned marker for seats 1 and 3 outside

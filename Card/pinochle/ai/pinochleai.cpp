@@ -76,16 +76,26 @@ void PinochleAI::Observe(const PinochleGame& game, int me) {
     m_nMe = me;
     hand = game.GetPlayer(me)->hand;
     trump = game.trumpSuit;
-    std::memset(m_inHands, 0, sizeof m_inHands);
     std::memset(m_mine, 0, sizeof m_mine);
     std::memset(m_shown, 0, sizeof m_shown);
     std::memset(m_hidden, 0, sizeof m_hidden);
-    for (int i = 0; i < game.deck->Size(); ++i) pinochle_ai::CountCard(m_inHands, game.deck->CardAt(i), 1);
+    // The pack's counts stay while it holds the same cards.
+    const int packSize = game.deck->Size();
+    if (game.deck != m_pPackCounted || packSize != m_nPackSize ||
+        PinochleCard::GetSetupCount() != m_nPackSetups) {
+        std::memset(m_pack, 0, sizeof m_pack);
+        for (int i = 0; i < packSize; ++i) pinochle_ai::CountCard(m_pack, game.deck->CardAt(i), 1);
+        m_pPackCounted = game.deck;
+        m_nPackSize = packSize;
+        m_nPackSetups = PinochleCard::GetSetupCount();
+    }
+    std::memcpy(m_inHands, m_pack, sizeof m_inHands);
     for (int i = 0; i < game.trickPile->Size(); ++i)
         pinochle_ai::CountCard(m_inHands, game.trickPile->CardAt(i), -1);
     const PinochleCard* up = game.trumpCard;
     bool upInPlay = false;
-    for (int p = 0; p < game.GetNumberOfPlayers(); ++p) {
+    const int players = game.GetNumberOfPlayers();
+    for (int p = 0; p < players; ++p) {
         const PinochlePlayer* player = game.GetPlayer(p);
         const PinochleCard* played = player->cardPlayed;
         if (played && player->hand->IndexOf(played) < 0) {

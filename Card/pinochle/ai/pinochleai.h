@@ -156,6 +156,11 @@ private:
     int8_t m_mine[5][7] = {};
     int8_t m_shown[4][5][7] = {};
     int8_t m_hidden[4] = {};
+    // m_inHands's start, the pack's cards counted, and the pack and card set-up count it holds for.
+    int8_t m_pack[5][7] = {};
+    const PinochleDeck* m_pPackCounted = nullptr;
+    int m_nPackSize = -1;
+    uint32_t m_nPackSetups = 0;
 };
 
 // The power of a rank (nine 1 .. ace 6) and back.
