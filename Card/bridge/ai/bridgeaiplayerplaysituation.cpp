@@ -31,21 +31,25 @@ int CardValue(const BridgeAICard& card, const BridgeAICard& led, int nTrumpSuit)
 }
 
 // Adds the cards of a hand's slots first .. first + count - 1 to `bunch` and to `bits` (13 a
-// suit, from spades and the ace); a card that is none takes the set's checked way.
-void AddSlots(BridgeAICardBunch& bunch, uint64_t& bits, const BridgeAIHand& hand, int first, int count) {
+// suit, from spades and the ace); a card that is none takes the set's checked way, and then the
+// answer is false: the bits no longer hold what the set holds.
+bool AddSlots(BridgeAICardBunch& bunch, uint64_t& bits, const BridgeAIHand& hand, int first, int count) {
     first = std::clamp(first, 0, 13);
     const int end = std::clamp(first + count, 0, 13);
+    bool asBits = true;
     for (int i = first; i < end; i++) {
         const BridgeAICard& card = hand.m_bcCards[i];
         const int suit = card.m_nSuit - BRIDGEAI_SPADES;
         const int rank = card.m_nRank - BRIDGEAI_ACE;
         if (suit < 0 || suit >= 4 || rank < 0 || rank >= 13) {
             bunch.AddCard(card);
+            asBits = false;
             continue;
         }
         bunch.m_brbSuits[suit].m_bCardRankBag[rank] = true;
         bits |= uint64_t{1} << (suit * 13 + rank);
     }
+    return asBits;
 }
 
 // Every field that follows from the play's position; the shown-out marks from nFirstRound on
@@ -123,16 +127,18 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
     for (int h = 0; h < 4; ++h) {
         const BridgeAIHand& hand = *bpaips.m_pbhHands[h];
         int32_t& nRead = bpaips.m_nPlayedRead[h];
-        AddSlots(bpaips.m_bcbPlayedCards, bpaips.m_nPlayedBits, hand, nRead, hand.m_nPlayed - nRead);
+        if (!AddSlots(bpaips.m_bcbPlayedCards, bpaips.m_nPlayedBits, hand, nRead, hand.m_nPlayed - nRead))
+            bpaips.m_bPlayedAsBits = false;
         nRead = std::max(nRead, hand.m_nPlayed);
     }
     const BridgeAIHand& visible = *bpaips.m_pbhHands[bpaips.m_nOwnHand == DUMMY ? DECLARER : DUMMY];
     uint64_t nOwnBits = 0;
     bpaips.m_bcbOwnCards.Clear();
-    AddSlots(bpaips.m_bcbOwnCards, nOwnBits, own, own.m_nPlayed, own.m_nUnplayed);
+    const bool bOwnAsBits = AddSlots(bpaips.m_bcbOwnCards, nOwnBits, own, own.m_nPlayed, own.m_nUnplayed);
     uint64_t nVisibleBits = 0;
     bpaips.m_bcbDummyOrDeclarerCards.Clear();
-    AddSlots(bpaips.m_bcbDummyOrDeclarerCards, nVisibleBits, visible, visible.m_nPlayed, visible.m_nUnplayed);
+    const bool bVisibleAsBits = AddSlots(bpaips.m_bcbDummyOrDeclarerCards, nVisibleBits, visible,
+                                         visible.m_nPlayed, visible.m_nUnplayed);
     // The missing cards are those in none of the other three sets.
     const uint64_t nAll = bpaips.m_nPlayedBits | nOwnBits | nVisibleBits;
     for (int suit = 0; suit < 4; suit++) {
@@ -140,6 +146,10 @@ void UpdatePlayFields(BridgeAIPlayerPlaySituation& bpaips, int nFirstRound) {
             bpaips.m_bcbMissingCards.m_brbSuits[suit].m_bCardRankBag[rank] =
                 (nAll >> (suit * 13 + rank) & 1) == 0;
     }
+    bpaips.m_nOwnBits = nOwnBits;
+    bpaips.m_nVisibleBits = nVisibleBits;
+    bpaips.m_nMissingBits = ~nAll & ((uint64_t{1} << 52) - 1);
+    bpaips.m_bSetsAsBits = bpaips.m_bPlayedAsBits && bOwnAsBits && bVisibleAsBits;
     const uint64_t nDummyBits = bpaips.m_nOwnHand == DUMMY ? nOwnBits : nVisibleBits;
     for (int s = 0; s < 4; ++s) {
         const int nShift = (GetSuitFromIndex(s).m_nValue - BRIDGEAI_SPADES) * 13;
@@ -178,6 +188,7 @@ void BuildPlaySituation(BridgeAIPlayerPlaySituation& bpaips) {
     }
     bpaips.m_bcbPlayedCards.Clear();
     bpaips.m_nPlayedBits = 0;
+    bpaips.m_bPlayedAsBits = true;
     for (int32_t& n : bpaips.m_nPlayedRead) n = 0;
     UpdatePlayFields(bpaips, 1);
 }

@@ -44,7 +44,15 @@ struct BridgeAIPlayerPlaySituation : BridgeAIPlayerSituation {
     BridgeAICardBunch m_bcbOwnCards;
     BridgeAICardBunch m_bcbDummyOrDeclarerCards;
     BridgeAICardBunch m_bcbMissingCards;
-    uint64_t m_nPlayedBits = 0;     // m_bcbPlayedCards, 13 bits a suit from spades and the ace
+    uint64_t m_nPlayedBits = 0;  // m_bcbPlayedCards, 13 bits a suit from spades and the ace
+    // The other three sets as bits the same way. While no card that is none has come to a set
+    // (m_bSetsAsBits; m_bPlayedAsBits for the played cards along the whole play), the bits hold
+    // exactly what the sets hold.
+    uint64_t m_nOwnBits = 0;
+    uint64_t m_nVisibleBits = 0;
+    uint64_t m_nMissingBits = 0;
+    bool m_bPlayedAsBits = true;
+    bool m_bSetsAsBits = true;
     int32_t m_nPlayedRead[4] = {};  // by hand index: the played cards m_bcbPlayedCards holds
     BridgeAICard m_bcTrickCards[3];
     int32_t m_nWinningCard = -1;

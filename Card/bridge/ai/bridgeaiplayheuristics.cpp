@@ -1,6 +1,7 @@
 // The fixed scoring rules of the play engine: a tiny random start, then one of six rule sets
 // by contract kind (notrump or trumps) and role (declaring side, either defender).
 #include <algorithm>
+#include <bit>
 
 #include "Card/bridge/ai/bridgeaicheck.h"
 #include "Card/bridge/ai/bridgeaiplayerplaysituation.h"
@@ -23,6 +24,10 @@ struct SuitFacts {
         // The sets keep their suits from spades.
         const int nSet = GetSuitFromIndex(x).m_nValue - BRIDGEAI_SPADES;
         own = sit.m_bcbOwnCards.m_brbSuits[nSet];
+        if (sit.m_bSetsAsBits) {
+            ReadBits(sit, nSet * 13);
+            return;
+        }
         const BridgeAIRankBunch& dd = sit.m_bcbDummyOrDeclarerCards.m_brbSuits[nSet];
         const BridgeAIRankBunch& miss = sit.m_bcbMissingCards.m_brbSuits[nSet];
         const BridgeAIRankBunch& played = sit.m_bcbPlayedCards.m_brbSuits[nSet];
@@ -37,6 +42,25 @@ struct SuitFacts {
             if (dd.m_bCardRankBag[i]) ddRank[++nDD] = rank;
             if (miss.m_bCardRankBag[i]) missRank[++nMiss] = rank;
             if (played.m_bCardRankBag[i]) ++nPlayed;
+        }
+    }
+
+    // The same from the situation's bits, the suit's 13 from `shift` on, index 0 the ace.
+    void ReadBits(const BridgeAIPlayerPlaySituation& sit, int shift) {
+        constexpr uint64_t kSuit = 0x1FFF;
+        const unsigned ownBits = static_cast<unsigned>(sit.m_nOwnBits >> shift & kSuit);
+        const unsigned ddBits = static_cast<unsigned>(sit.m_nVisibleBits >> shift & kSuit);
+        const unsigned missBits = static_cast<unsigned>(sit.m_nMissingBits >> shift & kSuit);
+        const unsigned playedBits = static_cast<unsigned>(sit.m_nPlayedBits >> shift & kSuit);
+        for (int& r : ownRank) r = kNoRank;
+        for (int& r : ddRank) r = kNoRank;
+        for (int& r : missRank) r = kNoRank;
+        for (unsigned b = ownBits; b != 0; b &= b - 1) ownRank[++nOwn] = std::countr_zero(b) + 1;
+        for (unsigned b = ddBits; b != 0; b &= b - 1) ddRank[++nDD] = std::countr_zero(b) + 1;
+        for (unsigned b = missBits; b != 0; b &= b - 1) missRank[++nMiss] = std::countr_zero(b) + 1;
+        for (int i = 0; i < 13; ++i) {
+            standing[i + 1] = i + 1 - nPlayed;
+            nPlayed += static_cast<int>(playedBits >> i & 1u);
         }
     }
 };
