@@ -175,22 +175,16 @@ double Decay(double t, double seconds) {
 
 double Adsr(double t, double attack, double decay, double sustain, double release, double hold) {
     if (t < 0) return 0.0;
-    double level;
-    if (t < attack) {
-        level = t / attack;
-    } else {
-        double d = t - attack;
-        level = sustain + (1.0 - sustain) * std::exp(-5.0 * d / std::max(decay, 1e-4));
-    }
     if (t > hold) {
         // Release from the level reached at the hold point.
         double atHold =
             hold < attack
                 ? hold / attack
                 : sustain + (1.0 - sustain) * std::exp(-5.0 * (hold - attack) / std::max(decay, 1e-4));
-        level = atHold * std::exp(-6.9 * (t - hold) / std::max(release, 1e-4));
+        return atHold * std::exp(-6.9 * (t - hold) / std::max(release, 1e-4));
     }
-    return level;
+    if (t < attack) return t / attack;
+    return sustain + (1.0 - sustain) * std::exp(-5.0 * (t - attack) / std::max(decay, 1e-4));
 }
 
 double Noise::Pink() {
@@ -386,11 +380,15 @@ Mono RenderNote(Instrument instrument, double midi, double velocity, double leng
             Osc osc[3];
             Svf filter;
             double detune[3] = {-0.09, 0.0, 0.11};
-            for (int i = 0; i < 3; ++i) osc[i].phase = rng.Uniform();
+            double detuned[3];
+            for (int i = 0; i < 3; ++i) {
+                osc[i].phase = rng.Uniform();
+                detuned[i] = hz * std::pow(2.0, detune[i] / 12.0);
+            }
             for (size_t n = 0; n < out.size(); ++n) {
                 double t = static_cast<double>(n) / kRate;
                 double v = 0.0;
-                for (int i = 0; i < 3; ++i) v += osc[i].Saw(hz * std::pow(2.0, detune[i] / 12.0));
+                for (int i = 0; i < 3; ++i) v += osc[i].Saw(detuned[i]);
                 double cutoff = 700.0 + 900.0 * (0.5 + 0.5 * std::sin(kTwoPi * 0.15 * t)) + hz;
                 v = filter.Run(v / 3.0, cutoff, 0.8);
                 out[n] = v * Adsr(t, attack, 1.0, 0.85, release, length) * velocity * 0.5;
