@@ -21,7 +21,7 @@ file(MAKE_DIRECTORY ${card_art_dir})
 # reason to run it again.
 dravo_cached_command(NAME cardart OUTPUT ${card_art_dir} STAMP ${card_art_stamp}
   INPUTS ${cardart_inputs} ${card_decks} ${DRAVO_ART_ENGINE_INPUTS}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=${DRAVO_ART_ASAN_OPTIONS}
     $<TARGET_FILE:cardart> ${card_art_dir} ${DRAVO_GNOME_CARDS_DIR} ${DRAVO_KDE_CARDDECKS_DIR}
   COMMENT "Rasterising the card art")
 dravo_main_pod_add(FOLDERS ${card_art_dir} DEPENDS ${card_art_stamp})

@@ -16,7 +16,7 @@ set(face_art_drawn ${CMAKE_BINARY_DIR}/assets/faceart.stamp)
 set(face_art_stamp ${CMAKE_BINARY_DIR}/assets/faces.stamp)
 dravo_cached_command(NAME faceart OUTPUT ${faceart_out} STAMP ${face_art_drawn}
   INPUTS ${faceart_inputs} ${DRAVO_ART_ENGINE_INPUTS}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=${DRAVO_ART_ASAN_OPTIONS}
     $<TARGET_FILE:faceart> ${face_art_dir} ${faceart_out}/program ${faceart_out}/faces-contact-sheet.png
   DEPENDS faceart
   COMMENT "Drawing the character figures and face pieces")

@@ -20,6 +20,11 @@ endif()
 file(GLOB art_engine_inputs ${PROJECT_SOURCE_DIR}/kivlib/platform/*.cpp ${PROJECT_SOURCE_DIR}/kivlib/platform/*.h)
 set(DRAVO_ART_ENGINE_INPUTS "${art_engine_inputs}" CACHE INTERNAL "")
 
+# The sanitizer options the long picture tools run with: no leak check, and none of the
+# allocator's bookkeeping for reports (allocation stacks, a quarantine, filling new blocks), which
+# cost a tenth of their time; the instrumented code they call is still checked.
+set(DRAVO_ART_ASAN_OPTIONS "detect_leaks=0:malloc_context_size=0:quarantine_size_mb=0:max_malloc_fill_size=0" CACHE INTERNAL "")
+
 # dravo_cached_command(NAME <name> OUTPUT <folder> STAMP <file> INPUTS <files...>
 #                      COMMAND <command...> [DEPENDS <files or targets...>] [COMMENT <text>])
 # Runs COMMAND, which fills OUTPUT and nothing else, through the cache; STAMP is touched after.
