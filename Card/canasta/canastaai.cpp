@@ -7,6 +7,13 @@
 #include "kivlib/platform/random.h"
 
 #define CANASTA_AI_ASSERT(text) Assert(text, "canastaai", __LINE__)
+// The searches are flattened for speed; under AddressSanitizer the flattened, instrumented
+// searches would take minutes to compile, so that build keeps their calls.
+#if defined(__SANITIZE_ADDRESS__)
+#define CANASTA_AI_FLATTEN
+#else
+#define CANASTA_AI_FLATTEN gnu::flatten
+#endif
 
 namespace canasta_ai {
 
@@ -862,7 +869,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // call cost), and so is a beginner's that holds only wild cards to place (the other skills'
 // searches ran faster keeping that call).
 template <int Skill>
-[[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+[[CANASTA_AI_FLATTEN]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
     constexpr bool oneRankInLine = Skill != CANASTA_SKILL_EXPERT;
     const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
@@ -1206,7 +1213,7 @@ template <int Skill>
 // Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
 // every plan they make.
 template <int Skill>
-[[gnu::flatten, gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+[[CANASTA_AI_FLATTEN]] [[gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     PlanFacts f;
@@ -2043,3 +2050,4 @@ bool CanastaAI::ChooseLine(int event, int seat, LineRequest& line) {
 }
 
 #undef CANASTA_AI_ASSERT
+#undef CANASTA_AI_FLATTEN
