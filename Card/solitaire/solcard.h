@@ -97,6 +97,9 @@ public:
     // The card's place in the deck as the deck made it (0 up), kept through every shuffle.
     int GetSerial() const { return m_nSerial; }
     void SetSerial(int serial) { m_nSerial = serial; }
+    // The card's word of the playable cards' key: its serial, rank, suit, marks, carried run
+    // and owner.
+    uint64_t PlayableKeyWord() const;
 
     // Flower Garden's place of a card dealt to its pile 6.
     void SetDealtPlace(int x, int y, int priority) {

@@ -327,6 +327,8 @@ private:
     kivButton* m_pUndoButton = nullptr;
     kivButton* m_pNewGameButton = nullptr;
     std::array<kivView*, kSolMaxCards> m_apHighlights{};
+    // The highlights ShowPlayableCards showed since it last hid them: nothing else shows one.
+    std::bitset<kSolMaxCards> m_shownHighlights;
     std::array<kivRect*, kSolMaxPiles> m_apDropTargets{};
     bool m_bResultShown = false;
     SolTimer* m_pClock = nullptr;

@@ -107,6 +107,9 @@ public:
     // foundation, any other never.
     bool IsSourceFree(SolCard* card) const;
     bool CanMoveRunFrom(SolCard* card) const;
+    // Writes the pile's rules, count and cards into the playable cards' key from word n, with
+    // size words in all; the next word, or 0 when the cards do not fit.
+    size_t WritePlayableKey(uint64_t* key, size_t n, size_t size) const;
     // Every foundation of the game takes the card's rank as its base rank and shows it.
     void SetFoundationBase(SolCard* card);
     // A foundation that starts from the base rank shows that rank on its outline, a plain

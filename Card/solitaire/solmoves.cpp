@@ -353,29 +353,35 @@ size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
         if (n + 4 > key.size()) return 0;
         key[n++] = SolKeyPointer(pile);
         if (!pile) continue;
-        key[n++] = SolKeyWord(
-            pile->GetKind() | pile->m_nBuildRule << 8 | pile->m_nEmptyRule << 16 | pile->m_nRunRule << 24,
-            pile->m_nLock | (pile->m_bWrapRanks ? 1 << 8 : 0) | pile->GetId() << 16);
-        key[n++] = SolKeyWord(pile->m_nBaseRank, pile->m_nRankStep);
-        key[n++] = SolKeyWord(pile->m_nMaxCards, pile->Size());
-        for (int c = 0; c < pile->Size(); ++c) {
-            const SolCard* card = pile->GetCard(c);
-            if (n + 1 > key.size()) return 0;
-            if (!card) {
-                key[n++] = 0;
-                continue;
-            }
-            // The serial names the card among the deck's; the rest fits the bits given it.
-            const kivList* run = card->GetCarriedRun();
-            const int marks = (card->IsFaceUp() ? 1 : 0) | (card->IsDragged() ? 2 : 0) |
-                              (card->IsPlaced() ? 4 : 0) | (card->m_pLeftCover ? 8 : 0) |
-                              (card->m_pRightCover ? 16 : 0) | 32;
-            key[n++] =
-                SolKeyWord(card->GetSerial() | card->GetRank() << 8 | card->GetSuit() << 12 | marks << 16,
-                           (run ? run->Size() : 0) | (card->GetOwner() & 0xFFFF) << 16);
-        }
+        n = pile->WritePlayableKey(key.data(), n, key.size());
+        if (n == 0) return 0;
     }
     return n;
+}
+
+// The pile's and the card's words are written by their own members, which read their fields
+// without the sanitizer's type check at every accessor.
+size_t SolHand::WritePlayableKey(uint64_t* key, size_t n, size_t size) const {
+    key[n++] = SolKeyWord(GetKind() | m_nBuildRule << 8 | m_nEmptyRule << 16 | m_nRunRule << 24,
+                          m_nLock | (m_bWrapRanks ? 1 << 8 : 0) | GetId() << 16);
+    key[n++] = SolKeyWord(m_nBaseRank, m_nRankStep);
+    const int count = Size();
+    key[n++] = SolKeyWord(m_nMaxCards, count);
+    for (int c = 0; c < count; ++c) {
+        const SolCard* card = GetCard(c);
+        if (n + 1 > size) return 0;
+        key[n++] = card ? card->PlayableKeyWord() : 0;
+    }
+    return n;
+}
+
+uint64_t SolCard::PlayableKeyWord() const {
+    // The serial names the card among the deck's; the rest fits the bits given it.
+    const kivList* run = GetCarriedRun();
+    const int marks = (IsFaceUp() ? 1 : 0) | (IsDragged() ? 2 : 0) | (IsPlaced() ? 4 : 0) |
+                      (m_pLeftCover ? 8 : 0) | (m_pRightCover ? 16 : 0) | 32;
+    return SolKeyWord(GetSerial() | GetRank() << 8 | GetSuit() << 12 | marks << 16,
+                      (run ? run->Size() : 0) | (GetOwner() & 0xFFFF) << 16);
 }
 
 const SolPlayableCards& Solitaire_Game::FindPlayableCards() {
@@ -405,9 +411,12 @@ const SolPlayableCards& Solitaire_Game::FindPlayableCards() {
 }
 
 void Solitaire_Game::ShowPlayableCards() {
-    // Hiding a hidden highlight does nothing.
-    for (kivView* view : m_apHighlights)
-        if (view && view->IsVisible()) view->Hide();
+    // Hiding a hidden highlight does nothing, and only a highlight shown here can show.
+    if (m_shownHighlights.any())
+        for (size_t i = 0; i < m_apHighlights.size(); ++i)
+            if (kivView* view = m_apHighlights[i]; m_shownHighlights[i] && view && view->IsVisible())
+                view->Hide();
+    m_shownHighlights.reset();
     if (!GetOption(kSolOptionShowPlayable)) return;
     const SolPlayableCards& playable = FindPlayableCards();
     for (int i = 0, piles = GetPileCount(); i < piles; ++i) {
@@ -416,10 +425,13 @@ void Solitaire_Game::ShowPlayableCards() {
         for (int c = pile->Size() - 1; c >= 0; --c) {
             SolCard* card = pile->GetCard(c);
             if (!playable.Has(card)) continue;
-            if (kivView* view = GetHighlightOf(card)) {
+            const int index = m_pDeck->IndexOf(card);
+            if (index < 0 || index >= kSolMaxCards) continue;
+            if (kivView* view = m_apHighlights[static_cast<size_t>(index)]) {
                 view->SetPosition(card->GetX(), card->GetY());
                 view->SetPriority(card->GetPriority() + 1);
                 view->Show();
+                m_shownHighlights.set(static_cast<size_t>(index));
             }
         }
     }
