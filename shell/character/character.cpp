@@ -15,6 +15,8 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/timeddrawing.h"
+#include "kivlib/platform/timer.h"
 #include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterscript.h"
@@ -423,15 +425,71 @@ void Character::SetPriority(int priority) {
     if (m_pRevengeButton) m_pRevengeButton->SetPriority(priority + 301);
 }
 
+namespace character {
+
+// A button shown again lets go of a press as hiding it would; one at rest is left alone, so that
+// it is not drawn again.
+void LetGoOfButton(kivButton* button) {
+    if (button->IsPressed() || button->GetScript() ||
+        (button->IsEnabled() && button->GetState() != BUTTON_NORMAL))
+        button->Hide();
+}
+
+bool IsAnyPartShown(Character& figure) {
+    kivFeature* parts[] = {
+        figure.GetPortraitPart(),  figure.GetExpressionPart(),    figure.GetPlaque(),
+        figure.GetRevengeButton(), figure.GetCommentButton(true), figure.GetCommentButton(false)};
+    for (kivFeature* part : parts)
+        if (part && part->IsVisible()) return true;
+    for (int slot = 0; slot < figure.GetDecorationSlotCount(); ++slot)
+        if (CharacterPart* part = figure.FindDecorationPart(slot); part && part->IsVisible()) return true;
+    Plaque* plaque = figure.GetPlaque();
+    for (kivFeature* text : {plaque ? static_cast<kivFeature*>(plaque->GetNameText()) : nullptr,
+                             plaque ? static_cast<kivFeature*>(plaque->GetNumberText()) : nullptr,
+                             plaque ? static_cast<kivFeature*>(plaque->GetExtraText()) : nullptr,
+                             plaque ? static_cast<kivFeature*>(plaque->GetMarker()) : nullptr})
+        if (text && text->IsVisible()) return true;
+    return figure.GetFace() && figure.GetFace()->IsAnyFeatureVisible();
+}
+
+}  // namespace character
+
 void Character::Show(bool force, int plaqueView) {
-    Hide(force);
+    // The parts are shown over what is already in place, and only those that end hidden are
+    // hidden, so that an unchanged figure is not drawn again. A forced show, a face-maker face,
+    // a cuckoo clock and the large plaque's animation start again from hidden parts.
+    kivProp* plaqueAnimation = m_pPlaque ? m_pPlaque->GetAnimation() : nullptr;
+    const bool fromHidden =
+        force || !m_pPlayer || !m_pExpressionPart || !m_pPortraitPart ||
+        GetPlayerType() == PLAYER_HUMAN_CUSTOM_FACE || m_apClocks[0] ||
+        (plaqueAnimation && (plaqueAnimation->IsVisible() || plaqueAnimation->GetCycle()));
+    if (fromHidden) {
+        Hide(force);
+    } else if (!stepwake::InTimedDrawing() && character::IsAnyPartShown(*this)) {
+        // A shown figure still asks for the next step, as drawing it again did (outside the
+        // figure's own timed frames), so that the steps, and what they draw from the generator,
+        // stay the same.
+        stepwake::RequestStepSoon();
+    }
     if (!m_pPlayer || !m_pExpressionPart || !m_pPortraitPart) return;
     const int type = GetPlayerType();
     Room* room = CurrentRoom();
     if (type == PLAYER_EMPTY) {
-        if (m_pPlaque && room && room->ShowsOpenSeatPlaques()) m_pPlaque->Update(0);
+        const bool plaque = m_pPlaque && room && room->ShowsOpenSeatPlaques();
+        if (!fromHidden) {
+            if (!plaque && m_pPlaque) m_pPlaque->Hide();
+            m_pPortraitPart->Hide();
+            m_pExpressionPart->Hide();
+            if (m_pFace) m_pFace->Hide();
+            if (m_pRevengeButton) m_pRevengeButton->Hide();
+            for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton})
+                if (button) button->Hide();
+            HideDecorations();
+        }
+        if (plaque) m_pPlaque->Update(0);
         return;
     }
+    if (!fromHidden && m_pFace) m_pFace->Hide();
     Shell* shell = GetShell();
     if (type == PLAYER_HUMAN_CUSTOM_FACE) {
         if (m_pFace) m_pFace->Refresh();
@@ -464,14 +522,28 @@ void Character::Show(bool force, int plaqueView) {
             m_pExpressionPart->SetCel(0);
         }
         m_pPortraitPart->Show();
-        if (force || !animating) m_pExpressionPart->Show();
-        if (m_pPortraitPart->GetView() == picture && m_pExpressionPart->GetView() == picture &&
-            m_pPortraitPart->IsVisible() && m_pExpressionPart->IsHidden()) {
+        // While the portrait animates, the expression shows only where both show the side picture.
+        if (force || !animating) {
+            m_pExpressionPart->Show();
+        } else if (m_pPortraitPart->GetView() == picture && m_pExpressionPart->GetView() == picture) {
             m_pExpressionPart->SetCel(0);
             m_pExpressionPart->Show();
+        } else {
+            m_pExpressionPart->Hide();
         }
         SetPriority(m_pPortraitPart->GetPriority());
-        if (m_bWithRevengeButton && m_pRevengeButton) m_pRevengeButton->Show();
+        if (m_pRevengeButton) {
+            if (m_bWithRevengeButton) {
+                character::LetGoOfButton(m_pRevengeButton);
+                m_pRevengeButton->Show();
+            } else {
+                m_pRevengeButton->Hide();
+            }
+        }
+    } else {
+        m_pPortraitPart->Hide();
+        m_pExpressionPart->Hide();
+        if (m_pRevengeButton) m_pRevengeButton->Hide();
     }
     ShowDecorations();
     if (plaqueView != 0) m_nPlaqueView = plaqueView;
@@ -492,6 +564,7 @@ void Character::ShowCommentButtons() {
         }
         kivText* number = m_pPlaque ? m_pPlaque->GetNumberText() : nullptr;
         const int plaquePriority = m_pPlaque ? m_pPlaque->GetPriority() : 0;
+        character::LetGoOfButton(button);
         button->SetPriority(number ? number->GetPriority() + 2 : plaquePriority + 10);
         button->Show();
     }
