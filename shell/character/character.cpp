@@ -15,8 +15,6 @@
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
-#include "kivlib/platform/timeddrawing.h"
-#include "kivlib/platform/timer.h"
 #include "kivlib/platform/wakesources.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/characterscript.h"
@@ -435,21 +433,22 @@ void LetGoOfButton(kivButton* button) {
         button->Hide();
 }
 
-bool IsAnyPartShown(Character& figure) {
+// The first part of the figure that is shown; null when none is.
+kivFeature* FindShownPart(Character& figure) {
     kivFeature* parts[] = {
         figure.GetPortraitPart(),  figure.GetExpressionPart(),    figure.GetPlaque(),
         figure.GetRevengeButton(), figure.GetCommentButton(true), figure.GetCommentButton(false)};
     for (kivFeature* part : parts)
-        if (part && part->IsVisible()) return true;
+        if (part && part->IsVisible()) return part;
     for (int slot = 0; slot < figure.GetDecorationSlotCount(); ++slot)
-        if (CharacterPart* part = figure.FindDecorationPart(slot); part && part->IsVisible()) return true;
+        if (CharacterPart* part = figure.FindDecorationPart(slot); part && part->IsVisible()) return part;
     Plaque* plaque = figure.GetPlaque();
     for (kivFeature* text : {plaque ? static_cast<kivFeature*>(plaque->GetNameText()) : nullptr,
                              plaque ? static_cast<kivFeature*>(plaque->GetNumberText()) : nullptr,
                              plaque ? static_cast<kivFeature*>(plaque->GetExtraText()) : nullptr,
                              plaque ? static_cast<kivFeature*>(plaque->GetMarker()) : nullptr})
-        if (text && text->IsVisible()) return true;
-    return figure.GetFace() && figure.GetFace()->IsAnyFeatureVisible();
+        if (text && text->IsVisible()) return text;
+    return nullptr;
 }
 
 }  // namespace character
@@ -465,11 +464,14 @@ void Character::Show(bool force, int plaqueView) {
         (plaqueAnimation && (plaqueAnimation->IsVisible() || plaqueAnimation->GetCycle()));
     if (fromHidden) {
         Hide(force);
-    } else if (!stepwake::InTimedDrawing() && character::IsAnyPartShown(*this)) {
-        // A shown figure still asks for the next step, as drawing it again did (outside the
-        // figure's own timed frames), so that the steps, and what they draw from the generator,
-        // stay the same.
-        stepwake::RequestStepSoon();
+    } else if (kivFeature* part = character::FindShownPart(*this)) {
+        // One pixel of a shown part is drawn again: the step asks for the next step as the whole
+        // figure's redraw did, so that the steps, and what they draw from the generator, stay the
+        // same.
+        const Rect& shown = part->GetRect();
+        const int x = (shown.left + shown.right) / 2;
+        const int y = (shown.top + shown.bottom) / 2;
+        part->InvalidateRect(Rect(x, y, x + 1, y + 1));
     }
     if (!m_pPlayer || !m_pExpressionPart || !m_pPortraitPart) return;
     const int type = GetPlayerType();
