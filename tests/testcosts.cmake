@@ -3,33 +3,33 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 296
-  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 240
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 223
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 203
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 268
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 210
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 185
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 171
   FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 164
-  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 145
-  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 138
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 128
-  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 117
+  SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 127
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 115
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 107
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 110
+  SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 105
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 104
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 101
-  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 94
-  BridgeGameSelfPlaySlow.BeginnerRubberBridge 93
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 91
-  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 90
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 96
   GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 89
-  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 66
-  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 62
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 88
+  BridgeGameSelfPlaySlow.BeginnerRubberBridge 88
+  BridgeGameSelfPlaySlow.BeginnerFourDealBridge 85
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 72
+  PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 66
+  EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 60
   TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 60
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 58
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 56
-  SpadesSelfPlayTest.SlowAThousandGamesOfEveryOptionMix 56
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 51
+  SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 52
+  SpadesSelfPlayTest.SlowAThousandGamesOfEveryOptionMix 51
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 49
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 47
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 46
-  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 45)
+  TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 45
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 42)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")
 foreach(i RANGE 0 ${dravo_long_last} 2)
