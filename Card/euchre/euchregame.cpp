@@ -444,11 +444,11 @@ EuchreSeatView Euchre_Game::MakeSeatView(int seat) const {
     const EuchrePlayer* me = GetPlayer(seat);
     if (!me) return view;
     view.seat = seat;
-    // GetSkillLevel's answer, from the partner asked once and the options read once.
+    // The partner asked once and the options read once.
     const EuchrePlayer* partner = me->GetPartner();
     view.partnerHuman = partner && partner->IsHuman();
     const EuchreGameData options = GetOptions();
-    view.skill = view.partnerHuman ? 3 : options.m_nSkillLevel;
+    view.skill = EuchrePlayer::SkillLevelFor(view.partnerHuman, options.m_nSkillLevel);
     view.dealer = dealer ? dealer->GetIndex() : 0;
     view.declarer = declarer ? declarer->GetIndex() : -1;
     view.bidRound = bidRound;

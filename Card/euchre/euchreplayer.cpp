@@ -71,8 +71,7 @@ int EuchrePlayer::IsComputer() const {
 
 int EuchrePlayer::GetSkillLevel() const {
     const EuchrePlayer* partner = GetPartner();
-    if (partner && partner->IsHuman()) return 3;
-    return m_game.GetOptions().m_nSkillLevel;
+    return SkillLevelFor(partner && partner->IsHuman(), m_game.GetOptions().m_nSkillLevel);
 }
 
 int EuchrePlayer::GetScore() const {

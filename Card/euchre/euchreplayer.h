@@ -30,6 +30,7 @@ public:
     bool IsHuman() const { return IsComputer() == 0; }
     // The skill option, or 3 beside a human partner.
     int GetSkillLevel() const;
+    static int SkillLevelFor(bool partnerHuman, int skillOption) { return partnerHuman ? 3 : skillOption; }
 
     void SetScore(int n) { score = n; }
     // The score, capped at the points needed to win.
