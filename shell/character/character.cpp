@@ -478,16 +478,7 @@ void Character::Show(bool force, int plaqueView) {
     Room* room = CurrentRoom();
     if (type == PLAYER_EMPTY) {
         const bool plaque = m_pPlaque && room && room->ShowsOpenSeatPlaques();
-        if (!fromHidden) {
-            if (!plaque && m_pPlaque) m_pPlaque->Hide();
-            m_pPortraitPart->Hide();
-            m_pExpressionPart->Hide();
-            if (m_pFace) m_pFace->Hide();
-            if (m_pRevengeButton) m_pRevengeButton->Hide();
-            for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton})
-                if (button) button->Hide();
-            HideDecorations();
-        }
+        if (!fromHidden) HideParts(!plaque);
         if (plaque) m_pPlaque->Update(0);
         return;
     }
@@ -574,10 +565,14 @@ void Character::ShowCommentButtons() {
 
 void Character::Hide(bool stopSpeech) {
     if (stopSpeech) StopSpeaking(true);
+    HideParts(true);
+}
+
+void Character::HideParts(bool plaqueToo) {
     if (m_pPortraitPart) m_pPortraitPart->Hide();
     if (m_pExpressionPart) m_pExpressionPart->Hide();
     if (m_pFace) m_pFace->Hide();
-    if (m_pPlaque) m_pPlaque->Hide();
+    if (plaqueToo && m_pPlaque) m_pPlaque->Hide();
     if (m_pRevengeButton) m_pRevengeButton->Hide();
     for (CommentButton* button : {m_pPositiveCommentButton, m_pNegativeCommentButton})
         if (button) button->Hide();

@@ -165,6 +165,8 @@ private:
     // The player's placed decorations beside the figure (Show), or only hidden.
     void ShowDecorations();
     void HideDecorations();
+    // Hides every part of the figure, its plaque only with `plaqueToo`.
+    void HideParts(bool plaqueToo);
     void DeleteDecorations();
     // The human the comment is addressed to says a line of the situation; false when it has none.
     bool SayCommentLine(Character* speaker, int voice, int situation, int browShape);
