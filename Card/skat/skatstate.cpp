@@ -383,67 +383,15 @@ bool AreTricksInPlace(const SkatStateRecord& b, unsigned tricks = kAllTricks, un
     return true;
 }
 
-// A card of the 32-card pack as one bit of 64 (16 a suit, by rank), worked out from the code
-// alone; 0 for an empty slot and for any code outside the pack.
-inline uint64_t SkatCardBit(CardCode card) {
-    const unsigned rank = GetRank(card), suit = GetSuit(card);
-    const bool ofPack = rank - SEVEN <= unsigned{ACEHIGH - SEVEN} && suit - CLUBS <= unsigned{SPADES - CLUBS};
-    return static_cast<uint64_t>(ofPack) << ((suit & 3) << 4 | (rank & 15));
-}
-
-// The cards of places beside those of the same places of a record that held the whole pack:
-// the places hold the pack exactly when each card a place holds now is a card of the pack, none
-// twice, each place is filled as its kind asks, and together they hold the cards the places
-// held in the passed record.
-class SkatPackBeside {
-public:
-    // A place whose empty slots may lie anywhere.
-    template <size_t N>
-    bool Scattered(const CardCode (&cards)[N], const CardCode (&old)[N]) {
-        if (SameBytes(cards, old)) return true;
-        for (size_t i = 0; i < N; i++)
-            if (cards[i] != EMPTY_CARD && !Take(cards[i])) return false;
-        Add(old);
-        return true;
-    }
-    // A place packed from the front.
-    template <size_t N>
-    bool Packed(const CardCode (&cards)[N], const CardCode (&old)[N]) {
-        if (SameBytes(cards, old)) return true;
-        size_t count = 0;
-        while (count < N && cards[count] != EMPTY_CARD) count++;
-        if (!AreSlotsEmpty(cards + count, static_cast<int>(N - count))) return false;
-        for (size_t i = 0; i < count; i++)
-            if (!Take(cards[i])) return false;
-        Add(old);
-        return true;
-    }
-    bool IsWhole() const { return m_now == m_was; }
-
-private:
-    bool Take(CardCode card) {
-        const uint64_t bit = SkatCardBit(card);
-        if (bit == 0 || (m_now & bit) != 0) return false;
-        m_now |= bit;
-        return true;
-    }
-    template <size_t N>
-    void Add(const CardCode (&old)[N]) {
-        for (CardCode card : old) m_was |= SkatCardBit(card);
-    }
-
-    uint64_t m_now = 0;
-    uint64_t m_was = 0;
-};
-
 // HoldsWholePack(b) beside `passed`, a record IsUsable takes, both past the stage of the deal
-// (so holding the whole pack): only the places whose cards changed are counted.
+// (so holding the whole pack): only the places whose cards changed are counted (PackBeside).
 bool HoldsWholePackBeside(const SkatStateRecord& b, const SkatStateRecord& passed) {
-    SkatPackBeside pack;
-    if (!pack.Scattered(b.m_skat, passed.m_skat)) return false;
+    PackBeside<SKAT_DECK_SIZE, SkatIndexTable> pack(SkatCardIndexes());
+    if (!pack.Scattered(b.m_skat, true, passed.m_skat, true)) return false;
     for (int s = 0; s < SKAT_NUM_PLAYERS; s++) {
         const SkatPlayerRecord &p = b.m_players[s], &twin = passed.m_players[s];
-        if (!pack.Packed(p.m_hand, twin.m_hand) || !pack.Scattered(p.m_playedCard, twin.m_playedCard))
+        if (!pack.Packed(p.m_hand, true, twin.m_hand, true) ||
+            !pack.Scattered(p.m_playedCard, true, twin.m_playedCard, true))
             return false;
     }
     return pack.IsWhole();
