@@ -3,18 +3,19 @@
 # it first measures the yardstick, bench/startup_reference --loop (a trivial SDL loop waking 60
 # times a second with nothing to draw), then starts the program with a fresh data folder and SDL
 # left to its own choices and measures the processor time it takes while idling for a few seconds,
-# in all and per busy thread (the sound mixer's among them), with how often the main thread went to
-# sleep (its wake-ups and the X server's round trips), at the sign-in of a new player, the main menu
-# and the Hearts table waiting for the player to pass, with the peak resident size (sampled every 20
-# ms, and VmHWM) and thread count at the main menu and after the Hearts table; then, in three more
-# runs, at the Bridge table waiting for South's call, at a Klondike table waiting for the first move
-# and at the Go Fish table waiting for the player to ask, its fish swimming; last, in one more run,
-# the peak at the main menu and after a walk through every table of the Games menu (each opened, its
-# Getting Started answered with Play, then the next), back at the main menu. Without a sound device
-# (no /dev/snd and no sound server) OpenAL mixes to its null output, as the report says;
-# DRAVO_SOUND=0 starts the program with sound switched off. DRAVO_BENCH_SMOKE=1 walks only the first
-# two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick, the Hearts table and the Go Fish
-# table only. DRAVO_FOOTPRINT_SHOTS=folder saves the screen as a PNG at the end of each idle
+# in all (in clock ticks, and finer by the scheduler's count of each thread's nanoseconds on a
+# processor) and per busy thread (the sound mixer's among them), with how often the main thread went
+# to sleep (its wake-ups and the X server's round trips), at the sign-in of a new player, the main
+# menu and the Hearts table waiting for the player to pass, with the peak resident size (sampled
+# every 20 ms, and VmHWM) and thread count at the main menu and after the Hearts table; then, in
+# three more runs, at the Bridge table waiting for South's call, at a Klondike table waiting for the
+# first move and at the Go Fish table waiting for the player to ask, its fish swimming; last, in one
+# more run, the peak at the main menu and after a walk through every table of the Games menu (each
+# opened, its Getting Started answered with Play, then the next), back at the main menu. Without a
+# sound device (no /dev/snd and no sound server) OpenAL mixes to its null output, as the report
+# says; DRAVO_SOUND=0 starts the program with sound switched off. DRAVO_BENCH_SMOKE=1 walks only the
+# first two tables; DRAVO_FOOTPRINT_GOFISH=1 measures the yardstick, the Hearts table and the Go
+# Fish table only. DRAVO_FOOTPRINT_SHOTS=folder saves the screen as a PNG at the end of each idle
 # measurement, to see that the program waited where it was meant to. DRAVO_FOOTPRINT_PROFILE=command
 # runs the command with the program's process id and the seconds as its arguments while each idle
 # measurement runs (a `perf record -p`, or `callgrind_control -i on` and off for a program started
@@ -69,14 +70,18 @@ thread_ticks() {
             "$(sed 's/^.*) //' "$task/stat" 2>/dev/null | awk '{print $12 + $13}')"
     done
 }
+# Nanoseconds on a processor of all the threads alive (the first field of each thread's
+# schedstat): the scheduler's own count, much finer than the clock ticks above.
+run_nanoseconds() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d\n", t }'; }
 # Times the main thread has gone to sleep (its voluntary context switches): each wake-up of an
 # idle loop ends in one, as does each round trip to the X server.
 main_sleeps() { awk '/^voluntary_ctxt_switches:/ {print $2}' "/proc/$pid/task/$pid/status"; }
 # Idle processor time over $seconds, with the busy threads and the main thread's sleeps.
 measure() {
-    local what=$1 before after sleeps
+    local what=$1 before after sleeps ran
     kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
     before=$(cpu_ticks)
+    ran=$(run_nanoseconds)
     sleeps=$(main_sleeps)
     thread_ticks >"$data/threads.before"
     if [ -n "${DRAVO_FOOTPRINT_PROFILE:-}" ]; then
@@ -86,6 +91,7 @@ measure() {
     fi
     kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself" >&2; exit 1; }
     after=$(cpu_ticks)
+    ran=$(($(run_nanoseconds) - ran))
     sleeps=$(($(main_sleeps) - sleeps))
     thread_ticks >"$data/threads.after"
     if [ -n "${DRAVO_FOOTPRINT_SHOTS:-}" ]; then
@@ -93,8 +99,8 @@ measure() {
         mkdir -p "$DRAVO_FOOTPRINT_SHOTS"
         xwd -root -silent | convert xwd:- "$DRAVO_FOOTPRINT_SHOTS/idle$shots.png" || true
     fi
-    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" -v z="$sleeps" \
-        'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core), the main thread asleep %.1f times a second\n", w, t / hz, s, 100 * t / hz / s, z / s }'
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v w="$what" -v z="$sleeps" -v n="$ran" \
+        'BEGIN { printf "idle %s: %.2f processor seconds in %s s (%.2f%% of one core; %.3f%% by the scheduler), the main thread asleep %.1f times a second\n", w, t / hz, s, 100 * t / hz / s, 100 * n / 1e9 / s, z / s }'
     awk -v hz="$(getconf CLK_TCK)" -v s="$seconds" '
         NR == FNR { before[$1 " " FNR] = $2; next }
         { t = $2 - before[$1 " " FNR]; if (t > 0) printf "    thread %-16s %.2f%% of one core\n", $1, 100 * t / hz / s }
