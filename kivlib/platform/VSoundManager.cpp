@@ -322,8 +322,50 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool once
     return channel;
 }
 
+const VSoundManager::DecodedEffect* VSoundManager::FindDecoded(const uint8_t* data, int size,
+                                                               int number) const {
+    for (const DecodedEffect& effect : m_decoded)
+        if (effect.number == number && effect.ogg.size() == static_cast<size_t>(size) &&
+            std::memcmp(effect.ogg.data(), data, effect.ogg.size()) == 0)
+            return &effect;
+    return nullptr;
+}
+
+void VSoundManager::KeepDecoded(const uint8_t* data, int size, int number, int channels, int rate,
+                                std::vector<char>&& samples) {
+    const size_t bytes = static_cast<size_t>(size) + samples.size();
+    if (bytes > kMaxDecodedBytes) return;
+    if (m_nDecodedBytes + bytes > kMaxDecodedBytes) {
+        m_decoded.clear();
+        m_nDecodedBytes = 0;
+    }
+    // A number whose bytes changed keeps only its new samples.
+    std::erase_if(m_decoded, [&](const DecodedEffect& effect) {
+        if (effect.number != number) return false;
+        m_nDecodedBytes -= effect.ogg.size() + effect.samples.size();
+        return true;
+    });
+    DecodedEffect& effect = m_decoded.emplace_back();
+    effect.number = number;
+    effect.ogg.assign(data, data + size);
+    effect.channels = channels;
+    effect.rate = rate;
+    effect.samples = std::move(samples);
+    effect.samples.shrink_to_fit();
+    m_nDecodedBytes += bytes;
+}
+
 bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number) {
     if (!data || size <= 0) return false;
+    if (const DecodedEffect* kept = FindDecoded(data, size, number)) {
+        m_audio.BufferData(buffer, kept->channels, 16, kept->samples.data(),
+                           static_cast<int>(kept->samples.size()), kept->rate);
+        if (m_audio.TakeError() != plat::kAudioNoError) {
+            Assert("false", kSoundManagerSource, __LINE__);
+            return false;
+        }
+        return true;
+    }
     MemorySource memory{data, static_cast<size_t>(size), 0};
     ov_callbacks callbacks = {ReadMemory, SeekMemory, CloseMemory, TellMemory};
     OggVorbis_File file;
@@ -344,10 +386,12 @@ bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int 
     std::vector<char> decoded;
     decoded.reserve(std::min<size_t>(static_cast<size_t>(size) * 12, kMaxEffectBytes));
     char block[16384];
+    bool cut = false;
     for (;;) {
         size_t room = kMaxEffectBytes - decoded.size();
         if (room == 0) {
             DebugLog("Sound %d cut at %d bytes\n", number, kMaxEffectBytes);
+            cut = true;
             break;
         }
         int section = 0;
@@ -370,6 +414,8 @@ bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int 
         Assert("false", kSoundManagerSource, __LINE__);
         return false;
     }
+    // A cut effect is decoded again each time, so that it says so each time.
+    if (!cut) KeepDecoded(data, size, number, channels, rate, std::move(decoded));
     return true;
 }
 

@@ -162,6 +162,17 @@ private:
     int PlayNumbered(uint32_t type, int number, int priority, bool once, float gain, float level,
                      Resource** resource);
     bool LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number);
+    // An effect's samples, decoded once and kept with the bytes they came from.
+    struct DecodedEffect {
+        int number = 0;
+        std::vector<uint8_t> ogg;
+        int channels = 0;
+        int rate = 0;
+        std::vector<char> samples;
+    };
+    const DecodedEffect* FindDecoded(const uint8_t* data, int size, int number) const;
+    void KeepDecoded(const uint8_t* data, int size, int number, int channels, int rate,
+                     std::vector<char>&& samples);
     bool LoadWaveIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number);
     void ReleaseResource(Resource* resource);
     uint64_t NowMs();
@@ -189,4 +200,8 @@ private:
     SoundChannel m_channels[kNumChannels];
     MusicStream m_streams[kNumStreams];
     std::vector<std::string> m_musicFolders;
+    // Decoded effects; emptied whenever they would pass kMaxDecodedBytes.
+    static constexpr size_t kMaxDecodedBytes = 64u << 20;
+    std::vector<DecodedEffect> m_decoded;
+    size_t m_nDecodedBytes = 0;
 };
