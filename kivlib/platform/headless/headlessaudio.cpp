@@ -1,5 +1,6 @@
 #include "kivlib/platform/headless/headlessaudio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -255,19 +256,27 @@ int HeadlessAudio::GetPeakPlayed(uint32_t id) {
 
 void HeadlessAudio::NotePlayed(Source& source, const Buffer& buffer, int64_t from, int64_t to) {
     source.framesPlayed += to - from;
-    int samples = buffer.channels;
-    for (int64_t f = from; f < to; ++f) {
-        for (int c = 0; c < samples; ++c) {
-            int value = 0;
-            if (buffer.bits == 16) {
-                size_t at = static_cast<size_t>((f * samples + c) * 2);
-                value = static_cast<int16_t>(buffer.data[at] | buffer.data[at + 1] << 8);
-            } else {
-                value = (buffer.data[static_cast<size_t>(f * samples + c)] - 128) * 256;
-            }
-            if (std::abs(value) > source.peak) source.peak = std::abs(value);
+    if (to <= from) return;
+    // The lowest and highest sample over the frames played, read straight from the bytes.
+    const size_t first = static_cast<size_t>(from * buffer.channels);
+    const size_t end = static_cast<size_t>(to * buffer.channels);
+    const uint8_t* bytes = buffer.data.data();
+    int low = 0;
+    int high = 0;
+    if (buffer.bits == 16) {
+        for (size_t at = first; at < end; ++at) {
+            const int value = static_cast<int16_t>(bytes[2 * at] | bytes[2 * at + 1] << 8);
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    } else {
+        for (size_t at = first; at < end; ++at) {
+            const int value = (bytes[at] - 128) * 256;
+            low = std::min(low, value);
+            high = std::max(high, value);
         }
     }
+    source.peak = std::max({source.peak, high, -low});
 }
 
 void HeadlessAudio::Advance(Source& source) {
