@@ -139,6 +139,24 @@ const CardGameModule* CardShell::FindGame(int game) const {
     return row < 0 ? nullptr : &m_games[row];
 }
 
+int CardShell::GetMaxPlayersInAnyGame() {
+    const int games = GetNumberOfGames();
+    if (games == m_nMostPlayersGames) return m_nMostPlayers;
+    int most = 0;
+    // A game without a row is looked up (and asserted on) each time.
+    bool everyRow = true;
+    for (int game = 0; game < games; ++game) {
+        if (FindRow(game) < 0) everyRow = false;
+        if (RoomInterface* descriptor = GetRoomInterface(game))
+            most = std::max(most, descriptor->GetMaxPlayers());
+    }
+    if (everyRow) {
+        m_nMostPlayersGames = games;
+        m_nMostPlayers = most;
+    }
+    return most;
+}
+
 RoomInterface* CardShell::GetRoomInterface(int game) {
     const int row = FindRow(game);
     if (row >= 0) return m_apDescriptors[row].get();
@@ -150,6 +168,7 @@ void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
     const int row = FindRow(game);
     if (row >= 0) {
         m_apDescriptors[row].reset(descriptor);
+        m_nMostPlayersGames = -1;
         return;
     }
     Assert("false", "Card/cardshell", __LINE__);
@@ -157,6 +176,7 @@ void CardShell::SetRoomInterface(int game, RoomInterface* descriptor) {
 }
 
 void CardShell::InstallGameDescriptors() {
+    m_nMostPlayersGames = -1;
     for (size_t row = 0; row < m_games.size(); ++row) {
         const CardGameModule& game = m_games[row];
         if (game.bRoomLanded && game.pfnCreateDescriptor)
@@ -167,6 +187,7 @@ void CardShell::InstallGameDescriptors() {
 }
 
 void CardShell::DeleteRoomInterfaces() {
+    m_nMostPlayersGames = -1;
     for (std::unique_ptr<RoomInterface>& descriptor : m_apDescriptors) descriptor.reset();
 }
 

@@ -119,6 +119,9 @@ public:
     int GetAICharacterId(int n) override;
     // The games with a block in every profile.
     int GetNumberOfGames() override;
+    // Worked out once for a game count while every game has a row, and again after a
+    // descriptor changes.
+    int GetMaxPlayersInAnyGame() override;
     int GetNumMusicTracks() override;
     int GetMusicTrack(int position) override;
     int GetDefaultMusic() override { return music::kCardTheme; }
@@ -162,6 +165,9 @@ private:
     // The games' rows, and each row's descriptor.
     std::vector<CardGameModule> m_games;
     std::vector<std::unique_ptr<RoomInterface>> m_apDescriptors;
+    // The game count GetMaxPlayersInAnyGame last worked out m_nMostPlayers for; -1 when none.
+    int m_nMostPlayersGames = -1;
+    int m_nMostPlayers = 0;
     // The slot of a game number's row; -1 when none.
     int FindRow(int game) const;
 };
