@@ -3,7 +3,10 @@
 // plays the same game, and an expert partnership beats a beginner one.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Card/spades/spadesselfplay.h"
+#include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
 namespace spadesaiselfplay_tests {
@@ -27,6 +30,15 @@ SpadesGameData Options(const Mix& mix, int skill) {
 
 class SpadesAISelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
+    // The games score their hands into the standings' texts, as in the program.
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        m_shell.emplace();
+    }
+    void TearDown() override {
+        m_shell.reset();
+        AppSandboxTest::TearDown();
+    }
     void PlayGames(int games, bool humanSouth) {
         for (int skill = 1; skill <= 3; skill++)
             for (const Mix& mix : kMixes) {
@@ -43,12 +55,15 @@ protected:
                 }
             }
     }
+
+    std::optional<spades_test::SpadesTextShell> m_shell;
 };
 
 TEST_F(SpadesAISelfPlayTest, GamesOfEverySkillAndMixKeepEveryRule) {
     PlayGames(3, false);
     PlayGames(3, true);
     EXPECT_EQ(CountInLog("\tspadesai\t"), 0);
+    EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
 TEST_F(SpadesAISelfPlayTest, SlowAThousandGamesOfEverySkillAndOptionMix) {

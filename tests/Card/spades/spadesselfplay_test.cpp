@@ -4,11 +4,14 @@
 // the same bytes and plays on the same way.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
 #include "Card/spades/spadesmodule.h"
 #include "Card/spades/spadesselfplay.h"
+#include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
 
 namespace spadesselfplay_tests {
@@ -38,6 +41,15 @@ SpadesGameData Options(const OptionMix& mix) {
 
 class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
+    // The games score their hands into the standings' texts, as in the program.
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        m_shell.emplace();
+    }
+    void TearDown() override {
+        m_shell.reset();
+        AppSandboxTest::TearDown();
+    }
     // Plays `games` games of each mix and checks each one.
     void PlayMixes(int games) {
         for (const OptionMix& mix : AllMixes()) {
@@ -60,10 +72,13 @@ protected:
             }
         }
     }
+
+    std::optional<spades_test::SpadesTextShell> m_shell;
 };
 
 TEST_F(SpadesSelfPlayTest, GamesOfEveryOptionMixEndWithEveryRuleKept) {
     PlayMixes(4);
+    EXPECT_EQ(CountInLog("Assert: "), 0) << LogText();
 }
 
 TEST_F(SpadesSelfPlayTest, SlowAThousandGamesOfEveryOptionMix) {

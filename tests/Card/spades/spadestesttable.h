@@ -1,7 +1,12 @@
-// Positions for the Spades tests: hands written as card texts, tricks played into the history.
+// Positions for the Spades tests: hands written as card texts, tricks played into the history;
+// a shell with the texts the table shows.
 #pragma once
 
+#include <string>
+
 #include "Card/spades/spadesstate.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/StringManager.h"
 
 namespace spades_test {
 
@@ -13,5 +18,19 @@ void StartPlay(SpadesState& state, int dealer, const int bids[SPADES_NUM_PLAYERS
 // Finished trick `trick` in the history, led by `leader`, cards by seat.
 void PutTrick(SpadesState& state, int trick, int leader, const char* south, const char* west,
               const char* north, const char* east);
+
+// The shell while it lives, answering the English texts a game of Spades looks up, as the
+// program's string tables do: the game's own, the card games' shared ones, the generic ones and
+// Hearts', which hold the claim question.
+// A key none of them holds answers itself, with the tables' assertion.
+class SpadesTextShell : public kivShell {
+public:
+    SpadesTextShell();
+    const char* GetString(const char* key) override;
+
+private:
+    std::string m_text;
+    StringManager m_strings;
+};
 
 }  // namespace spades_test
