@@ -9,25 +9,25 @@
 
 #define PITCH_AI_ASSERT(text) Assert(text, "pitchai", __LINE__)
 
-int PitchAI::ChooseBid(int seat, int skill) {
+int PitchAICore::ChooseBid(int seat, int skill) {
     return ChooseBid(PitchSeatView(m_state, seat), skill);
 }
 
-CardCode PitchAI::ChooseCard(int seat, int skill) {
+CardCode PitchAICore::ChooseCard(int seat, int skill) {
     return ChooseCard(PitchSeatView(m_state, seat), skill);
 }
 
-int PitchAI::GetIntendedTrump(int seat) const {
+int PitchAICore::GetIntendedTrump(int seat) const {
     return PitchState::IsSeat(seat) ? m_anIntendedTrump[seat] : 0;
 }
 
-bool PitchAI::ShouldPlayExpert(const PitchSeatView& view) const {
+bool PitchAICore::ShouldPlayExpert(const PitchSeatView& view) const {
     if (!view.IsBiddingOver()) return false;
     const int bidder = view.GetHighBidder();
     return PitchState::IsSeat(bidder) && !view.IsSeatHuman(bidder) && view.GetSeat() != bidder;
 }
 
-void PitchAI::SetUp(const PitchSeatView& view, int skill) {
+void PitchAICore::SetUp(const PitchSeatView& view, int skill) {
     m_pView = &view;
     m_nSeat = view.GetSeat();
     m_nTrump = view.GetTrump();
@@ -41,11 +41,11 @@ void PitchAI::SetUp(const PitchSeatView& view, int skill) {
     m_nNoneHeldKnown = 0;
 }
 
-bool PitchAI::CoinFlip() const {
+bool PitchAICore::CoinFlip() const {
     return RandomInt(2) != 0;
 }
 
-int PitchAI::ChooseBid(const PitchSeatView& view, int skill) {
+int PitchAICore::ChooseBid(const PitchSeatView& view, int skill) {
     SetUp(view, skill);
     int bid = EstimateBid();
     if (!view.IsLegalBid(bid)) {
@@ -58,7 +58,7 @@ int PitchAI::ChooseBid(const PitchSeatView& view, int skill) {
 
 // Counting primitives.
 
-double PitchAI::Factorial(int n) {
+double PitchAICore::Factorial(int n) {
     if (n < 0) {
         PITCH_AI_ASSERT("false");
         return -1;
@@ -68,7 +68,7 @@ double PitchAI::Factorial(int n) {
     return result;
 }
 
-double PitchAI::FactorialReal(double x) {
+double PitchAICore::FactorialReal(double x) {
     if (x < 0) {
         PITCH_AI_ASSERT("false");
         return -1;
@@ -104,7 +104,7 @@ const PermutationTable& PermutationRows() {
 
 }  // namespace pitch_ai
 
-double PitchAI::Permutations(int n, int k) {
+double PitchAICore::Permutations(int n, int k) {
     if (k < 0 || k > n) {
         PITCH_AI_ASSERT("false");
         return -1;
@@ -113,7 +113,7 @@ double PitchAI::Permutations(int n, int k) {
     return pitch_ai::MultiplyDown(n, k);
 }
 
-double PitchAI::Combinations(int n, int a, int b) {
+double PitchAICore::Combinations(int n, int a, int b) {
     if (b < 0 || b > n) {
         PITCH_AI_ASSERT("false");
         return -1;
@@ -121,7 +121,7 @@ double PitchAI::Combinations(int n, int a, int b) {
     return Permutations(n, n - a) / Factorial(b);
 }
 
-double PitchAI::Multinomial(int n, int a, int b, int d) {
+double PitchAICore::Multinomial(int n, int a, int b, int d) {
     if (d < 0 || d > n) {
         PITCH_AI_ASSERT("false");
         return -1;
@@ -131,7 +131,7 @@ double PitchAI::Multinomial(int n, int a, int b, int d) {
 
 // My hand.
 
-int PitchAI::CountMyCardsInRange(int suit, int low, int high) const {
+int PitchAICore::CountMyCardsInRange(int suit, int low, int high) const {
     if (suit < CLUBS || suit > SPADES) return CountCardsInRange(Hand(), PITCH_HAND_SIZE, suit, low, high);
     if (low < 0) low = 0;
     if (high > 15) high = 15;
@@ -140,19 +140,19 @@ int PitchAI::CountMyCardsInRange(int suit, int low, int high) const {
     return std::popcount(m_hand.RanksOf(suit) & ranks);
 }
 
-int PitchAI::CountMyCards(int suit) const {
+int PitchAICore::CountMyCards(int suit) const {
     if (suit == 0) return HandSize();
     return CountMyCardsInRange(suit, TWO, ACEHIGH);
 }
 
-bool PitchAI::HoldsCard(int rank, int suit) const {
+bool PitchAICore::HoldsCard(int rank, int suit) const {
     if (suit == 0) return false;
     // A rank outside the pack's (any rank) or a suit outside the four: the hand's own search.
     if (rank < TWO || rank > ACEHIGH || suit > SPADES) return HasCard(Hand(), PITCH_HAND_SIZE, rank, suit);
     return m_hand.Has(rank, suit);
 }
 
-CardCode PitchAI::GetNthHighestCardOfSuit(int suit, int n) const {
+CardCode PitchAICore::GetNthHighestCardOfSuit(int suit, int n) const {
     unsigned ranks = m_hand.RanksOf(suit);
     while (ranks != 0) {
         const int rank = std::bit_width(ranks) - 1;
@@ -162,7 +162,7 @@ CardCode PitchAI::GetNthHighestCardOfSuit(int suit, int n) const {
     return EMPTY_CARD;
 }
 
-CardCode PitchAI::GetNthLowestCardOfSuit(int suit, int n) const {
+CardCode PitchAICore::GetNthLowestCardOfSuit(int suit, int n) const {
     unsigned ranks = m_hand.RanksOf(suit);
     while (ranks != 0) {
         const int rank = std::countr_zero(ranks);
@@ -172,11 +172,11 @@ CardCode PitchAI::GetNthLowestCardOfSuit(int suit, int n) const {
     return EMPTY_CARD;
 }
 
-CardCode PitchAI::Trump(int rank) const {
+CardCode PitchAICore::Trump(int rank) const {
     return HoldsCard(rank, m_nTrump) ? MakeCard(rank, m_nTrump) : EMPTY_CARD;
 }
 
-int PitchAI::GetSuitGamePoints(int suit) const {
+int PitchAICore::GetSuitGamePoints(int suit) const {
     int points = 0;
     for (int i = 0; i < PITCH_HAND_SIZE; i++)
         if (Hand()[i] != EMPTY_CARD && GetSuit(Hand()[i]) == suit)
@@ -185,7 +185,7 @@ int PitchAI::GetSuitGamePoints(int suit) const {
 }
 
 // My cards of other suits than trump in a rank range.
-int PitchAI::CountMyOtherCardsInRange(int low, int high) const {
+int PitchAICore::CountMyOtherCardsInRange(int low, int high) const {
     int count = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         if (suit != m_nTrump) count += CountMyCardsInRange(suit, low, high);
@@ -193,14 +193,14 @@ int PitchAI::CountMyOtherCardsInRange(int low, int high) const {
 }
 
 // Some suit I hold (other than trump) is headed by a card below the rank.
-bool PitchAI::SuitHeadedBelow(int rank) const {
+bool PitchAICore::SuitHeadedBelow(int rank) const {
     for (int suit = CLUBS; suit <= SPADES; suit++)
         if (suit != m_nTrump && CountMyCards(suit) > 0 && GetRank(GetHighestCardOfSuit(suit)) < rank)
             return true;
     return false;
 }
 
-int PitchAI::CountSuitsHeadedBy(int rank) const {
+int PitchAICore::CountSuitsHeadedBy(int rank) const {
     int count = 0;
     for (int suit = CLUBS; suit <= SPADES; suit++)
         if (suit != m_nTrump && GetRank(GetHighestCardOfSuit(suit)) == rank) count++;
@@ -209,18 +209,18 @@ int PitchAI::CountSuitsHeadedBy(int rank) const {
 
 // What has been played, and memory with noise.
 
-bool PitchAI::Taken(CardCode card) const {
+bool PitchAICore::Taken(CardCode card) const {
     // A card with no rank or suit goes to the rules, which report it.
     if (GetRank(card) == ANY_RANK || GetSuit(card) == ANY_SUIT) return m_pView->IsCardTaken(card);
     return m_taken.Has(card);
 }
 
-bool PitchAI::Played(CardCode card) const {
+bool PitchAICore::Played(CardCode card) const {
     if (GetRank(card) == ANY_RANK || GetSuit(card) == ANY_SUIT) return m_pView->IsCardPlayed(card);
     return m_played.Has(card);
 }
 
-int PitchAI::CountTrumpsTakenInRange(int low) const {
+int PitchAICore::CountTrumpsTakenInRange(int low) const {
     if (m_nTrump == 0) return 0;
     int count = 0;
     for (int rank = low; rank <= ACEHIGH; rank++)
@@ -228,20 +228,20 @@ int PitchAI::CountTrumpsTakenInRange(int low) const {
     return count;
 }
 
-bool PitchAI::BelievesVoid(int seat, int suit) const {
+bool PitchAICore::BelievesVoid(int seat, int suit) const {
     if (IsBeginner()) return CoinFlip();
     if (IsIntermediate() && RandomInt(4) == 0) return CoinFlip();
     return m_pView->HasShownOut(seat, suit);
 }
 
-bool PitchAI::AllOthersBelievedVoid() const {
+bool PitchAICore::AllOthersBelievedVoid() const {
     bool all = true;
     for (int seat = PitchState::NextSeat(m_nSeat); seat != m_nSeat; seat = PitchState::NextSeat(seat))
         if (!BelievesVoidInTrump(seat)) all = false;
     return all;
 }
 
-bool PitchAI::RemembersLowerCardPlayed(CardCode card) const {
+bool PitchAICore::RemembersLowerCardPlayed(CardCode card) const {
     if (card == EMPTY_CARD) return false;
     const int rank = GetRank(card);
     if (rank > TWO) {
@@ -253,7 +253,7 @@ bool PitchAI::RemembersLowerCardPlayed(CardCode card) const {
     return false;
 }
 
-bool PitchAI::IsThreat(int seat) const {
+bool PitchAICore::IsThreat(int seat) const {
     const int target = m_pView->GetWinningScore();
     const int score = m_pView->GetScore(seat);
     if (target - score <= 3) return true;
@@ -262,13 +262,13 @@ bool PitchAI::IsThreat(int seat) const {
     return lead > 3 || (lead > 2 && target - score <= 4);
 }
 
-bool PitchAI::IsFarBehind(int seat) const {
+bool PitchAICore::IsFarBehind(int seat) const {
     for (int other = 0; other < PITCH_NUM_PLAYERS; other++)
         if (other != seat && m_pView->GetScore(other) < m_pView->GetScore(seat) + 6) return false;
     return true;
 }
 
-bool PitchAI::IsFarAhead(int seat) const {
+bool PitchAICore::IsFarAhead(int seat) const {
     for (int other = 0; other < PITCH_NUM_PLAYERS; other++)
         if (other != seat && m_pView->GetScore(seat) < m_pView->GetScore(other) + 6) return false;
     return true;
@@ -281,13 +281,13 @@ namespace pitch_ai {
 // The ways to deal the other 18 cards of a hand from the 46 unseen at the bid: the common
 // divisor of the estimates, worked out once.
 double UnseenDeals() {
-    static const double deals = PitchAI::Permutations(46, 18);
+    static const double deals = PitchAICore::Permutations(46, 18);
     return deals;
 }
 
 }  // namespace pitch_ai
 
-double PitchAI::NoneHeldChance(int count, int suit) const {
+double PitchAICore::NoneHeldChance(int count, int suit) const {
     // The unseen and held counts of a suit are worked out once a decision; a suit outside the
     // four counts as none, which no seat shows out of.
     const int key = suit >= CLUBS && suit <= SPADES ? suit : 0;
@@ -311,7 +311,7 @@ double PitchAI::NoneHeldChance(int count, int suit) const {
     return Permutations(unseen - count, held) / Permutations(unseen, held);
 }
 
-double PitchAI::NoneHeldByLaterSeatsChance(int count, int suit) const {
+double PitchAICore::NoneHeldByLaterSeatsChance(int count, int suit) const {
     int unseen = 52 - m_pView->GetTotalPlayedCount();
     int held = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
@@ -326,15 +326,15 @@ double PitchAI::NoneHeldByLaterSeatsChance(int count, int suit) const {
     return Permutations(unseen - count, held) / Permutations(unseen, held);
 }
 
-double PitchAI::TopCardChance(CardCode card) const {
+double PitchAICore::TopCardChance(CardCode card) const {
     return NoneHeldChance(ACEHIGH - GetRank(card), GetSuit(card));
 }
 
-double PitchAI::BottomCardChance(CardCode card) const {
+double PitchAICore::BottomCardChance(CardCode card) const {
     return NoneHeldChance(GetRank(card) - TWO, GetSuit(card));
 }
 
-double PitchAI::LowGuardChance(CardCode card) const {
+double PitchAICore::LowGuardChance(CardCode card) const {
     const int n = CountMyCards(GetSuit(card));
     const int L = 15 - n - GetRank(card);
     double sum = 0;
@@ -349,7 +349,7 @@ double PitchAI::LowGuardChance(CardCode card) const {
     return sum / pitch_ai::UnseenDeals();
 }
 
-double PitchAI::LowCaptureChance(CardCode card) const {
+double PitchAICore::LowCaptureChance(CardCode card) const {
     const int suit = GetSuit(card);
     const int r = GetRank(card);
     const int n = CountMyCards(suit);
@@ -395,7 +395,7 @@ double PitchAI::LowCaptureChance(CardCode card) const {
     return sum;
 }
 
-double PitchAI::JackSafetyChance(int suit) const {
+double PitchAICore::JackSafetyChance(int suit) const {
     const int n = CountMyCards(suit);
     double sum = 0;
     int held = 0;
@@ -412,7 +412,7 @@ double PitchAI::JackSafetyChance(int suit) const {
     return 1 - sum;
 }
 
-double PitchAI::SuitTricksEstimate(int suit, int count) const {
+double PitchAICore::SuitTricksEstimate(int suit, int count) const {
     const double e = TopCardChance(GetHighestCardOfSuit(suit));
     const int h1 = GetRank(GetNthHighestCardOfSuit(suit, 1));
     const int h2 = GetRank(GetNthHighestCardOfSuit(suit, 2));
@@ -431,7 +431,7 @@ double PitchAI::SuitTricksEstimate(int suit, int count) const {
     return (1 - sum) + e;
 }
 
-double PitchAI::EstimateSuits() {
+double PitchAICore::EstimateSuits() {
     m_anIntendedTrump[m_nSeat] = 0;
     int count[5] = {};
     double G = 0;
@@ -495,7 +495,7 @@ double PitchAI::EstimateSuits() {
     return S;
 }
 
-int PitchAI::EstimateBid(double* bestTotal) {
+int PitchAICore::EstimateBid(double* bestTotal) {
     const double S = EstimateSuits();
     if (bestTotal) *bestTotal = S;
     int bid = 0;

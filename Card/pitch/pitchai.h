@@ -8,20 +8,22 @@
 #include "Card/pitch/pitchplayer.h"
 #include "Card/pitch/pitchseatview.h"
 #include "Card/pitch/pitchstate.h"
-#include "kivlib/kivlib.h"
 #include "shell/card/cardset.h"
 
-class PitchAI : public kivObject, public PitchPlayer {
+// The reasoning, in a plain class: no virtual member, so its members' accesses carry no dynamic
+// type check under the sanitizers. PitchAI below hands the flow's questions to it.
+class PitchAICore {
 public:
-    explicit PitchAI(const PitchState& state) : m_state(state) {}
-    ~PitchAI() override = default;
+    explicit PitchAICore(const PitchState& state) : m_state(state) {}
+    PitchAICore(const PitchAICore&) = delete;
+    PitchAICore& operator=(const PitchAICore&) = delete;
 
     void Init() {}
 
-    // PitchPlayer.
-    int ChooseBid(int seat, int skill) override;
-    CardCode ChooseCard(int seat, int skill) override;
-    bool ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) override;
+    // The player's decisions for the seat.
+    int ChooseBid(int seat, int skill);
+    CardCode ChooseCard(int seat, int skill);
+    bool ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade);
 
     // The decisions from a seat's view.
     int ChooseBid(const PitchSeatView& view, int skill);
@@ -138,4 +140,18 @@ private:
     mutable int m_nNoneHeldKnown = 0;
     mutable int m_anNoneHeldUnseen[5] = {};
     mutable int m_anNoneHeldHeld[5] = {};
+};
+
+// The Pitch computer player the flow asks: each decision passed on to the core.
+class PitchAI : public PitchPlayer, public PitchAICore {
+public:
+    explicit PitchAI(const PitchState& state) : PitchAICore(state) {}
+
+    using PitchAICore::ChooseBid;
+    using PitchAICore::ChooseCard;
+    int ChooseBid(int seat, int skill) override { return PitchAICore::ChooseBid(seat, skill); }
+    CardCode ChooseCard(int seat, int skill) override { return PitchAICore::ChooseCard(seat, skill); }
+    bool ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) override {
+        return PitchAICore::ChooseLine(event, line, smudgeRemarkMade);
+    }
 };

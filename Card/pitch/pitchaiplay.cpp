@@ -29,7 +29,7 @@ bool IsRank(CardCode card, int rank) {
 
 }  // namespace pitch_aiplay
 
-CardCode PitchAI::ChooseCard(const PitchSeatView& view, int skill) {
+CardCode PitchAICore::ChooseCard(const PitchSeatView& view, int skill) {
     SetUp(view, skill);
     CardCode card = PickCard();
     if (card == EMPTY_CARD || !view.IsLegalPlay(card)) {
@@ -44,7 +44,7 @@ CardCode PitchAI::ChooseCard(const PitchSeatView& view, int skill) {
     return card;
 }
 
-CardCode PitchAI::PickCard() {
+CardCode PitchAICore::PickCard() {
     CardCode legal[PITCH_HAND_SIZE];
     if (CountLegalCards(legal) == 1) return legal[0];
     const bool bidder = m_nSeat == m_pView->GetHighBidder();
@@ -57,13 +57,13 @@ CardCode PitchAI::PickCard() {
     return card;
 }
 
-int PitchAI::CountLegalCards(CardCode legal[PITCH_HAND_SIZE]) const {
+int PitchAICore::CountLegalCards(CardCode legal[PITCH_HAND_SIZE]) const {
     if (m_nLegalCount < 0) m_nLegalCount = m_pView->GetLegalPlays(m_aLegal);
     for (int i = 0; i < m_nLegalCount; i++) legal[i] = m_aLegal[i];
     return m_nLegalCount;
 }
 
-int PitchAI::GetWinnerIfPlayed(CardCode card) const {
+int PitchAICore::GetWinnerIfPlayed(CardCode card) const {
     // The trick's winner so far is found once a decision.
     if (m_nTableWinner == -2) {
         const int leader = m_pView->GetLeader();
@@ -88,13 +88,13 @@ int PitchAI::GetWinnerIfPlayed(CardCode card) const {
                                                                                          : m_nTableWinner;
 }
 
-int PitchAI::GetTrickPosition() const {
+int PitchAICore::GetTrickPosition() const {
     int position = 1;
     for (int seat = m_pView->GetLeader(); seat != m_nSeat; seat = PitchState::NextSeat(seat)) position++;
     return position;
 }
 
-int PitchAI::EstimateTrickPoints() const {
+int PitchAICore::EstimateTrickPoints() const {
     int points = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         points += PitchState::GetZazoRuvoPoints(m_pView->GetPlayerCardPlayed(seat));
@@ -103,13 +103,13 @@ int PitchAI::EstimateTrickPoints() const {
     return points;
 }
 
-CardCode PitchAI::ChooseRandomLegalCard() const {
+CardCode PitchAICore::ChooseRandomLegalCard() const {
     CardCode legal[PITCH_HAND_SIZE];
     const int count = CountLegalCards(legal);
     return count > 0 ? legal[RandomInt(count)] : EMPTY_CARD;
 }
 
-CardCode PitchAI::ChooseHighLead() const {
+CardCode PitchAICore::ChooseHighLead() const {
     CardCode first = EMPTY_CARD;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
         const CardCode card = GetHighestCardOfSuit(suit);
@@ -136,7 +136,7 @@ CardCode PitchAI::ChooseHighLead() const {
     return first != EMPTY_CARD ? first : HighTrump(1);
 }
 
-CardCode PitchAI::ChooseLowLead() const {
+CardCode PitchAICore::ChooseLowLead() const {
     const auto tenTaken = [&](int suit) { return Taken(MakeCard(TEN, suit)); };
     CardCode first = EMPTY_CARD;
     for (int suit = CLUBS; suit <= SPADES; suit++) {
@@ -169,7 +169,7 @@ CardCode PitchAI::ChooseLowLead() const {
     return first != EMPTY_CARD ? first : LowTrump(1);
 }
 
-bool PitchAI::MayLeadTrumpJack() const {
+bool PitchAICore::MayLeadTrumpJack() const {
     const int taken = CountTrumpsTakenInRange(QUEEN);
     const int others = CountMyOtherCardsInRange(QUEEN, ACEHIGH);
     const int led = m_pView->GetSuitLedCount(m_nTrump);
@@ -177,7 +177,7 @@ bool PitchAI::MayLeadTrumpJack() const {
            (HandSize() <= 3 && others > 0 && led < 2);
 }
 
-CardCode PitchAI::ChooseBidderLead() {
+CardCode PitchAICore::ChooseBidderLead() {
     using namespace pitch_aiplay;
     if (HandSize() == PITCH_HAND_SIZE) {
         // The intended trump lives only here; after a restore it is estimated afresh.
@@ -280,7 +280,7 @@ CardCode PitchAI::ChooseBidderLead() {
     return ChooseLowLead();
 }
 
-CardCode PitchAI::ChooseDefenderLead() const {
+CardCode PitchAICore::ChooseDefenderLead() const {
     using namespace pitch_aiplay;
     const int trumps = CountMyTrumps();
     const int others = HandSize() - trumps;
@@ -325,7 +325,7 @@ CardCode PitchAI::ChooseDefenderLead() const {
     return highest;
 }
 
-CardCode PitchAI::ChooseFollow() const {
+CardCode PitchAICore::ChooseFollow() const {
     bool canWin = false;
     for (int i = 0; i < PITCH_HAND_SIZE; i++)
         if (WouldWin(Hand()[i])) canWin = true;
@@ -352,7 +352,7 @@ CardCode PitchAI::ChooseFollow() const {
 }
 
 // Steps A to H of following while holding trumps; empty when none of them decides.
-CardCode PitchAI::ChooseFollowWithTrumps(int a, int b) const {
+CardCode PitchAICore::ChooseFollowWithTrumps(int a, int b) const {
     using namespace pitch_aiplay;
     const int t = m_nTrump;
     const int trumps = CountMyTrumps();
@@ -482,7 +482,7 @@ CardCode PitchAI::ChooseFollowWithTrumps(int a, int b) const {
 }
 
 // Step I: a card of the led suit from the ten up; empty when none decides.
-CardCode PitchAI::ChooseFollowHigh(int a, int b) const {
+CardCode PitchAICore::ChooseFollowHigh(int a, int b) const {
     if (a == m_nTrump || CountMyCardsInRange(a, TEN, ACEHIGH) == 0) return EMPTY_CARD;
     const bool last = b == 4;
     const bool holdsTrumps = CountMyTrumps() > 0;
@@ -516,7 +516,7 @@ CardCode PitchAI::ChooseFollowHigh(int a, int b) const {
     return upward();
 }
 
-CardCode PitchAI::ChooseFollowOrDiscard() const {
+CardCode PitchAICore::ChooseFollowOrDiscard() const {
     using namespace pitch_aiplay;
     if ((IsBeginner() && CoinFlip()) || (IsIntermediate() && RandomInt(10) == 0))
         return ChooseRandomLegalCard();
@@ -551,7 +551,7 @@ CardCode PitchAI::ChooseFollowOrDiscard() const {
 }
 
 // Unable to follow: a card of a suit other than trump, the cheapest there is.
-CardCode PitchAI::ChooseDiscard() const {
+CardCode PitchAICore::ChooseDiscard() const {
     const int t = m_nTrump;
     int points[5] = {};
     int counts[5] = {};

@@ -31,7 +31,7 @@ constexpr int kSoCloseRelieved = 1119;
 
 }  // namespace pitch_airemarks
 
-bool PitchAI::ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) {
+bool PitchAICore::ChooseLine(int event, LineRequest& line, bool& smudgeRemarkMade) {
     using namespace pitch_airemarks;
     CardGameHost& host = m_state.Host();
     const PitchSeatView view(m_state, PITCH_SOUTH);

@@ -14,10 +14,10 @@ enum PitchStatisticsKind { PITCH_STATS_HAND = -1, PITCH_STATS_GAMEOVER = 0 };
 // When CheckRewardTriggers runs.
 enum PitchRewardKind { PITCH_REWARDS_DEAL = 0, PITCH_REWARDS_HAND = 1, PITCH_REWARDS_GAME = 2 };
 
-class PitchGame : public kivObject {
+// Not an engine object: it has no virtual member (see PitchState).
+class PitchGame {
 public:
     PitchGame(PitchState* state, PitchPlayer* player, PitchHooks* hooks);
-    ~PitchGame() override = default;
 
     // Hands the Pitch topics to the card tutorial panel and reads the short-game switch.
     void Init();

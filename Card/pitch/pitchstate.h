@@ -117,7 +117,9 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
 };
 extern template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-class PitchState : public kivObject {
+// Not an engine object: it has no virtual member, so a call of one of its members carries no
+// dynamic type check under the sanitizers.
+class PitchState {
 public:
     // The host answers the profile block (game 6), the seats, the names and the room's modes;
     // null: the defaults of CardGameHost.
