@@ -80,27 +80,24 @@ double PitchAICore::FactorialReal(double x) {
 
 namespace pitch_ai {
 
-double MultiplyDown(int n, int k) {
+constexpr double MultiplyDown(int n, int k) {
     double result = 1;
     for (int i = 0; i < k; i++) result *= n - i;
     return result;
 }
 
-// The products for n below 64, each worked out once by the same multiplications.
+// The products for n below 64, each worked out by the same multiplications while compiling.
 constexpr int kPermutationRows = 64;
 
 struct PermutationTable {
-    double rows[kPermutationRows][kPermutationRows];
-    PermutationTable() {
+    double rows[kPermutationRows][kPermutationRows] = {};
+    constexpr PermutationTable() {
         for (int n = 0; n < kPermutationRows; n++)
             for (int k = 0; k <= n; k++) rows[n][k] = MultiplyDown(n, k);
     }
 };
 
-const PermutationTable& PermutationRows() {
-    static const PermutationTable table;
-    return table;
-}
+constexpr PermutationTable kPermutations;
 
 }  // namespace pitch_ai
 
@@ -109,7 +106,7 @@ double PitchAICore::Permutations(int n, int k) {
         PITCH_AI_ASSERT("false");
         return -1;
     }
-    if (n < pitch_ai::kPermutationRows) return pitch_ai::PermutationRows().rows[n][k];
+    if (n < pitch_ai::kPermutationRows) return pitch_ai::kPermutations.rows[n][k];
     return pitch_ai::MultiplyDown(n, k);
 }
 
@@ -279,11 +276,10 @@ bool PitchAICore::IsFarAhead(int seat) const {
 namespace pitch_ai {
 
 // The ways to deal the other 18 cards of a hand from the 46 unseen at the bid: the common
-// divisor of the estimates, worked out once.
-double UnseenDeals() {
-    static const double deals = PitchAICore::Permutations(46, 18);
-    return deals;
-}
+// divisor of the estimates, worked out while compiling.
+constexpr double kUnseenDeals = MultiplyDown(46, 18);
+// The ways to deal 12 of 40 cards.
+constexpr double kDealsOf12From40 = MultiplyDown(40, 12);
 
 }  // namespace pitch_ai
 
@@ -346,7 +342,7 @@ double PitchAICore::LowGuardChance(CardCode card) const {
                 sum += Permutations(L, d) * Permutations(46 - L, 18 - d) * Combinations(6, 6 - i, i) *
                        Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
             }
-    return sum / pitch_ai::UnseenDeals();
+    return sum / pitch_ai::kUnseenDeals;
 }
 
 double PitchAICore::LowCaptureChance(CardCode card) const {
@@ -363,7 +359,7 @@ double PitchAICore::LowCaptureChance(CardCode card) const {
         const unsigned run = ((1u << (high - low - 1)) - 1) << (low + 1);
         return high - low - 1 - std::popcount(held & run);
     };
-    static const double all = Permutations(40, 12);
+    const double all = pitch_ai::kDealsOf12From40;
     double sum = 0;
     for (int i = 0; i < n; i++) {
         for (int j = TWO; j < r; j++) {
@@ -389,7 +385,7 @@ double PitchAICore::LowCaptureChance(CardCode card) const {
                 }
             }
             sum += (1 - t) * Permutations(k, i) * Permutations(n + 33, 5 - i) * Combinations(6, 5 - i, i) *
-                   Permutations(h1 - j + 28, 12) * 3 / pitch_ai::UnseenDeals();
+                   Permutations(h1 - j + 28, 12) * 3 / pitch_ai::kUnseenDeals;
         }
     }
     return sum;
@@ -407,7 +403,7 @@ double PitchAICore::JackSafetyChance(int suit) const {
             if (!HoldsCard(rank, suit)) m0++;
         for (int m = n - 1; m < 6 && m <= m0; m++)
             sum += 3 * Permutations(m0, m) * Permutations(n + 33, 5 - m) * Permutations(q + held + 26, 12) *
-                   Combinations(6, 5 - m, m) / pitch_ai::UnseenDeals();
+                   Combinations(6, 5 - m, m) / pitch_ai::kUnseenDeals;
     }
     return 1 - sum;
 }
@@ -426,7 +422,7 @@ double PitchAICore::SuitTricksEstimate(int suit, int count) const {
         const int x = q > h1 ? q + 26 : q + 27;
         for (int l = 1; l < 6 && l <= k; l++)
             sum += 3 * Permutations(k, l) * Permutations(count + 33, 5 - l) * Combinations(6, 5 - l, l) *
-                   Permutations(x, 12) / pitch_ai::UnseenDeals();
+                   Permutations(x, 12) / pitch_ai::kUnseenDeals;
     }
     return (1 - sum) + e;
 }

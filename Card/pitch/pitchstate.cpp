@@ -1,6 +1,7 @@
 #include "Card/pitch/pitchstate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -138,24 +139,26 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* 
 bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
     const int trickNumber = b.m_cTrickNumber;
     if (trickNumber == 0) return true;
-    // Runs of seats from `first` round the table that pass `in`, against all that do.
-    const auto isRun = [&](int first, auto in) {
+    // Each seat's bid and table card read once, as bits: seat s is bit s.
+    unsigned hasBid = 0, onTable = 0;
+    int highest = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const PitchSeat& s = b.m_aSeat[seat];
+        hasBid |= (s.m_cBid != -1 ? 1u : 0u) << seat;
+        onTable |= (s.m_wTrickCard != EMPTY_CARD ? 1u : 0u) << seat;
+        highest = s.m_cBid > highest ? s.m_cBid : highest;
+    }
+    // The seats of `in` are a run from `first` round the table.
+    const auto isRun = [](int first, unsigned in) {
         int run = 0;
-        for (int n = 0, seat = first; n < PITCH_NUM_PLAYERS && in(b.m_aSeat[seat]);
+        for (int n = 0, seat = first; n < PITCH_NUM_PLAYERS && (in >> seat & 1) != 0;
              n++, seat = (seat + 1) % PITCH_NUM_PLAYERS)
             run++;
-        for (const PitchSeat& seat : b.m_aSeat) run -= in(seat) ? 1 : 0;
-        return run == 0;
+        return run == std::popcount(in);
     };
-    const auto hasBid = [](const PitchSeat& seat) { return seat.m_cBid != -1; };
-    const auto onTable = [](const PitchSeat& seat) { return seat.m_wTrickCard != EMPTY_CARD; };
     if (!isRun((b.m_cDealer + 1) % PITCH_NUM_PLAYERS, hasBid) || !isRun(b.m_cLeader, onTable)) return false;
-    int bids = 0, highest = 0, cards = 0;
-    for (const PitchSeat& seat : b.m_aSeat) {
-        bids += hasBid(seat) ? 1 : 0;
-        highest = seat.m_cBid > highest ? seat.m_cBid : highest;
-        cards += onTable(seat) ? 1 : 0;
-    }
+    const int bids = std::popcount(hasBid);
+    const int cards = std::popcount(onTable);
     const bool biddingOver = bids == PITCH_NUM_PLAYERS;
     const bool allPassed = biddingOver && highest == 0;
     const bool handOver = allPassed || trickNumber > PITCH_NUM_TRICKS;

@@ -100,7 +100,10 @@ int PitchState::GetGameWinner() const {
 bool PitchState::IsBidderSet() const {
     const int b = GetHighBidder();
     if (!IsSeat(b)) return false;
-    const int n = (WonHigh(b) ? 1 : 0) + (WonLow(b) ? 1 : 0) + (WonJack(b) ? 1 : 0) + (WonGame(b) ? 1 : 0);
+    // WonHigh and the others, the hand's end asked once.
+    const int n = !IsHandOver() ? 0
+                                : (b == FindHighWinner() ? 1 : 0) + (b == FindLowWinner() ? 1 : 0) +
+                                      (b == FindJackWinner() ? 1 : 0) + (b == GetGameWinner() ? 1 : 0);
     const int bid = m_live.m_aSeat[b].m_cBid;
     if (bid == PITCH_BID_SMUDGE) return !(n == 4 && GetTricksWon(b) == PITCH_NUM_TRICKS);
     return n < bid;
