@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -28,16 +29,40 @@ bool IsBid(int bid) {
     return bid == -1 || bid == 0 || (bid >= 2 && bid <= PITCH_BID_SMUDGE);
 }
 
+// A seat's cards lie together: the table card, the hand, the taken pile and the played list.
+constexpr size_t kSeatCardsFrom = offsetof(PitchSeat, m_wTrickCard);
+constexpr size_t kSeatCardsTo = offsetof(PitchSeat, m_abShowedOut);
+static_assert(offsetof(PitchSeat, m_awHand) == kSeatCardsFrom + sizeof(CardCode) &&
+                  offsetof(PitchSeat, m_awTaken) ==
+                      offsetof(PitchSeat, m_awHand) + sizeof(PitchSeat::m_awHand) &&
+                  offsetof(PitchSeat, m_awPlayed) ==
+                      offsetof(PitchSeat, m_awTaken) + sizeof(PitchSeat::m_awTaken) &&
+                  kSeatCardsTo == offsetof(PitchSeat, m_awPlayed) + sizeof(PitchSeat::m_awPlayed),
+              "a seat's cards lie together");
+
+// Every seat's cards are the same in both blocks, compared a word at a time.
+__attribute__((no_sanitize_address)) bool SameSeatCards(const PitchStateBlock& a, const PitchStateBlock& b) {
+    uint64_t differ = 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
+        const auto* x = reinterpret_cast<const unsigned char*>(&a.m_aSeat[seat]) + kSeatCardsFrom;
+        const auto* y = reinterpret_cast<const unsigned char*>(&b.m_aSeat[seat]) + kSeatCardsFrom;
+        constexpr size_t size = kSeatCardsTo - kSeatCardsFrom;
+        size_t i = 0;
+        for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+            uint64_t u, v;
+            std::memcpy(&u, x + i, sizeof u);
+            std::memcpy(&v, y + i, sizeof v);
+            differ |= u ^ v;
+        }
+        for (; i < size; ++i) differ |= static_cast<uint64_t>(x[i] ^ y[i]);
+    }
+    return differ == 0;
+}
+
 // Whether the block holds the cards of `other` (when not null) at the same trick and trump.
 bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
     if (!other || b.m_cTrickNumber != other->m_cTrickNumber || b.m_cTrump != other->m_cTrump) return false;
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
-        const PitchSeat &a = b.m_aSeat[seat], &twin = other->m_aSeat[seat];
-        if (a.m_wTrickCard != twin.m_wTrickCard || !SameBytes(a.m_awHand, twin.m_awHand) ||
-            !SameBytes(a.m_awTaken, twin.m_awTaken) || !SameBytes(a.m_awPlayed, twin.m_awPlayed))
-            return false;
-    }
-    return true;
+    return SameSeatCards(b, *other);
 }
 
 // HoldsWholePack(b) beside `passed`, a block it takes, both dealt, where the answer follows from
