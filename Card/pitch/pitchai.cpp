@@ -99,15 +99,20 @@ struct PermutationTable {
 
 constexpr PermutationTable kPermutations;
 
-}  // namespace pitch_ai
-
-double PitchAICore::Permutations(int n, int k) {
+// PitchAICore::Permutations, which the estimates in this file call inline.
+inline double Permutations(int n, int k) {
     if (k < 0 || k > n) {
         PITCH_AI_ASSERT("false");
         return -1;
     }
-    if (n < pitch_ai::kPermutationRows) return pitch_ai::kPermutations.rows[n][k];
-    return pitch_ai::MultiplyDown(n, k);
+    if (n < kPermutationRows) return kPermutations.rows[n][k];
+    return MultiplyDown(n, k);
+}
+
+}  // namespace pitch_ai
+
+double PitchAICore::Permutations(int n, int k) {
+    return pitch_ai::Permutations(n, k);
 }
 
 double PitchAICore::Combinations(int n, int a, int b) {
@@ -304,7 +309,7 @@ double PitchAICore::NoneHeldChance(int count, int suit) const {
     const int unseen = m_anNoneHeldUnseen[key];
     const int held = m_anNoneHeldHeld[key];
     if (count < 0 || unseen - count < held) return 0;
-    return Permutations(unseen - count, held) / Permutations(unseen, held);
+    return pitch_ai::Permutations(unseen - count, held) / pitch_ai::Permutations(unseen, held);
 }
 
 double PitchAICore::NoneHeldByLaterSeatsChance(int count, int suit) const {
@@ -319,7 +324,7 @@ double PitchAICore::NoneHeldByLaterSeatsChance(int count, int suit) const {
             held += size;
     }
     if (count < 0 || unseen - count < held) return 0;
-    return Permutations(unseen - count, held) / Permutations(unseen, held);
+    return pitch_ai::Permutations(unseen - count, held) / pitch_ai::Permutations(unseen, held);
 }
 
 double PitchAICore::TopCardChance(CardCode card) const {
@@ -339,8 +344,8 @@ double PitchAICore::LowGuardChance(CardCode card) const {
             for (int k = 0; k < n; k++) {
                 const int d = i + j + k;
                 if (d > L) break;
-                sum += Permutations(L, d) * Permutations(46 - L, 18 - d) * Combinations(6, 6 - i, i) *
-                       Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
+                sum += pitch_ai::Permutations(L, d) * pitch_ai::Permutations(46 - L, 18 - d) *
+                       Combinations(6, 6 - i, i) * Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
             }
     return sum / pitch_ai::kUnseenDeals;
 }
@@ -371,21 +376,23 @@ double PitchAICore::LowCaptureChance(CardCode card) const {
                 for (; l < h1; l++) {
                     const int m = missing(j, l) - i;
                     for (int o = 1; o < 6 && o <= m; o++)
-                        t += Permutations(m, o) * 2 * Permutations(n + 27, 5 - o) *
-                             Permutations(h1 + h2 - j - l + 22, 6) * Combinations(6, 5 - o, o) / all;
+                        t += pitch_ai::Permutations(m, o) * 2 * pitch_ai::Permutations(n + 27, 5 - o) *
+                             pitch_ai::Permutations(h1 + h2 - j - l + 22, 6) * Combinations(6, 5 - o, o) /
+                             all;
                 }
                 if (i > 1) {
                     for (int q = h3 + 1; q < h2; q++) {
                         const int m = missing(j, q) - i;
                         for (int o = 2; o < 6 && o <= m; o++)
-                            t += Permutations(m, o) * 2 * Permutations(n + 27, 5 - o) *
-                                 Permutations(h1 + h2 + h3 - j - l - q + 22, 6) * Combinations(6, 5 - o, o) /
-                                 all;
+                            t += pitch_ai::Permutations(m, o) * 2 * pitch_ai::Permutations(n + 27, 5 - o) *
+                                 pitch_ai::Permutations(h1 + h2 + h3 - j - l - q + 22, 6) *
+                                 Combinations(6, 5 - o, o) / all;
                     }
                 }
             }
-            sum += (1 - t) * Permutations(k, i) * Permutations(n + 33, 5 - i) * Combinations(6, 5 - i, i) *
-                   Permutations(h1 - j + 28, 12) * 3 / pitch_ai::kUnseenDeals;
+            sum += (1 - t) * pitch_ai::Permutations(k, i) * pitch_ai::Permutations(n + 33, 5 - i) *
+                   Combinations(6, 5 - i, i) * pitch_ai::Permutations(h1 - j + 28, 12) * 3 /
+                   pitch_ai::kUnseenDeals;
         }
     }
     return sum;
@@ -402,8 +409,9 @@ double PitchAICore::JackSafetyChance(int suit) const {
         for (int rank = TWO; rank < q; rank++)
             if (!HoldsCard(rank, suit)) m0++;
         for (int m = n - 1; m < 6 && m <= m0; m++)
-            sum += 3 * Permutations(m0, m) * Permutations(n + 33, 5 - m) * Permutations(q + held + 26, 12) *
-                   Combinations(6, 5 - m, m) / pitch_ai::kUnseenDeals;
+            sum += 3 * pitch_ai::Permutations(m0, m) * pitch_ai::Permutations(n + 33, 5 - m) *
+                   pitch_ai::Permutations(q + held + 26, 12) * Combinations(6, 5 - m, m) /
+                   pitch_ai::kUnseenDeals;
     }
     return 1 - sum;
 }
@@ -421,8 +429,8 @@ double PitchAICore::SuitTricksEstimate(int suit, int count) const {
             if (!HoldsCard(rank, suit)) k++;
         const int x = q > h1 ? q + 26 : q + 27;
         for (int l = 1; l < 6 && l <= k; l++)
-            sum += 3 * Permutations(k, l) * Permutations(count + 33, 5 - l) * Combinations(6, 5 - l, l) *
-                   Permutations(x, 12) / pitch_ai::kUnseenDeals;
+            sum += 3 * pitch_ai::Permutations(k, l) * pitch_ai::Permutations(count + 33, 5 - l) *
+                   Combinations(6, 5 - l, l) * pitch_ai::Permutations(x, 12) / pitch_ai::kUnseenDeals;
     }
     return (1 - sum) + e;
 }

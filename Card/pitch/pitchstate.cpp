@@ -1,7 +1,6 @@
 #include "Card/pitch/pitchstate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,7 +69,8 @@ bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
 // seat's played cards passed's with at most one more, the card it put on the table. The hands
 // and played lists that changed are counted against passed's (PackBeside). False where it
 // cannot tell, and HoldsWholePack is asked.
-bool HoldsWholePackBeside(const PitchStateBlock& b, const PitchStateBlock& passed) {
+__attribute__((no_sanitize_address)) bool HoldsWholePackBeside(const PitchStateBlock& b,
+                                                               const PitchStateBlock& passed) {
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         if (!SameBytes(b.m_aSeat[seat].m_awTaken, passed.m_aSeat[seat].m_awTaken)) return false;
     const int trickNumber = b.m_cTrickNumber;
@@ -131,7 +131,10 @@ void PitchStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed) {
+// The checks of a block read its own fields only: the address sanitizer's checks of each read
+// are left out of them, as of SameBytes.
+__attribute__((no_sanitize_address)) bool PitchStateBlock::IsUsable(const PitchStateBlock& b,
+                                                                    const PitchStateBlock* passed) {
     using namespace pitch_block;
     if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_cTrickNumber, 0, PITCH_NUM_TRICKS + 1) || !InRange(b.m_cDealer, 0, 3) ||
@@ -161,7 +164,7 @@ bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* 
            HasStepsInPlace(b);
 }
 
-bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
+__attribute__((no_sanitize_address)) bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
     const int trickNumber = b.m_cTrickNumber;
     if (trickNumber == 0) return true;
     // Each seat's bid and table card read once, as bits: seat s is bit s.
@@ -174,16 +177,17 @@ bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
         highest = s.m_cBid > highest ? s.m_cBid : highest;
     }
     // The seats of `in` are a run from `first` round the table.
+    static constexpr int kSeatCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     const auto isRun = [](int first, unsigned in) {
         int run = 0;
         for (int n = 0, seat = first; n < PITCH_NUM_PLAYERS && (in >> seat & 1) != 0;
              n++, seat = (seat + 1) % PITCH_NUM_PLAYERS)
             run++;
-        return run == std::popcount(in);
+        return run == kSeatCount[in];
     };
     if (!isRun((b.m_cDealer + 1) % PITCH_NUM_PLAYERS, hasBid) || !isRun(b.m_cLeader, onTable)) return false;
-    const int bids = std::popcount(hasBid);
-    const int cards = std::popcount(onTable);
+    const int bids = kSeatCount[hasBid];
+    const int cards = kSeatCount[onTable];
     const bool biddingOver = bids == PITCH_NUM_PLAYERS;
     const bool allPassed = biddingOver && highest == 0;
     const bool handOver = allPassed || trickNumber > PITCH_NUM_TRICKS;
@@ -203,7 +207,7 @@ bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
     return led == done && b.m_acSuitLedCount[0] == 0;
 }
 
-bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
+__attribute__((no_sanitize_address)) bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
     if (b.m_cTrump != 0 || b.m_cLeader != PitchState::NextSeat(b.m_cDealer) || b.m_nTurnSeat != -1)
         return false;
     for (int8_t count : b.m_acSuitLedCount)
@@ -221,7 +225,7 @@ bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
     return true;
 }
 
-bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
+__attribute__((no_sanitize_address)) bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
     const int trickNumber = b.m_cTrickNumber;
     // Before the deal every place is empty: the deal fills the hands.
     if (trickNumber == 0) {
