@@ -56,28 +56,6 @@ int PitchAICore::ChooseBid(const PitchSeatView& view, int skill) {
     return bid;
 }
 
-// Counting primitives.
-
-double PitchAICore::Factorial(int n) {
-    if (n < 0) {
-        PITCH_AI_ASSERT("false");
-        return -1;
-    }
-    double result = 1;
-    for (int i = 2; i <= n; i++) result *= i;
-    return result;
-}
-
-double PitchAICore::FactorialReal(double x) {
-    if (x < 0) {
-        PITCH_AI_ASSERT("false");
-        return -1;
-    }
-    double result = 1;
-    for (double i = 2; i <= x; i += 1) result *= i;
-    return result;
-}
-
 namespace pitch_ai {
 
 constexpr double MultiplyDown(int n, int k) {
@@ -109,18 +87,66 @@ inline double Permutations(int n, int k) {
     return MultiplyDown(n, k);
 }
 
+constexpr double MultiplyUp(int n) {
+    double result = 1;
+    for (int i = 2; i <= n; i++) result *= i;
+    return result;
+}
+
+// The factorials below 32, worked out by the same multiplications while compiling.
+constexpr int kFactorialRows = 32;
+
+struct FactorialTable {
+    double rows[kFactorialRows] = {};
+    constexpr FactorialTable() {
+        for (int n = 0; n < kFactorialRows; n++) rows[n] = MultiplyUp(n);
+    }
+};
+
+constexpr FactorialTable kFactorials;
+
+// PitchAICore::Factorial and Combinations, inline for the estimates in this file.
+inline double Factorial(int n) {
+    if (n < 0) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    if (n < kFactorialRows) return kFactorials.rows[n];
+    return MultiplyUp(n);
+}
+
+inline double Combinations(int n, int a, int b) {
+    if (b < 0 || b > n) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    return Permutations(n, n - a) / Factorial(b);
+}
+
 }  // namespace pitch_ai
+
+// Counting primitives.
+
+double PitchAICore::Factorial(int n) {
+    return pitch_ai::Factorial(n);
+}
+
+double PitchAICore::FactorialReal(double x) {
+    if (x < 0) {
+        PITCH_AI_ASSERT("false");
+        return -1;
+    }
+    double result = 1;
+    for (double i = 2; i <= x; i += 1) result *= i;
+    return result;
+}
 
 double PitchAICore::Permutations(int n, int k) {
     return pitch_ai::Permutations(n, k);
 }
 
 double PitchAICore::Combinations(int n, int a, int b) {
-    if (b < 0 || b > n) {
-        PITCH_AI_ASSERT("false");
-        return -1;
-    }
-    return Permutations(n, n - a) / Factorial(b);
+    return pitch_ai::Combinations(n, a, b);
 }
 
 double PitchAICore::Multinomial(int n, int a, int b, int d) {
@@ -345,7 +371,8 @@ double PitchAICore::LowGuardChance(CardCode card) const {
                 const int d = i + j + k;
                 if (d > L) break;
                 sum += pitch_ai::Permutations(L, d) * pitch_ai::Permutations(46 - L, 18 - d) *
-                       Combinations(6, 6 - i, i) * Combinations(6, 6 - j, j) * Combinations(6, 6 - k, k);
+                       pitch_ai::Combinations(6, 6 - i, i) * pitch_ai::Combinations(6, 6 - j, j) *
+                       pitch_ai::Combinations(6, 6 - k, k);
             }
     return sum / pitch_ai::kUnseenDeals;
 }
@@ -377,8 +404,8 @@ double PitchAICore::LowCaptureChance(CardCode card) const {
                     const int m = missing(j, l) - i;
                     for (int o = 1; o < 6 && o <= m; o++)
                         t += pitch_ai::Permutations(m, o) * 2 * pitch_ai::Permutations(n + 27, 5 - o) *
-                             pitch_ai::Permutations(h1 + h2 - j - l + 22, 6) * Combinations(6, 5 - o, o) /
-                             all;
+                             pitch_ai::Permutations(h1 + h2 - j - l + 22, 6) *
+                             pitch_ai::Combinations(6, 5 - o, o) / all;
                 }
                 if (i > 1) {
                     for (int q = h3 + 1; q < h2; q++) {
@@ -386,12 +413,12 @@ double PitchAICore::LowCaptureChance(CardCode card) const {
                         for (int o = 2; o < 6 && o <= m; o++)
                             t += pitch_ai::Permutations(m, o) * 2 * pitch_ai::Permutations(n + 27, 5 - o) *
                                  pitch_ai::Permutations(h1 + h2 + h3 - j - l - q + 22, 6) *
-                                 Combinations(6, 5 - o, o) / all;
+                                 pitch_ai::Combinations(6, 5 - o, o) / all;
                     }
                 }
             }
             sum += (1 - t) * pitch_ai::Permutations(k, i) * pitch_ai::Permutations(n + 33, 5 - i) *
-                   Combinations(6, 5 - i, i) * pitch_ai::Permutations(h1 - j + 28, 12) * 3 /
+                   pitch_ai::Combinations(6, 5 - i, i) * pitch_ai::Permutations(h1 - j + 28, 12) * 3 /
                    pitch_ai::kUnseenDeals;
         }
     }
@@ -410,7 +437,7 @@ double PitchAICore::JackSafetyChance(int suit) const {
             if (!HoldsCard(rank, suit)) m0++;
         for (int m = n - 1; m < 6 && m <= m0; m++)
             sum += 3 * pitch_ai::Permutations(m0, m) * pitch_ai::Permutations(n + 33, 5 - m) *
-                   pitch_ai::Permutations(q + held + 26, 12) * Combinations(6, 5 - m, m) /
+                   pitch_ai::Permutations(q + held + 26, 12) * pitch_ai::Combinations(6, 5 - m, m) /
                    pitch_ai::kUnseenDeals;
     }
     return 1 - sum;
@@ -430,7 +457,8 @@ double PitchAICore::SuitTricksEstimate(int suit, int count) const {
         const int x = q > h1 ? q + 26 : q + 27;
         for (int l = 1; l < 6 && l <= k; l++)
             sum += 3 * pitch_ai::Permutations(k, l) * pitch_ai::Permutations(count + 33, 5 - l) *
-                   Combinations(6, 5 - l, l) * pitch_ai::Permutations(x, 12) / pitch_ai::kUnseenDeals;
+                   pitch_ai::Combinations(6, 5 - l, l) * pitch_ai::Permutations(x, 12) /
+                   pitch_ai::kUnseenDeals;
     }
     return (1 - sum) + e;
 }

@@ -69,8 +69,7 @@ bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
 // seat's played cards passed's with at most one more, the card it put on the table. The hands
 // and played lists that changed are counted against passed's (PackBeside). False where it
 // cannot tell, and HoldsWholePack is asked.
-__attribute__((no_sanitize_address)) bool HoldsWholePackBeside(const PitchStateBlock& b,
-                                                               const PitchStateBlock& passed) {
+bool HoldsWholePackBeside(const PitchStateBlock& b, const PitchStateBlock& passed) {
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
         if (!SameBytes(b.m_aSeat[seat].m_awTaken, passed.m_aSeat[seat].m_awTaken)) return false;
     const int trickNumber = b.m_cTrickNumber;
@@ -131,10 +130,7 @@ void PitchStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-// The checks of a block read its own fields only: the address sanitizer's checks of each read
-// are left out of them, as of SameBytes.
-__attribute__((no_sanitize_address)) bool PitchStateBlock::IsUsable(const PitchStateBlock& b,
-                                                                    const PitchStateBlock* passed) {
+bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed) {
     using namespace pitch_block;
     if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_cTrickNumber, 0, PITCH_NUM_TRICKS + 1) || !InRange(b.m_cDealer, 0, 3) ||
@@ -164,7 +160,7 @@ __attribute__((no_sanitize_address)) bool PitchStateBlock::IsUsable(const PitchS
            HasStepsInPlace(b);
 }
 
-__attribute__((no_sanitize_address)) bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
+bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
     const int trickNumber = b.m_cTrickNumber;
     if (trickNumber == 0) return true;
     // Each seat's bid and table card read once, as bits: seat s is bit s.
@@ -207,7 +203,7 @@ __attribute__((no_sanitize_address)) bool PitchStateBlock::HasStepsInPlace(const
     return led == done && b.m_acSuitLedCount[0] == 0;
 }
 
-__attribute__((no_sanitize_address)) bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
+bool PitchStateBlock::IsFreshHand(const PitchStateBlock& b) {
     if (b.m_cTrump != 0 || b.m_cLeader != PitchState::NextSeat(b.m_cDealer) || b.m_nTurnSeat != -1)
         return false;
     for (int8_t count : b.m_acSuitLedCount)
@@ -225,7 +221,7 @@ __attribute__((no_sanitize_address)) bool PitchStateBlock::IsFreshHand(const Pit
     return true;
 }
 
-__attribute__((no_sanitize_address)) bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
+bool PitchStateBlock::HoldsWholePack(const PitchStateBlock& b) {
     const int trickNumber = b.m_cTrickNumber;
     // Before the deal every place is empty: the deal fills the hands.
     if (trickNumber == 0) {
