@@ -24,10 +24,6 @@ void TransferSeat(IO& io, Seat& s) {
     io.Pad(1);
 }
 
-bool IsBid(int bid) {
-    return bid == -1 || bid == 0 || (bid >= 2 && bid <= PITCH_BID_SMUDGE);
-}
-
 // A seat's cards lie together: the table card, the hand, the taken pile and the played list.
 constexpr size_t kSeatCardsFrom = offsetof(PitchSeat, m_wTrickCard);
 constexpr size_t kSeatCardsTo = offsetof(PitchSeat, m_abShowedOut);
@@ -97,6 +93,38 @@ bool HoldsWholePackBeside(const PitchStateBlock& b, const PitchStateBlock& passe
     return dealt.IsWhole() && (b.m_cTrump == 0) == (playedCount == 0);
 }
 
+// Every field's value in its range: the counts, the trick, seats, suits, flags, event, bids and
+// scores. Written out with no call, so that the block's own fields are read without the address
+// sanitizer's check of each read, as SameBytes reads them.
+__attribute__((no_sanitize_address)) bool FieldsInRange(const PitchStateBlock& b) {
+    bool in = b.m_nGameCount >= 0 && b.m_nGameCount <= kSavedCountLimit;
+    in &= b.m_nHandNumber >= 0 && b.m_nHandNumber <= kSavedCountLimit;
+    in &= b.m_cTrickNumber >= 0 && b.m_cTrickNumber <= PITCH_NUM_TRICKS + 1;
+    in &= b.m_cDealer >= 0 && b.m_cDealer <= 3;
+    in &= b.m_cLeader >= 0 && b.m_cLeader <= 3;
+    in &= b.m_cTrump >= 0 && b.m_cTrump <= SPADES;
+    for (int suit = CLUBS; suit <= SPADES; suit++)
+        in &= b.m_acSuitLedCount[suit] >= 0 && b.m_acSuitLedCount[suit] <= PITCH_NUM_TRICKS;
+    // A stored flag is 0 or 1.
+    in &= (b.m_bHandScored | b.m_bGameOverHandled | b.m_bTrickSwept | b.m_bBidPaused | b.m_bPlayPaused |
+           b.m_bSmudgeRemarkMade | b.m_bStandingsShown | b.m_bSouthOvercalled | b.m_bSouthBid) <= 1;
+    in &= b.m_nTurnSeat >= -1 && b.m_nTurnSeat <= 3;
+    in &= b.m_nHighWinner >= -1 && b.m_nHighWinner <= 3;
+    in &= b.m_nLowWinner >= -1 && b.m_nLowWinner <= 3;
+    in &= b.m_nJackWinner >= -1 && b.m_nJackWinner <= 3;
+    in &= b.m_nGameWinner >= -1 && b.m_nGameWinner <= 3;
+    in &= b.m_nLastEventSeat >= -1 && b.m_nLastEventSeat <= 3;
+    in &= b.m_nLastEvent >= PITCH_EVENT_NONE && b.m_nLastEvent <= PITCH_EVENT_GAMEOVER;
+    for (const PitchSeat& seat : b.m_aSeat) {
+        // A bid is -1, 0 or 2 to the smudge.
+        in &= seat.m_cBid == -1 || seat.m_cBid == 0 || (seat.m_cBid >= 2 && seat.m_cBid <= PITCH_BID_SMUDGE);
+        in &= seat.m_cScore <= PITCH_MAX_WINNING_SCORE;
+        in &= (seat.m_abShowedOut[0] | seat.m_abShowedOut[1] | seat.m_abShowedOut[2] | seat.m_abShowedOut[3] |
+               seat.m_abShowedOut[4]) <= 1;
+    }
+    return in;
+}
+
 }  // namespace pitch_block
 
 template <class IO, class Block>
@@ -132,25 +160,7 @@ template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
 bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed) {
     using namespace pitch_block;
-    if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
-    if (!InRange(b.m_cTrickNumber, 0, PITCH_NUM_TRICKS + 1) || !InRange(b.m_cDealer, 0, 3) ||
-        !InRange(b.m_cLeader, 0, 3) || !InRange(b.m_cTrump, 0, SPADES))
-        return false;
-    for (int suit = CLUBS; suit <= SPADES; suit++)
-        if (!InRange(b.m_acSuitLedCount[suit], 0, PITCH_NUM_TRICKS)) return false;
-    for (uint8_t flag :
-         {b.m_bHandScored, b.m_bGameOverHandled, b.m_bTrickSwept, b.m_bBidPaused, b.m_bPlayPaused,
-          b.m_bSmudgeRemarkMade, b.m_bStandingsShown, b.m_bSouthOvercalled, b.m_bSouthBid})
-        if (!IsStoredFlag(flag)) return false;
-    for (int32_t seat : {b.m_nTurnSeat, b.m_nHighWinner, b.m_nLowWinner, b.m_nJackWinner, b.m_nGameWinner,
-                         b.m_nLastEventSeat})
-        if (!InRange(seat, -1, 3)) return false;
-    if (!InRange(b.m_nLastEvent, PITCH_EVENT_NONE, PITCH_EVENT_GAMEOVER)) return false;
-    for (const PitchSeat& seat : b.m_aSeat) {
-        if (!IsBid(seat.m_cBid) || seat.m_cScore > PITCH_MAX_WINNING_SCORE) return false;
-        for (int suit = 0; suit <= SPADES; suit++)
-            if (!IsStoredFlag(seat.m_abShowedOut[suit])) return false;
-    }
+    if (!FieldsInRange(b)) return false;
     if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
     // HoldsWholePack reads the trick, trump and the seats' cards alone, and passed holds a whole
     // pack.
