@@ -298,7 +298,9 @@ bool PitchState::StartsTheHand(const PitchStateBlock& start, const PitchStateBlo
             if (live.m_aSeat[seat].m_cScore != start.m_aSeat[seat].m_cScore) return false;
         return true;
     }
-    PitchState probe;
+    // A state with no host, made once a thread: only its live block is read, with the default
+    // options.
+    static thread_local PitchState probe;
     probe.m_live = live;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
         const int moved = live.m_aSeat[seat].m_cScore - start.m_aSeat[seat].m_cScore;

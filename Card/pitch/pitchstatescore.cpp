@@ -10,6 +10,20 @@ CardCode PitchState::FindTrumpTaken(bool highest) const {
     if (!HasCompletedTrick()) return EMPTY_CARD;
     CardCode found = EMPTY_CARD;
     const int trump = m_live.m_cTrump;
+    if (trump >= CLUBS && trump <= SPADES) {
+        // Cards of one plain suit sort by rank alone.
+        int foundRank = 0;
+        for (const PitchSeat& seat : m_live.m_aSeat)
+            for (CardCode card : seat.m_awTaken) {
+                if (card == EMPTY_CARD || GetSuit(card) != trump) continue;
+                const int rank = GetRank(card);
+                if (found == EMPTY_CARD || (highest ? rank > foundRank : rank < foundRank)) {
+                    found = card;
+                    foundRank = rank;
+                }
+            }
+        return found;
+    }
     for (const PitchSeat& seat : m_live.m_aSeat)
         for (CardCode card : seat.m_awTaken) {
             if (card == EMPTY_CARD || GetSuit(card) != trump) continue;
