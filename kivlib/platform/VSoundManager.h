@@ -200,8 +200,9 @@ private:
     SoundChannel m_channels[kNumChannels];
     MusicStream m_streams[kNumStreams];
     std::vector<std::string> m_musicFolders;
-    // Decoded effects; emptied whenever they would pass kMaxDecodedBytes.
-    static constexpr size_t kMaxDecodedBytes = 64u << 20;
+    // Decoded effects; emptied whenever they would pass kMaxDecodedBytes, which holds the few
+    // effects a table plays over and over and keeps the program's size near its goal.
+    static constexpr size_t kMaxDecodedBytes = 2u << 20;
     std::vector<DecodedEffect> m_decoded;
     size_t m_nDecodedBytes = 0;
 };

@@ -81,6 +81,23 @@ TEST_P(SoundManagerTest, LengthComesFromWholeFrames) {
     EXPECT_GE(Sounds().GetChannelElapsed(stereo), 250);
 }
 
+// An effect played again comes from its kept samples; one whose bytes changed is decoded anew.
+TEST_P(SoundManagerTest, AnEffectWhoseBytesChangedPlaysItsNewSamples) {
+    AddEffect(600, 0.5, 1, 22050);
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        const int channel = Sounds().PlaySound(600, 5, true, true, 1.0f, 0.5f, nullptr);
+        ASSERT_GE(channel, 1);
+        EXPECT_EQ(Sounds().GetChannelDuration(channel), 500);
+        Sounds().StopChannel(channel, true);
+    }
+    ASSERT_TRUE(m_app.m_poResourceManager->DropIfUnused(kResOGG, 600));
+    AddEffect(600, 1.0, 2, 44100);
+    const int channel = Sounds().PlaySound(600, 5, true, true, 1.0f, 0.5f, nullptr);
+    ASSERT_GE(channel, 1);
+    EXPECT_EQ(Sounds().GetChannelDuration(channel), 1000);
+}
+
 TEST_P(SoundManagerTest, DamagedSoundsAreRefusedAndLeaveTheChannelFree) {
     std::string ogg = dravo_test::OggTone(0.5, 2, 44100, 440.0);
     std::string wave = dravo_test::WaveTone(0.2, 1, 22050, 440.0);
