@@ -111,6 +111,19 @@ struct EuchreDeckTable {
     int marked = -1;                       // the last slot whose card lies in the discard tray
     bool whole = false;                    // 24 slots, each with a card
 
+    // The cards of the hands, the trick, the finished tricks and the card played, as the slots
+    // that hold them (-1 for a card of no slot), read with a whole deck while each list fits its
+    // room; `placed` says they were read.
+    static constexpr int kHandRoom = 8;
+    int8_t handSlots[EUCHRE_NUM_PLAYERS][kHandRoom] = {};
+    int handCounts[EUCHRE_NUM_PLAYERS] = {};
+    int8_t trickSlots[EUCHRE_NUM_PLAYERS] = {};
+    int trickCount = 0;
+    int8_t playedSlots[EUCHRE_DECK_SIZE] = {};
+    int playedCount = 0;
+    int8_t playedCardSlot = -1;  // the card played last, in flight or arrived; -1 for none
+    bool placed = false;
+
 private:
     friend class Euchre_Game;
     // Open addressing by address: a slot + 1 in values, 0 for an empty place.
@@ -381,6 +394,8 @@ private:
     mutable const VIniFile* m_pShowAllSettings = nullptr;
     mutable uint64_t m_nShowAllRevision = 0;
     mutable DecodedBlock<EuchreGameData, EUCHRE_GAME_DATA_SIZE> m_options;
+    // The deck as the game's own records last read it, its addresses kept between them.
+    mutable EuchreDeckTable m_recordDeck;
     // Record 0 the snapshot, 1..7 a copy of the history: the saved game's block.
     EuchreCheckpoint snapshot[EUCHRE_SAVE_RECORDS];
     EuchreCheckpoint history[EUCHRE_HISTORY_CHECKPOINTS];

@@ -142,12 +142,30 @@ void Euchre_Game::ReadDeck(EuchreDeckTable& table) const {
         table.codes[i] = card->GetPackedCard();
         if (*table.m_apInTray[i]) table.marked = i;
     }
+    // The lists' cards as slots, each list read once for every check of the position.
+    table.placed = false;
+    if (!table.whole) return;
+    const auto slotsOf = [&table](const kivList& list, int8_t* slots, int room) {
+        const int n = list.Size();
+        if (n > room) return -1;
+        for (int i = 0; i < n; ++i) slots[i] = static_cast<int8_t>(table.IndexOf(list.At(i)));
+        return n;
+    };
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
+        table.handCounts[seat] =
+            slotsOf(players[seat]->hand, table.handSlots[seat], EuchreDeckTable::kHandRoom);
+        if (table.handCounts[seat] < 0) return;
+    }
+    table.trickCount = slotsOf(trick, table.trickSlots, EUCHRE_NUM_PLAYERS);
+    table.playedCount = slotsOf(playedCards, table.playedSlots, EUCHRE_DECK_SIZE);
+    if (table.trickCount < 0 || table.playedCount < 0) return;
+    table.playedCardSlot = static_cast<int8_t>(table.IndexOf(cardPlayed));
+    table.placed = true;
 }
 
 void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer) const {
-    EuchreDeckTable table;
-    ReadDeck(table);
-    WriteRecord(checkpoint, withComputer, table);
+    ReadDeck(m_recordDeck);
+    WriteRecord(checkpoint, withComputer, m_recordDeck);
 }
 
 void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
@@ -174,10 +192,16 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
     };
     const EuchreGameData options = GetOptions();
     const int points = options.GetPointsNeededToWin();
+    // A slot read with the table as a record's byte.
+    const auto slotByte = [](int8_t slot) { return slot >= 0 ? static_cast<uint8_t>(slot) : kNone; };
+    const bool placed = table.placed;
     for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) {
         const EuchrePlayer& player = *players[seat];
         for (int slot = 0; slot < EUCHRE_HAND_SIZE; ++slot)
-            r[kHands + 5 * seat + slot] = index(player.hand.At(slot));
+            r[kHands + 5 * seat + slot] = !placed ? index(player.hand.At(slot))
+                                          : slot < table.handCounts[seat]
+                                              ? slotByte(table.handSlots[seat][slot])
+                                              : kNone;
         r[kTricksWon + seat] = static_cast<uint8_t>(player.GetTricksWon());
         r[kHandPoints + seat] = static_cast<uint8_t>(player.handPoints);
         r[kDiscarded + seat] = player.discarded ? 1 : 0;
@@ -192,12 +216,20 @@ void Euchre_Game::WriteRecord(EuchreCheckpoint& checkpoint, bool withComputer,
     const bool inFlight = cardInMotion && cardPlayed && currentPlayer;
     if (inFlight) {
         const int seat = currentPlayer->GetIndex();
-        const int held = currentPlayer->hand.Size();
-        if (held < EUCHRE_HAND_SIZE) r[kHands + 5 * seat + held] = index(cardPlayed);
+        const int held = placed ? table.handCounts[seat] : currentPlayer->hand.Size();
+        if (held < EUCHRE_HAND_SIZE)
+            r[kHands + 5 * seat + held] = placed ? slotByte(table.playedCardSlot) : index(cardPlayed);
     }
-    const int played = playedCards.Size();
-    for (int i = 0; i < kPlayedSlots; ++i) r[kPlayed + i] = i < played ? index(playedCards.At(i)) : kNone;
-    for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.At(i));
+    if (placed) {
+        for (int i = 0; i < kPlayedSlots; ++i)
+            r[kPlayed + i] = i < table.playedCount ? slotByte(table.playedSlots[i]) : kNone;
+        for (int i = 0; i < 3; ++i)
+            r[kTrickCards + i] = i < table.trickCount ? slotByte(table.trickSlots[i]) : kNone;
+    } else {
+        const int played = playedCards.Size();
+        for (int i = 0; i < kPlayedSlots; ++i) r[kPlayed + i] = i < played ? index(playedCards.At(i)) : kNone;
+        for (int i = 0; i < 3; ++i) r[kTrickCards + i] = index(trick.At(i));
+    }
     r[kFreshGame] = freshGame;
     r[kAwaitingHuman] = awaitingHumanPlay;
     r[kDealComplete] = dealComplete;

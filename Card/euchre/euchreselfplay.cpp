@@ -168,14 +168,30 @@ void EuchreSelfPlay::CheckDeck() {
         else
             places[at]++;
     };
-    // Each list's size is read once: marking a card changes no list.
+    // The lists' cards as the deck's read found them, by slot; else each list is read, its size
+    // once: marking a card changes no list.
+    const auto markSlots = [&](const int8_t* slots, int n) {
+        for (int i = 0; i < n; ++i)
+            if (slots[i] < 0)
+                Fail("a card that is not of the deck");
+            else
+                places[slots[i]]++;
+    };
     const auto markAll = [&](const kivList& list) {
         for (int i = 0, n = list.Size(); i < n; ++i) mark(list.At(i));
     };
-    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) markAll(game.GetPlayer(seat)->hand);
-    markAll(game.GetTrick());
-    if (game.cardInMotion && game.GetPlayedCard()) mark(game.GetPlayedCard());
-    markAll(game.GetPlayedCards());
+    if (m_deck.placed) {
+        for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+            markSlots(m_deck.handSlots[seat], m_deck.handCounts[seat]);
+        markSlots(m_deck.trickSlots, m_deck.trickCount);
+        if (game.cardInMotion && game.GetPlayedCard()) markSlots(&m_deck.playedCardSlot, 1);
+        markSlots(m_deck.playedSlots, m_deck.playedCount);
+    } else {
+        for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat) markAll(game.GetPlayer(seat)->hand);
+        markAll(game.GetTrick());
+        if (game.cardInMotion && game.GetPlayedCard()) mark(game.GetPlayedCard());
+        markAll(game.GetPlayedCards());
+    }
     for (int i = 0, dealt = deck.GetDealIndex(); i <= dealt; ++i)
         mark(plain && i < EUCHRE_DECK_SIZE ? m_deck.cards[i] : deck.At(i));
     const bool discarded = game.dealer && game.dealer->discarded && game.discard;
