@@ -3,8 +3,6 @@
 // plays the same game, and an expert partnership beats a beginner one.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "Card/spades/spadesselfplay.h"
 #include "tests/Card/spades/spadestesttable.h"
 #include "tests/support/apptestfixture.h"
@@ -28,17 +26,8 @@ SpadesGameData Options(const Mix& mix, int skill) {
     return d;
 }
 
-class SpadesAISelfPlayTest : public dravo_test::AppSandboxTest {
+class SpadesAISelfPlayTest : public spades_test::SpadesTextSandboxTest {
 protected:
-    // The games score their hands into the standings' texts, as in the program.
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        m_shell.emplace();
-    }
-    void TearDown() override {
-        m_shell.reset();
-        AppSandboxTest::TearDown();
-    }
     void PlayGames(int games, bool humanSouth) {
         for (int skill = 1; skill <= 3; skill++)
             for (const Mix& mix : kMixes) {
@@ -55,8 +44,6 @@ protected:
                 }
             }
     }
-
-    std::optional<spades_test::SpadesTextShell> m_shell;
 };
 
 TEST_F(SpadesAISelfPlayTest, GamesOfEverySkillAndMixKeepEveryRule) {

@@ -4,8 +4,6 @@
 // the same bytes and plays on the same way.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <cstdint>
 #include <vector>
 
@@ -39,17 +37,8 @@ SpadesGameData Options(const OptionMix& mix) {
     return d;
 }
 
-class SpadesSelfPlayTest : public dravo_test::AppSandboxTest {
+class SpadesSelfPlayTest : public spades_test::SpadesTextSandboxTest {
 protected:
-    // The games score their hands into the standings' texts, as in the program.
-    void SetUp() override {
-        AppSandboxTest::SetUp();
-        m_shell.emplace();
-    }
-    void TearDown() override {
-        m_shell.reset();
-        AppSandboxTest::TearDown();
-    }
     // Plays `games` games of each mix and checks each one.
     void PlayMixes(int games) {
         for (const OptionMix& mix : AllMixes()) {
@@ -72,8 +61,6 @@ protected:
             }
         }
     }
-
-    std::optional<spades_test::SpadesTextShell> m_shell;
 };
 
 TEST_F(SpadesSelfPlayTest, GamesOfEveryOptionMixEndWithEveryRuleKept) {

@@ -2,11 +2,13 @@
 // a shell with the texts the table shows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Card/spades/spadesstate.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/StringManager.h"
+#include "tests/support/apptestfixture.h"
 
 namespace spades_test {
 
@@ -31,6 +33,22 @@ public:
 private:
     std::string m_text;
     StringManager m_strings;
+};
+
+// A sandbox whose games score their hands into the standings' texts, as in the program.
+class SpadesTextSandboxTest : public dravo_test::AppSandboxTest {
+protected:
+    void SetUp() override {
+        AppSandboxTest::SetUp();
+        m_shell.emplace();
+    }
+    void TearDown() override {
+        m_shell.reset();
+        AppSandboxTest::TearDown();
+    }
+
+private:
+    std::optional<SpadesTextShell> m_shell;
 };
 
 }  // namespace spades_test
