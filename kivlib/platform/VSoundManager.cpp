@@ -494,8 +494,11 @@ void VSoundManager::StopResource(Resource* resource, bool release) {
 
 void VSoundManager::StopAllChannels() {
     for (int i = 0; i < kNumChannels; ++i) StopChannel(i, true);
-    // A stopped channel's buffer still holds the last effect it played, decoded: the room's
-    // sounds leave memory with it (the next effect fills the buffer again).
+    // A stopped channel's buffer still holds the last effect it played, decoded, and the kept
+    // effects their samples: the room's sounds leave memory with it (the next effect fills the
+    // buffer again).
+    m_decoded.clear();
+    m_nDecodedBytes = 0;
     if (!HasOutput() || !m_bOutputOpened) return;
     for (const SoundChannel& channel : m_channels)
         if (channel.m_nBuffer != 0)

@@ -99,6 +99,8 @@ public:
     int FindChannelBySource(uint32_t source);
     int32_t GetChannelElapsed(int channel);
     int32_t GetChannelDuration(int channel);
+    // The bytes of the decoded effects kept for their next play.
+    size_t GetKeptEffectBytes() const { return m_nDecodedBytes; }
     void SetChannelVolume(int channel, float gain);
     float GetChannelVolume(int channel);
     void SetAllChannelsVolume(float gain);
@@ -200,8 +202,8 @@ private:
     SoundChannel m_channels[kNumChannels];
     MusicStream m_streams[kNumStreams];
     std::vector<std::string> m_musicFolders;
-    // Decoded effects; emptied whenever they would pass kMaxDecodedBytes, which holds the few
-    // effects a table plays over and over and keeps the program's size near its goal.
+    // Decoded effects; emptied with every channel stopped and whenever they would pass
+    // kMaxDecodedBytes, which holds the few effects a table plays over and over.
     static constexpr size_t kMaxDecodedBytes = 2u << 20;
     std::vector<DecodedEffect> m_decoded;
     size_t m_nDecodedBytes = 0;

@@ -120,8 +120,10 @@ TEST_F(ShellSoundTest, ARoomChangeStopsTheSoundsAndHandsTheirMemoryBack) {
     const uint32_t buffer = channel >= 0 ? Sounds().GetChannel(channel).m_nBuffer : 0;
     EXPECT_GT(Sounds().GetAudio().GetBufferInfo(buffer).size, 0);
     m_shell.PlayMusic(2405010, 1.0f);
+    EXPECT_GT(Sounds().GetKeptEffectBytes(), 0u);
     const int releases = Headless().m_system.m_nFreeMemoryReleases;
     m_shell.ChangeRoom(6);
+    EXPECT_EQ(Sounds().GetKeptEffectBytes(), 0u);
     EXPECT_EQ(Headless().m_system.m_nFreeMemoryReleases, releases + 1);
     EXPECT_FALSE(m_shell.IsSoundPlaying(100));
     EXPECT_FALSE(m_shell.IsAnyMusicPlaying());
