@@ -355,17 +355,17 @@ void VSoundManager::KeepDecoded(const uint8_t* data, int size, int number, int c
     m_nDecodedBytes += bytes;
 }
 
+bool VSoundManager::FillBuffer(uint32_t buffer, int channels, const std::vector<char>& samples, int rate) {
+    m_audio.BufferData(buffer, channels, 16, samples.data(), static_cast<int>(samples.size()), rate);
+    if (m_audio.TakeError() == plat::kAudioNoError) return true;
+    Assert("false", kSoundManagerSource, __LINE__);
+    return false;
+}
+
 bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number) {
     if (!data || size <= 0) return false;
-    if (const DecodedEffect* kept = FindDecoded(data, size, number)) {
-        m_audio.BufferData(buffer, kept->channels, 16, kept->samples.data(),
-                           static_cast<int>(kept->samples.size()), kept->rate);
-        if (m_audio.TakeError() != plat::kAudioNoError) {
-            Assert("false", kSoundManagerSource, __LINE__);
-            return false;
-        }
-        return true;
-    }
+    if (const DecodedEffect* kept = FindDecoded(data, size, number))
+        return FillBuffer(buffer, kept->channels, kept->samples, kept->rate);
     MemorySource memory{data, static_cast<size_t>(size), 0};
     ov_callbacks callbacks = {ReadMemory, SeekMemory, CloseMemory, TellMemory};
     OggVorbis_File file;
@@ -409,11 +409,7 @@ bool VSoundManager::LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int 
         DebugLog("Sound %d holds no samples\n", number);
         return false;
     }
-    m_audio.BufferData(buffer, channels, 16, decoded.data(), static_cast<int>(decoded.size()), rate);
-    if (m_audio.TakeError() != plat::kAudioNoError) {
-        Assert("false", kSoundManagerSource, __LINE__);
-        return false;
-    }
+    if (!FillBuffer(buffer, channels, decoded, rate)) return false;
     // A cut effect is decoded again each time, so that it says so each time.
     if (!cut) KeepDecoded(data, size, number, channels, rate, std::move(decoded));
     return true;

@@ -164,6 +164,8 @@ private:
     int PlayNumbered(uint32_t type, int number, int priority, bool once, float gain, float level,
                      Resource** resource);
     bool LoadOggIntoBuffer(uint32_t buffer, const uint8_t* data, int size, int number);
+    // 16-bit samples into the buffer; false (and asserted) when the output refuses them.
+    bool FillBuffer(uint32_t buffer, int channels, const std::vector<char>& samples, int rate);
     // An effect's samples, decoded once and kept with the bytes they came from.
     struct DecodedEffect {
         int number = 0;
