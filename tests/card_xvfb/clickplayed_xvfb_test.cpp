@@ -60,25 +60,30 @@ TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
     Start(kGaps, false, 1 << 0 | 1 << 1);
     auto& game = static_cast<Gaps&>(Game());
     Screenshot("clickplayed_gaps_xvfb.tga");
-    int moves = 0, phase = 0;
-    for (int step = 0; step < 80 && !game.m_bGameOver; ++step) {
-        // The fill that leaves the most dead gaps behind: its card's old place follows a king.
-        SolCard* from = nullptr;
-        SolCard* gap = nullptr;
+    // The fill that leaves the most dead gaps behind: its card's old place follows a king.
+    const auto bestFill = [&](SolCard*& from, SolCard*& gap) {
+        from = gap = nullptr;
         int best = -1;
         for (int r = 0; r < 4; ++r)
             for (int p = 0; p < 13; ++p) {
                 SolCard* place = game.GetHand(r)->GetCard(p);
-                if (!Gaps::IsGap(place) || !CanGrip(place)) continue;
+                if (!Gaps::IsGap(place)) continue;
                 for (int i = 0; i < 52; ++i) {
                     SolCard* card = game.GetDeck()->GetCard(i);
-                    if (!game.CanFillGap(card, place) || !CanGrip(card)) continue;
+                    if (!game.CanFillGap(card, place)) continue;
                     SolHand* row = card->GetPile();
                     SolCard* left = row->GetCard(row->IndexOfCard(card) - 1);
                     const int dead = left && (left->GetRank() == 13 || Gaps::IsGap(left)) ? 1 : 0;
                     if (dead > best) best = dead, from = card, gap = place;
                 }
             }
+    };
+    int moves = 0, phase = 0;
+    SolCard* from = nullptr;
+    SolCard* gap = nullptr;
+    // Every round is played out, however long the deal makes it.
+    for (int step = 0; step < 400 && !game.m_bGameOver; ++step) {
+        bestFill(from, gap);
         // A few moves each round, then a reshuffle while one is left.
         ReDealButton* redeal = game.GetReDealButton();
         if (redeal->IsVisible() && (!gap || phase >= 3)) {
@@ -87,6 +92,7 @@ TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
             continue;
         }
         if (!gap) break;
+        ASSERT_TRUE(Run([&] { return CanGrip(from) && CanGrip(gap); }, 10000)) << "a fill is out of reach";
         SolHand* row = gap->GetPile();
         const int place = row->IndexOfCard(gap);
         Click(from);
@@ -95,6 +101,8 @@ TEST_F(ClickPlayedXvfb, GapsWithBothReshufflesByClicks) {
         ASSERT_EQ(row->GetCard(place), from);
         ++moves, ++phase;
     }
+    bestFill(from, gap);
+    ASSERT_EQ(gap, nullptr) << "a fill is left after " << moves << " moves";
     EXPECT_EQ(game.m_nRedeals, 2);
     EXPECT_FALSE(game.GetReDealButton()->IsVisible());
     EXPECT_GT(moves, 0);

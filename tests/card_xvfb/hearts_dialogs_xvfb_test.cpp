@@ -102,16 +102,32 @@ protected:
                 return;
             }
     }
-    // Plays on until the condition holds.
-    bool PlayUntil(const std::function<bool()>& done) {
+    // Plays on, hand after hand, until the condition holds; where it never does, says where the
+    // hand stood.
+    testing::AssertionResult PlayUntil(const std::function<bool()>& done) {
+        HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
         // A loaded machine plays slowly: a whole hand may take a while.
-        return Run(
+        const bool held = Run(
             [&] {
                 if (done()) return true;
-                if (SouthMustPass() || SouthMustPlay()) ActForSouth();
+                // The deal decides whether a hand ever shows what the condition waits for.
+                if (standings->IsShown() && standings->GetOkButton()->IsVisible())
+                    standings->OnButtonClicked(HEARTS_STANDINGS_OK);
+                else if (SouthMustPass() || SouthMustPlay())
+                    ActForSouth();
                 return false;
             },
             90000);
+        if (held) return testing::AssertionSuccess();
+        const HeartsState& s = *OpenHeartsState();
+        testing::AssertionResult failure = testing::AssertionFailure();
+        failure << "trick " << s.GetTrickNumber() << ", to pass " << s.GetPlayerToPass() << ", to play "
+                << s.GetPlayerToPlay() << ", pass started " << int(s.Live().m_bPassStarted) << ", script "
+                << OpenHeartsRoom()->HasActiveScript() << ", standings " << standings->IsShown() << ", modal "
+                << (m_shell->GetModalPlane() != nullptr) << ", on the trick:";
+        for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++)
+            failure << " " << int(s.GetPlayerCardPlayed(seat));
+        return failure;
     }
 
     // The tutorial's corner tab is drawn over the dialog: shown and overlapping it.
