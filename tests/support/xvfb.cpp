@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -152,7 +153,13 @@ XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return XvfbWhere::Skip;
     std::vector<std::string> command = XvfbRunCommand(screen);
     command.insert(command.end(), {self, filter});
+    // The child works in a folder of its own: the profiles and saves it writes meet no other
+    // test's, and go with it.
+    TempDir work;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
     int status = RunProgram(command, &env);
+    std::filesystem::current_path(home);
     EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
     return XvfbWhere::Parent;
 }

@@ -85,9 +85,9 @@ inline constexpr char kWindowManagerUpProperty[] = "_NET_CLIENT_LIST";
 enum class XvfbWhere { Child, Parent, Skip };
 
 // In the parent: runs the current test again, in this binary, below a fresh X server with a
-// screen of that size (1024x768 unless given), with childMarker set in its environment, and
-// expects it to pass. Skip when one of the tools is missing. In the child (childMarker set):
-// Child.
+// screen of that size (1024x768 unless given), with childMarker set in its environment, in a
+// fresh working folder, and expects it to pass. Skip when one of the tools is missing. In the
+// child (childMarker set): Child.
 XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std::string>& tools,
                                   const std::string& screen = "1024x768");
 
