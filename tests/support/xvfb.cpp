@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -113,6 +114,19 @@ std::vector<std::string> XvfbChildEnvironment() {
 
 namespace {
 
+// A server killed before it could clean up leaves its lock file behind, and xvfb-run takes any
+// lock file for a server in use: the band's own numbers whose server is gone are freed again.
+void FreeStaleDisplays(int band) {
+    for (int display = band; display < band + 10; ++display) {
+        const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+        std::ifstream in(lock);
+        long pid = 0;
+        if (!(in >> pid) || pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        unlink(lock.c_str());
+        unlink(("/tmp/.X11-unix/X" + std::to_string(display)).c_str());
+    }
+}
+
 // A band of ten display numbers held by this process for its lifetime through a lock on a file
 // of its own; a crashed process lets its band go with its lock.
 int ReservedDisplayBand() {
@@ -121,7 +135,10 @@ int ReservedDisplayBand() {
             const std::string lock = "/tmp/dravo-xvfb-band-" + std::to_string(k) + ".lock";
             int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (fd < 0) continue;
-            if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 200 + 10 * k;  // fd stays open
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {  // fd stays open
+                FreeStaleDisplays(200 + 10 * k);
+                return 200 + 10 * k;
+            }
             close(fd);
         }
         return 99;  // xvfb-run's own start
