@@ -1,8 +1,5 @@
 #include "tests/Card/spades/spadestesttable.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace spades_test {
 
 CardCode CardOf(const char* text) {
@@ -40,21 +37,6 @@ void PutTrick(SpadesState& state, int trick, int leader, const char* south, cons
     record.m_nLeader = leader;
     const char* texts[] = {south, west, north, east};
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; seat++) record.m_aCards[seat] = CardOf(texts[seat]);
-}
-
-SpadesTextShell::SpadesTextShell() {
-    for (const char* table : {"3104000", "3100000", "3103000", "3504000"}) {
-        std::ifstream in(std::string(DRAVO_SOURCE_DIR) + "/assets/strings/en/" + table + ".txt",
-                         std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        m_text = text.str();
-        m_strings.LoadStringsFromText(m_text.c_str(), static_cast<int>(m_text.size()));
-    }
-}
-
-const char* SpadesTextShell::GetString(const char* key) {
-    return m_strings.GetString(key);
 }
 
 }  // namespace spades_test

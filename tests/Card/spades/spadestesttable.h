@@ -6,9 +6,8 @@
 #include <string>
 
 #include "Card/spades/spadesstate.h"
-#include "kivlib/kivshell.h"
-#include "kivlib/platform/StringManager.h"
 #include "tests/support/apptestfixture.h"
+#include "tests/support/englishtexts.h"
 
 namespace spades_test {
 
@@ -21,26 +20,16 @@ void StartPlay(SpadesState& state, int dealer, const int bids[SPADES_NUM_PLAYERS
 void PutTrick(SpadesState& state, int trick, int leader, const char* south, const char* west,
               const char* north, const char* east);
 
-// The shell while it lives, answering the English texts a game of Spades looks up, as the
-// program's string tables do: the game's own, the card games' shared ones, the generic ones and
-// Hearts', which hold the claim question.
-// A key none of them holds answers itself, with the tables' assertion.
-class SpadesTextShell : public kivShell {
-public:
-    SpadesTextShell();
-    const char* GetString(const char* key) override;
-
-private:
-    std::string m_text;
-    StringManager m_strings;
-};
-
-// A sandbox whose games score their hands into the standings' texts, as in the program.
+// A sandbox whose games score their hands into the standings' texts, as in the program: a shell
+// while it lives, answering the English texts a game of Spades looks up, as the program's string
+// tables do (the game's own, the card games' shared ones, the generic ones and Hearts', which hold
+// the claim question). A key none of them holds answers itself, with the tables' assertion.
 class SpadesTextSandboxTest : public dravo_test::AppSandboxTest {
 protected:
     void SetUp() override {
         AppSandboxTest::SetUp();
-        m_shell.emplace();
+        m_shell.emplace({"3104000", "3100000", "3103000", "3504000"},
+                        dravo_test::EnglishTextShell::Missing::Asserted);
     }
     void TearDown() override {
         m_shell.reset();
@@ -48,7 +37,7 @@ protected:
     }
 
 private:
-    std::optional<SpadesTextShell> m_shell;
+    std::optional<dravo_test::EnglishTextShell> m_shell;
 };
 
 }  // namespace spades_test

@@ -3,39 +3,15 @@
 // and the misere.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Card/tarot/tarotstate.h"
-#include "kivlib/kivshell.h"
-#include "kivlib/platform/StringManager.h"
 #include "tests/Card/tarot/tarottesttable.h"
+#include "tests/support/englishtexts.h"
 
 namespace tarotstate_summary_tests {
 
 using namespace tarot_test;
-
-// A shell answering the texts of assets/strings/en/3117000.txt.
-class EnglishShell : public kivShell {
-public:
-    EnglishShell() {
-        std::ifstream in(std::string(DRAVO_SOURCE_DIR) + "/assets/strings/en/3117000.txt", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        m_text = text.str();
-        m_strings.LoadStringsFromText(m_text.c_str(), static_cast<int>(m_text.size()));
-    }
-    const char* GetString(const char* key) override {
-        const char* text = m_strings.FindString(key);
-        return text ? text : "";
-    }
-    bool Loaded() { return m_strings.GetCount() > 0; }
-
-private:
-    std::string m_text;
-    StringManager m_strings;
-};
 
 class NamedHost : public CardGameHost {
 public:
@@ -69,7 +45,8 @@ protected:
         for (int n = 0; n < TAROT_SUMMARY_LINES; n++) EXPECT_STREQ(m_state.GetSummaryLine(n), lines[n]) << n;
     }
 
-    EnglishShell m_shell;
+    // The texts of the Tarot table.
+    dravo_test::EnglishTextShell m_shell{{"3117000"}, dravo_test::EnglishTextShell::Missing::Empty};
     NamedHost m_host;
     TarotState m_state{&m_host};
 };
