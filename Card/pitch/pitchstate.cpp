@@ -1,6 +1,7 @@
 #include "Card/pitch/pitchstate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -183,17 +184,16 @@ bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
         highest = s.m_cBid > highest ? s.m_cBid : highest;
     }
     // The seats of `in` are a run from `first` round the table.
-    static constexpr int kSeatCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     const auto isRun = [](int first, unsigned in) {
         int run = 0;
         for (int n = 0, seat = first; n < PITCH_NUM_PLAYERS && (in >> seat & 1) != 0;
              n++, seat = (seat + 1) % PITCH_NUM_PLAYERS)
             run++;
-        return run == kSeatCount[in];
+        return run == std::popcount(in);
     };
     if (!isRun((b.m_cDealer + 1) % PITCH_NUM_PLAYERS, hasBid) || !isRun(b.m_cLeader, onTable)) return false;
-    const int bids = kSeatCount[hasBid];
-    const int cards = kSeatCount[onTable];
+    const int bids = std::popcount(hasBid);
+    const int cards = std::popcount(onTable);
     const bool biddingOver = bids == PITCH_NUM_PLAYERS;
     const bool allPassed = biddingOver && highest == 0;
     const bool handOver = allPassed || trickNumber > PITCH_NUM_TRICKS;

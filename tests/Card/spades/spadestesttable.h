@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "Card/spades/spadesstate.h"
 #include "tests/support/apptestfixture.h"
