@@ -3,28 +3,28 @@
 # at the end; a fresh build folder has no timings of its own to go by. The unit shards count 60,
 # the other seeded runs 30.
 set(dravo_long_runs
-  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 268
-  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 210
-  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 171
-  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 164
+  EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 225
+  SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 162
+  FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 144
+  KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 130
   SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 127
-  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 110
-  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 105
+  SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 107
   SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 105
-  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 100
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 98
-  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 96
-  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 89
+  PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 97
+  BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 93
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 88
   BridgeGameSelfPlaySlow.BeginnerRubberBridge 88
+  GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 86
   BridgeGameSelfPlaySlow.BeginnerFourDealBridge 85
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 83
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 72
+  TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 68
   PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 66
   EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 60
   TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 60
   SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 52
   SpadesSelfPlayTest.SlowAThousandGamesOfEveryOptionMix 51
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 49
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 49
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 47
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 46
