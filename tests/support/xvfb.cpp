@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -72,7 +71,8 @@ bool OnPath(const std::string& name) {
     return false;
 }
 
-int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env) {
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env,
+               const char* folder) {
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -80,9 +80,14 @@ int RunProgram(const std::vector<std::string>& args, const std::vector<std::stri
         for (const auto& e : *env) envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (folder) posix_spawn_file_actions_addchdir_np(&actions, folder);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env ? envp.data() : environ) != 0)
-        return -1;
+    const int spawned =
+        posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env ? envp.data() : environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -173,10 +178,7 @@ XvfbWhere RunCurrentTestBelowXvfb(const char* childMarker, const std::vector<std
     // The child works in a folder of its own: the profiles and saves it writes meet no other
     // test's, and go with it.
     TempDir work;
-    const std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(work.Path());
-    int status = RunProgram(command, &env);
-    std::filesystem::current_path(home);
+    int status = RunProgram(command, &env, work.Path().c_str());
     EXPECT_EQ(status, 0) << "the test below xvfb-run failed (see its output above)";
     return XvfbWhere::Parent;
 }

@@ -23,8 +23,10 @@ namespace dravo_test {
 bool OnPath(const std::string& name);
 
 // Runs a program with an argument vector and returns its exit status (128 + signal when
-// killed, -1 when it could not run). Without env the current environment is passed.
-int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr);
+// killed, -1 when it could not run). Without env the current environment is passed; with a
+// folder the program starts in it.
+int RunProgram(const std::vector<std::string>& args, const std::vector<std::string>* env = nullptr,
+               const char* folder = nullptr);
 
 // What a shell command line prints on its standard output.
 std::string CommandOutput(const std::string& command);
