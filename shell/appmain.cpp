@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -10,9 +11,12 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/atomicwrite.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/files.h"
 #include "kivlib/platform/paths.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/prf.h"
+#include "kivlib/platform/resman.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/platform/userfolder.h"
@@ -99,7 +103,6 @@ bool InitFolders(plat::Platform& platform) {
     std::error_code error;
     std::filesystem::create_directories(GetUserDataFolder(), error);
     std::filesystem::current_path(GetUserDataFolder(), error);
-    RemoveStaleSaveTemporaries();
     return true;
 }
 
@@ -127,6 +130,35 @@ void InitArchiveLists(Shell* shell) {
     shell->InitExtra();
     shell->AddCharacterArchives();
     pApp->ScanArchives();
+}
+
+// The file name of an archive the program cannot run without (the main archive or a string
+// archive) that was found but whose directory cannot be read; empty when there is none.
+std::string FindDamagedArchive(Shell* shell) {
+    ResourceManager* resources = pApp ? pApp->m_poResourceManager : nullptr;
+    if (!resources) return {};
+    const std::string mainArchive = shell->GetArchiveName() ? shell->GetArchiveName() : "";
+    const std::string stringPrefix = shell->GetLocalizationPrefix() ? shell->GetLocalizationPrefix() : "";
+    List* archives = resources->GetArchives();
+    for (int i = 0; i < archives->GetCount(); ++i) {
+        const PRF* archive = static_cast<const PRF*>(archives->At(i));
+        if (archive->IsReadable()) continue;
+        std::string name = archive->GetPath();
+        const size_t slash = name.find_last_of("/\\");
+        if (slash != std::string::npos) name.erase(0, slash + 1);
+        if (name == mainArchive || (!stringPrefix.empty() && name.rfind(stringPrefix, 0) == 0)) return name;
+    }
+    return {};
+}
+
+// Said without the string tables, which may be what is damaged.
+void ReportDamagedArchive(plat::Platform& platform, const std::string& name) {
+    const std::string text = "The file \"" + name +
+                             "\" is damaged and cannot be read.\n\nInstall the program again to repair it. "
+                             "The program ends now.";
+    DebugLog("Start-up failed: %s cannot be read.\n", name.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
+    platform.GetMessageBoxes().Show(text, "Cannot start", plat::MB_OK | plat::MB_ICONERROR);
 }
 
 }  // namespace
@@ -188,6 +220,13 @@ int AppMain(int argc, char** argv, plat::Platform& platform, ShellFactory create
     Shell* shell = CreateApplicationAndShell(createShell);
     InitSearchPathsAndStrings(shell);
     InitArchiveLists(shell);
+    // A damaged install ends here, before anything in the data folder is touched.
+    if (std::string damaged = FindDamagedArchive(shell); !damaged.empty()) {
+        ReportDamagedArchive(platform, damaged);
+        ShutdownProgram(platform);
+        return 0;
+    }
+    RemoveStaleSaveTemporaries();
 
     plat::InstanceLock* lock = nullptr;
     if (shell->WantsSingleInstance()) {

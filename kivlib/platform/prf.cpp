@@ -101,6 +101,7 @@ void PRF::Close() {
     m_nFileSize = 0;
     m_entries.clear();
     m_bNames = false;
+    m_bReadable = false;
     std::memset(m_header, 0, sizeof(m_header));
 }
 
@@ -123,6 +124,7 @@ bool PRF::Open(const char* path, const char* mode) {
         return false;
     }
     SortDirectory();
+    m_bReadable = true;
     return true;
 }
 
@@ -478,7 +480,8 @@ bool PRF::Create(const char* path) {
     uint32_t dirLength = static_cast<uint32_t>(8 + 16 * (m_entries.size() + 1));
     uint32_t header[6] = {1, 0, 2, dirLength + kPrfHeaderSize, dirLength, kPrfHeaderSize};
     std::memcpy(m_header, header, sizeof(m_header));
-    return WriteHeader() && WriteDirectory() && WriteHeader();
+    m_bReadable = WriteHeader() && WriteDirectory() && WriteHeader();
+    return m_bReadable;
 }
 
 bool PRF::AddFile(const char* path, ResourceTypeCode type, int number, const char* name) {

@@ -36,6 +36,9 @@ public:
     bool GetEntryId(int index, ResourceTypeCode* type, int* number) const;
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     bool HasNames() const { return m_bNames; }
+    // True while a directory read by the last Open is held: a file found whose directory cannot
+    // be read (cut short, garbled, empty) is a damaged archive.
+    bool IsReadable() const { return m_bReadable; }
 
     // The archive's handle positioned at the entry's bytes (shared: seek before every read).
     // A compressed ZIP member cannot be streamed and gives null.
@@ -75,6 +78,7 @@ private:
     int64_t m_nFileSize = 0;
     uint32_t m_header[6] = {};
     bool m_bNames = false;
+    bool m_bReadable = false;
     std::vector<Entry> m_entries;
     char m_szPath[260] = {};
 };

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -211,6 +215,72 @@ TEST_F(AppMainTest, WindowThatCannotOpenEndsTheRun) {
     EXPECT_EQ(pShell, nullptr);
     EXPECT_EQ(Headless().m_display.m_nPumps, 0);
     EXPECT_NE(LogText().find("Could not open the main window."), std::string::npos);
+}
+
+// A damaged install: the main archive or the string archive is there but cannot be read. One
+// box names the file in a fixed text, the run ends before a window opens, and the data folder
+// is as it was.
+TEST_F(AppMainTest, DamagedArchiveIsNamedAndEndsTheRunTouchingNothing) {
+    namespace fs = std::filesystem;
+    const fs::path built = DRAVO_PROGRAM_DIR;
+    auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string mainBytes = bytesOf(built / "Dravo Card Games.pod");
+    const std::string stringBytes = bytesOf(built / "l8n-en.pod");
+    ASSERT_GT(mainBytes.size(), 65536u * 2);
+    ASSERT_GT(stringBytes.size(), 1000u);
+    std::string garbled = mainBytes;
+    for (size_t i = garbled.size() - 65536; i < garbled.size(); ++i) garbled[i] = char(i * 131 + 7);
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"main cut to half", "Dravo Card Games.pod", mainBytes.substr(0, mainBytes.size() / 2)},
+        {"main garbled at its end", "Dravo Card Games.pod", garbled},
+        {"main empty", "Dravo Card Games.pod", ""},
+        {"strings cut to 1000 bytes", "l8n-en.pod", stringBytes.substr(0, 1000)},
+    };
+    for (const Case& c : cases) {
+        StartAgain();
+        Headless().m_display.Reset();
+        ResetDebugLogForTests();
+        const std::string other = std::string(c.file) == "l8n-en.pod" ? "Dravo Card Games.pod" : "l8n-en.pod";
+        m_root.Write("program/" + std::string(c.file), c.bytes);
+        m_root.Write("program/" + other, other == "l8n-en.pod" ? stringBytes : mainBytes);
+        m_root.Write("appdata/" + std::string(GetUserDataFolderName()) + "/user0.log", "kept");
+        auto listing = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::recursive_directory_iterator(DataDir()))
+                names.push_back(entry.path().filename().string() + ":" +
+                                std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> before = listing();
+        QuitAtPump(20);
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0) << c.name;
+        ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u) << c.name;
+        const auto& box = Headless().m_boxes.GetShown()[0];
+        EXPECT_NE(box.text.find(std::string("\"") + c.file + "\" is damaged"), std::string::npos) << box.text;
+        EXPECT_EQ(box.style & 0xF, unsigned(plat::MB_OK)) << c.name;
+        EXPECT_EQ(box.style & 0xF0, unsigned(plat::MB_ICONERROR)) << c.name;
+        EXPECT_EQ(Headless().m_display.m_nPumps, 0) << c.name;
+        EXPECT_FALSE(Headless().m_display.IsOpen()) << c.name;
+        EXPECT_EQ(pShell, nullptr) << c.name;
+        EXPECT_EQ(pApp, nullptr) << c.name;
+        EXPECT_EQ(listing(), before) << c.name;
+    }
+    // Whole archives start the program.
+    StartAgain();
+    Headless().m_display.Reset();
+    m_root.Write("program/Dravo Card Games.pod", mainBytes);
+    m_root.Write("program/l8n-en.pod", stringBytes);
+    RunFacts facts = Run();
+    EXPECT_TRUE(facts.sawFirstRoom);
 }
 
 TEST_F(AppMainTest, TerminationEndsTheRunWithoutAQuestion) {

@@ -357,6 +357,77 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
     Until([&] { return shoot("nowm_after_ok_xvfb.tga"); }, kStepSeconds);
 }
 
+// A damaged install: with its main archive cut to half the program shows a system message box
+// that names the file, ends once it is answered, and leaves the data folder empty. The box is
+// saved to the build folder as damaged_archive_xvfb.tga.
+TEST(ProgramRun, DamagedMainArchiveIsNamedInABoxAndTheRunEnds) {
+    const auto where =
+        dravo_test::RunCurrentTestBelowXvfb("DRAVO_DAMAGED_ARCHIVE_CHILD", {"xdotool", "xwd", "xwininfo"});
+    if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool, xwd or xwininfo is missing";
+    if (where == dravo_test::XvfbWhere::Parent) return;
+    ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << "the program is not built";
+
+    // A program folder of its own: the program (a link, so that its folder is this one), the
+    // built files beside it, and the main archive cut to half.
+    dravo_test::TempDir folder;
+    const fs::path program = folder.Path() / "program";
+    fs::create_directories(program);
+    const std::string archive = "Dravo Card Games.pod";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(DRAVO_PROGRAM_DIR)) {
+        const fs::path name = entry.path().filename();
+        if (name == archive) continue;
+        if (name == "dravo-cards") {
+            fs::create_hard_link(entry.path(), program / name, ec);
+            if (ec) fs::copy_file(entry.path(), program / name);
+        } else {
+            fs::create_symlink(entry.path(), program / name);
+        }
+    }
+    const std::string whole = ReadProcFile((fs::path(DRAVO_PROGRAM_DIR) / archive).string());
+    ASSERT_GT(whole.size(), 2u);
+    folder.Write("program/" + archive, whole.substr(0, whole.size() / 2));
+
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const pid_t pid = Spawn({(program / "dravo-cards").string()}, Environment(data.string(), true));
+    ASSERT_GT(pid, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid > 0 && kill(pid, SIGKILL) == 0) WaitExit(pid, std::chrono::seconds(30));
+        }
+    } reaper{pid};
+
+    std::string boxId;
+    ASSERT_TRUE(Until(
+        [&] {
+            const std::string out = dravo_test::CommandOutput("xwininfo -name 'Cannot start' 2>/dev/null");
+            const size_t at = out.find("Window id: ");
+            if (at != std::string::npos) boxId = out.substr(at + 11, out.find(' ', at + 11) - at - 11);
+            return !boxId.empty() || kill(pid, 0) != 0;
+        },
+        kStepSeconds))
+        << "no box came up";
+    ASSERT_FALSE(boxId.empty()) << "the program ended without a box";
+    // The box stands alone: no program window opened behind it.
+    EXPECT_TRUE(dravo_test::CommandOutput("xwininfo -name 'Dravo Card Games Vol. 2' 2>/dev/null").empty());
+    dravo_test::XwdImage box;
+    ASSERT_TRUE(dravo_test::ReadWindowWithId(boxId, (folder.Path() / "box.xwd").string(), box));
+    EXPECT_GT(box.width, 200);
+    const fs::path build = fs::path(DRAVO_TOOLS_DIR).parent_path();
+    dravo_test::WriteTga((build / "damaged_archive_xvfb.tga").string(), box.width, box.height, box.rgb);
+
+    // Answered, the program ends at once with nothing written in the data folder.
+    ASSERT_EQ(dravo_test::RunProgram({"xdotool", "windowfocus", boxId, "key", "Return"}), 0);
+    EXPECT_EQ(WaitExit(pid, kPatience), 0);
+    reaper.pid = -1;
+    std::vector<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (!entry.is_directory()) written.push_back(entry.path().string());
+    EXPECT_TRUE(written.empty()) << written.front();
+}
+
 // The main menu plays its theme through a real device where one opens, else through OpenAL
 // Soft's null back-end.
 TEST(ProgramRun, PlaysTheMainMenuMusic) {
