@@ -105,11 +105,15 @@ void SpadesAICore::SetUp(int seat, int skill) {
     const CardCode led = m_state.GetPlayerCardPlayed(m_nLeader);
     m_nLedSuit = m_nLeader != seat && led != EMPTY_CARD ? GetSuit(led) : 0;
     m_nLedSuitTimes = m_nLedSuit ? CountTimesLed(m_nLedSuit) : 0;
+    // As dealt: the cards of the finished tricks, the one on the table (a restored game asks
+    // while it lies there) and the hand.
     int n = 0;
     for (int t = 1; t < m_nTrick && t <= SPADES_NUM_TRICKS; t++) {
         const CardCode card = live.m_aTricks[t - 1].m_aCards[seat];
         if (card != EMPTY_CARD && n < SPADES_HAND_SIZE) m_aDealtHand[n++] = card;
     }
+    if (live.m_aSeats[seat].m_nCardPlayed != EMPTY_CARD && n < SPADES_HAND_SIZE)
+        m_aDealtHand[n++] = live.m_aSeats[seat].m_nCardPlayed;
     for (CardCode card : m_aHand)
         if (card != EMPTY_CARD && n < SPADES_HAND_SIZE) m_aDealtHand[n++] = card;
     while (n < SPADES_HAND_SIZE) m_aDealtHand[n++] = EMPTY_CARD;

@@ -101,6 +101,8 @@ void SaveAndResumeAt(const SpadesGameData& options, int seed, int step) {
     const SpadesSelfPlayResult resumed =
         SpadesSelfPlay(options).ResumeGame(saved.saved, saved.savedStream, seed + 1000);
     ASSERT_TRUE(resumed.finished) << resumed.error;
+    // The rest of the game holds moves to compare.
+    EXPECT_NE(saved.restTranscript, SpadesSelfPlayResult::kTranscriptStart) << "step " << step;
     EXPECT_EQ(resumed.restTranscript, saved.restTranscript) << "seed " << seed << " step " << step;
     EXPECT_EQ(resumed.scores[0], saved.scores[0]) << "seed " << seed << " step " << step;
     EXPECT_EQ(resumed.scores[1], saved.scores[1]) << "seed " << seed << " step " << step;
@@ -120,6 +122,31 @@ void SaveAndResume(const SpadesGameData& options, int firstSeed, int games) {
 
 TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheSameWay) {
     SaveAndResume(SpadesGameData(), 1, 12);
+}
+
+// Saved while a computer seat's card lies on the trick: its trick estimate counts that card as
+// dealt to it, as it did when it bid.
+TEST_F(SpadesSelfPlayTest, SavesWithACardOnTheTrickPlayOnTheSameWay) {
+    LeaveTheLogOff();
+    struct Span {
+        int skill, seed, first, last;
+    };
+    int onTable = 0;
+    for (const Span& span : {Span{3, 1, 212, 229}, Span{1, 2, 382, 384}, Span{1, 3, 1247, 1249}}) {
+        SpadesGameData options;
+        options.m_nWinningScore = 500;
+        options.m_nLosingScore = -200;
+        options.m_nSkillLevel = span.skill;
+        for (int step = span.first; step <= span.last && !HasFailure(); step++) {
+            SaveAndResumeAt(options, span.seed, step);
+            SpadesState state;
+            const SpadesSelfPlayResult saved =
+                SpadesSelfPlay(options).PlayGame(span.seed, step, span.seed + 1000);
+            ASSERT_TRUE(state.ReadSavedGame(saved.saved.data(), saved.saved.size()));
+            for (const SpadesSeat& seat : state.Live().m_aSeats) onTable += seat.m_nCardPlayed != EMPTY_CARD;
+        }
+    }
+    EXPECT_GT(onTable, 0);
 }
 
 // Two games of each skill, one to the shortest game, saved at every tenth step.
