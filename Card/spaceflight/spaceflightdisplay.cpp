@@ -33,9 +33,10 @@ constexpr SpaceFlightPoint kBattlePile[SPACE_FLIGHT_NUM_TEAMS] = {{242, 334}, {5
 // "1000 LY" needs more than its 85 pixels: the box is widened about the same middle.
 constexpr SpaceFlightPoint kLightYears[SPACE_FLIGHT_NUM_TEAMS] = {{203, 508}, {486, 33}};
 constexpr int kLightYearsWidth = 111;
-// The status texts fill their panels of the table picture, which end short of the draw pile.
-constexpr SpaceFlightPoint kEngines[SPACE_FLIGHT_NUM_TEAMS] = {{443, 267}, {126, 229}};
-constexpr SpaceFlightPoint kWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {{443, 292}, {126, 254}};
+// The status texts fill their panels of the table picture, which end short of the draw pile:
+// each team's above or below its own board.
+constexpr SpaceFlightPoint kEngines[SPACE_FLIGHT_NUM_TEAMS] = {{126, 229}, {443, 267}};
+constexpr SpaceFlightPoint kWarpDrive[SPACE_FLIGHT_NUM_TEAMS] = {{126, 254}, {443, 292}};
 constexpr int kStatusWidth = 228;
 constexpr SpaceFlightPoint kDrawPile = {371, 245};
 constexpr SpaceFlightPoint kMessage = {317, 347};

@@ -1,8 +1,9 @@
 // SpaceFlight in the real SDL window on an X server with xdotool: chosen on the main menu's
 // wheel, then a whole hand with two players and one with four played by Sam's clicks (a first
-// click raises a card, a second plays it), saved and restored on the way, to the standings; then
-// the table full screen on a screen of its own size. Screenshots in the build folder:
-// spaceflight_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
+// click raises a card, a second plays it), saved and restored on the way, each team's status by
+// its own board, to the standings; then the table full screen on a screen of its own size.
+// Screenshots in the build folder: spaceflight_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool
+// is missing.
 //
 // The refused plays and the Fire! call ask in the window's own message boxes, which the clicks
 // from outside cannot answer while the flow waits inside them (they are covered headless): Sam
@@ -20,6 +21,8 @@
 #include "Card/spaceflight/spaceflightstandingsdialog.h"
 #include "Card/spaceflight/spaceflightstate.h"
 #include "Card/spaceflight/spaceflighttable.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/xvfb.h"
@@ -140,11 +143,24 @@ protected:
     void PlayHand(const char* prefix) {
         ASSERT_TRUE(Run([] { return SamChooses(); }, 30000));
         Screenshot((std::string(prefix) + "_start_xvfb.tga").c_str());
-        bool restored = false;
+        bool restored = false, engines = false;
         std::vector<uint8_t> saved(SPACE_FLIGHT_RECORD_SIZE);
         for (int turns = 0; turns < 200 && !StandingsUp(); turns++) {
             ASSERT_TRUE(Run([] { return SamChooses() || StandingsUp(); }, 60000)) << "turn " << turns;
             if (StandingsUp()) break;
+            // The first turn with one ship's engines online and the other's not: each team's
+            // status shows beside its own board.
+            SpaceFlightState& state = Table().GetState();
+            if (!engines && state.AreEnginesOnline(0) != state.AreEnginesOnline(1)) {
+                for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; team++)
+                    EXPECT_STREQ(Table().GetDisplay().GetEnginesText(team)->GetText(),
+                                 GetString(state.AreEnginesOnline(team) ? "SID_SPACE_FLIGHT_ENGINES_ONLINE"
+                                                                        : "SID_SPACE_FLIGHT_ENGINES_OFFLINE"))
+                        << team;
+                RunUntilQuiet(*m_shell, 100);
+                Screenshot((std::string(prefix) + "_engines_xvfb.tga").c_str());
+                engines = true;
+            }
             if (!restored && turns == 3) {
                 Table().GetRoom().SaveState(saved.data());
                 PlaySam(false);
@@ -161,6 +177,7 @@ protected:
         }
         ASSERT_TRUE(Run([] { return StandingsUp(); }, 60000));
         EXPECT_TRUE(restored);
+        EXPECT_TRUE(engines);
         RunUntilQuiet(*m_shell, 200);
         Screenshot((std::string(prefix) + "_standings_xvfb.tga").c_str());
         const int round = Table().GetState().GetRoundNumber();

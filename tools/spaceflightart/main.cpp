@@ -269,10 +269,10 @@ Picture Table() {
             Place(cr, pileX[team][1], pileY[team][1], nullptr);
         }
         Place(cr, 371, 245, nullptr);
-        // The status panels of the two ships, in their team's colour, clear of the draw pile
-        // (its stack drawn from 362 to 420).
-        Panel(cr, 441, 262, 232, 56, look::kDeepBlue);
-        Panel(cr, 124, 224, 232, 56, look::kWine);
+        // The status panels of the two ships, in their team's colour, each by its own board and
+        // clear of the draw pile (its stack drawn from 362 to 420).
+        Panel(cr, 124, 224, 232, 56, look::kDeepBlue);
+        Panel(cr, 441, 262, 232, 56, look::kWine);
         look::RoundedRect(cr, 312, 345, 230, 64, 10);
         Fill(cr, look::kInk, 0.22);
         Rocket(cr, 160, 430, 1.6, look::kCream);

@@ -98,6 +98,17 @@ TEST_P(SpaceFlightDealTest, TwoOrFourSeatsAreDealtAndSamDrawsFirst) {
     EXPECT_EQ(HandCard(3)->GetY(), HandCard(0)->GetY() - 78);
     EXPECT_STREQ(Display().GetEnginesText(0)->GetText(), GetString("SID_SPACE_FLIGHT_ENGINES_OFFLINE"));
     EXPECT_STREQ(Display().GetLightYearsText(1)->GetText(), "0 LY");
+    // Each team's status stands by its own board: nearer its own battle pile than the other's.
+    const auto distance = [](kivText* text, SpaceFlightStockDisplay* pile) {
+        const int dx = text->GetX() + text->GetWidth() / 2 - pile->GetX();
+        const int dy = text->GetY() + text->GetHeight() / 2 - pile->GetY();
+        return dx * dx + dy * dy;
+    };
+    for (int team = 0; team < SPACE_FLIGHT_NUM_TEAMS; team++)
+        for (kivText* text : {Display().GetEnginesText(team), Display().GetWarpDriveText(team)})
+            EXPECT_LT(distance(text, Display().GetBattlePile(team)),
+                      distance(text, Display().GetBattlePile(1 - team)))
+                << "team " << team;
     // Each plaque carries its player's name once: no second line under it.
     for (int seat = 0; seat < players; seat++) {
         Plaque* plaque = m_shell->GetPlayerCharacter(seat)->GetPlaque();
