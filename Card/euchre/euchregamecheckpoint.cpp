@@ -420,10 +420,55 @@ bool TrickFollowsItsCards(const uint8_t* r, const int (&seats)[3], int onTable, 
            r[kWinningCard] == winning;
 }
 
+// The next state as the hand's fields place it: the deal before any card is held or turned up,
+// the up card turned once the deal is done, the bidding only without a declarer, the steps
+// between trump and the first card before any card is played, the hand scored only after its
+// last trick, and what follows the score only once the hand is scored. `cards` counts the cards
+// held, played and on the table.
+bool IsWhereTheFlowStands(const uint8_t* r, int32_t next, int cards, bool scored) {
+    const bool declared = r[kDeclarer] != kNone;
+    const bool upCard = r[kBowers + 2] != kNone;
+    const int tricks = r[kTricksPlayed];
+    const bool untouched =
+        tricks == 0 && cards == 5 * EUCHRE_NUM_PLAYERS && r[kPlayed] == kNone && r[kTrickCards] == kNone;
+    switch (next) {
+        case EUCHRE_STATE_DEAL_SOUND:
+        case EUCHRE_STATE_DEAL:
+            return !declared && cards == 0 && !upCard && !r[kDealComplete] && r[kBidRound] == 1;
+        case EUCHRE_STATE_TURN_UP:
+            return !declared && !upCard && r[kBidRound] == 1;
+        case EUCHRE_STATE_REQUEST_BID:
+        case EUCHRE_STATE_HANDLE_BID:
+            return !declared && upCard && r[kDealComplete] && cards == 5 * EUCHRE_NUM_PLAYERS;
+        case EUCHRE_STATE_SIT_OUT:
+        case EUCHRE_STATE_ALONE_LINE:
+        case EUCHRE_STATE_PICK_UP:
+        case EUCHRE_STATE_START_PLAY:
+            return declared && untouched;
+        case EUCHRE_STATE_REQUEST_PLAY:
+            return declared && tricks < EUCHRE_NUM_TRICKS && !scored;
+        case EUCHRE_STATE_FINISH_TRICK:
+        case EUCHRE_STATE_AFTER_TRICK:
+        case EUCHRE_STATE_COLLECT:
+            return declared && !scored;
+        case EUCHRE_STATE_SCORE_HAND:
+            return declared && tricks == EUCHRE_NUM_TRICKS && !scored;
+        case EUCHRE_STATE_END_GAME:
+        case EUCHRE_STATE_STANDINGS:
+        case EUCHRE_STATE_CELEBRATE:
+            return declared && scored;
+        case EUCHRE_STATE_START_HAND:
+            return declared ? scored : r[kBidRound] == 3;
+        default:
+            return true;
+    }
+}
+
 // What ties the record's fields together, as play leaves them: a hand thrown in only on its way
 // to the standings; the tricks won summing to the tricks played, and the cards played and held
 // matching them seat by seat; the seat to act the one the turn order gives; the scores within the
-// game's points, the same for partners, and the hand's points only once it is played.
+// game's points, the same for partners, and the hand's points only once it is played; and the
+// next state where these fields place the flow.
 bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int played, int onTable) {
     const int32_t next = Get32(r, kNextState);
     const bool declared = r[kDeclarer] != kNone;
@@ -503,7 +548,9 @@ bool HoldsTogether(const uint8_t* r, const int (&held)[EUCHRE_NUM_PLAYERS], int 
         scoredTeams += r[kHandPoints + seat] != 0;
     }
     if (scoredTeams > 1 || (scoredTeams == 1 && (tricks != EUCHRE_NUM_TRICKS || !declared))) return false;
-    return r[kGameOver] == (reached ? 1 : 0);
+    if (r[kGameOver] != (reached ? 1 : 0)) return false;
+    return IsWhereTheFlowStands(r, next, held[0] + held[1] + held[2] + held[3] + played + onTable,
+                                scoredTeams == 1);
 }
 
 using RecordCounts = EuchrePassedRecords::Counts;

@@ -257,18 +257,20 @@ constexpr size_t kEuchreHands = 25;
 constexpr size_t kEuchreTricksWon = 45;
 constexpr size_t kEuchreScores = 57;
 constexpr size_t kEuchreBidRound = 108;
+constexpr size_t kEuchreTricksPlayed = 111;
 constexpr size_t kEuchreLedSuit = 112;
 constexpr size_t kEuchreTrump = 116;
 constexpr size_t kEuchreDealer = 123;
 constexpr size_t kEuchreAI = 140;
 constexpr size_t kEuchreNextState = 912;
 
-// A save of seed 11 taken at the first step where the room script's next state is `state`.
-std::vector<uint8_t> EuchreSaveBefore(int state) {
+// A save of seed 11 taken at the first step where the room script's next state is `state`, with
+// at least `tricks` tricks played.
+std::vector<uint8_t> EuchreSaveBefore(int state, int tricks = 0) {
     for (int step = 1; step < 2000; ++step) {
         const std::vector<uint8_t> saved = EuchreSelfPlay(EuchreGameData()).PlayGame(11, step, 1).saved;
         if (saved.empty()) break;
-        if (saved[kEuchreNextState] == state) return saved;
+        if (saved[kEuchreNextState] == state && saved[kEuchreTricksPlayed] >= tricks) return saved;
     }
     ADD_FAILURE() << "no save before state " << state;
     return {};
@@ -281,7 +283,13 @@ std::vector<DamagedSave> EuchreSaves() {
     const std::vector<uint8_t> playing = EuchreSaveBefore(EUCHRE_STATE_REQUEST_PLAY);
     // A card just put on the trick.
     const std::vector<uint8_t> arrived = EuchreSaveBefore(EUCHRE_STATE_AFTER_TRICK);
-    if (good.empty() || bidding.empty() || scoring.empty() || playing.empty() || arrived.empty())
+    // Trump made, before the first card; the hand scored, its standings to come.
+    const std::vector<uint8_t> trumpMade = EuchreSaveBefore(EUCHRE_STATE_START_PLAY);
+    const std::vector<uint8_t> scored = EuchreSaveBefore(EUCHRE_STATE_STANDINGS);
+    // A card asked for after two tricks.
+    const std::vector<uint8_t> midPlay = EuchreSaveBefore(EUCHRE_STATE_REQUEST_PLAY, 2);
+    if (good.empty() || bidding.empty() || scoring.empty() || playing.empty() || arrived.empty() ||
+        trumpMade.empty() || scored.empty() || midPlay.empty())
         return {{"good", good}};
     std::vector<uint8_t> sixTricks = scoring;
     sixTricks[kEuchreTricksWon + (sixTricks[kEuchreTricksWon] < 5 ? 0 : 1)]++;
@@ -306,6 +314,19 @@ std::vector<DamagedSave> EuchreSaves() {
         // The table would follow a suit other than the led card's.
         {"a led suit other than the led card's",
          WithByte(arrived, kEuchreLedSuit, static_cast<uint8_t>((arrived[kEuchreLedSuit] + 1) % 4))},
+        // The next state set back: the up card would be taken again, the hand dealt on a table in
+        // play, or the pack dealt after the hand's score with every card played (the flow never ends).
+        {"the bidding again once trump is made",
+         WithByte(trumpMade, kEuchreNextState, EUCHRE_STATE_REQUEST_BID)},
+        {"a bid to handle once trump is made",
+         WithByte(trumpMade, kEuchreNextState, EUCHRE_STATE_HANDLE_BID)},
+        {"the start of play in the middle of the play",
+         WithByte(midPlay, kEuchreNextState, EUCHRE_STATE_START_PLAY)},
+        {"the deal's sound in the middle of the play",
+         WithByte(midPlay, kEuchreNextState, EUCHRE_STATE_DEAL_SOUND)},
+        {"the deal after the hand's score", WithByte(scored, kEuchreNextState, EUCHRE_STATE_DEAL)},
+        {"the deal's sound after the hand's score",
+         WithByte(scored, kEuchreNextState, EUCHRE_STATE_DEAL_SOUND)},
     };
 }
 
