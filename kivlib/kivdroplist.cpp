@@ -5,8 +5,8 @@
 
 namespace {
 
-// The list opens downwards from its top-left corner.
-constexpr int32_t kAtButtonAnchor = 7;
+// The list opens downwards from its top-left corner, which lies on the button's.
+constexpr int32_t kAtButtonAnchor = 0;
 constexpr int32_t kLabelLeftMargin = 8;
 
 }  // namespace

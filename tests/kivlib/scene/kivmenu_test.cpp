@@ -553,6 +553,9 @@ TEST_F(MenuTest, ListsSharingAMenuOnADialogGetTheirOwnChoiceThroughTheWindow) {
         Click(dialog->GetLeft() + c.button->GetX() + 5, dialog->GetTop() + c.button->GetY() + 5);
         ASSERT_TRUE(Shown(30));
         EXPECT_EQ(m_shell->GetModalPlane(), list);
+        // The list opens on its field: its rows start at the button's top-left corner.
+        EXPECT_EQ(list->GetLeft(), dialog->GetLeft() + c.button->GetX());
+        EXPECT_EQ(list->GetTop() + 20, dialog->GetTop() + c.button->GetY());
         kivMenuItem* row = list->GetItem(c.item);
         ASSERT_NE(row, nullptr);
         Click(list->GetLeft() + row->GetX() + 5, list->GetTop() + row->GetY() + 5);
