@@ -43,13 +43,17 @@ void CardTableRoomCore::StartRoomScript(bool held) {
     if (held) GetScript()->ClearTimer();
 }
 
+void CardTableRoomCore::CueRoomScriptUnlessBusy() {
+    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
+}
+
 void CardTableRoomBase::OnPlayersChanged(int restart, int character) {
     if (restart) {
         NewGame(false);
         return;
     }
     RefreshTable();
-    if (!HasActiveScript() && !IsTutorialRunning()) CueRoomScript(0);
+    CueRoomScriptUnlessBusy();
 }
 
 void CardTableRoomBase::OnCardDesignChanged() {

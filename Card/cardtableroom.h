@@ -61,6 +61,8 @@ public:
 
 protected:
     static constexpr int kGettingStartedState = 0;
+    // The flow takes its next step, unless an animation or a tutorial runs.
+    void CueRoomScriptUnlessBusy();
     static constexpr int kTableScriptState = 1;
     // The room script: held until the flow cues it, or at once from state 0.
     void StartRoomScript(bool held);
@@ -91,6 +93,8 @@ public:
     int GetSeatBalloonX(int seat) final { return GetSeatPlace(seat).balloonX; }
     int GetSeatBalloonY(int seat) final { return GetSeatPlace(seat).balloonY; }
     // A restart deals a new game; otherwise the table shows the new players and the flow goes on.
+    // A table whose flow waits in a step of its own, or that shows only some of its state again,
+    // answers this itself.
     void OnPlayersChanged(int restart, int character) override;
     void OnCardDesignChanged() override;
 

@@ -6,6 +6,8 @@
 #include "Card/canasta/canastaanimations.h"
 #include "Card/canasta/canastadisplay.h"
 #include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastamelddisplay.h"
+#include "Card/canasta/canastascoredisplay.h"
 #include "Card/canasta/canastastandingsdialog.h"
 #include "Card/canasta/canastatutorial.h"
 #include "kivlib/stringlookup.h"
@@ -102,6 +104,19 @@ CardSeatPlace CanastaRoom::GetSeatPlace(int seat) {
     if (seat < 0 || seat >= CANASTA_NUM_SEATS) return {0, 0, 76, 81};
     const CardSeatPlace& at = canasta_room::kSeats[seat];
     return {at.x, at.y, at.x + at.balloonX, at.y + at.balloonY};
+}
+
+void CanastaRoom::OnPlayersChanged(int restart, int) {
+    if (restart) {
+        NewGame(false);
+        return;
+    }
+    CanastaTable* table = GetTable();
+    if (!table) return;
+    CanastaDisplay& display = table->GetDisplay();
+    for (int team = 0; team < CANASTA_NUM_TEAMS; ++team)
+        if (CanastaMeldRackDisplay* rack = display.GetRack(team)) rack->Show();
+    if (CanastaScoreDisplay* score = display.GetScore()) score->Refresh();
 }
 
 Character* CanastaRoom::GetActiveCharacter() {

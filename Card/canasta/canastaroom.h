@@ -53,6 +53,9 @@ public:
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override { return false; }
     Character* GetActiveCharacter() override;
+    // A restart deals a new game; otherwise the meld racks and the score panel show the new
+    // names, and the flow is not cued.
+    void OnPlayersChanged(int restart, int character) override;
     int GetPartnerSeat(int seat) override { return CanastaState::GetPartnerSeat(seat); }
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     // The card tutorial panel keeps clear of the score panel and the hands, at the bottom left.

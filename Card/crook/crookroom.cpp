@@ -94,6 +94,14 @@ CardSeatPlace CrookRoom::GetSeatPlace(int seat) {
     return {x, y, x - 24, y + 88};
 }
 
+void CrookRoom::OnPlayersChanged(int restart, int) {
+    if (restart) {
+        NewGame(false);
+        return;
+    }
+    CueRoomScriptUnlessBusy();
+}
+
 Character* CrookRoom::GetActiveCharacter() {
     CrookTable* table = GetTable();
     Shell* shell = GetShell();

@@ -41,6 +41,8 @@ public:
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;
     Character* GetActiveCharacter() override;
+    // A restart deals a new game; otherwise the flow goes on, the table as it is.
+    void OnPlayersChanged(int restart, int character) override;
 
 private:
     CardFeatureTimer m_feature;

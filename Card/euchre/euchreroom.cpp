@@ -245,9 +245,13 @@ Character* RoomEuchre::GetActiveCharacter() {
                                                 : nullptr;
 }
 
-void RoomEuchre::OnPlayersChanged(int restart, int character) {
-    CardTableRoom::OnPlayersChanged(restart, character);
-    UpdateBoards();
+// The flow waits where it is: a cue would run its step again.
+void RoomEuchre::OnPlayersChanged(int, int) {
+    Euchre_Game* game = GetGame();
+    if (!game) return;
+    if (m_pScoreDisplay) m_pScoreDisplay->Update(*game);
+    for (int seat = 0; seat < EUCHRE_NUM_PLAYERS; ++seat)
+        if (EuchrePlayer* player = game->GetPlayer(seat)) player->RefreshPlaqueText();
 }
 
 void RoomEuchre::OnCardDesignChanged() {

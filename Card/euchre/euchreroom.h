@@ -89,6 +89,7 @@ public:
     bool IsQuietMoment() override;
     Character* GetActiveCharacter() override;
     int GetPartnerSeat(int seat) override { return EuchrePartnerSeat(seat); }
+    // The score display and every plaque show the new names; the flow is not cued.
     void OnPlayersChanged(int restart, int character) override;
     // Every card takes the new back, and the up card's pile shows again.
     void OnCardDesignChanged() override;

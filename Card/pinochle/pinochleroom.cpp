@@ -397,6 +397,13 @@ CardRoomPoint PinochleRoom::GetCardTutorialPanelPosition() {
     return {4, 436};
 }
 
+void PinochleRoom::OnPlayersChanged(int, int) {
+    PinochleTable* table = GetTable();
+    if (!table) return;
+    table->GetGame().SeatPlayers(true);
+    table->GetGame().UpdateScoreDisplay();
+}
+
 void PinochleRoom::Doit() {
     CardTableRoom::Doit();
     const PinochleTable* table = GetTable();

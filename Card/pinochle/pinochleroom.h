@@ -132,4 +132,7 @@ public:
     void BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int) override;
     bool SettingsNeedRestart(SettingsDialog* dialog, int) override;
     void ApplySettings(SettingsDialog* dialog, int) override;
+    // The new figures take their seats beside the hands as they lie, and the plaques show the
+    // scores at once; the flow is not cued.
+    void OnPlayersChanged(int restart, int character) override;
 };

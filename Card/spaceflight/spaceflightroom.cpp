@@ -93,7 +93,10 @@ void SpaceFlightRoom::OnPlayersChanged(int restart, int character) {
             shell->SaveCurrentPlayer();
         }
     }
-    CardTableRoom::OnPlayersChanged(restart, character);
+    if (restart)
+        CardTableRoom::OnPlayersChanged(restart, character);
+    else
+        CueRoomScriptUnlessBusy();
 }
 
 void SpaceFlightRoom::BuildGettingStarted(GettingStartedDialog* dialog) {
