@@ -772,8 +772,15 @@ void Shell::AddCharacterArchives() {
 // Navigation.
 
 bool Shell::GoToGame(int game, int variation, bool startTutorial) {
+    return ConfirmLeavingCurrentGame() && EnterGame(game, variation, startTutorial);
+}
+
+bool Shell::ConfirmLeavingCurrentGame() {
     Room* room = GetCurrentRoom();
-    if (room && !room->ConfirmLeaveGame()) return false;
+    return !room || room->ConfirmLeaveGame();
+}
+
+bool Shell::EnterGame(int game, int variation, bool startTutorial) {
     RoomInterface* descriptor = IsValidGameIndex(game) ? GetRoomInterface(game) : nullptr;
     if (descriptor) {
         PlayerCountLimits limits;

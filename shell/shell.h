@@ -310,6 +310,10 @@ public:
     // False when the room may not be left or too few humans are signed in; surplus humans
     // and computer seats beyond the game's human limit are emptied.
     virtual bool GoToGame(int game, int variation, bool startTutorial);
+    // GoToGame once leaving the current room's game has been agreed to: it does not ask again.
+    bool EnterGame(int game, int variation, bool startTutorial);
+    // Asks whether the game under way in the current room may be left; true when none is.
+    bool ConfirmLeavingCurrentGame();
     // Releases the computer players and requests the room for the next step.
     virtual void GoToRoom(int room, bool startTutorial);
     virtual void GoToGameOrRoom(int room);

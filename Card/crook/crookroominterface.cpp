@@ -66,6 +66,8 @@ bool CrookRoomInterface::UpdateGameData(const void* block) {
 }
 
 bool CrookRoomInterface::ChooseVariation() {
+    // The table being left is asked about before the new one's question.
+    if (Shell* shell = GetShell(); shell && !shell->ConfirmLeavingCurrentGame()) return true;
     if (!crookdescriptor::g_pCrookVariationDialog) {
         auto* dialog = new CrookGameVariationDialog;
         dialog->Init();
@@ -167,5 +169,5 @@ void CrookGameVariationDialog::OnButtonClicked(int32_t id) {
     Dispose();
     crookdescriptor::g_pCrookVariationDialog = nullptr;
     if (id != 0 && id != 1) return;
-    if (Shell* shell = GetShell()) shell->GoToGame(CROOK_GAME_NUMBER, id + 1, false);
+    if (Shell* shell = GetShell()) shell->EnterGame(CROOK_GAME_NUMBER, id + 1, false);
 }

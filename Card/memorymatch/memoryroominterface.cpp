@@ -96,6 +96,8 @@ bool MemoryMatchRoomInterface::UpdateGameData(const void* block) {
 }
 
 bool MemoryMatchRoomInterface::ChooseVariation() {
+    // The table being left is asked about before the new one's question.
+    if (Shell* shell = GetShell(); shell && !shell->ConfirmLeavingCurrentGame()) return true;
     if (!memorydescriptor::g_pVariationDialog) {
         auto* dialog = new MemoryMatchGameVariationDialog;
         dialog->Init();
@@ -215,5 +217,5 @@ void MemoryMatchGameVariationDialog::OnButtonClicked(int32_t id) {
     Dispose();
     memorydescriptor::g_pVariationDialog = nullptr;
     if (id != 0 && id != 1) return;
-    if (Shell* shell = GetShell()) shell->GoToGame(MEMORY_GAME_NUMBER, id + 1, false);
+    if (Shell* shell = GetShell()) shell->EnterGame(MEMORY_GAME_NUMBER, id + 1, false);
 }

@@ -101,6 +101,8 @@ bool PinochleRoomInterface::UpdateGameData(const void* block) {
 }
 
 bool PinochleRoomInterface::ChooseVariation() {
+    // The table being left is asked about before the new one's question.
+    if (Shell* shell = GetShell(); shell && !shell->ConfirmLeavingCurrentGame()) return true;
     if (!pinochle_descriptor::g_pVariationDialog) {
         auto* dialog = new PinochleGameVariationDialog;
         dialog->Init();
@@ -185,5 +187,5 @@ void PinochleGameVariationDialog::OnButtonClicked(int32_t id) {
     Dispose();
     pinochle_descriptor::g_pVariationDialog = nullptr;
     if (id != 0 && id != 1) return;
-    if (Shell* shell = GetShell()) shell->GoToGame(PINOCHLE_GAME_NUMBER, id == 1 ? 2 : 4, false);
+    if (Shell* shell = GetShell()) shell->EnterGame(PINOCHLE_GAME_NUMBER, id == 1 ? 2 : 4, false);
 }

@@ -14,14 +14,19 @@
 #include "Card/crook/crookstandingsdialog.h"
 #include "Card/crook/crookstate.h"
 #include "Card/crook/crooktable.h"
+#include "Card/memorymatch/memorygamedata.h"
+#include "Card/pinochle/pinochlegamedata.h"
+#include "Card/pinochle/pinochleroominterface.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/stringlookup.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
+#include "shell/roommenus.h"
 #include "tests/Card/crook/crooktesthost.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/testplatform.h"
 
 namespace crookroom_tests {
 
@@ -294,6 +299,35 @@ TEST_F(CrookRoomTest, TheDescriptorsVariationsMenusAndRewards) {
     data.Read(m_shell->GetGameSpecificSettings(CROOK_GAME_NUMBER), CROOK_GAME_DATA_SIZE);
     EXPECT_EQ(data.m_nVariation, CROOK_TOURNAMENT);
     EXPECT_EQ(data.m_nGamesPlayed, 0) << "a game left unfinished is not counted";
+}
+
+// From a game under way, the Games menu's Pinochle, Crook and Memory Match ask "Leave Game?"
+// before their own question: No keeps the table with no question asked; Yes then asks, and the
+// choice enters the game without asking to leave again.
+TEST_F(CrookRoomTest, EnteringAGameWithAQuestionOfItsOwnAsksToLeaveFirst) {
+    StartCrook(CROOK_QUICK_PLAY);
+    ASSERT_FALSE(m_room->IsGameOver());
+    const int room = m_shell->GetCurrentRoomNum();
+    for (int entry : {PINOCHLE_ROOM_ID, CROOK_ROOM_ID, MEMORY_ROOM_ID}) {
+        SCOPED_TRACE(entry);
+        dravo_test::Headless().m_boxes.Clear();
+        dravo_test::Headless().m_boxes.QueueAnswer(plat::IDNO);
+        m_room->DoMenuCommand(entry, MENU_GAMES_GAME);
+        ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
+        EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown()[0].caption, GetString("SID_SHELL_LEAVING"));
+        EXPECT_EQ(m_shell->GetModalPlane(), nullptr) << "no question of the new game";
+        Step(3);
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), room);
+    }
+    dravo_test::Headless().m_boxes.Clear();
+    dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
+    m_room->DoMenuCommand(PINOCHLE_ROOM_ID, MENU_GAMES_GAME);
+    ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
+    ASSERT_NE(GetPinochleVariationDialog(), nullptr);
+    EXPECT_EQ(m_shell->GetModalPlane(), GetPinochleVariationDialog());
+    GetPinochleVariationDialog()->OnButtonClicked(0);
+    ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == PINOCHLE_GAME_NUMBER; }));
+    EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u) << "leaving was asked once";
 }
 
 TEST_F(CrookRoomTest, TheStandingsMarkTheLeaderAndNoOneOnATie) {
