@@ -9,6 +9,9 @@
 
 constexpr int kSolRecordCards = 104;
 constexpr int kSolCardRecordSize = 1364;
+// Offsets in the common part of the score byte and of the padding byte after the flags.
+constexpr size_t kSolScoreOffset = 1353;
+constexpr size_t kSolPadOffset = 1359;
 
 struct SolCardRecord {
     static constexpr size_t kSize = kSolCardRecordSize;

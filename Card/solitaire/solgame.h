@@ -185,6 +185,9 @@ public:
     void CommitPendingStatistics();
     void WriteCardRecord(std::span<uint8_t, kSolCardRecordSize> record);
     void ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize> record);
+    // Whether the common part saves back as it stands: the cards and the deal order the deck's
+    // own cards, each flag 0 or 1, the padding and the entries past the deck 0.
+    bool IsCardRecordSound(std::span<const uint8_t, kSolCardRecordSize> record) const;
     // Whether a card below the top of a tableau pile moves with the cards on it.
     bool IsRunMove(SolCard* card);
     // The playable cards of the table as it lies now; found again only when it has changed.

@@ -1,5 +1,9 @@
 // Saving and restoring the common part of a solitaire game.
 #include "Card/solitaire/solgame.h"
+
+#include <algorithm>
+#include <array>
+
 #include "Card/solitaire/solitairecatalogue.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solstock.h"
@@ -88,4 +92,38 @@ void Solitaire_Game::ReadCardRecord(std::span<const uint8_t, kSolCardRecordSize>
     } else {
         m_nPendingPlayed = m_nPendingWon = -1;
     }
+}
+
+namespace {
+
+// Whether the first `size` bytes are the deck's packed cards, each as often as the deck holds it.
+bool NamesTheDecksCards(const Solitaire_Deck& deck, const uint8_t* packed, int size) {
+    std::array<int, 256> count{};
+    for (int i = 0; i < size; ++i) {
+        ++count[deck.GetCard(i)->GetPackedCard()];
+        --count[packed[i]];
+    }
+    for (int n : count)
+        if (n != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Solitaire_Game::IsCardRecordSound(std::span<const uint8_t, kSolCardRecordSize> in) const {
+    const SolCardRecord record = ReadSolRecord<SolCardRecord>(in.data());
+    const int size = std::min(m_pDeck->Size(), kSolRecordCards);
+    if (!NamesTheDecksCards(*m_pDeck, record.anPacked.data(), size) ||
+        !NamesTheDecksCards(*m_pDeck, record.anDealOrder.data(), size))
+        return false;
+    for (int i = 0; i < kSolRecordCards; ++i) {
+        const int most = i < size ? 1 : 0;
+        if (record.anVisible[i] > most || record.anFaceUp[i] > most || record.anPlaced[i] > most)
+            return false;
+        if (i >= size && (record.anPacked[i] != 0 || record.anDealOrder[i] != 0 || record.anX[i] != 0 ||
+                          record.anY[i] != 0))
+            return false;
+    }
+    return record.nOverOrUntouched <= 1 && record.nWinRecorded <= 1 && record.nLossRecorded <= 1 &&
+           record.nUndoUsed <= 1 && in[kSolPadOffset] == 0;
 }

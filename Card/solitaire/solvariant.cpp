@@ -131,7 +131,11 @@ bool SolVariant::AreSlotsSound(std::span<const SolSlotRun> runs,
             named[slot] = true;
         }
     const SolCardRecord record = ReadSolRecord<SolCardRecord>(common.data());
-    if (!ArePositionsSound(record.anX, record.anY)) return false;
+    if (!ArePositionsSound(record.anX, record.anY) || !IsCardRecordSound(common)) return false;
+    // A card on a pile has been placed.
+    for (const SolSlotRun& run : runs)
+        for (int8_t slot : run.slots)
+            if (slot != -1 && record.anPlaced[slot] == 0) return false;
     return record.nStockCount >= 0 && record.nStockCount <= size && record.nDealIndex >= -1 &&
            record.nDealIndex < size;
 }

@@ -1,7 +1,8 @@
 // A solitaire save record or the solitaire profile block. The first byte picks the variant whose
 // record the rest is (read as if zero-filled to the record's size), or past the variants the
-// profile block; a record the variant takes is restored and saved again, and the profile block is
-// read by every accessor and by its type's variant.
+// profile block; a record the variant takes is restored and saved again (that save taken and
+// restoring to the same bytes), and the profile block is read by every accessor and by its
+// type's variant.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
+#include "tests/fuzz/fuzzplayon.h"
 #include "tests/fuzz/fuzzsupport.h"
 
 namespace {
@@ -45,6 +47,13 @@ void Record(int type, const uint8_t* data, size_t size) {
     game->RestoreSaveRecord(record.data());
     std::vector<uint8_t> again(record.size(), 0);
     game->WriteSaveRecord(again.data());
+    // The restored game's save is taken, and restores to the same save.
+    if (!game->IsSaveRecordSound(again.data()))
+        dravo_fuzz::Finding("a restored game saves a record it refuses");
+    game->RestoreSaveRecord(again.data());
+    std::vector<uint8_t> twice(record.size(), 0);
+    game->WriteSaveRecord(twice.data());
+    if (twice != again) dravo_fuzz::Finding("a restored game saves other bytes each time");
 }
 
 void ProfileBlock(const uint8_t* data, size_t size) {

@@ -44,7 +44,7 @@ bool IsRun(const CribLine& line, unsigned mask) {
     for (int p = 0; p < 5; ++p) {
         if (!(mask >> p & 1)) continue;
         const int rank = line[p].nRank;
-        if (seen[rank]) return false;
+        if (rank < 1 || rank > 13 || seen[rank]) return false;
         seen[rank] = true;
         ++count;
         sum += rank;

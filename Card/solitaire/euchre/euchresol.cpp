@@ -413,7 +413,9 @@ bool EuchreSol::IsSaveRecordSound(const uint8_t* bytes) {
         return record.nTrumpSuit >= -1 && record.nTrumpSuit <= 3 && record.nTricksWon >= 0 &&
                record.nTricksWon <= 5 && record.nPlayerPoints >= 0 && record.nPlayerPoints <= kMostPoints &&
                record.nNorthPoints >= 0 && record.nNorthPoints <= kMostPoints && record.bPlayerLeads <= 1 &&
-               record.bDoubleStakes <= 1;
+               record.bDoubleStakes <= 1 &&
+               static_cast<int8_t>(record.anCommon[kSolScoreOffset]) ==
+                   static_cast<int8_t>(record.nPlayerPoints);
     });
 }
 

@@ -188,9 +188,17 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
         StoreLE(file.stateBlock.data() + saved.size() - kSolCardRecordSize + 4 * kSolRecordCards,
                 int32_t{INT32_MIN + 3});
         const std::vector<uint8_t> outOfRange = EncodeSavedGame(file);
+        // The first card's identity made rank 15, a rank no pack holds.
+        file.stateBlock = saved;
+        file.stateBlock[saved.size() - kSolCardRecordSize] |= 0x0F;
+        const std::vector<uint8_t> noSuchRank = EncodeSavedGame(file);
+        // The undo-used flag neither 0 nor 1.
+        file.stateBlock = saved;
+        file.stateBlock[saved.size() - kSolCardRecordSize + 1358] = 2;
+        const std::vector<uint8_t> badFlag = EncodeSavedGame(file);
 
         const Kept before = Snapshot();
-        for (const auto* damaged : {&twice, &truncated, &outOfRange}) {
+        for (const auto* damaged : {&twice, &truncated, &outOfRange, &noSuchRank, &badFlag}) {
             if (damaged->empty()) continue;
             EXPECT_FALSE(RestoreFile(*damaged));
             const auto& shown = dravo_test::Headless().m_boxes.GetShown();

@@ -234,7 +234,10 @@ TEST_F(SlideTest, TwoHundredNinetyNineLosesAndThreeHundredWins) {
 TEST_F(SlideTest, TheRecordHoldsEveryPileAtItsOffset) {
     std::vector<uint8_t> grid = QuietGrid();
     grid[4] = Packed(8, 0), grid[10] = Packed(8, 1), grid[16] = Packed(8, 2);
-    DealGrid(grid, {Packed(13, 2), Packed(12, 3)});
+    // Row 1's own 8 of clubs takes the card the column's 8 displaced, and the cards turned are
+    // none of the grid's: no card twice.
+    grid[7] = Packed(11, 1);
+    DealGrid(grid, {Packed(13, 2), Packed(13, 3)});
     m_table.Press(Game().GetSlideButton(4));  // row 0 from the right: into the gap at cell 4
     Empty(23);
     const std::vector<uint8_t> record = m_table.Save();
