@@ -2,8 +2,9 @@
 // one is won, reporting the tries per second, the share of tries won and the median and 95th
 // percentile time to a found deal; per type, the time to a certified deal (the search, the
 // game's ApplySearchDeal and the deal laid out by its deal script, headless); and the driver's
-// own cost per try (event pump and flush of the count). Target: a found deal in under 50 ms at
-// the median.
+// own cost per try (event pump and flush of the count); and Pyramid's hardest mix searched as the
+// window runs it, through the driver and its dialog, against the bare model's rate. Targets: a
+// found deal in under 50 ms at the median; the window's search within 1.5x of the model's rate.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -359,6 +360,80 @@ void BM_DriverPerTryOverhead(benchmark::State& state) {
     fixture.m_sandbox.GetApp().m_poWindow = nullptr;
 }
 
+// The hardest Pyramid mix as the window searches it: the driver runs the tries with its dialog
+// up, the count shown and the messages pumped, in the headless window. The fake clock follows
+// the real one after every try, so the driver's frames are real frames.
+constexpr int kPyramidSearchType = 26;
+
+class RealTimeSearch : public SolitaireSearchState {
+public:
+    RealTimeSearch(plat::FakeClock& clock, long& tries) : m_clock(clock), m_nTries(tries) {
+        m_model.NewDeal(true, true, true);
+    }
+    bool Run() override {
+        ++m_nTries;
+        const bool won = m_model.Run();
+        m_clock.SetMilliseconds(m_nBase +
+                                static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                          std::chrono::steady_clock::now() - m_start)
+                                                          .count()));
+        return won;
+    }
+    const CardCode* GetDeal() const override { return m_model.GetDeal(); }
+
+private:
+    PyramidSearchState m_model;
+    plat::FakeClock& m_clock;
+    long& m_nTries;
+    uint64_t m_nBase = m_clock.Milliseconds();
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+class WindowSearchGame : public Solitaire_Game {
+public:
+    WindowSearchGame(SolitaireHost& host, plat::FakeClock& clock)
+        : Solitaire_Game(host, kPyramidSearchType), m_clock(clock) {}
+    bool WantsWinnableDeal() override { return true; }
+    SolitaireSearchState* NewSearchState() override { return new RealTimeSearch(m_clock, m_nTries); }
+    void ApplySearchDeal(SolitaireSearchState*) override {}
+    int GetSearchDifficulty() override { return 4; }
+    void Search() {
+        // The found message's pause runs on the fake clock: the real time is the search's.
+        const auto start = std::chrono::steady_clock::now();
+        RunWinnableSearch();
+        m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    plat::FakeClock& m_clock;
+    long m_nTries = 0;
+    double m_seconds = 0;
+};
+
+void BM_PyramidAllThreeInTheWindow(benchmark::State& state) {
+    Fixture& fixture = GetFixture();
+    const bool smoke = std::getenv("DRAVO_BENCH_SMOKE") != nullptr;
+    plat::HeadlessPlatform& platform = fixture.m_sandbox.GetPlatform();
+    platform.m_display.Open(800, 600, "bench");
+    Window window;
+    window.Create(800, 600);
+    fixture.m_sandbox.GetApp().m_poWindow = &window;
+    SolBenchHost host(kPyramidSearchType);
+    for (auto _ : state) {
+        WindowSearchGame game(host, platform.m_clock);
+        for (int s = 0; s < (smoke ? 1 : 5); ++s) game.Search();
+        state.counters["tries_per_s"] = game.m_nTries / game.m_seconds;
+        // The bare model over as many tries, for the ratio.
+        PyramidSearchState model;
+        model.NewDeal(true, true, true);
+        const auto start = std::chrono::steady_clock::now();
+        for (long t = 0; t < game.m_nTries; ++t) model.Run();
+        const double bare = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["model_tries_per_s"] = game.m_nTries / bare;
+        state.counters["window_over_model"] = game.m_seconds / bare;
+        state.counters["tries"] = static_cast<double>(game.m_nTries);
+    }
+    fixture.m_sandbox.GetApp().m_poWindow = nullptr;
+}
+
 }  // namespace
 
 BENCHMARK(BM_KlondikeDrawThree)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -415,5 +490,6 @@ BENCHMARK(BM_CertifiedPenguin)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CertifiedPyramid)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CertifiedSeahavenTowers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DriverPerTryOverhead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PyramidAllThreeInTheWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kFoundPauseMs = 2000;
+// The count is shown, and the messages pumped, once a frame: a present after every try cost far
+// more than the try.
+constexpr uint64_t kSearchFrameMs = 16;
 
 uint64_t NowMs() {
     plat::Platform* platform = GetAppPlatform();
@@ -95,17 +98,23 @@ void Solitaire_Game::RunWinnableSearch() {
         SearchCloseGuard guard(m_bSearchCancelled);
         // Without a model there is nothing to search: the ordinary shuffle stands.
         if (!state) m_bSearchCancelled = true;
+        uint64_t shown = start;
         while (!m_bSearchCancelled) {
-            dialog->SetHandsChecked(n);
             if (state->Run()) {
                 found = true;
                 break;
             }
-            PumpAndFlush();
-            if (IsQuitting()) m_bSearchCancelled = true;
+            const uint64_t now = NowMs();
+            if (now - shown >= kSearchFrameMs) {
+                shown = now;
+                dialog->SetHandsChecked(n);
+                PumpAndFlush();
+                if (IsQuitting()) m_bSearchCancelled = true;
+            }
             ++n;
         }
     }
+    dialog->SetHandsChecked(n);
     const uint64_t end = NowMs();
     DebugLog("iterations: %d, startTicks = %d, endTicks = %d\ntime = %d\n\n", n, static_cast<int>(start),
              static_cast<int>(end), static_cast<int>(end - start));

@@ -3,6 +3,7 @@
 // go to the build folder as solsearch_*_xvfb.tga. Skips where xvfb-run or xwd is missing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,38 +30,78 @@ using namespace dravo_test;
 const char* kChildMarker = "DRAVO_SOLSEARCH_XVFB_CHILD";
 const char* kTitle = "Winnable deal search probe";
 
+void Save(const XwdImage& image, const char* name) {
+    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
+             image.height, image.rgb);
+}
+
 void Screenshot(const char* name) {
     TempDir folder;
     XwdImage image;
     ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/search.xwd", image));
     EXPECT_EQ(image.width, 800);
     EXPECT_EQ(image.height, 600);
-    WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-             image.height, image.rgb);
+    Save(image, name);
 }
 
-// Checks 60 hands, the fortieth photographed while the count is up, and wins on the sixtieth.
+// The table before the search, to tell the dialog's face from it.
+XwdImage g_table;
+
+// Whether the window shows the dialog: nearly every pixel of its face differs from the table.
+bool ShowsTheDialog(const SolSearchDialog& dialog, XwdImage& image) {
+    TempDir folder;
+    if (!ReadWindow(kTitle, folder.Str() + "/search.xwd", image) || image.width != 800 ||
+        image.height != 600 || g_table.rgb.size() != image.rgb.size())
+        return false;
+    int pixels = 0, changed = 0;
+    for (int y = dialog.GetTop(); y < dialog.GetTop() + dialog.GetHeight(); ++y)
+        for (int x = dialog.GetLeft(); x < dialog.GetLeft() + dialog.GetWidth(); ++x) {
+            const size_t at = static_cast<size_t>(y) * image.width + x;
+            ++pixels;
+            changed += image.rgb[at] != g_table.rgb[at];
+        }
+    return pixels > 0 && changed * 10 >= pixels * 9;
+}
+
+// Checks hands until the window shows a count (once a frame), photographs it, and wins twenty
+// hands later.
 class CountingSearch : public SolitaireSearchState {
 public:
     explicit CountingSearch(std::string prefix) : m_prefix(std::move(prefix)) {
         for (int i = 0; i < kSolSearchDealSize; ++i) m_deal[i] = MakeCard(i % 13 + 1, i / 13 + 1);
     }
     bool Run() override {
-        if (++m_nTries == 40) {
+        ++m_nTries;
+        // The count goes up once a frame: each new count is looked at until the window shows it.
+        if (m_nShotAt == 0) {
             SolSearchDialog* dialog = SolSearchDialog::GetCurrent();
             EXPECT_NE(dialog, nullptr);
-            if (dialog) {
-                EXPECT_STREQ(dialog->GetCountText()->GetText(), "40");
+            const int shown = dialog ? std::atoi(dialog->GetCountText()->GetText()) : -1;
+            if (shown != m_nLastShown) {
+                m_nLastShown = shown;
+                EXPECT_GT(shown, 0);
+                EXPECT_LT(shown, m_nTries);
+                XwdImage image;
+                if (dialog && ShowsTheDialog(*dialog, image)) {
+                    m_nShotAt = m_nTries;
+                    Save(image, (m_prefix + "_counting_xvfb.tga").c_str());
+                } else if (++m_nFramesLooked == 100) {
+                    ADD_FAILURE() << "the window never showed the counting dialog";
+                    m_nShotAt = m_nTries;
+                }
             }
-            Screenshot((m_prefix + "_counting_xvfb.tga").c_str());
         }
-        return m_nTries == 60;
+        return m_nShotAt != 0 && m_nTries == m_nShotAt + 20;
     }
+    int GetTries() const { return m_nTries; }
     const CardCode* GetDeal() const override { return m_deal; }
 
 private:
     std::string m_prefix;
     int m_nTries = 0;
+    int m_nShotAt = 0;
+    int m_nLastShown = 0;
+    int m_nFramesLooked = 0;
     CardCode m_deal[kSolSearchDealSize];
 };
 
@@ -89,12 +130,14 @@ public:
         SolSearchDialog* dialog = SolSearchDialog::GetCurrent();
         ASSERT_NE(dialog, nullptr);
         m_found = dialog->GetCountText()->GetText();
+        m_nTries = static_cast<CountingSearch*>(state)->GetTries();
         Screenshot((m_prefix + "_found_xvfb.tga").c_str());
         CopySearchDealToDeck(state->GetDeal(), *GetDeck());
     }
     int GetSearchDifficulty() override { return 2; }
     std::string m_prefix;
     std::string m_found;
+    int m_nTries = 0;
 };
 
 void SearchOverATable(bool fullScreen, const char* prefix) {
@@ -110,9 +153,12 @@ void SearchOverATable(bool fullScreen, const char* prefix) {
     {
         ShotHost host;
         ShotVariant game(host, prefix);
+        TempDir folder;
+        ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/table.xwd", g_table));
         game.NewGame(false);
         EXPECT_FALSE(game.m_bSearchCancelled);
-        EXPECT_NE(game.m_found.find("60"), std::string::npos) << game.m_found;
+        ASSERT_GT(game.m_nTries, 20);
+        EXPECT_NE(game.m_found.find(std::to_string(game.m_nTries)), std::string::npos) << game.m_found;
     }
     RunUntilQuiet(*run.GetShell(), 300);
 }

@@ -23,13 +23,15 @@ namespace solsearchdriver_tests {
 using dravo_test::Headless;
 using plat::WindowMessage;
 
-// Wins on the given try (never for 0) and notes the deck as the ordinary shuffle left it.
+// Wins on the given try (never for 0) and notes the deck as the ordinary shuffle left it; each try
+// takes s_tryMs on the clock.
 class ScriptedSearch : public SolitaireSearchState {
 public:
     ScriptedSearch(Solitaire_Game& game, int winAt) : m_game(game), m_nWinAt(winAt) {
         for (int i = 0; i < kSolSearchDealSize; ++i) m_deal[i] = MakeCard(i % 13 + 1, i / 13 + 1);
     }
     bool Run() override {
+        Headless().m_clock.Advance(s_tryMs);
         if (++m_nTries == 1)
             for (int i = 0; i < kSolSearchDealSize; ++i)
                 s_shuffle.push_back(m_game.GetDeck()->GetCard(i)->GetPackedCard());
@@ -38,6 +40,7 @@ public:
     const CardCode* GetDeal() const override { return m_deal; }
 
     static std::vector<uint8_t> s_shuffle;
+    static uint64_t s_tryMs;
 
 private:
     Solitaire_Game& m_game;
@@ -46,6 +49,7 @@ private:
     CardCode m_deal[kSolSearchDealSize];
 };
 std::vector<uint8_t> ScriptedSearch::s_shuffle;
+uint64_t ScriptedSearch::s_tryMs = 0;
 
 class SearchVariant : public sol_test::TestVariant {
 public:
@@ -81,6 +85,7 @@ protected:
         CardGameTest::SetUp();
         if (IsSkipped()) return;
         ScriptedSearch::s_shuffle.clear();
+        ScriptedSearch::s_tryMs = 16;
         WindowMessage activate;
         activate.kind = WindowMessage::Activate;
         Headless().m_display.QueueMessage(activate);
@@ -197,6 +202,25 @@ TEST_F(SolSearchDriverTest, AFirstTryWinShowsOneThenTheFoundMessageForTwoSeconds
     SolCard* first = m_game->GetHand(0)->GetCard(0);
     EXPECT_EQ(first->GetRank(), 1);
     EXPECT_EQ(OldSuitToCardSuit(first->GetSuit()), CLUBS);
+}
+
+// Quick tries share a frame: the count is shown and the messages pumped once a frame, and the
+// found message gives every try.
+TEST_F(SolSearchDriverTest, QuickTriesShowTheCountOnceAFrame) {
+    ScriptedSearch::s_tryMs = 1;
+    m_game->m_nWinAt = 160;
+    std::vector<std::string> counts;
+    Headless().m_display.m_onPump = [&counts](int) {
+        SolSearchDialog* dialog = SolSearchDialog::GetCurrent();
+        if (dialog && counts.size() < 12) counts.push_back(dialog->GetCountText()->GetText());
+    };
+    Deal();
+    ASSERT_EQ(m_game->m_nApplied, 1);
+    ASSERT_GE(counts.size(), 10u);
+    for (int frame = 0; frame < 9; ++frame)
+        EXPECT_EQ(counts[frame], std::to_string(16 * (frame + 1))) << frame;
+    EXPECT_EQ(counts[9], FormatText(GetString("SID_SOLITIARE_FOUND_FORMAT"), {"160"}));
+    EXPECT_EQ(CountInLog("iterations: 160,"), 1);
 }
 
 TEST_F(SolSearchDriverTest, TheDealtLayoutIsTheModels) {
