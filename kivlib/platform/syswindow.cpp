@@ -130,13 +130,16 @@ void Window::CreateFullScreen() {
     if (ok) {
         g_bFullScreenSwitch = true;
         g_bWindowHasBeenActive = true;
+        SaveFullScreen(true);
     } else {
+        // Refused (no window manager grants it): a window for this run, and the saved choice
+        // stays for a start where full screen can be had.
         m_bFullScreen = false;
         g_bFullScreenSwitch = false;
         DestroySurface();
-        CreateWindowed(true);
+        CreateWindowed(false);
+        g_bReenterFullScreen = false;
     }
-    SaveFullScreen(g_bFullScreenSwitch);
     // Whatever the switch showed, the whole picture goes to the screen again.
     InvalidateAll();
 }

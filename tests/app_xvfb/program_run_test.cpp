@@ -292,7 +292,8 @@ TEST(ProgramRun, AltEnterSwitchesFullScreenAndBack) {
 }
 
 // A new user on an X server without a window manager (1024x768): the default full screen cannot
-// be granted, so the program stays an 800x600 window that shows its whole picture unmagnified,
+// be granted, so the program stays an 800x600 window (the saved choice untouched) that shows its
+// whole picture unmagnified,
 // and the sign-in's New Player dialog is answered with a click on its OK. Screenshots go to the
 // build folder as nowm_signin_xvfb.tga and nowm_after_ok_xvfb.tga.
 TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
@@ -318,13 +319,6 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
         },
         kStepSeconds))
         << "no main window; the program " << (program.IsRunning() ? "is still running" : "has ended");
-    // Full screen was asked for and refused: the window stays, and the setting says so.
-    ASSERT_TRUE(Until(
-        [&] {
-            return ReadProcFile((folder / "Zazoruvo.ini").string()).find("FullScreen=0") != std::string::npos;
-        },
-        kStepSeconds))
-        << ReadProcFile((folder / "Zazoruvo.ini").string());
 
     // The New Player dialog, centred: its brown title bar stands where the 800x600 picture puts
     // it (a magnified picture would move it down and right), and its OK takes the click.
@@ -346,6 +340,10 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
                brown(kTitleBarRight, kTitleBarY);
     };
     ASSERT_TRUE(Until(dialogShown, kStepSeconds)) << "the New Player dialog never showed whole";
+    // Full screen was asked for and refused: the window stays, and the saved choice is left for a
+    // start under a desktop that grants it.
+    EXPECT_EQ(ReadProcFile((folder / "Zazoruvo.ini").string()).find("FullScreen="), std::string::npos)
+        << ReadProcFile((folder / "Zazoruvo.ini").string());
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "mousemove", "--window", windowId, "400", "300", "sleep",
                                       "0.3", "type", "--delay", "60", "Tessa"}),
               0);

@@ -51,28 +51,33 @@ TEST_F(SysWindowTest, StartsAsTheSettingSaysAndFallsBackToWindowedWhenRefused) {
     EXPECT_FALSE(refused.IsFullScreen());
     EXPECT_TRUE(refused.IsVisible());
     EXPECT_FALSE(g_bFullScreenSwitch);
-    EXPECT_FALSE(SavedFullScreen());
+    EXPECT_TRUE(SavedFullScreen()) << "the choice stays for a start that can have it";
+    EXPECT_FALSE(g_bReenterFullScreen) << "an activation does not ask again";
 }
 
 // A display that refuses full screen (X without a window manager): the player starts and stays in
-// a window, the file says so, and the next start opens a window too.
-TEST_F(SysWindowTest, WhereFullScreenIsRefusedTheSavedModeIsTheWindowThePlayerHas) {
+// a window, the saved choice is left as it was, and the next start where full screen can be had
+// has it.
+TEST_F(SysWindowTest, WhereFullScreenIsRefusedTheSavedChoiceIsLeftAsItWas) {
     Headless().m_display.m_bRefuseFullScreen = true;
     Window& window = Make("");
+    EXPECT_FALSE(window.IsFullScreen());
     for (int press = 1; press <= 2; ++press) {
         window.ToggleFullScreen();
         EXPECT_FALSE(window.IsFullScreen()) << "press " << press;
         EXPECT_TRUE(window.IsVisible()) << "press " << press;
-        EXPECT_FALSE(SavedFullScreen()) << "press " << press;
+        char saved[8] = "";
+        m_app.GetSettings()->GetString("FullScreen", "none", saved, sizeof(saved));
+        EXPECT_STREQ(saved, "none") << "press " << press;
     }
     m_window.reset();
-    // The next run starts from the engine's default and the saved file.
+    // The next run, under a desktop that grants it, starts from the engine's default.
+    Headless().m_display.m_bRefuseFullScreen = false;
     g_bFullScreenSwitch = true;
     m_window = std::make_unique<Window>();
     m_window->Create(800, 600);
-    EXPECT_FALSE(m_window->IsFullScreen());
-    EXPECT_FALSE(g_bFullScreenSwitch);
-    EXPECT_FALSE(SavedFullScreen());
+    EXPECT_TRUE(m_window->IsFullScreen());
+    EXPECT_TRUE(SavedFullScreen());
 }
 
 TEST_F(SysWindowTest, ToggleSwitchesAndSavesBothWays) {
