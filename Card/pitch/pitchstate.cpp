@@ -202,6 +202,11 @@ bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
     if (b.m_bBidPaused && biddingOver) return false;
     if (b.m_bPlayPaused && (handOver || full)) return false;
     if (b.m_bTrickSwept && (!full || handOver)) return false;
+    // The taken piles hold the tricks done and, once it is swept, the one on the table.
+    const int collected = handOver ? (allPassed ? 0 : PITCH_NUM_TRICKS) : trickNumber - 1 + b.m_bTrickSwept;
+    int taken = 0;
+    for (const PitchSeat& s : b.m_aSeat) taken += CountPackedCards(s.m_awTaken, PITCH_TAKEN_SIZE);
+    if (taken != PITCH_NUM_PLAYERS * collected) return false;
     if (!handOver && (b.m_bHandScored || b.m_bStandingsShown || b.m_bGameOverHandled)) return false;
     if ((b.m_bStandingsShown || b.m_bGameOverHandled) && !b.m_bHandScored) return false;
     // A trick's led suit is counted as its fourth card is played.
@@ -292,6 +297,9 @@ bool PitchState::StartsTheHand(const PitchStateBlock& start, const PitchStateBlo
     if (start.m_nGameCount != live.m_nGameCount || start.m_nHandNumber != live.m_nHandNumber ||
         start.m_cDealer != live.m_cDealer)
         return false;
+    // The hand starts before its first bid.
+    for (const PitchSeat& seat : start.m_aSeat)
+        if (seat.m_cBid != -1) return false;
     // The scores move only as the hand is scored, each by no more than its points.
     if (!live.m_bHandScored) {
         for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)

@@ -104,7 +104,8 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     // The turn flow's step flags and counts agree with the trick: the bids so far run from the
     // dealer round and the cards on the table from the leader round, play only once the bidding
     // is over; a bid pause only while a bid is awaited, a play pause only while a card is; the
-    // sweep only with the trick's four cards on the table; the suits led count the tricks done;
+    // sweep only with the trick's four cards on the table; the taken piles hold the tricks done
+    // and the one swept; the suits led count the tricks done;
     // the hand's scoring, standings and game end only once it is over.
     static bool HasStepsInPlace(const PitchStateBlock& b);
     // Before the deal: trump, bids, suit counts, winners, turn and step flags as a new hand
@@ -140,7 +141,7 @@ public:
     // False, and nothing changed, for a short or damaged blob, or a hand-start block that does
     // not start the live block's hand (StartsTheHand).
     bool ReadSavedGame(const uint8_t* data, size_t size);
-    // The hand-start block is the live hand's start: the same game, hand and dealer, and the
+    // The hand-start block is the live hand's start: the same game, hand and dealer, no bid, the
     // scores as they were, or moved by the hand's points once it is scored (short of them only
     // where the game's winning score stopped the scoring).
     static bool StartsTheHand(const PitchStateBlock& start, const PitchStateBlock& live);

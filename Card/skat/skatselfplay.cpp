@@ -121,10 +121,13 @@ void SkatSelfPlay::Check() {
     // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable),
     // checked again whenever a step changed it; at each new trick the other records a save holds
     // pass too, each looked at again only when it changed.
-    if (!m_liveCheck.Check(r))
+    // While a card is on its way to the table the turn has not passed yet: a table saves
+    // only once it has, with no animation under way.
+    const bool saves = m_hooks.animation < 0;
+    if (saves && !m_liveCheck.Check(r))
         Fail(SkatStateRecord::HoldsWholePack(r) ? "a position a saved game refuses"
                                                 : "the cards are not whole");
-    if (r.m_nTrickNumber != m_nCheckedTrick) {
+    if (saves && r.m_nTrickNumber != m_nCheckedTrick) {
         m_nCheckedTrick = r.m_nTrickNumber;
         // A deck or snapshot that holds the bytes it held when it last passed passes again.
         bool usable =

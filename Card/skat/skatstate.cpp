@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -316,6 +317,11 @@ bool TakeSkatSlots(CardPackBits<SKAT_DECK_SIZE>& pack, const CardCode* cards, in
     return true;
 }
 
+// The most a hand moves a score by: a Ramsch loser's 120 card points doubled for two virgins
+// and three times for three skat passes (a lost grand, 2 x 264 doubled by Kontra and Re, is
+// less).
+constexpr int32_t kMostAHandScores = 120 * 4 * 8;
+
 bool IsOnLadder(int32_t bid) {
     return bid == 0 ||
            std::binary_search(std::begin(SkatState::kBidLadder), std::end(SkatState::kBidLadder), bid);
@@ -335,9 +341,9 @@ bool IsSeatOf(int seat) {
 }
 
 // In play the seat to play is the one the turn order gives: the trick's leader (forehand at
-// trick 1, the last trick's winner after it) and then round the table past the cards on it, or
-// the seat whose card is still being played; once the trick is full, its last player's until
-// its winner is recorded, then the winner's.
+// trick 1, the last trick's winner after it) and then round the table past the cards on it (a
+// table saves only once a card played has come to rest and the turn has passed); once the trick
+// is full, its last player's until its winner is recorded, then the winner's.
 bool IsTurnInPlace(const SkatStateRecord& b) {
     const int trick = b.m_nTrickNumber;
     if (b.m_nGameStage != SKAT_GS_PLAYING || !InRange(trick, 1, SKAT_NUM_TRICKS)) return true;
@@ -351,9 +357,7 @@ bool IsTurnInPlace(const SkatStateRecord& b) {
     const int seat = b.m_nCurrentPlayer;
     const int winner = b.m_trickWinner[trick - 1];
     if (run == SKAT_NUM_PLAYERS) return seat == (winner == -1 ? (leader + 2) % SKAT_NUM_PLAYERS : winner);
-    if (winner != -1) return false;
-    return seat == (leader + run) % SKAT_NUM_PLAYERS ||
-           (run > 0 && seat == (leader + run - 1) % SKAT_NUM_PLAYERS);
+    return winner == -1 && seat == (leader + run) % SKAT_NUM_PLAYERS;
 }
 
 // The tricks lie in order: before play none has a card or a winner; from play on every trick
@@ -434,7 +438,7 @@ bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, con
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
         if (!changed.Any(kSeatFieldWords[seat])) continue;
         const SkatPlayerRecord& p = b.m_players[seat];
-        if (!InRange(p.m_nScore, -kSavedCountLimit, kSavedCountLimit) ||
+        if (std::abs(int64_t{p.m_nScore}) > int64_t{kMostAHandScores} * b.m_nHandNumber ||
             !InRange(p.m_nContract, SKATCT_NONE, SKATCT_GRAND) || p.m_nAnnouncements > SKATA_OPEN ||
             !IsStoredFlag(p.m_bPassedUpRichTrick) || !IsStoredFlag(p.m_bPassed) ||
             !IsStoredFlag(p.m_bHasBid) || !IsStoredFlag(p.m_bLookedAtSkat) || !IsStoredFlag(p.m_bTookSkat) ||

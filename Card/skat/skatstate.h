@@ -151,7 +151,8 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat,
-    // stage, contract, announcement, trick number or flag out of range, a trick number its stage
+    // stage, contract, announcement, trick number or flag out of range, a score past what the
+    // hands played can reach, a trick number its stage
     // never holds, a card outside the 32-card pack, a bid off the ladder, a pack not whole
     // (HoldsWholePack), tricks out of order (a card or winner at a trick not yet reached, an
     // earlier trick not full, a hand in play not its ten cards less those played) or a seat to

@@ -132,6 +132,17 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b, const SpadesStateBloc
         for (const char* line : b.m_aaLines[team])
             if (!std::memchr(line, 0, SPADES_LINE_SIZE)) return false;
     }
+    // From the first hand's scoring on, each team's score is the sum of its last standings.
+    if (b.m_bHandScored || b.m_nHandNumber > 1)
+        for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
+            const int32_t* values = b.m_aanValues[team];
+            int64_t sum = values[0];
+            for (int i = 1; i < SPADES_STANDINGS_LINES - 1; i++)
+                if (values[i] != SPADES_NO_VALUE) sum += values[i];
+            if (values[0] == SPADES_NO_VALUE || sum != values[SPADES_STANDINGS_LINES - 1] ||
+                sum != b.m_anScore[team])
+                return false;
+        }
     for (uint8_t flag : {b.m_bClaimOffered, b.m_bStandingsShown, b.m_bHandScored, b.m_bGameEndHandled,
                          b.m_bTrickRemarkDone, b.m_bTrickSweepStarted, b.m_bBidPauseDone, b.m_bPlayPauseDone})
         if (!IsStoredFlag(flag)) return false;
@@ -228,7 +239,19 @@ bool SpadesState::WriteSavedGame(uint8_t* data, size_t size) const {
 }
 
 bool SpadesState::ReadSavedGame(const uint8_t* data, size_t size) {
-    return ReadStateBlockPair(m_live, m_handStart, data, size);
+    SpadesStateBlock live, start;
+    if (!ReadStateBlockPair(live, start, data, size) || !StartsTheHand(start, live)) return false;
+    m_live = live;
+    m_handStart = start;
+    return true;
+}
+
+bool SpadesState::StartsTheHand(const SpadesStateBlock& start, const SpadesStateBlock& live) {
+    // The scores move only as the hand is scored, from the scores its standings start with.
+    for (int team = 0; team < SPADES_NUM_TEAMS; team++)
+        if ((live.m_bHandScored ? live.m_aanValues[team][0] : live.m_anScore[team]) != start.m_anScore[team])
+            return false;
+    return true;
 }
 
 int SpadesState::SeatToPlayer(int seat) {

@@ -83,8 +83,9 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, bid, flag, bag count or card out of range, a pack not whole (HoldsWholePack), or a
-    // standings line without its end.
+    // number, bid, flag, bag count or card out of range, a pack not whole (HoldsWholePack), a
+    // standings line without its end, or, once a hand is scored, a score that is not the sum of
+    // its standings values.
     static bool IsUsable(const SpadesStateBlock& b) { return IsUsable(b, nullptr); }
     // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the
     // standings and the pack are not looked at again while they are passed's.
@@ -121,8 +122,11 @@ public:
 
     // The saved-game bytes: live block, then hand-start block.
     bool WriteSavedGame(uint8_t* data, size_t size) const;
-    // False, and nothing changed, for a short or damaged blob.
+    // False, and nothing changed, for a short or damaged blob, or a hand-start block that does
+    // not start the live block's hand (StartsTheHand).
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // The hand-start block holds the live hand's scores as they were before it was scored.
+    static bool StartsTheHand(const SpadesStateBlock& start, const SpadesStateBlock& live);
 
     // Seats.
     static int SeatToPlayer(int seat);

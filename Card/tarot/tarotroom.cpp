@@ -28,8 +28,8 @@ bool TarotSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const 
     TarotState probe;
     TarotGameData read;
     if (!probe.ReadSavedGame(data, size) || !read.Read(options, optionsSize)) return false;
-    if (read.m_nEndOfGame != TAROT_END_HANDS) return true;
-    return probe.Live().m_nHandNumber <= read.m_nHands && probe.HandStart().m_nHandNumber <= read.m_nHands;
+    // A hand dealt again starts under the next number (StartsTheHand) and keeps its own.
+    return read.m_nEndOfGame != TAROT_END_HANDS || probe.Live().m_nHandNumber <= read.m_nHands;
 }
 
 void TarotRoomHooks::StartDealAnimation() {

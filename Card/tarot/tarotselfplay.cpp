@@ -307,9 +307,10 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
 }
 
 // Every position of the flow is one a saved game may hold (TarotStateBlock::IsUsable): the live
-// block and the hand's start, each checked again whenever a step changed it.
+// block and the hand's start, each checked again whenever a step changed it. Nothing is saved
+// while a hand is replayed.
 void TarotSelfPlay::CheckPack() {
-    if (!m_result.error.empty()) return;
+    if (!m_result.error.empty() || m_bSaveBlocked) return;
     if (!m_liveCheck.Check(m_pState->Live())) {
         Fail(TarotStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                : "the 78 cards are not all there");

@@ -77,6 +77,33 @@ bool HoldsWholePackBeside(const TarotStateBlock& b, const TarotStateBlock& passe
            pack.IsWhole();
 }
 
+// The tricks are in step with the trick number: those before it recorded, the current one once
+// it is swept (its record the cards on the table), none after it; up to the poignee the hand is
+// at its first trick; from the declarations on, each seat holds a card for each trick still to
+// play, counting the one it has on the table and a poignee on show.
+bool AreTricksInStep(const TarotStateBlock& b) {
+    const int trickNumber = b.m_nTrickNumber;
+    if (trickNumber == 0) return true;
+    if (b.m_nPhase < TAROT_PHASE_PLAY && trickNumber != 1) return false;
+    for (int t = 1; t <= TAROT_NUM_TRICKS; t++)
+        if ((b.m_aTricks[t - 1].m_nLeader != -1) !=
+            (t < trickNumber || (t == trickNumber && b.m_bTrickSwept)))
+            return false;
+    if (trickNumber > TAROT_NUM_TRICKS) return true;
+    const TarotTrick& current = b.m_aTricks[trickNumber - 1];
+    const bool playing = b.m_nPhase >= TAROT_PHASE_DECLARATIONS && b.m_nPhase <= TAROT_PHASE_PLAY;
+    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
+        const TarotSeat& seat = b.m_aSeats[s];
+        if (b.m_bTrickSwept && seat.m_wCardPlayed != current.m_awCards[s]) return false;
+        if (!playing) continue;
+        int held = CountPackedCards(seat.m_awHand, TAROT_HAND_SLOTS) + (seat.m_wCardPlayed != EMPTY_CARD);
+        if (b.m_nPhase == TAROT_PHASE_POIGNEE && s == b.m_nPoigneeSeat)
+            held += CountPackedCards(seat.m_awPoignee, TAROT_POIGNEE_SLOTS);
+        if (held != TAROT_NUM_TRICKS + 1 - trickNumber) return false;
+    }
+    return true;
+}
+
 }  // namespace tarot_block
 
 template <class IO, class Block>
@@ -180,7 +207,7 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* 
     }
     if (handSum != 0 || sum != 0 || (dealt && b.m_bHandScored && !AllTarotSlots(index, b.m_awChien)))
         return false;
-    if (b.m_nTrickNumber == 0 && !IsFreshHand(b)) return false;
+    if ((b.m_nTrickNumber == 0 && !IsFreshHand(b)) || !AreTricksInStep(b)) return false;
     if (passed && dealt && passed->m_nTrickNumber != 0) return HoldsWholePackBeside(b, *passed);
     return HoldsWholePack(b);
 }
@@ -274,7 +301,9 @@ bool TarotState::ReadSavedGame(const uint8_t* data, size_t size) {
 bool TarotState::StartsTheHand(const TarotStateBlock& start, const TarotStateBlock& live) {
     // A passed-out hand is dealt again under its own number from a new hand's start.
     const int64_t ahead = int64_t{start.m_nHandNumber} - live.m_nHandNumber;
-    if (start.m_nGameCount != live.m_nGameCount || ahead < 0 || ahead > 1) return false;
+    if (start.m_nGameCount != live.m_nGameCount || ahead < 0 || ahead > 1 ||
+        (ahead == 1 && start.m_nTrickNumber != 0))
+        return false;
     // The scores move only as the hand is scored, each by its hand score.
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
         if (live.m_aSeats[seat].m_nScore !=

@@ -166,8 +166,10 @@ struct TarotStateBlock : CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>
     template <class IO, class Block>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
-    // number, phase, bid, flag, event or card out of range, a scoring line without its end, or a
-    // pack not whole (HoldsWholePack).
+    // number, phase, bid, flag, event or card out of range, a scoring line without its end, a
+    // pack not whole (HoldsWholePack), or tricks out of step with the trick number (a trick
+    // before it unrecorded or one after it recorded, a phase before the play past the first
+    // trick, a hand not one card for each trick still to play).
     static bool IsUsable(const TarotStateBlock& b) { return IsUsable(b, nullptr); }
     // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the parts
     // with passed's bytes (the cards the pack is counted from among them) are not looked at again.
@@ -213,9 +215,9 @@ public:
     // False, and nothing changed, for a short or damaged blob, or a hand-start block that does
     // not start the live block's hand (StartsTheHand).
     bool ReadSavedGame(const uint8_t* data, size_t size);
-    // The hand-start block is the live hand's start: the same game and hand (or the next, for a
-    // hand passed out and dealt again), and the scores as they were, or moved by the hand's
-    // scores once it is scored.
+    // The hand-start block is the live hand's start: the same game and hand (or the next, before
+    // the deal of a hand passed out and dealt again), and the scores as they were, or moved by
+    // the hand's scores once it is scored.
     static bool StartsTheHand(const TarotStateBlock& start, const TarotStateBlock& live);
 
     static bool IsSeat(int seat) { return seat >= 0 && seat < TAROT_NUM_PLAYERS; }

@@ -58,6 +58,17 @@ std::vector<uint8_t> ChangedBoth(const std::vector<uint8_t>& good, Change change
     return bytes;
 }
 
+// The same, changed in its hand-start block.
+template <class State, class Change>
+std::vector<uint8_t> ChangedStart(const std::vector<uint8_t>& good, Change change) {
+    State state;
+    EXPECT_TRUE(state.ReadSavedGame(good.data(), good.size()));
+    change(state.HandStart());
+    std::vector<uint8_t> bytes(good.size());
+    EXPECT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
+    return bytes;
+}
+
 // A new game's position before its first deal, changed in its live block.
 template <class State, class Change>
 std::vector<uint8_t> NewGameChanged(size_t size, Change change) {
@@ -75,9 +86,26 @@ std::vector<uint8_t> WithByte(std::vector<uint8_t> bytes, size_t at, uint8_t val
     return bytes;
 }
 
+// The first save of seeded game 11 of the self-play `Play` (from step `from`, every `every`
+// steps) whose state `wanted` takes.
+template <class State, class Play, class Wanted>
+std::vector<uint8_t> SaveWhere(Play play, int from, int every, Wanted wanted) {
+    for (int step = from; step < from + 400 * every; step += every) {
+        const std::vector<uint8_t> saved = play(step);
+        State state;
+        if (!saved.empty() && state.ReadSavedGame(saved.data(), saved.size()) && wanted(state)) return saved;
+    }
+    ADD_FAILURE() << "no save of the position asked for";
+    return {};
+}
+
 std::vector<DamagedSave> SpadesSaves() {
     const std::vector<uint8_t> good = SpadesSelfPlay(SpadesGameData()).PlayGame(11, 120, 1).saved;
     const auto changed = [&](auto change) { return ChangedLive<SpadesState>(good, change); };
+    // In play in a later hand, the standings of the last one shown.
+    const std::vector<uint8_t> later = SaveWhere<SpadesState>(
+        [](int step) { return SpadesSelfPlay(SpadesGameData()).PlayGame(11, step, 1).saved; }, 100, 25,
+        [](const SpadesState& s) { return s.Live().m_nHandNumber > 1 && s.Live().m_nTrickNumber > 3; });
     return {
         {"good", good},
         {"a card twice",
@@ -114,6 +142,18 @@ std::vector<DamagedSave> SpadesSaves() {
          changed([](SpadesStateBlock& b) { b.m_anScore[1] = 1 << 30; })},
         {"a team score far below the losing score",
          changed([](SpadesStateBlock& b) { b.m_anScore[0] = -(1 << 30); })},
+        // Found by fuzzing: the score moves only as the hand is scored.
+        {"a team score 2000 from the hand start's in a hand not yet scored",
+         changed([](SpadesStateBlock& b) { b.m_anScore[0] += b.m_anScore[0] > 0 ? -2000 : 2000; })},
+        {"a standings value cleared", ChangedLive<SpadesState>(later,
+                                                               [](SpadesStateBlock& b) {
+                                                                   for (int32_t& value : b.m_aanValues[1])
+                                                                       if (value != 0 &&
+                                                                           value != SPADES_NO_VALUE) {
+                                                                           value = SPADES_NO_VALUE;
+                                                                           break;
+                                                                       }
+                                                               })},
     };
 }
 
@@ -135,6 +175,16 @@ std::vector<DamagedSave> PitchSaves() {
     const std::vector<uint8_t> bidding = PitchSaveWhere([](const PitchStateBlock& b) {
         return b.m_cTrickNumber == 1 && b.m_aSeat[0].m_awHand[0] != EMPTY_CARD &&
                b.m_aSeat[b.m_cDealer].m_cBid == -1;
+    });
+    const auto tableFull = [](const PitchStateBlock& b) {
+        for (const PitchSeat& seat : b.m_aSeat)
+            if (seat.m_wTrickCard == EMPTY_CARD) return false;
+        return true;
+    };
+    const std::vector<uint8_t> full =
+        PitchSaveWhere([&](const PitchStateBlock& b) { return tableFull(b) && !b.m_bTrickSwept; });
+    const std::vector<uint8_t> swept = PitchSaveWhere([&](const PitchStateBlock& b) {
+        return tableFull(b) && b.m_bTrickSwept && b.m_cLeader == 0 && b.m_cTrickNumber < PITCH_NUM_TRICKS;
     });
     return {
         {"good", good},
@@ -162,12 +212,36 @@ std::vector<DamagedSave> PitchSaves() {
          })},
         {"the hand-start block of an earlier hand",
          ChangedLive<PitchState>(bidding, [](PitchStateBlock& b) { b.m_nHandNumber++; })},
+        // Found by fuzzing: the sweep would gather the trick a second time.
+        {"a full trick not yet swept marked swept",
+         ChangedLive<PitchState>(full, [](PitchStateBlock& b) { b.m_bTrickSwept = 1; })},
+        // The card blanked lies on the table too.
+        {"one card of seat 0's pile blanked after its trick is swept",
+         ChangedLive<PitchState>(swept,
+                                 [](PitchStateBlock& b) {
+                                     CardCode* pile = b.m_aSeat[0].m_awTaken;
+                                     pile[CountPackedCards(pile, PITCH_TAKEN_SIZE) - 1] = EMPTY_CARD;
+                                 })},
+        {"seat 1's bid in the hand-start block",
+         ChangedStart<PitchState>(good, [](PitchStateBlock& b) { b.m_aSeat[1].m_cBid = 2; })},
     };
+}
+
+std::vector<uint8_t> TarotSaveAt(int step) {
+    return TarotSelfPlay(TarotGameData(), false).PlayGame(11, step, 1).saved;
 }
 
 std::vector<DamagedSave> TarotSaves() {
     const std::vector<uint8_t> good = TarotSelfPlay(TarotGameData(), false).PlayGame(11, 150, 1).saved;
     const auto changed = [&](auto change) { return ChangedLive<TarotState>(good, change); };
+    // In play past the first tricks, a card on the table; and a trick swept.
+    const std::vector<uint8_t> later = SaveWhere<TarotState>(TarotSaveAt, 100, 7, [](const TarotState& s) {
+        return s.Live().m_nPhase == TAROT_PHASE_PLAY && s.Live().m_nTrickNumber > 3 &&
+               s.Live().m_nTrickNumber < TAROT_NUM_TRICKS && s.Live().m_aSeats[0].m_wCardPlayed != EMPTY_CARD;
+    });
+    const std::vector<uint8_t> swept = SaveWhere<TarotState>(TarotSaveAt, 100, 1, [](const TarotState& s) {
+        return s.Live().m_bTrickSwept && s.Live().m_nTrickNumber < TAROT_NUM_TRICKS;
+    });
     return {
         {"good", good},
         {"a card twice",
@@ -195,6 +269,16 @@ std::vector<DamagedSave> TarotSaves() {
              b.m_aSeats[1].m_nScore -= 30;
          })},
         {"the hand-start block of an earlier hand", changed([](TarotStateBlock& b) { b.m_nHandNumber++; })},
+        // Found by fuzzing: the table would wait for a poignee nobody shows.
+        {"the poignee phase in the middle of the play",
+         ChangedLive<TarotState>(later, [](TarotStateBlock& b) { b.m_nPhase = TAROT_PHASE_POIGNEE; })},
+        {"the trick number set back",
+         ChangedLive<TarotState>(later, [](TarotStateBlock& b) { b.m_nTrickNumber--; })},
+        {"the trick number set forward",
+         ChangedLive<TarotState>(later, [](TarotStateBlock& b) { b.m_nTrickNumber++; })},
+        {"one card of a seat's record blanked on a swept trick",
+         ChangedLive<TarotState>(swept,
+                                 [](TarotStateBlock& b) { b.m_aSeats[1].m_wCardPlayed = EMPTY_CARD; })},
     };
 }
 
@@ -209,6 +293,17 @@ std::vector<DamagedSave> SkatSaves() {
             trickSix = saved;
     }
     EXPECT_FALSE(trickSix.empty());
+    // A card on the table, the turn passed on from it.
+    const std::vector<uint8_t> cardOnTable = SaveWhere<SkatState>(
+        [](int step) { return SkatSelfPlay(SkatGameData()).PlayGame(11, step).saved; }, 60, 1,
+        [](const SkatState& s) {
+            const SkatStateRecord& b = s.Live();
+            if (b.m_nGameStage != SKAT_GS_PLAYING || b.m_nTrickNumber < 2) return false;
+            int cards = 0;
+            for (const SkatPlayerRecord& p : b.m_players)
+                cards += p.m_playedCard[b.m_nTrickNumber - 1] != EMPTY_CARD;
+            return cards > 0 && cards < SKAT_NUM_PLAYERS;
+        });
     return {
         {"good", good},
         {"a card twice",
@@ -239,6 +334,20 @@ std::vector<DamagedSave> SkatSaves() {
                                     b.m_nTrickNumber = 1;
                                     b.m_nCurrentPlayer = static_cast<int8_t>(b.m_trickWinner[0]);
                                 })},
+        // Found by fuzzing: the seat would play twice to the trick.
+        {"the seat to play the one whose card lies on the table",
+         ChangedLive<SkatState>(cardOnTable,
+                                [](SkatStateRecord& b) {
+                                    const int t = b.m_nTrickNumber;
+                                    const int leader = b.m_trickWinner[t - 2];
+                                    int cards = 0;
+                                    for (const SkatPlayerRecord& p : b.m_players)
+                                        cards += p.m_playedCard[t - 1] != EMPTY_CARD;
+                                    b.m_nCurrentPlayer =
+                                        static_cast<int8_t>((leader + cards - 1) % SKAT_NUM_PLAYERS);
+                                })},
+        // No hand moves a score by more than a few thousand.
+        {"a score of -2^30", changed([](SkatStateRecord& b) { b.m_players[1].m_nScore = -(1 << 30); })},
         // The pack whole, but one seat holds a card of another's hand in play.
         {"a card moved to another hand in play",
          ChangedLive<SkatState>(trickSix,
@@ -385,8 +494,7 @@ std::vector<DamagedSave> PinochleSaves() {
     };
 }
 
-class DamagedSaveRestoreTest : public dravo_test::CardGameTest,
-                               public testing::WithParamInterface<TrickGame> {
+class RestoreTest : public dravo_test::CardGameTest {
 protected:
     void SetUp() override {
         dravo_test::UseTestSignIn();
@@ -404,6 +512,8 @@ protected:
         return characters;
     }
 };
+
+class DamagedSaveRestoreTest : public RestoreTest, public testing::WithParamInterface<TrickGame> {};
 
 TEST_P(DamagedSaveRestoreTest, EachDamagedSaveIsRefusedWholeWithTheMessage) {
     const TrickGame& game = GetParam();
@@ -439,5 +549,32 @@ std::string GameName(const testing::TestParamInfo<TrickGame>& game) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TrickGames, DamagedSaveRestoreTest, testing::ValuesIn(kGames), GameName);
+
+}  // namespace damagedsaves_trick_tests
+
+namespace damagedsaves_trick_tests {
+
+// A passed-out hand is dealt again under its own number, its hand-start block under the next:
+// saved there in the game's last hand, the game restores.
+TEST_F(RestoreTest, ATarotSaveAtTheLastHandDealtAgainRestores) {
+    const std::vector<uint8_t> redeal = SaveWhere<TarotState>(TarotSaveAt, 1, 1, [](const TarotState& s) {
+        return s.HandStart().m_nHandNumber == s.Live().m_nHandNumber + 1;
+    });
+    ASSERT_FALSE(redeal.empty());
+    TarotState state;
+    ASSERT_TRUE(state.ReadSavedGame(redeal.data(), redeal.size()));
+    state.Live().m_nHandNumber = TarotGameData().m_nHands;
+    state.HandStart().m_nHandNumber = TarotGameData().m_nHands + 1;
+    std::vector<uint8_t> last(redeal.size());
+    ASSERT_TRUE(state.WriteSavedGame(last.data(), last.size()));
+    Player* human = SignIn("Sam", "user0.log");
+    ASSERT_TRUE(m_shell->GoToGame(TAROT_GAME_NUMBER, -1, false));
+    ASSERT_TRUE(RunUntil([&] { return m_shell->IsGameRoom(m_shell->GetCurrentRoomNum()); }));
+    Step(30);
+    dravo_test::DamagedSaveRun run(*m_shell, *human, TAROT_GAME_NUMBER, TAROT_GAME_DATA_SIZE);
+    ASSERT_NO_FATAL_FAILURE(run.Save());
+    EXPECT_TRUE(run.Restore(last, false));
+    EXPECT_EQ(run.Table(), last);
+}
 
 }  // namespace damagedsaves_trick_tests

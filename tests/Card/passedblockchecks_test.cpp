@@ -202,6 +202,8 @@ public:
             } else {
                 m_game.Advance();
             }
+            // A table saves only with no animation under way.
+            if (m_nAnimation >= 0) continue;
             Keep(records, m_state.Live());
             if (m_state.Live().m_nTrickNumber != trick) {
                 trick = m_state.Live().m_nTrickNumber;
@@ -255,7 +257,8 @@ public:
             } else if (!Answer()) {
                 break;
             }
-            Keep(blocks, m_state.Live());
+            // Nothing is saved while a hand is replayed.
+            if (!m_bSaveBlocked) Keep(blocks, m_state.Live());
         }
         EXPECT_TRUE(m_bDone) << "a Tarot game did not end";
         return blocks;

@@ -789,8 +789,10 @@ TEST_F(SkatRoomTest, AGameSavedMidTrickRestoresTheSameBytesAndPlayGoesOn) {
     StartSkat(0, true);
     ASSERT_TRUE(RunUntil(
         [] {
+            // Saved as the menu saves: once the card has come to rest.
             return Table() && State().GetGameStage() == SKAT_GS_PLAYING && State().GetTrickNumber() == 3 &&
-                   State().GetPlayedCard(State().GetLeader(0), 0) != EMPTY_CARD && !State().IsTrickOver();
+                   State().GetPlayedCard(State().GetLeader(0), 0) != EMPTY_CARD && !State().IsTrickOver() &&
+                   !Table()->GetRoom().IsBusy();
         },
         200000))
         << "stage " << State().GetGameStage() << " ramsch " << State().GetRamschStage() << " trick "
