@@ -3,6 +3,7 @@
 // entries and the wheel from them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,6 +35,10 @@ struct CardGameModule {
     bool bRoomLanded = false;
     // One game from a seed, every seat a computer player; null when the game has none.
     CardSelfPlaySummary (*pfnSelfPlay)(int32_t seed) = nullptr;
+    // The restore's dry run (Card/cardplayon.h): a saved game played on by the self-play with the
+    // options saved beside it; finished when it ends by the rules. Null: the check alone decides.
+    CardSelfPlaySummary (*pfnPlayOn)(std::span<const uint8_t> saved,
+                                     std::span<const uint8_t> options) = nullptr;
     // A room of the game's own where a variation is chosen (the solitaire chooser): its number
     // and its maker; -1 and null for none.
     int nChooserRoom = -1;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/cardplayon.h"
 #include "kivlib/kivlib.h"
 #include "shell/card/cardcode.h"
 #include "shell/look/picturenumbers.h"
@@ -78,6 +79,9 @@ public:
     // The card shell that made the room, handed over before Init; null without one.
     void SetCardRoomShell(CardRoomShell* shell) { m_pCardShell = shell; }
     CardRoomShell* GetCardRoomShell() const { return m_pCardShell; }
+    // The row of the game the room plays, handed over by the card shell; null without one.
+    void SetGameModule(const CardGameModule* game) { m_pGameModule = game; }
+    const CardGameModule* GetGameModule() const { return m_pGameModule; }
 
     // The card tutorial panel and its menu item's mark follow the card shell's setting; the
     // item is disabled and no panel made when the room was entered for a tutorial or the game
@@ -130,10 +134,12 @@ protected:
 private:
     int32_t m_nNormalPicture = 0;
     CardRoomShell* m_pCardShell = nullptr;
+    const CardGameModule* m_pGameModule = nullptr;
 };
 
-// A room (of Base, a card room) whose game is saved whole in a block of Size bytes: Save is offered, and a
-// saved game is taken when Saved::Accepts (data, size) reads it. The room writes and reads the block itself.
+// A room (of Base, a card room) whose game is saved whole in a block of Size bytes: Save is
+// offered, and a saved game is taken when Saved::Accepts (data, size) reads it and, for a game
+// with a dry run, it plays on to its end. The room writes and reads the block itself.
 template <class Saved, size_t Size, class Base = CardRoom>
 class CardSavingRoom : public Base {
 public:
@@ -144,14 +150,18 @@ public:
                Saved::Accepts(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
     }
     // A Saved with AcceptsWithOptions (data, size, options, optionsSize) also checks the block
-    // against the options saved beside it, which the restore puts in place.
+    // against the options saved beside it, which the restore puts in place. The checks come
+    // first: the dry run only plays what they take.
     bool AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) override {
+        bool accepted;
         if constexpr (requires { Saved::AcceptsWithOptions(nullptr, size_t{}, nullptr, size_t{}); }) {
-            return block && size >= 0 && gameBlock && gameSize >= 0 &&
-                   Saved::AcceptsWithOptions(static_cast<const uint8_t*>(block), static_cast<size_t>(size),
-                                             static_cast<const uint8_t*>(gameBlock),
-                                             static_cast<size_t>(gameSize));
+            accepted = block && size >= 0 && gameBlock && gameSize >= 0 &&
+                       Saved::AcceptsWithOptions(
+                           static_cast<const uint8_t*>(block), static_cast<size_t>(size),
+                           static_cast<const uint8_t*>(gameBlock), static_cast<size_t>(gameSize));
+        } else {
+            accepted = AcceptsSavedState(block, size);
         }
-        return AcceptsSavedState(block, size);
+        return accepted && CardPlaysOn(this->GetGameModule(), block, size, gameBlock, gameSize);
     }
 };

@@ -218,7 +218,10 @@ Room* CardShell::CreateRoom(int room) {
     // A game's room is used whatever its kind; only a card room becomes the current card room.
     Room* made = descriptor->CreateRoom();
     m_pCardRoom = dynamic_cast<CardRoom*>(made);
-    if (m_pCardRoom) m_pCardRoom->SetCardRoomShell(this);
+    if (m_pCardRoom) {
+        m_pCardRoom->SetCardRoomShell(this);
+        m_pCardRoom->SetGameModule(&m_games[row]);
+    }
     return made;
 }
 

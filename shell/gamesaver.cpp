@@ -315,7 +315,7 @@ bool GameSaver::Save() {
     }
     m_pSource->HideForFileWork();
     if (Write(overwrite)) return true;
-    Tell("SID_SHELL_SAVEFAILED", "SID_SHELL_SAVEGAME");
+    Tell(m_bRefused ? "SID_SHELL_SAVEREFUSED" : "SID_SHELL_SAVEFAILED", "SID_SHELL_SAVEGAME");
     m_pSource->ShowAgain();
     return false;
 }
@@ -362,9 +362,18 @@ bool GameSaver::Write(bool overwrite) {
     } else {
         FindFreeFileName(path);
     }
+    m_bRefused = false;
     if (path.empty()) return false;
     auto file = std::make_unique<SavedGameFile>();
     if (!BuildSavedGame(*file)) return false;
+    // A game writes only what its restore takes back.
+    Room* room = CurrentRoom();
+    if (!room->AcceptsSavedGameState(file->stateBlock.data(), static_cast<int>(file->stateBlock.size()),
+                                     file->playerBlock.data(), static_cast<int>(file->playerBlock.size()))) {
+        DebugLog("The game's check refuses the block it saved; %s is not written\n", path.c_str());
+        m_bRefused = true;
+        return false;
+    }
     const std::vector<uint8_t> bytes = EncodeSavedGame(*file);
     if (!WriteFileAtomically(path.c_str(), bytes.data(), bytes.size())) {
         DebugLog("Could not write the saved game %s\n", path.c_str());

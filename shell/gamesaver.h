@@ -118,8 +118,10 @@ public:
 
     // The dialog's OK in save mode: checks the name, then writes. False leaves the dialog open.
     bool Save();
-    // Writes the game over the selected save, or into a free number.
+    // Writes the game over the selected save, or into a free number. A block the room's restore
+    // would refuse is not written (Refused() then says so).
     bool Write(bool overwrite);
+    bool Refused() const { return m_bRefused; }
     // The dialog's OK in restore mode.
     bool Restore();
     // False when no save is selected.
@@ -135,6 +137,7 @@ private:
 
     int32_t m_nValue = 1;
     SaveGameSource* m_pSource = nullptr;
+    bool m_bRefused = false;  // the last Write's block was refused by the room's check
 };
 
 // The program's one saver.

@@ -1,5 +1,6 @@
 #include "Card/euchre/euchremodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/euchre/euchregamedata.h"
 #include "Card/euchre/euchrepictures.h"
 #include "Card/euchre/euchreroominterface.h"
@@ -10,6 +11,13 @@ namespace euchre_module_detail {
 CardSelfPlaySummary PlaySelf(int32_t seed) {
     const EuchreSelfPlayResult result = EuchreSelfPlay(EuchreGameData()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<EuchreGameData>(saved, options,
+                                           [](const EuchreGameData& read, const auto& bytes, int32_t seed) {
+                                               return EuchreSelfPlay(read).ResumeGame(bytes, seed);
+                                           });
 }
 
 }  // namespace euchre_module_detail
@@ -25,5 +33,6 @@ const CardGameModule kEuchreModule = {
     .pfnCreateDescriptor = &CreateEuchreRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &euchre_module_detail::PlaySelf,
+    .pfnPlayOn = &euchre_module_detail::PlayOn,
     .nWheelPicture = euchre_pictures::kWheel,
 };

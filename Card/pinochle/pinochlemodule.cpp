@@ -1,13 +1,22 @@
 #include "Card/pinochle/pinochlemodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochlepictures.h"
 #include "Card/pinochle/pinochleroominterface.h"
+#include "Card/pinochle/pinochleselfplay.h"
 
 namespace pinochle_module {
 
 RoomInterface* CreateDescriptor() {
     return new PinochleRoomInterface;
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<PinochleGameData>(
+        saved, options, [](const PinochleGameData& read, const auto& bytes, int32_t seed) {
+            return PinochleSelfPlay(read).ResumeGame(bytes, seed);
+        });
 }
 
 }  // namespace pinochle_module
@@ -23,5 +32,6 @@ const CardGameModule kPinochleModule = {
     .pfnInitStatistics = &PinochleGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &pinochle_module::CreateDescriptor,
     .bRoomLanded = true,
+    .pfnPlayOn = &pinochle_module::PlayOn,
     .nWheelPicture = pinochle_pictures::kWheel,
 };

@@ -1,5 +1,6 @@
 #include "Card/pitch/pitchmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/pitch/pitchgamedata.h"
 #include "Card/pitch/pitchpictures.h"
 #include "Card/pitch/pitchroominterface.h"
@@ -10,6 +11,13 @@ namespace pitch_module {
 CardSelfPlaySummary PlayPitchSelf(int32_t seed) {
     const PitchSelfPlayResult result = PitchSelfPlay(PitchGameData(), false).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<PitchGameData>(saved, options,
+                                          [](const PitchGameData& read, const auto& bytes, int32_t seed) {
+                                              return PitchSelfPlay(read, false).ResumeGame(bytes, 1, seed);
+                                          });
 }
 
 }  // namespace pitch_module
@@ -25,5 +33,6 @@ const CardGameModule kPitchModule = {
     .pfnCreateDescriptor = &CreatePitchRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &pitch_module::PlayPitchSelf,
+    .pfnPlayOn = &pitch_module::PlayOn,
     .nWheelPicture = pitch_pictures::kWheel,
 };

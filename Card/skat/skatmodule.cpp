@@ -1,5 +1,6 @@
 #include "Card/skat/skatmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/skat/skatgamedata.h"
 #include "Card/skat/skatpictures.h"
 #include "Card/skat/skatroominterface.h"
@@ -11,6 +12,13 @@ CardSelfPlaySummary PlaySkatSelf(int32_t seed) {
     SkatSelfPlay play{SkatGameData()};
     const SkatSelfPlayResult result = play.PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<SkatGameData>(saved, options,
+                                         [](const SkatGameData& read, const auto& bytes, int32_t seed) {
+                                             return SkatSelfPlay(read).ResumeGame(bytes, seed);
+                                         });
 }
 
 }  // namespace skat_module
@@ -26,5 +34,6 @@ const CardGameModule kSkatModule = {
     .pfnCreateDescriptor = &CreateSkatRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &skat_module::PlaySkatSelf,
+    .pfnPlayOn = &skat_module::PlayOn,
     .nWheelPicture = skat_pictures::kWheel,
 };

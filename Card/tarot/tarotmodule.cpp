@@ -1,5 +1,6 @@
 #include "Card/tarot/tarotmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/tarot/tarotgamedata.h"
 #include "Card/tarot/tarotpictures.h"
 #include "Card/tarot/tarotroominterface.h"
@@ -10,6 +11,13 @@ namespace tarot_module {
 CardSelfPlaySummary PlayTarotSelf(int32_t seed) {
     const TarotSelfPlayResult result = TarotSelfPlay(TarotGameData(), false).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<TarotGameData>(saved, options,
+                                          [](const TarotGameData& read, const auto& bytes, int32_t seed) {
+                                              return TarotSelfPlay(read, false).ResumeGame(bytes, 1, seed);
+                                          });
 }
 
 }  // namespace tarot_module
@@ -26,6 +34,7 @@ const CardGameModule kTarotModule = {
     .pfnCreateDescriptor = &CreateTarotRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &tarot_module::PlayTarotSelf,
+    .pfnPlayOn = &tarot_module::PlayOn,
     .nWheelPicture = tarot_pictures::kWheel,
     .nFixedCardBack = TAROT_CARD_BACK,
     .bFixedFaces = true,

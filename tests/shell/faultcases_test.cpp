@@ -249,8 +249,13 @@ TEST_F(LoginFaultTest, RewardLocksKeepFacePiecesUntilTheirItemIsBought) {
 class RestoreFaultTest : public saverfix::GameSaverTest {};
 
 TEST_F(RestoreFaultTest, APositionTheRulesRefuseIsRefusedWholeWithAMessage) {
+    // Save writes no block the rules refuse: the file is made so on disk.
     SetState(0xFF);
+    Table()->m_state[0] = 0;
     ASSERT_TRUE(SaveAs("Refused"));
+    std::vector<uint8_t> bytes = saverfix::ReadBytes(SavePath(0));
+    bytes[bytes.size() - saverfix::kStateSize] = 0xFF;
+    saverfix::WriteBytes(SavePath(0), bytes);
     // The table moves on: another position, another opponent and options.
     SetState(3);
     const std::vector<uint8_t> position = Table()->m_state;

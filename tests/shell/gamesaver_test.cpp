@@ -131,6 +131,29 @@ TEST_F(GameSaverTest, NumbersFillTheFirstGapAndAnExistingNameIsOverwrittenOnlyOn
     EXPECT_EQ(Messages(), (std::vector<std::string>{"SID_SHELL_SAVEDGAMEEXISTS", "SID_SHELL_MUSTNAMEGAME"}));
 }
 
+TEST_F(GameSaverTest, ABlockTheRestoreWouldRefuseIsNotWrittenAndThePlayerIsTold) {
+    SetState(3);
+    ASSERT_TRUE(SaveAs("Kept"));
+    const auto before = Snapshot(UserDir() + "/user0");
+    // The table's rules refuse a position that starts with 0xFF: neither a new save nor one over
+    // the old file is written.
+    Table()->m_state[0] = 0xFF;
+    EXPECT_FALSE(SaveAs("New"));
+    EXPECT_TRUE(GetGameSaver()->Refused());
+    Headless().m_boxes.QueueAnswer(plat::IDYES);
+    EXPECT_FALSE(SaveAs("Kept"));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"SID_SHELL_SAVEREFUSED", "SID_SHELL_SAVEDGAMEEXISTS",
+                                                    "SID_SHELL_SAVEREFUSED"}));
+    EXPECT_EQ(Snapshot(UserDir() + "/user0"), before);
+    EXPECT_EQ(m_dialog.m_nShows, 2) << "the dialog comes back after each refusal";
+
+    // The position moved on: it saves again.
+    Table()->m_state[0] = 0;
+    EXPECT_TRUE(SaveAs("New"));
+    EXPECT_FALSE(GetGameSaver()->Refused());
+    EXPECT_TRUE(fs::exists(SavePath(1)));
+}
+
 TEST_F(GameSaverTest, HundredFilesRefuseAnotherSaveWithoutTouchingAnyFile) {
     // Another player's saves in the same folder take every number; the list shows none of them.
     ASSERT_TRUE(SaveAs("Mine"));

@@ -44,12 +44,20 @@ public:
         return block;
     }
 
-    // The table saved to a new file through the shell (call under ASSERT_NO_FATAL_FAILURE).
+    // The table saved to a new file through the shell (call under ASSERT_NO_FATAL_FAILURE). A
+    // table caught where its check refuses what it would save (a deal on its way) is not written:
+    // it runs on, a frame at a time, to where it saves.
     void Save() {
         GetGameSaver()->SetSource(&m_source);
         m_source.m_path.clear();
         ASSERT_TRUE(GetGameSaver()->FindFreeFileName(m_source.m_path));
-        ASSERT_TRUE(GetGameSaver()->Write(false));
+        int frames = 0;
+        while (!GetGameSaver()->Write(false)) {
+            ASSERT_TRUE(GetGameSaver()->Refused());
+            ASSERT_LT(++frames, 2000) << "the table never comes to a position it saves";
+            Headless().m_clock.Advance(17);
+            m_shell.Doit();
+        }
         ASSERT_TRUE(ReadWholeFile(m_source.m_path, m_file, size_t(1) << 24));
     }
 
