@@ -46,15 +46,18 @@ void SkatAICore::PickDiscards(int planned, int* first, int* second) {
                 (*first < 0 ? *first : *second) = i;
                 continue;
             }
-            // A pair that leaves together: the partner card comes from this suit.
+            // A pair that leaves together: the partner card comes from this suit, in Null with
+            // its jack.
             const int suit = GetSuit(m_hand[i]);
+            const bool nullGame = planned == SKATCT_NULL;
             int pick = -1;
             for (int k = 0; k < SKAT_AI_SLOTS; k++) {
                 const CardCode card = m_hand[k];
-                if (card == EMPTY_CARD || GetSuit(card) != suit || GetRank(card) == JACK || k == *first)
+                if (card == EMPTY_CARD || GetSuit(card) != suit || (GetRank(card) == JACK && !nullGame) ||
+                    k == *first)
                     continue;
-                if (pick < 0 || SkatState::GetRankOrder(GetRank(card), planned == SKATCT_NULL) >
-                                    SkatState::GetRankOrder(GetRank(m_hand[pick]), planned == SKATCT_NULL))
+                if (pick < 0 || SkatState::GetRankOrder(GetRank(card), nullGame) >
+                                    SkatState::GetRankOrder(GetRank(m_hand[pick]), nullGame))
                     pick = k;
             }
             if (pick >= 0 && suitGame && GetRank(m_hand[pick]) < QUEEN && GetRank(m_hand[pick]) != 10) {

@@ -261,6 +261,31 @@ TEST(SkatAIDiscard, AnUnguardedTenLeavesWithItsSmallCard) {
     EXPECT_TRUE(t.state.Discard(0, a, b));
 }
 
+// In Null a pair that leaves together counts its jack in the suit: the partner of the queen of
+// diamonds is the jack of clubs, the highest club, not the nine.
+TEST(SkatAIDiscard, ANullPairBesideAnotherDiscardTakesTheSuitsJack) {
+    const char* const hands[3] = {"QH 7S QD 9C 9S 7H JH JC 7D 10S", "7C 8C 10C QC KC AC JS QS KS AS",
+                                  "8H 10H KH AH 8D 9D 10D JD KD AD"};
+    SkatOptionsHost host;
+    SkatState state{&host};
+    SetUpPlay(state, 2, 0, SKATCT_CLUBS, hands, "8S 9H");
+    state.SetContract(SKATCT_NONE);
+    state.Live().m_nGameStage = SKAT_GS_EXCHANGE_SKAT;
+    state.Live().m_nBid = 18;
+    state.SetOriginalSkat(CardOf("8S"), CardOf("9H"));
+    state.PickUpSkat(0);
+    SkatAI ai;
+    CardCode a = EMPTY_CARD, b = EMPTY_CARD;
+    ai.ChooseSkatDiscards(state, 0, &a, &b);
+    ASSERT_EQ(ai.ChooseContractType(), SKATCT_NULL);
+    EXPECT_EQ(ai.GetDiscardPriority(CardOf("QD")), 7);
+    EXPECT_EQ(ai.GetDiscardPriority(CardOf("JC")), 5);
+    EXPECT_EQ(ai.GetDiscardPriority(CardOf("9C")), 5);
+    EXPECT_EQ(a, CardOf("QD"));
+    EXPECT_EQ(b, CardOf("JC"));
+    EXPECT_TRUE(state.Discard(0, a, b));
+}
+
 TEST(SkatAIDiscard, NoJackGoesIntoARamschSkat) {
     const char* const hands[3] = {"JC JS JH AC 10C AS 10S AH 10H 7D", "KC QC 9C KS QS 9S KH QH 9H 8D",
                                   "8C 7C 8S 7S 8H 7H AD 10D KD QD"};
