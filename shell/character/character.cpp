@@ -85,8 +85,8 @@ double AttitudeRatio(int attitudeLevel, double importance) {
 }
 
 bool PassesAttitudeTest(double ratio, int draw) {
-    // A silenced character (ratio 0) stays silent rather than speaking one draw in 256.
-    return ratio > 0.0 && draw <= ratio * 256;
+    // Even at ratio 0 a draw of 0 speaks.
+    return draw <= ratio * 256;
 }
 
 int ChooseCommentResponder() {

@@ -147,8 +147,9 @@ TEST(CharacterAttitude, ImportanceMovesTheSliderAndTheDrawDecides) {
         double importance;
         int speaks;  // of the 256 draws
     } cases[] = {
-        {5, 0.5, 129}, {10, 0.5, 256}, {0, 0.5, 0},    {0, 1.0, 256}, {3, 1.0, 256},
-        {10, 0.0, 0},  {5, 0.0, 0},    {5, 0.75, 193}, {4, 0.25, 52},
+        // At ratio 0 only a draw of 0 speaks.
+        {5, 0.5, 129}, {10, 0.5, 256}, {0, 0.5, 1}, {0, 1.0, 256},  {3, 1.0, 256},
+        {10, 0.0, 1},  {5, 0.0, 1},    {0, 0.0, 1}, {5, 0.75, 193}, {4, 0.25, 52},
     };
     for (const auto& c : cases) {
         const double ratio = AttitudeRatio(c.attitude, c.importance);
