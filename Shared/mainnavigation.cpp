@@ -156,6 +156,11 @@ void kivRolloverDropListButton::Click() {
     if (shown) shown->SetOwnerButton(this);
 }
 
+void kivRolloverDropListButton::NotifyItemChosen(int32_t itemId) {
+    kivDropListButton::NotifyItemChosen(itemId);
+    if (KIVroom) KIVroom->DoMenuCommand(itemId, m_nMenuId);
+}
+
 void CrossSellButton::Click() {
     ShellOpenFile(GetString("SID_SHELL_DRAVO_WEBSITE_URL"));
 }

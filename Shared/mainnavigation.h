@@ -70,6 +70,8 @@ public:
     void SetState(int32_t state) override;
     // Opens the submenu at the button's centre, or closes it when it is open.
     void Click() override;
+    // A choice in the submenu is that menu's command.
+    void NotifyItemChosen(int32_t itemId) override;
 
 private:
     int32_t m_nFirstSound = 0;

@@ -249,6 +249,12 @@ kivMenu* kivRoom::CreateMenu(int32_t menuId, int32_t style, bool modal) {
 kivMenu* kivRoom::ShowMenu(int32_t menuId, int32_t x, int32_t y, int32_t anchor, kivMenu* parent,
                            int32_t style) {
     kivMenu* menu = GetMenu(menuId);
+    // A menu built in another style (a drop list's and a menu bar's sub-menu share an id) is built
+    // again, so that its choice goes where this opening sends it.
+    if (menu && menu->GetStyle() != style && !menu->IsShown()) {
+        DeleteMenu(menuId);
+        menu = nullptr;
+    }
     if (!menu) menu = NewMenu(menuId, style, true);
     if (parent) menu->SetParentMenu(parent);
     menu->Place(x, y, anchor);

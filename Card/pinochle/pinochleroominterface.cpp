@@ -55,10 +55,11 @@ int PinochleTypeForPlayers(int storedType, int players) {
     return storedType == PGT_TWOHANDPINOCHLE ? PGT_TEAMAUCTION : storedType;
 }
 
-// The Games entry opens no sub-menu of its own: the wheel and the menus ask the variation.
+// The Games entry opens the "Two players" / "Four players" sub-menu; the wheel asks the variation.
 PinochleRoomInterface::PinochleRoomInterface()
     : CardGameDescriptor(kPinochleModule, pinochle_descriptor::kTriggers),
-      m_entries{{PINOCHLE_ROOM_ID, "SID_PINOCHLE_PINOCHLE", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}},
+      m_entries{{PINOCHLE_ROOM_ID, "SID_PINOCHLE_PINOCHLE", PINOCHLE_ROOM_ID, 0},
+                {-1, "SID_GENERIC_EMPTY", -1, 0}},
       m_menus{MakeMenuDefinition(PINOCHLE_ROOM_ID, {PINOCHLE_CMD_TWO_PLAYERS, PINOCHLE_CMD_FOUR_PLAYERS}),
               MakeMenuDefinition(PINOCHLE_ROOM_MENU, {PINOCHLE_CMD_REVIEW_LAST_TRICK, -2, CMD_END_REPLAY}),
               MakeMenuDefinition(-1, {})},
@@ -86,8 +87,6 @@ bool PinochleRoomInterface::GetPlayerCountLimits(PlayerCountLimits* limits, int 
     limits->m_nMinPlayers = limits->m_nMaxPlayers = seats;
     limits->m_nMinHumans = limits->m_nMaxHumans = 1;
     limits->m_nMinComputers = limits->m_nMaxComputers = seats - 1;
-    // A count not chosen yet takes the table's.
-    if (limits->m_nPlayers == 0) limits->m_nPlayers = seats;
     return true;
 }
 
@@ -133,10 +132,7 @@ bool PinochleRoomInterface::HandleMenuCommand(int command, int menu) {
         shell->GoToGame(PINOCHLE_GAME_NUMBER, command == PINOCHLE_CMD_TWO_PLAYERS ? 2 : 4, false);
         return true;
     }
-    // The game's own entry, on the wheel or in the Games menus, asks for the player count first.
-    if (command == PINOCHLE_ROOM_ID && (menu == MENU_GAMES_MAIN || menu == MENU_GAMES_GAME))
-        return ChooseVariation();
-    return CardGameDescriptor::HandleMenuCommand(command, menu);
+    return false;
 }
 
 bool PinochleRoomInterface::StartVariation(int game, int variation) {

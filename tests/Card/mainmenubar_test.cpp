@@ -2,6 +2,7 @@
 // pictures and are clicked where they are drawn.
 #include <gtest/gtest.h>
 
+#include "Card/pinochle/pinochleroominterface.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
@@ -52,6 +53,50 @@ TEST_F(MainMenuBarTest, TheMenuBarOpensTheAboutBoxAndSignIn) {
     ASSERT_TRUE(menu->IsMenuShown(MENU_FILE_MAIN));
     ClickMiddle(menu->GetMenuItem(CMD_SIGN_IN, 0));
     EXPECT_NE(GetLoginDialog(), nullptr) << "the sign-in dialog opens";
+}
+
+// Pinochle's Games entry opens its own sub-menu, and so does its place on the wheel: a player
+// count chosen there starts the game with it, without the variation dialog.
+TEST_F(MainMenuBarTest, PinochlesEntryOpensTheTwoAndFourPlayerSubMenu) {
+    auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+    ASSERT_NE(menu, nullptr);
+    Player* human = m_shell->GetCurrentPlayer();
+    ASSERT_NE(human, nullptr);
+    human->GetGameSettings()->m_anGamePlayers[PINOCHLE_GAME_NUMBER] = 4;
+    ClickMiddle(menu->GetMenuButton(MENU_GAMES_MAIN));
+    ASSERT_TRUE(menu->IsMenuShown(MENU_GAMES_MAIN));
+    ClickMiddle(menu->GetMenuItem(PINOCHLE_ROOM_ID, 0));
+    ASSERT_TRUE(menu->IsMenuShown(PINOCHLE_ROOM_ID));
+    ASSERT_NE(menu->GetMenuItem(PINOCHLE_CMD_FOUR_PLAYERS, 0), nullptr);
+    ClickMiddle(menu->GetMenuItem(PINOCHLE_CMD_TWO_PLAYERS, 0));
+    EXPECT_EQ(GetPinochleVariationDialog(), nullptr);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), PINOCHLE_GAME_NUMBER);
+    EXPECT_EQ(human->GetGamePlayerCount(PINOCHLE_GAME_NUMBER), 2);
+    EXPECT_EQ(GetPinochleGameType(human->GetGameData(PINOCHLE_GAME_NUMBER)), PGT_TWOHANDPINOCHLE);
+}
+
+TEST_F(MainMenuBarTest, PinochlesPlaceOnTheWheelListsTheTwoAndFourPlayerGames) {
+    auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+    ASSERT_NE(menu, nullptr);
+    Player* human = m_shell->GetCurrentPlayer();
+    ASSERT_NE(human, nullptr);
+    human->GetGameSettings()->m_anGamePlayers[PINOCHLE_GAME_NUMBER] = 2;
+    kivPlane* plane = m_shell->GetMainPlane();
+    for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != -PINOCHLE_ROOM_ID;
+         turns++) {
+        ClickMiddle(plane->GetButton(NAV_BUTTON_LEFT));
+        Step(60);
+    }
+    kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
+    ASSERT_EQ(entry->GetId(), -PINOCHLE_ROOM_ID) << "the wheel's place is a list";
+    ClickMiddle(entry);
+    ASSERT_TRUE(menu->IsMenuShown(PINOCHLE_ROOM_ID));
+    EXPECT_EQ(GetPinochleVariationDialog(), nullptr);
+    ClickMiddle(menu->GetMenuItem(PINOCHLE_CMD_FOUR_PLAYERS, 0));
+    EXPECT_EQ(GetPinochleVariationDialog(), nullptr);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), PINOCHLE_GAME_NUMBER);
+    EXPECT_EQ(human->GetGamePlayerCount(PINOCHLE_GAME_NUMBER), 4);
+    EXPECT_NE(GetPinochleGameType(human->GetGameData(PINOCHLE_GAME_NUMBER)), PGT_TWOHANDPINOCHLE);
 }
 
 }  // namespace mainmenubar_tests

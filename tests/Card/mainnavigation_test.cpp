@@ -145,8 +145,11 @@ TEST_F(MainMenuTest, AGameWhoseRoomHasNotLandedIsNeitherOnTheWheelNorInTheGamesM
         const int expected = game->bRoomLanded ? game->nRoomId : -1;
         EXPECT_EQ(m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries()->m_nId, expected)
             << game->nGame;
+        // An entry that opens a list of its own stands on the wheel as that list, id -roomId.
+        const MenuItemDefinition* entry = m_shell->GetRoomInterface(game->nGame)->GetGameMenuEntries();
+        const bool list = game->bRoomLanded && entry->m_nSubmenu >= 0;
         kivButton* button = menu->GetMainButton(game->nGame);
-        EXPECT_EQ(button ? button->GetId() : -1, expected) << game->nGame;
+        EXPECT_EQ(button ? button->GetId() : -1, list ? -expected : expected) << game->nGame;
     }
     EXPECT_EQ(menu->GetMainIndex(), 0);
     int highest = 0;

@@ -23,6 +23,7 @@
 #include "Card/pinochle/pinochleroominterface.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/character/character.h"
@@ -125,24 +126,23 @@ protected:
                  "--sync", "%1"});
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
+        // The wheel's place of the game is a list: four players or two.
         for (int turns = 0;
-             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != PINOCHLE_ROOM_ID; turns++)
+             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != -PINOCHLE_ROOM_ID; turns++)
             menu->OnButtonClicked(NAV_BUTTON_LEFT);
         kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), PINOCHLE_ROOM_ID);
+        ASSERT_EQ(entry->GetId(), -PINOCHLE_ROOM_ID);
         RunUntilQuiet(*m_shell, 300);
         if (!fullScreen) Screenshot("pinochle_wheel_xvfb.tga");
         ClickButton(entry);
-        // The variation dialog: four players or two.
-        ASSERT_TRUE(
-            Run([] { return GetPinochleVariationDialog() && GetPinochleVariationDialog()->IsShown(); }));
+        ASSERT_TRUE(Run([&] { return m_shell->GetCurrentRoom()->IsMenuShown(PINOCHLE_ROOM_ID); }));
         RunUntilQuiet(*m_shell, 200);
         if (!fullScreen) Screenshot("pinochle_variation_xvfb.tga");
-        kivButton* choice = GetPinochleVariationDialog()->GetButton(twoPlayers ? 1 : 0);
+        kivMenuItem* choice = m_shell->GetCurrentRoom()->GetMenuItem(
+            twoPlayers ? PINOCHLE_CMD_TWO_PLAYERS : PINOCHLE_CMD_FOUR_PLAYERS, 0);
         ASSERT_NE(choice, nullptr);
-        kivPlane* plane = choice->GetPlane();
-        ClickAt(plane->GetLeft() + choice->GetX() + choice->GetCelOffsetX() + choice->GetWidth() / 2,
-                plane->GetTop() + choice->GetY() + choice->GetCelOffsetY() + choice->GetHeight() / 2, 1);
+        ClickButton(choice);
+        EXPECT_EQ(GetPinochleVariationDialog(), nullptr);
         ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
         EXPECT_EQ(Game().GetGameType() == PGT_TWOHANDPINOCHLE, twoPlayers);
     }

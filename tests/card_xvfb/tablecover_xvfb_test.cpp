@@ -382,7 +382,6 @@ Dialog* ShownDialog(CardShell& shell) {
 }
 
 kivDialogBox* VariationDialog(int roomId) {
-    if (roomId == PINOCHLE_ROOM_ID) return GetPinochleVariationDialog();
     if (roomId == CROOK_ROOM_ID) return GetCrookVariationDialog();
     if (roomId == MEMORY_ROOM_ID) return GetMemoryVariationDialog();
     return nullptr;
@@ -442,7 +441,12 @@ protected:
             if (at.type) SetPinochleGameType(human.GetGameData(PINOCHLE_GAME_NUMBER), at.type);
         });
         if (HasFatalFailure()) return;
-        if (at.variation >= 0) {
+        if (at.roomId == PINOCHLE_ROOM_ID) {
+            // Pinochle's place on the wheel lists four players and two.
+            ChooseFromWheelList(PINOCHLE_ROOM_ID,
+                                at.variation == 1 ? PINOCHLE_CMD_TWO_PLAYERS : PINOCHLE_CMD_FOUR_PLAYERS);
+            if (HasFatalFailure()) return;
+        } else if (at.variation >= 0) {
             ASSERT_TRUE(
                 Run([&] { return VariationDialog(at.roomId) && VariationDialog(at.roomId)->IsShown(); }));
             RunUntilQuiet(*m_shell, 200);

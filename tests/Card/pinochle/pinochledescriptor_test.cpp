@@ -24,6 +24,7 @@ TEST(PinochleDescriptorTest, VariationTwoSeatsTwoAndAnyOtherFour) {
         EXPECT_EQ(limits.m_nMaxPlayers, seats);
         EXPECT_EQ(limits.m_nMinHumans, 1);
         EXPECT_EQ(limits.m_nMaxComputers, seats - 1);
+        EXPECT_EQ(limits.m_nPlayers, 0) << "the record's player count is left alone";
     }
     EXPECT_FALSE(descriptor.GetPlayerCountLimits(nullptr, 2));
     EXPECT_EQ(descriptor.GetRewardTriggerCount(), 13);

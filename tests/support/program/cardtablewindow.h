@@ -14,6 +14,7 @@
 #include "Card/cardshell.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/keystate.h"
@@ -76,14 +77,25 @@ protected:
                  "--sync", "%1"});
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
-        for (int turns = 0; turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != roomId;
-             turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        // A game whose entry opens a list of its own stands on the wheel as that list, id -roomId.
+        const auto atEntry = [&] {
+            const int id = menu->GetMainButton(menu->GetMainIndex())->GetId();
+            return id == roomId || id == -roomId;
+        };
+        for (int turns = 0; turns < 40 && !atEntry(); turns++) menu->OnButtonClicked(NAV_BUTTON_LEFT);
         kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_EQ(entry->GetId(), roomId);
+        ASSERT_TRUE(atEntry()) << entry->GetId();
         RunUntilQuiet(*m_shell, 300);
         if (wheelShot) Screenshot(wheelShot);
         ClickButton(entry);
+    }
+    // The wheel's list of the game's entry, once it shows: the item clicked.
+    void ChooseFromWheelList(int menuId, int itemId) {
+        ASSERT_TRUE(Run([&] { return m_shell->GetCurrentRoom()->IsMenuShown(menuId); }));
+        RunUntilQuiet(*m_shell, 200);
+        kivMenuItem* item = m_shell->GetCurrentRoom()->GetMenuItem(itemId, 0);
+        ASSERT_NE(item, nullptr);
+        ClickButton(item);
     }
     void TearDown() override {
         m_clicks.Remove();
