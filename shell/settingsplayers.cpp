@@ -223,6 +223,11 @@ void SettingsDialog::UpdatePlayersPage() {
     const int occupied = CountOccupiedSeats();
     Player* signedIn = GetSeatCopy(0);
     const bool paged = m_counts.m_nMaxPlayers > 4;
+    // The seats close up behind the occupied ones: a player added in a later open seat would
+    // sit in the first, so only the first offers its Add list.
+    int firstOpen = -1;
+    for (int i = 0; i < seats && firstOpen < 0; ++i)
+        if (m_ppPlayers[i]->IsEmpty()) firstOpen = i;
     for (int i = 0; i < seats; ++i) {
         Player* copy = m_ppPlayers[i];
         const bool onPage = !paged || (i >= m_nSeatPage * 4 && i < m_nSeatPage * 4 + 4);
@@ -238,7 +243,7 @@ void SettingsDialog::UpdatePlayersPage() {
         SetSeatControl(GetButton(SETTINGS_SEAT_CLEAR + i),
                        onPage && !empty && i != 0 && occupied > m_counts.m_nMinPlayers);
         SetSeatControl(GetText(i), onPage);
-        SetSeatControl(control, onPage);
+        SetSeatControl(control, onPage && (!empty || i == firstOpen || (room && !room->CompactsPlayers())));
         if (empty) {
             SetTextString(i, "");
             if (control) control->SetLabelText(GetString("SID_SHELL_ADD"));

@@ -1,6 +1,7 @@
 #include "Card/poker/pokerroom.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "Card/cardroomsetup.h"
@@ -30,6 +31,7 @@
 #include "shell/helpdialogs.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
 
@@ -155,9 +157,37 @@ void RoomPoker::BuildSettingsPage(kivTab*, kivTab*, SettingsDialog* dialog, int)
     PokerBuildSettingsPage(dialog, GetPokerWinOption());
 }
 
+namespace poker_room_detail {
+
+// The same player: the same human by name, or the same computer character.
+bool IsSamePlayer(Player* a, Player* b) {
+    if (!a || !b || a->IsEmpty() || b->IsEmpty() || a->IsHuman() != b->IsHuman()) return false;
+    if (a->IsHuman()) return std::strcmp(a->GetGameSettings()->m_szName, b->GetGameSettings()->m_szName) == 0;
+    return a->GetCharacterId() == b->GetCharacterId();
+}
+
+// A player seated now who would sit in another seat: the bankrolls stay with the seats, so the
+// money would change hands.
+bool WouldMovePlayers(SettingsDialog& dialog) {
+    Shell* shell = GetShell();
+    if (!shell) return false;
+    for (int seat = 0; seat < 8; ++seat) {
+        Player* seated = shell->GetPlayer(seat);
+        for (int other = 0; other < 8; ++other)
+            if (other != seat && IsSamePlayer(seated, dialog.GetSeatCopy(other))) return true;
+    }
+    return false;
+}
+
+}  // namespace poker_room_detail
+
 bool RoomPoker::SettingsNeedRestart(SettingsDialog* dialog, int) {
     const PokerTable* table = GetTable();
-    if (!dialog || IsGameOver() || (table && table->IsGameOver(nullptr, nullptr))) return false;
+    if (!dialog || !table) return false;
+    // Players moving round the table start a new game once money has changed hands.
+    if ((!IsGameOver() || table->IsHandRunning()) && poker_room_detail::WouldMovePlayers(*dialog))
+        return true;
+    if (IsGameOver() || table->IsGameOver(nullptr, nullptr)) return false;
     return PokerChosenWinOption(dialog) != GetPokerWinOption();
 }
 
@@ -180,8 +210,19 @@ void RoomPoker::OnCardDesignChanged() {
     }
 }
 
-void RoomPoker::OnPlayersChanged(int, int) {
-    if (GetTable()) NewGame(false);
+void RoomPoker::OnPlayersChanged(int restart, int) {
+    PokerTable* table = GetTable();
+    if (!table) return;
+    if (!restart) {
+        for (int seat = 0; seat < 8; ++seat)
+            if (table->IsOccupied(seat))
+                table->GetDisplay().GetSeat(seat).ShowBankroll(*table->GetPlayer(seat),
+                                                               table->IsHandRunning());
+        return;
+    }
+    StopHandRunner();
+    if (CompactsPlayers()) CompactPlayers();
+    NewGame(false);
 }
 
 void RoomPoker::SetSeatPlayer(int seat, Player* source) {

@@ -48,6 +48,8 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void ApplySettings(SettingsDialog* dialog, int base) override;
     void OnCardDesignChanged() override;
+    // With a restart (a seat cleared) the seats close up and a new game starts, every bankroll
+    // beside its player; a seat given another player keeps its money and the hand goes on.
     void OnPlayersChanged(int restart, int character) override;
     // The seat's new figure shows the seat's bankroll on its plaque when the table plays on.
     void SetSeatPlayer(int seat, Player* source) override;

@@ -20,8 +20,19 @@
 #include "Card/pinochle/pinochleplayer.h"
 #include "Card/pinochle/pinochleroom.h"
 #include "Card/pinochle/pinochletable.h"
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdiscarddialog.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerplayer.h"
+#include "Card/poker/pokerroom.h"
+#include "Card/poker/pokertable.h"
+#include "Card/spaceflight/spaceflightgamedata.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
+#include "kivlib/kivtab.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
@@ -29,6 +40,8 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace seatchange_tests {
@@ -111,6 +124,170 @@ protected:
         return -1;
     }
 };
+
+// The Players page, opened from the View menu by clicks, on its Players tab.
+class PlayersPageTest : public SeatChangeTest {
+protected:
+    // Sam and seats - 1 computers at the game's table.
+    void EnterWith(int game, int seats) {
+        Player* human = SignIn("Sam", "sam.plr");
+        human->GetGameSettings()->m_bSpeech = 0;
+        human->GetGameSettings()->m_anGamePlayers[game] = static_cast<int8_t>(seats);
+        ASSERT_TRUE(human->Save());
+        ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
+        ASSERT_TRUE(
+            RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && m_shell->GetCurrentRoom(); }));
+        Step(60);
+        ASSERT_EQ(m_shell->CountOccupiedPlayers(), seats);
+    }
+    SettingsDialog* OpenPlayersPage(int32_t command) {
+        ClickButton(Table()->GetMenuButton(MENU_VIEW_GAME));
+        kivMenu* view = Table()->GetMenu(MENU_VIEW_GAME);
+        EXPECT_TRUE(view && view->IsShown());
+        if (!view || !view->GetItem(command)) return nullptr;
+        ClickButton(view->GetItem(command));
+        SettingsDialog* dialog = GetSettingsDialog();
+        EXPECT_TRUE(dialog && dialog->IsShown());
+        if (!dialog) return nullptr;
+        if (!dialog->GetPlayersTab()->IsChecked()) ClickButton(dialog->GetPlayersTab());
+        EXPECT_TRUE(dialog->GetPlayersTab()->IsChecked());
+        Step(3);
+        return dialog;
+    }
+    // The seat's list, then its first character; the character's id.
+    int AddThroughList(SettingsDialog* dialog, int seat) {
+        kivDropListButton* list = dialog->GetDropListButton(SETTINGS_SEAT_CHARACTER + seat);
+        EXPECT_TRUE(list && list->IsVisible() && list->IsEnabled()) << "seat " << seat;
+        if (!list) return -1;
+        ClickButton(list);
+        kivMenu* menu = Table()->GetMenu(dialog->GetCharacterMenu());
+        EXPECT_TRUE(menu && menu->IsShown()) << "seat " << seat;
+        if (!menu) return -1;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            kivMenuItem* item = menu->ItemAt(i);
+            const int32_t command = item->GetItemId();
+            if (command < CMD_FIRST_CHARACTER || command > CMD_LAST_CHARACTER) continue;
+            const int character = m_shell->GetCharacterForCommand(command);
+            ClickButton(item);
+            EXPECT_FALSE(menu->IsShown());
+            return character;
+        }
+        ADD_FAILURE() << "the list offers no character";
+        return -1;
+    }
+};
+
+// The seats close up: only the first open seat offers an Add list, and the first Add on a freshly
+// opened page fills that seat, at SpaceFlight and on Poker's second page.
+TEST_F(PlayersPageTest, TheFirstAddFillsTheSeatWhoseListWasOpened) {
+    struct Case {
+        int game, seats;
+        int32_t command;
+    };
+    for (const Case& c : {Case{SPACE_FLIGHT_GAME_NUMBER, 2, CMD_GAME_PLAYERS},
+                          Case{POKER_GAME_NUMBER, 6, CMD_GAME_SETTINGS}}) {
+        SCOPED_TRACE(c.game);
+        ASSERT_NO_FATAL_FAILURE(EnterWith(c.game, c.seats));
+        SettingsDialog* dialog = OpenPlayersPage(c.command);
+        ASSERT_NE(dialog, nullptr);
+        if (c.seats >= 4) {
+            ClickButton(dialog->GetButton(SETTINGS_PAGE_NEXT));
+            ASSERT_EQ(dialog->GetSeatPage(), 1);
+        }
+        auto listShown = [&](int seat) {
+            kivDropListButton* list = dialog->GetDropListButton(SETTINGS_SEAT_CHARACTER + seat);
+            return list && list->IsVisible();
+        };
+        EXPECT_TRUE(listShown(c.seats));
+        EXPECT_FALSE(listShown(c.seats + 1)) << "a later open seat offers no Add";
+        for (int seat : {c.seats, c.seats + 1}) {
+            const int chosen = AddThroughList(dialog, seat);
+            ASSERT_GE(chosen, 0);
+            EXPECT_EQ(dialog->GetSeatCopy(seat)->GetCharacterId(), chosen) << "seat " << seat;
+            EXPECT_EQ(dialog->CountOccupiedSeats(), seat + 1);
+        }
+        ClickButton(dialog->GetButton(SETTINGS_BUTTON_CANCEL));
+        ASSERT_EQ(GetSettingsDialog(), nullptr);
+        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
+        ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != c.game; }));
+        Step(3);
+    }
+}
+
+// Poker after a hand: Clear on a seat, then Add in the open seat the table closed up to, and OK.
+// The players move round the table, so the game starts again, asked first: every bankroll is the
+// starting one, beside its player, and every plaque shows it.
+TEST_F(PlayersPageTest, PokerClearThenAddStartsANewGameWithEachBankrollBesideItsPlayer) {
+    ASSERT_NO_FATAL_FAILURE(EnterWith(POKER_GAME_NUMBER, 8));
+    auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
+    // Sam antes, checks or calls, and draws one card, through the dialogs' buttons.
+    auto answer = [&] {
+        RoomPoker* room = FindPokerRoom();
+        if (!room) return false;
+        if (shown(room->GetAnteDialog())) {
+            ClickButton(room->GetAnteDialog()->GetAnteButton());
+        } else if (shown(room->GetMakePlayDialog())) {
+            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
+        } else if (shown(room->GetBetDialog())) {
+            ClickButton(room->GetBetDialog()->GetChipButton(0));
+            ClickButton(room->GetBetDialog()->GetOKButton());
+        } else if (shown(room->GetDiscardDialog())) {
+            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
+            ClickButton(room->GetDiscardDialog()->GetOKButton());
+        } else {
+            return false;
+        }
+        return true;
+    };
+    auto anteUp = [&] { return FindPokerRoom() && shown(FindPokerRoom()->GetAnteDialog()); };
+    for (int frame = 0; frame < 200000; ++frame) {
+        if (FindOpenPokerTable() && FindOpenPokerTable()->nHandsPlayed >= 1 && anteUp()) break;
+        if (!answer()) Step();
+    }
+    PokerTable& table = *FindOpenPokerTable();
+    ASSERT_TRUE(table.nHandsPlayed >= 1 && anteUp());
+    bool moneyMoved = false;
+    for (int seat = 0; seat < 8; ++seat)
+        moneyMoved = moneyMoved || table.GetPlayer(seat)->GetBankroll() != 5000;
+    ASSERT_TRUE(moneyMoved);
+    SettingsDialog* dialog = OpenPlayersPage(CMD_GAME_SETTINGS);
+    ASSERT_NE(dialog, nullptr);
+    const int cleared = dialog->GetSeatCopy(3)->GetCharacterId();
+    ClickButton(dialog->GetButton(SETTINGS_SEAT_CLEAR + 3));
+    ASSERT_EQ(dialog->CountOccupiedSeats(), 7);
+    ASSERT_TRUE(dialog->GetSeatCopy(7)->IsEmpty());
+    ClickButton(dialog->GetButton(SETTINGS_PAGE_NEXT));
+    const int added = AddThroughList(dialog, 7);
+    ASSERT_GE(added, 0);
+    ASSERT_NE(added, cleared);
+    std::vector<int> chosen;
+    for (int seat = 0; seat < 8; ++seat) chosen.push_back(dialog->GetSeatCopy(seat)->GetCharacterId());
+    // No keeps the page open with the edits; Yes starts the new game.
+    const size_t boxes = dravo_test::Headless().m_boxes.GetShown().size();
+    dravo_test::Headless().m_boxes.QueueAnswer(plat::IDNO);
+    ClickButton(dialog->GetButton(SETTINGS_BUTTON_OK));
+    ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), boxes + 1);
+    EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().back().text,
+              GetString("SID_SHELL_CHANGESWILLRESTART"));
+    ASSERT_EQ(GetSettingsDialog(), dialog);
+    EXPECT_EQ(dialog->GetSeatCopy(7)->GetCharacterId(), added);
+    dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
+    ClickButton(dialog->GetButton(SETTINGS_BUTTON_OK));
+    ASSERT_TRUE(RunUntil([] { return GetSettingsDialog() == nullptr; }, 100));
+    Step(30);
+    ASSERT_EQ(FindOpenPokerTable(), &table);
+    EXPECT_EQ(table.nHandsPlayed, 0);
+    for (int seat = 0; seat < 8; ++seat) {
+        if (seat > 0) {
+            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), chosen[seat]) << "seat " << seat;
+        }
+        EXPECT_EQ(table.GetPlayer(seat)->GetBankroll(), 5000) << "seat " << seat;
+        Character* figure = m_shell->GetPlayerCharacter(seat);
+        Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+        ASSERT_NE(plaque, nullptr) << "seat " << seat;
+        EXPECT_STREQ(plaque->GetNumberText()->GetText(), "$5,000") << "seat " << seat;
+    }
+}
 
 // Euchre: the human's bid box is open; a change of West's character leaves the deal, the up card,
 // the box and the flow's step as they were, the new figure's plaque shows West's bid text, and
