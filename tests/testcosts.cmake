@@ -7,29 +7,34 @@ set(dravo_long_runs
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 162
   FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 144
   KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 130
+  PinochleSelfPlayTest.SlowDoublePackGamesSavedAtEveryStepPlayOnTheSame 130
   SkatSelfPlayTest.SlowThousandGamesForEachMixToFiveHundredPoints 127
   SkatSelfPlayTest.SlowThousandGamesForEachMixOfThirtySixHands 107
   SkatAISelfPlay.SlowThousandGamesOfPoorAndExpertPlayers 105
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForExperts 98
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForIntermediates 97
+  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOnTheSame 95
   BridgeGameSelfPlaySlow.IntermediateAndExpertDeals 93
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMixWithAStandInHumanAtSouth 88
   BridgeGameSelfPlaySlow.BeginnerRubberBridge 88
   GinSelfPlayTest.SlowAHundredMatchesOfEveryOptionMix 86
   BridgeGameSelfPlaySlow.BeginnerFourDealBridge 85
   PitchSelfPlayTest.SlowAThousandGamesOfEveryMixForBeginners 83
+  PinochleSelfPlayTest.SlowFourHandGamesSavedAtEveryStepPlayOnTheSame 80
   TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 68
   PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 66
   EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 60
   TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 60
+  PinochleSelfPlayTest.SlowTwoHandGamesSavedAtEveryStepPlayOnTheSame 60
   SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 52
   SpadesSelfPlayTest.SlowAThousandGamesOfEveryOptionMix 51
-  PinochleSelfPlayTest.SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn 49
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanPoor 49
   SkatAISelfPlay.SlowThousandGamesWithAStandInHumanMiddle 47
   CribbageSelfPlayTest.SlowManyMatchesOfEveryMix 46
   TarotSelfPlayTest.SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame 45
-  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 42)
+  PinochleSelfPlayTest.SlowTeamAuctionGamesSavedAtEveryStepPlayOnTheSame 45
+  SkatAISelfPlay.SlowThousandGamesWithAStandInHumanExpert 42
+  PinochleSelfPlayTest.SlowTeamGamesSavedAtEveryStepPlayOnTheSame 40)
 list(LENGTH dravo_long_runs dravo_long_count)
 math(EXPR dravo_long_last "${dravo_long_count} - 1")
 foreach(i RANGE 0 ${dravo_long_last} 2)

@@ -265,9 +265,11 @@ public:
     void GoOnWithCompleteTrick();
     // A restored two-hand trick taken before the draw: the winner's meld, if not made, then the
     // draw.
-    void MeldAndDrawOnRestore();
+    void MeldAndDrawOnRestore(int step);
     // A restored hand whose dealer checked the dix last: he takes the turned up card.
     void ExchangeDixOnRestore();
+    bool AnyCardOnTable() const;
+    void GoOnAfterCard();
     // Back to the hand as it was played: its end, the standings and every trick in review.
     void EndReplay();
     // The room's commands: 100 reviews the last trick, 101 ends a replay after asking.

@@ -92,6 +92,10 @@ int PinochleGame::GetCurrentState(PinochleState& state) const {
     state.Put8(kSaveWinner, static_cast<uint8_t>(saveWinner ? saveWinner->seat : 0));
     const int cards = deck ? deck->Size() : 0;
     for (int i = 0; i < cards && i < 80; ++i) state.Put8(kDeck + i, EncodeCard(deck->CardAt(i)));
+    if (IsCarriedStep(m_nNextState) || (m_nNextState == kStepGoOn && IsTrickComplete()))
+        state.Put8(kPendingStep, static_cast<uint8_t>(m_nNextState));
+    if ((m_nNextState == kStepDix || m_nNextState == kStepDixDone) && currentPlayer >= 0 && currentPlayer < n)
+        state.Put8(kPendingSeat, static_cast<uint8_t>(currentPlayer + 1));
     return n;
 }
 
@@ -201,6 +205,9 @@ void PinochleGame::SetCurrentState(const PinochleState& state) {
     const int winnerSeat = state.Get8(kSaveWinner);
     saveWinner = winnerSeat > 0 && winnerSeat < n ? players[winnerSeat] : nullptr;
     if (!saveWinner && trickNumber > 1) saveWinner = GetPlayer(leader);
+    // At the first trick too, once the whole trick is collected: its winner has the lead.
+    if (!saveWinner && trickNumber == 1 && IsTrickComplete() && leader != GetNextPlayer(dealer))
+        saveWinner = GetPlayer(leader);
     // The trump card: on the table, in its owner's hand or among the played cards.
     trumpCard = nullptr;
     if (const uint8_t code = state.Get8(kTrumpCard)) {
@@ -212,6 +219,9 @@ void PinochleGame::SetCurrentState(const PinochleState& state) {
             trumpCard = TakeUnownedCard(code, nullptr);
         } else if (PinochlePlayer* holder = GetPlayer(owner); holder && owner < n) {
             trumpCard = holder->hand->FindCard(rank, suit);
+            // Played by its owner, it lies on the table as his card.
+            PinochleCard* played = holder->cardPlayed;
+            if (!trumpCard && played && played->rank == rank && played->suit == suit) trumpCard = played;
             if (!trumpCard) {
                 for (int i = deck->Size() - 1; i >= 0 && !trumpCard; --i) {
                     PinochleCard* card = deck->CardAt(i);
@@ -247,21 +257,53 @@ void PinochleGame::SetCurrentState(const PinochleState& state) {
     // A scored hand waits for its standings; a hand saved before its shuffle shuffles and deals,
     // one saved before its cards went out deals them; anything else goes on from the position.
     if (trickNumber > GetTricksPerHand()) return;
+    const int step = state.Get8(kPendingStep);
+    const int seat = state.Get8(kPendingSeat);
     if (trickNumber == 0)
         SetNextState(1, Pause(2));
     else if (IsDealing())
         SetNextState(10, 0);
-    else if (!IsTwoHand() && trickNumber == 1 && trumpCard && !trumpCard->owner && AllDixChecked())
+    else if ((step == kStepDix || step == kStepDixDone) && seat > 0 && seat <= GetNumberOfPlayers()) {
+        // The dix exchange under way goes on with its seat.
+        currentPlayer = static_cast<int16_t>(seat - 1);
+        SetNextState(step, 0);
+    } else if (!IsTwoHand() && trickNumber == 1 && trumpCard && !trumpCard->owner && AllDixChecked())
         // The dealer has checked the dix: the turned up card is his to take.
         ExchangeDixOnRestore();
     else if (IsTwoHand() && trickNumber >= 2 && trickNumber <= 13 && !GetPlayer(leader)->cardPlayed &&
              (GetStockCount() > 0 ? (23 - GetStockCount()) / 2 : 12) == trickNumber - 2)
-        MeldAndDrawOnRestore();
-    else if (IsTrickComplete() && trickNumber < PINOCHLE_HISTORY_CHECKPOINTS)
+        MeldAndDrawOnRestore(step);
+    else if (step == kStepCardTalk && AnyCardOnTable())
+        GoOnAfterCard();
+    else if ((step == kStepTrickTalk || step == kStepCollect) && IsTrickComplete()) {
+        // The trick's points are taken; its talk and its collection come.
+        FindCurrentPlayer();
+        SetNextState(step, 0);
+    } else if (step == kStepFinishTrick && IsTrickComplete()) {
+        // Collected: its winner leads (at the first trick too, in seat 0).
+        currentPlayer = leader;
+        if (!saveWinner) saveWinner = GetPlayer(leader);
+        SetNextState(step, 0);
+    } else if (step == kStepGoOn && IsTrickComplete()) {
+        SetNextState(step, 0);
+    } else if (IsTrickComplete() && trickNumber < PINOCHLE_HISTORY_CHECKPOINTS)
         GoOnWithCompleteTrick();
     else
         // The flow goes on at its next step: the restore itself changes nothing of the position.
         SetNextState(7, 0);
+}
+
+bool PinochleGame::AnyCardOnTable() const {
+    return GetPlayer(leader) && GetPlayer(leader)->cardPlayed;
+}
+
+void PinochleGame::GoOnAfterCard() {
+    // The seat that played last, the talk about its card to come.
+    const int n = GetNumberOfPlayers();
+    int last = leader;
+    for (int k = 1; k < n && players[(leader + k) % n]->cardPlayed; ++k) last = (leader + k) % n;
+    currentPlayer = static_cast<int16_t>(last);
+    SetNextState(pinochle_state::kStepCardTalk, 0);
 }
 
 void PinochleGame::ExchangeDixOnRestore() {
@@ -269,7 +311,11 @@ void PinochleGame::ExchangeDixOnRestore() {
     SetNextState(17, 0);
 }
 
-void PinochleGame::MeldAndDrawOnRestore() {
+void PinochleGame::MeldAndDrawOnRestore(int step) {
+    if (step == pinochle_state::kStepMeld || step == pinochle_state::kStepDraw) {
+        SetNextState(step, 0);
+        return;
+    }
     // The winner's meld is made once his list grew since the trick was collected.
     const PinochleState& collected = liveCheckpoints[trickNumber];
     const bool melded =

@@ -161,6 +161,27 @@ bool PinochleState::IsUsable() const {
     // Cards are played once trump is named and, four-handed, every seat has melded; the turned
     // up trump card is settled before the first card.
     if (anyPlayed && (Get16(kTrumpSuit) == 0 || (players == 4 && (!allMelded || trumpUp)))) return false;
+    // The step carried: the talk after a card follows a card on the table; the trick's talk,
+    // collection and end, and the step after its last card, a whole trick; two-handed the winner's meld and
+    // draw an empty table in the first twelve tricks' aftermath; the dix exchange, with its seat, before the
+    // first card (two-handed, after a trick). The bytes after them are blank.
+    const int step = bytes[kPendingStep];
+    const bool inPlay = trick >= 1 && trick <= tricks && !dealing;
+    const bool whole = inPlay && inTrick == players;
+    bool carried = step == 0;
+    if (step == kStepCardTalk) carried = inPlay && inTrick > 0;
+    if (step == kStepTrickTalk || step == kStepCollect || step == kStepFinishTrick || step == kStepGoOn)
+        carried = whole;
+    if (step == kStepMeld || step == kStepDraw)
+        carried = players == 2 && inPlay && inTrick == 0 && trick >= 2 && trick <= 13 && draws == trick - 2;
+    const int seat = bytes[kPendingSeat];
+    const bool dix = step == kStepDix || step == kStepDixDone;
+    if (dix)
+        carried = inPlay && inTrick == 0 && (players == 4 ? trick == 1 : trick >= 2) && seat >= 1 &&
+                  seat <= players;
+    if (!carried || (!dix && seat != 0)) return false;
+    for (int i = kPendingSeat + 1; i < static_cast<int>(PINOCHLE_STATE_SIZE); ++i)
+        if (bytes[i]) return false;
     return true;
 }
 

@@ -32,6 +32,28 @@ constexpr int kTrumpCard = 847;
 constexpr int kTrumpCardOwner = 848;
 constexpr int kSaveWinner = 852;
 constexpr int kDeck = 853;
+// In the reserved bytes after the deck: the step the flow goes on with where the position alone
+// does not tell it, 0 for none: the talk after a card (its speaker is drawn) or after a trick's
+// points, the trick's collection and its end, the step after the trick's last card, and
+// two-handed the winner's meld and draw.
+constexpr int kPendingStep = 933;
+constexpr uint8_t kStepTrickTalk = 2;
+constexpr uint8_t kStepCollect = 3;
+constexpr uint8_t kStepFinishTrick = 4;
+constexpr uint8_t kStepMeld = 5;
+constexpr uint8_t kStepDraw = 6;
+// The flow's next step after a card, carried only with the whole trick on the table.
+constexpr uint8_t kStepGoOn = 7;
+constexpr uint8_t kStepCardTalk = 14;
+// The dix exchange and its end, with the seat exchanging (its seat + 1 in the next byte).
+constexpr uint8_t kStepDix = 17;
+constexpr uint8_t kStepDixDone = 22;
+constexpr int kPendingSeat = 934;
+inline bool IsCarriedStep(int state) {
+    return state == kStepTrickTalk || state == kStepCollect || state == kStepFinishTrick ||
+           state == kStepMeld || state == kStepDraw || state == kStepCardTalk || state == kStepDix ||
+           state == kStepDixDone;
+}
 
 // Offsets within a player's record.
 constexpr int kPosition = 0;

@@ -491,6 +491,12 @@ std::vector<DamagedSave> PinochleSaves() {
         {"one card blanked at the first trick", WithByte(first, LastPinochleCard(first, hand), 0)},
         {"a card on the table out of turn", outOfTurn},
         {"a game score past the limit in a hand under way", pastLimit},
+        // The step the flow goes on with, carried in the reserved bytes after the deck.
+        {"the talk after a card with no card on the table", WithByte(first, kPendingStep, kStepCardTalk)},
+        {"a trick's collection with the trick not whole", WithByte(trick, kPendingStep, kStepCollect)},
+        {"a dix exchange in the play with a seat out of range",
+         WithByte(WithByte(trick, kPendingStep, kStepDix), kPendingSeat, 9)},
+        {"a reserved byte set after the carried step", WithByte(good, kPendingSeat + 1, 1)},
     };
 }
 

@@ -4,6 +4,7 @@
 // and the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -217,29 +218,38 @@ TEST(PinochleSelfPlayTest, TheTablesComputerPlayersFinishAGameOfEveryVariation) 
 }
 
 // Games of every variation and skill saved at every `stride`-th step (from a step of the seed's
-// own): each save restores through the saved-game reader and plays on to the end, every step
-// checked against the rules and the saved-game check.
-void SaveAndResume(int games, int32_t firstSeed, int stride) {
-    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
-        for (int skill = 1; skill <= 3; ++skill) {
-            PinochleGameData options;
-            options.m_nGameType = type;
-            options.m_nSkillLevel = skill;
-            for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
-                PinochleSelfPlay whole(options);
-                whole.SaveEvery(stride, seed % stride);
-                const PinochleSelfPlayResult saved = whole.PlayGame(seed);
-                ASSERT_TRUE(saved.finished) << saved.error;
-                EXPECT_GT(saved.everySaved.size(), 2u);
-                for (size_t i = 0; i < saved.everySaved.size(); ++i) {
-                    const PinochleSelfPlayResult resumed =
-                        PinochleSelfPlay(options).ResumeGame(saved.everySaved[i], seed);
-                    ASSERT_TRUE(resumed.finished)
-                        << resumed.error << " type " << type << " skill " << skill << " seed " << seed
-                        << " step " << seed % stride + static_cast<int>(i) * stride;
+// own) and restored through the saved-game reader in a fresh table play on as the saved game
+// does: the same moves after the save, drawn from the same generator, every step checked against
+// the rules and the saved-game check, and the same final scores.
+int SaveAndResume(int type, int games, int32_t firstSeed, int stride, int lastStep = INT_MAX) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; ++skill) {
+        PinochleGameData options;
+        options.m_nGameType = type;
+        options.m_nSkillLevel = skill;
+        for (int32_t seed = firstSeed; seed < firstSeed + games; ++seed) {
+            const PinochleSelfPlayResult whole = PinochleSelfPlay(options).PlayGame(seed);
+            EXPECT_TRUE(whole.finished) << whole.error;
+            for (int step = seed % stride; step < whole.steps && step <= lastStep; step += stride) {
+                const std::string where = " type " + std::to_string(type) + " skill " +
+                                          std::to_string(skill) + " seed " + std::to_string(seed) + " step " +
+                                          std::to_string(step);
+                const PinochleSelfPlayResult a = PinochleSelfPlay(options).PlayGame(seed, step, seed + 500);
+                EXPECT_TRUE(a.finished) << a.error << where;
+                if (a.saved.size() != PINOCHLE_SAVE_BLOCK_SIZE) {
+                    ADD_FAILURE() << "no save" << where;
+                    return compared;
                 }
+                const PinochleSelfPlayResult b = PinochleSelfPlay(options).ResumeGame(a.saved, seed + 500);
+                EXPECT_TRUE(b.finished) << b.error << where;
+                EXPECT_EQ(b.restTranscript, a.restTranscript) << where;
+                for (int i = 0; i < 4; ++i) EXPECT_EQ(b.scores[i], a.scores[i]) << where << " seat " << i;
+                ++compared;
+                if (::testing::Test::HasFailure()) return compared;
             }
         }
+    }
+    return compared;
 }
 
 // Games saved at each hand's start, before its shuffle, as the game writes them right after a
@@ -280,12 +290,39 @@ TEST(PinochleSelfPlayTest, AHandCountAtItsLimitStaysThere) {
     EXPECT_GT(resumed.hands, 1);
 }
 
-TEST(PinochleSelfPlayTest, AGameSavedAtSomeStepsRestoresAndPlaysOn) {
-    SaveAndResume(1, 1, 97);
+TEST(PinochleSelfPlayTest, AGameSavedAtSomeStepsRestoresAndPlaysOnTheSame) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
+        EXPECT_GT(SaveAndResume(type, 1, 1, 97), 10) << type;
 }
 
-TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOn) {
-    SaveAndResume(3, 300, 10);
+// Two-handed, the first tricks: among them saves right after a card is played, after a trick's
+// winner in seat 0 is set and while the winner melds and draws.
+TEST(PinochleSelfPlayTest, SavesAtEveryStepOfATwoHandGamesFirstTricksPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_TWOHANDPINOCHLE, 1, 300, 1, 60), 150);
+}
+
+// Saves at every step of a game of each skill, right after a card is played, a trick's winner
+// set or a dix exchanged among them.
+TEST(PinochleSelfPlayTest, SlowTeamAuctionGamesSavedAtEveryStepPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_TEAMAUCTION, 1, 300, 1), 1000);
+}
+TEST(PinochleSelfPlayTest, SlowDoublePackGamesSavedAtEveryStepPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_DOUBLEPACK, 1, 300, 1), 1000);
+}
+TEST(PinochleSelfPlayTest, SlowTeamGamesSavedAtEveryStepPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_TEAMPINOCHLE, 1, 300, 1), 1000);
+}
+TEST(PinochleSelfPlayTest, SlowFourHandGamesSavedAtEveryStepPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_FOURHANDPINOCHLE, 1, 300, 1), 1000);
+}
+TEST(PinochleSelfPlayTest, SlowTwoHandGamesSavedAtEveryStepPlayOnTheSame) {
+    EXPECT_GT(SaveAndResume(PGT_TWOHANDPINOCHLE, 1, 300, 1), 1000);
+}
+
+// More games of every variation, saved at every tenth step.
+TEST(PinochleSelfPlayTest, SlowGamesOfEveryVariationSavedAtEveryTenthStepPlayOnTheSame) {
+    for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
+        EXPECT_GT(SaveAndResume(type, 3, 301, 10), 100) << type;
 }
 
 // Every seed plays a game of its own: building a table never restarts the generator.
