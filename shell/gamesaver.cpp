@@ -314,8 +314,13 @@ bool GameSaver::Save() {
         return false;
     }
     m_pSource->HideForFileWork();
+    const unsigned failuresBefore = CountReportedWriteFailures();
     if (Write(overwrite)) return true;
-    Tell(m_bRefused ? "SID_SHELL_SAVEREFUSED" : "SID_SHELL_SAVEFAILED", "SID_SHELL_SAVEGAME");
+    // A file that could not be written has had its box, which names the folder: one is enough.
+    if (m_bRefused)
+        Tell("SID_SHELL_SAVEREFUSED", "SID_SHELL_SAVEGAME");
+    else if (CountReportedWriteFailures() == failuresBefore)
+        Tell("SID_SHELL_SAVEFAILED", "SID_SHELL_SAVEGAME");
     m_pSource->ShowAgain();
     return false;
 }

@@ -22,6 +22,7 @@ constexpr uint64_t kBurstMs = 500;
 std::string g_lastFolder;
 uint64_t g_lastReportMs = 0;
 bool g_reporting = false;
+unsigned g_reportedFailures = 0;
 std::set<std::string> g_reportedOnce;
 
 uint64_t NowMs() {
@@ -42,6 +43,7 @@ void InstallWriteFailureReport() {
     g_lastFolder.clear();
     g_lastReportMs = 0;
     g_reportedOnce.clear();
+    g_reportedFailures = 0;
     SetWriteFailureHandler(ReportWriteFailure);
 }
 
@@ -55,6 +57,7 @@ void ReportWriteFailure(const char* hostPath) {
     if (!hostPath) return;
     const std::string folder = FolderOf(hostPath);
     DebugLog("Could not write %s\n", hostPath);
+    ++g_reportedFailures;
     // A write the message box itself causes is not reported again.
     if (g_reporting) return;
     const uint64_t now = NowMs();
@@ -66,6 +69,10 @@ void ReportWriteFailure(const char* hostPath) {
     g_reporting = false;
     g_lastFolder = folder;
     g_lastReportMs = NowMs();
+}
+
+unsigned CountReportedWriteFailures() {
+    return g_reportedFailures;
 }
 
 void ReportWriteFailureOnce(const char* hostPath) {

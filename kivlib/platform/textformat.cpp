@@ -158,3 +158,34 @@ std::string FormatText(const char* format, std::initializer_list<FormatArg> args
     if (next != end) return Fallback(format, args, "argument left over");
     return out;
 }
+
+std::string WrapTextLines(const std::string& text, size_t maxChars) {
+    std::string wrapped;
+    wrapped.reserve(text.size());
+    size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = text.size();
+        size_t used = 0;
+        size_t at = lineStart;
+        while (at < lineEnd) {
+            size_t wordEnd = text.find(' ', at);
+            if (wordEnd == std::string::npos || wordEnd > lineEnd) wordEnd = lineEnd;
+            const size_t length = wordEnd - at;
+            if (used > 0 && used + 1 + length > maxChars) {
+                wrapped += '\n';
+                used = 0;
+            } else if (used > 0) {
+                wrapped += ' ';
+                ++used;
+            }
+            wrapped.append(text, at, length);
+            used += length;
+            at = wordEnd + 1;
+        }
+        if (lineEnd == text.size()) break;
+        wrapped += '\n';
+        lineStart = lineEnd + 1;
+    }
+    return wrapped;
+}

@@ -32,3 +32,8 @@ struct FormatArg {
 // is logged, and the text comes back as it stands with the arguments appended plainly, each
 // after a space.
 std::string FormatText(const char* format, std::initializer_list<FormatArg> args);
+
+// The text with each line broken at blanks into lines of at most maxChars characters (for a
+// system message box that does not wrap its text itself). A word longer than that keeps a line
+// of its own whole; line breaks already in the text stay.
+std::string WrapTextLines(const std::string& text, size_t maxChars);

@@ -298,12 +298,12 @@ TEST_F(RestoreFaultTest, AFullDiskFailsTheSaveWithTheFolderAndKeepsTheOldFile) {
         Headless().m_boxes.QueueAnswer(plat::IDYES);
         EXPECT_FALSE(SaveAs("Kept"));
     }
+    // One box says it, naming the folder; no second one blames the disk's space alone.
     const std::vector<std::string> messages = Messages();
-    ASSERT_EQ(messages.size(), 3u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "SID_SHELL_SAVEDGAMEEXISTS");
     EXPECT_NE(messages[1].find(fs::weakly_canonical(UserDir() + "/user0").string()), std::string::npos)
         << messages[1];
-    EXPECT_EQ(messages[2], "SID_SHELL_SAVEFAILED");
     EXPECT_EQ(saverfix::ReadBytes(SavePath(0)), kept);
 }
 

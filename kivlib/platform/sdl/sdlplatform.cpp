@@ -17,6 +17,7 @@
 #include "kivlib/platform/sdl/sdldisplay.h"
 #include "kivlib/platform/sdl/sdlservices.h"
 #include "kivlib/platform/textcodec.h"
+#include "kivlib/platform/textformat.h"
 
 extern char** environ;
 
@@ -39,13 +40,17 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
+// About 500 pixels of the box's own font.
+constexpr size_t kMessageBoxLineChars = 72;
+
 class SdlMessageBoxes : public MessageBoxes {
 public:
     // The box belongs to the display's window: it opens over it, not behind it.
     void SetDisplay(Display* display) { m_pDisplay = display; }
 
     int Show(const std::string& text, const std::string& caption, unsigned style) override {
-        std::string utfText = Cp1252ToUtf8(text);
+        // The box does not break its lines itself: a long one would run off the screen.
+        std::string utfText = Cp1252ToUtf8(WrapTextLines(text, kMessageBoxLineChars));
         std::string utfCaption = Cp1252ToUtf8(caption);
         SDL_MessageBoxButtonData buttons[3];
         int count = 0;

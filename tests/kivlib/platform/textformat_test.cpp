@@ -88,4 +88,23 @@ TEST_F(FormatTextLog, AMismatchIsLoggedAndAGoodTextIsNot) {
     EXPECT_NE(log.find("%s took %n points."), std::string::npos) << log;
 }
 
+// A system message box's text is broken at blanks; breaks of its own stay, and a word too long
+// for a line keeps a line of its own.
+TEST(WrapTextLines, BreaksAtBlanksKeepsItsOwnBreaksAndLongWords) {
+    struct Case {
+        const char* text;
+        size_t width;
+        const char* wrapped;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"", 10, ""},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"one two\n\nthree four", 9, "one two\n\nthree\nfour"},
+        {"in /a/very/long/folder/name here", 8, "in\n/a/very/long/folder/name\nhere"},
+        {"exactly ten", 11, "exactly ten"},
+        {"exactly ten", 10, "exactly\nten"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapTextLines(c.text, c.width), c.wrapped) << c.text;
+}
+
 }  // namespace textformat_tests
