@@ -32,20 +32,28 @@ private:
 // The seed the dry run's deals and computer players draw from.
 constexpr int32_t kCardPlayOnSeed = 7;
 
-// The dry run of a game whose self-play is made from Options: `play(options, saved, seed)` plays
-// the saved game on and returns the self-play's result. The options are read from the block
-// saved beside the game; one that does not read leaves the game's defaults, as the restore
-// leaves the player's own.
+// The dry run of a game whose self-play takes the profile block as it is: `play(options, saved,
+// seed)` plays the saved game on, on a generator of its own, and returns the self-play's result.
+template <class Play>
+CardSelfPlaySummary PlayOnSavedBytes(std::span<const uint8_t> saved, std::span<const uint8_t> options,
+                                     Play&& play) {
+    CardOwnGenerator generator;
+    const auto result = play(options, std::vector<uint8_t>(saved.begin(), saved.end()), kCardPlayOnSeed);
+    return {result.finished && result.error.empty(),
+            result.error.empty() && !result.finished ? "the game did not end" : result.error,
+            result.transcript};
+}
+
+// The same for a self-play made from Options, read from the block saved beside the game; one
+// that does not read leaves the game's defaults, as the restore leaves the player's own.
 template <class Options, class Play>
 CardSelfPlaySummary PlayOnSavedGame(std::span<const uint8_t> saved, std::span<const uint8_t> options,
                                     Play&& play) {
     Options read;
     if (options.empty() || !read.Read(options.data(), options.size())) read = Options();
-    CardOwnGenerator generator;
-    const auto result = play(read, std::vector<uint8_t>(saved.begin(), saved.end()), kCardPlayOnSeed);
-    return {result.finished && result.error.empty(),
-            result.error.empty() && !result.finished ? "the game did not end" : result.error,
-            result.transcript};
+    return PlayOnSavedBytes(saved, options, [&](std::span<const uint8_t>, const auto& bytes, int32_t seed) {
+        return play(read, bytes, seed);
+    });
 }
 
 // Whether the saved game (size bytes, with the game's profile block of optionsSize bytes saved

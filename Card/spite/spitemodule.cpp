@@ -1,5 +1,6 @@
 #include "Card/spite/spitemodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/spite/spitepictures.h"
 #include "Card/spite/spiteroominterface.h"
@@ -10,6 +11,16 @@ namespace spite_module_detail {
 CardSelfPlaySummary PlaySpiteSelf(int32_t seed) {
     const SpiteSelfPlayResult result = SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedBytes(
+        saved, options, [](std::span<const uint8_t> profile, const auto& bytes, int32_t seed) {
+            SpiteSelfPlayOptions run;
+            run.profile =
+                profile.size() >= static_cast<size_t>(SPITE_GAME_DATA_SIZE) ? profile.data() : nullptr;
+            return SpiteSelfPlay(run).ResumeGame(bytes, seed);
+        });
 }
 
 }  // namespace spite_module_detail
@@ -25,5 +36,6 @@ const CardGameModule kSpiteModule = {
     .pfnCreateDescriptor = &CreateSpiteRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &spite_module_detail::PlaySpiteSelf,
+    .pfnPlayOn = &spite_module_detail::PlayOn,
     .nWheelPicture = SPITE_WHEEL_PICTURE,
 };

@@ -1,5 +1,6 @@
 #include "Card/war/warmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/war/wargamedata.h"
 #include "Card/war/warpictures.h"
 #include "Card/war/warroominterface.h"
@@ -11,6 +12,16 @@ namespace war_module_detail {
 CardSelfPlaySummary PlaySelf(int32_t seed) {
     const WarSelfPlayResult result = WarSelfPlay(WarSelfPlayOptions()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedBytes(
+        saved, options, [](std::span<const uint8_t> profile, const auto& bytes, int32_t seed) {
+            WarSelfPlayOptions run;
+            run.profile =
+                profile.size() >= static_cast<size_t>(WAR_GAME_DATA_SIZE) ? profile.data() : nullptr;
+            return WarSelfPlay(run).ResumeGame(bytes, seed);
+        });
 }
 
 }  // namespace war_module_detail
@@ -26,6 +37,7 @@ const CardGameModule kWarModule = {
     .pfnCreateDescriptor = &CreateWarRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &war_module_detail::PlaySelf,
+    .pfnPlayOn = &war_module_detail::PlayOn,
     .nWheelPicture = WAR_WHEEL_PICTURE,
     // The camouflage back, whatever the player chose; the faces are the game's own.
     .nFixedCardBack = kFirstCardBack + 3,
