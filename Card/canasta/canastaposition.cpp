@@ -200,12 +200,13 @@ bool CanastaPosition::IsUsable(const CanastaPosition& b) {
     }
     for (int32_t score : b.m_anScore)
         if (score >= CANASTA_GAME_TARGET && !b.m_bHandScored) return false;
-    // Only the seat to play takes the pile: it melds the top card after it draws, and picks up
-    // the rest before it discards. A frozen take's rank is that take's.
+    // Only the seat to play takes the pile: it melds the top card as its draw, and picks up the
+    // rest before it asks its partner or discards. A frozen take's rank is that take's.
     for (int seat = 0; seat < CANASTA_NUM_SEATS; seat++) {
         const CanastaSeatRecord& s = b.m_aSeats[seat];
         if (s.m_bTookPile &&
-            (seat != b.m_nCurrentPlayer || !s.m_bHasDrawn || s.m_aMeldedCards[0] == EMPTY_CARD))
+            (seat != b.m_nCurrentPlayer || !s.m_bHasDrawn || s.m_aMeldedCards[0] == EMPTY_CARD ||
+             s.m_bAskedPartner || s.m_nPartnerAnswer != -1))
             return false;
     }
     return b.m_nFrozenTakeRank == -1 || b.m_aSeats[b.m_nCurrentPlayer].m_bTookPile;

@@ -192,6 +192,29 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     if (held[current] == GIN_DEAL_SIZE && discards == 0) return false;
     if (b.m_nTurnNumber <= 2 && current != (b.m_nTurnNumber == 1 ? 1 - b.m_nDealer : b.m_nDealer))
         return false;
+    // Every turn ends with a discard or, on the up card's two turns, a pass; the non-dealer's
+    // take of the up card skips the dealer's choice. The seat that discarded first is the one
+    // that took the up card, or the non-dealer after two passes: the seat to play and the
+    // discards made give the turn, but for the first choice before anything is made. A scored
+    // hand has made its winner the next dealer.
+    int discarded = 0;
+    for (const GinPlayerRecord& p : b.m_aPlayers)
+        discarded += CountPackedCards(p.m_aDiscardHistory, GIN_PILE_SIZE);
+    const bool dealerFirst = (current == b.m_nDealer) == (discarded % 2 == 0);
+    const int turn = 1 + discarded + (dealerFirst ? 1 : 2);
+    if (b.m_nTurnNumber != turn && (!b.m_bHandScored || b.m_nTurnNumber != turn + (dealerFirst ? 1 : -1)) &&
+        (b.m_nTurnNumber != 1 || discarded != 0))
+        return false;
+    // A knock is the knocker's discard, face down on the pile, from a hand it may knock with;
+    // the other seat is then to play.
+    if (b.m_nKnocker != -1) {
+        const GinPlayerRecord& k = players[b.m_nKnocker];
+        const int n = CountPackedCards(k.m_aDiscardHistory, GIN_PILE_SIZE);
+        if (current == b.m_nKnocker || n == 0 || discards == 0 ||
+            k.m_aDiscardHistory[n - 1] != b.m_aDiscards[discards - 1] ||
+            !GinState::CanKnockWith(k.m_aHand, EMPTY_CARD, b.m_nKnockLimit, nullptr))
+            return false;
+    }
     const bool handOver = b.m_nKnocker != -1 || (stock <= 2 && held[current] == GIN_DEAL_SIZE);
     if (handOver && held[current] != GIN_DEAL_SIZE) return false;
     if (b.m_bHandScored && (b.m_nKnocker == -1 || stock <= 2)) return false;

@@ -78,8 +78,8 @@ bool IsUsableBlock(const GoFishStateBlock& b) {
     return true;
 }
 
-// Cards the rules can play on from: each card once among the hands and the stock still to
-// draw, and once the deal is over, a card in every stock slot not yet drawn.
+// Cards the rules can play on from: before the deal none out; after it each card once among
+// the hands and the stock still to draw, and a card in every stock slot not yet drawn.
 bool IsPlayableBlock(const GoFishStateBlock& b) {
     bool seen[GOFISH_DECK_SIZE] = {};
     auto take = [&](CardCode card) {
@@ -95,16 +95,16 @@ bool IsPlayableBlock(const GoFishStateBlock& b) {
             if (card != EMPTY_CARD && !take(card)) return false;
     }
     if (books > GOFISH_NUM_RANKS) return false;
-    const bool dealing = b.m_nStage == GOFISH_GS_DEALING;
+    int held = 0;
+    for (const auto& seat : b.m_aSeats) held += CountPackedCards(seat.m_aHand, GOFISH_MAX_HAND_SIZE);
+    // The deal deals a whole pack of its own: before it nothing is out and no book is laid.
+    if (b.m_nStage == GOFISH_GS_DEALING)
+        return books == 0 && held == 0 && CountPackedCards(b.m_aStock, GOFISH_STOCK_SIZE) == 0;
     // Slots from the position on are still to draw; 20 of the pack went to the hands.
     const int end = GOFISH_DECK_SIZE - GOFISH_NUM_PLAYERS * GOFISH_DEAL_SIZE;
     for (int i = b.m_nStockPosition; i < end && i < GOFISH_STOCK_SIZE; i++) {
         const CardCode card = b.m_aStock[i];
-        if (card == EMPTY_CARD) {
-            if (!dealing) return false;
-        } else if (!take(card)) {
-            return false;
-        }
+        if (card == EMPTY_CARD || !take(card)) return false;
     }
     return true;
 }

@@ -243,10 +243,10 @@ bool RummyStateBlock::IsUsable(const RummyStateBlock& b) {
     int melded = 0;
     if (!AreUsableMelds(b, pack, melded)) return false;
     int total = stock + discards + melded;
-    for (const RummyPlayerRecord& player : b.m_aPlayers) {
-        int held = 0;
-        if (!IsUsablePlayer(player, pack, held)) return false;
-        total += held;
+    int held[RUMMY_NUM_PLAYERS] = {};
+    for (int seat = 0; seat < RUMMY_NUM_PLAYERS; seat++) {
+        if (!IsUsablePlayer(b.m_aPlayers[seat], pack, held[seat])) return false;
+        total += held[seat];
     }
     // The seat to play names its starter from the pile before it takes it; once taken, the
     // starter stays in its hand until it is on a meld (it may discard only then).
@@ -260,9 +260,22 @@ bool RummyStateBlock::IsUsable(const RummyStateBlock& b) {
                                 : !HasCard(b.m_aDiscards, RUMMY_PILE_SIZE, starter))
             return false;
     }
-    // Once the first card is turned up the deal is complete; before, the deal may be under way.
+    // The cards taken from the pile this turn: none before the seat draws or after a stock draw;
+    // else the starter and the cards above it, each still in the hand after the starter among
+    // the cards the other seat saw arrive, or laid this turn.
+    if (current.m_nNumTaken != 0) {
+        if (!current.m_bHasDrawn || current.m_bDrewFromStock || current.m_nDiscardStarter == EMPTY_CARD)
+            return false;
+        const int known = CountPackedCards(current.m_aKnownCards, RUMMY_FULL_HAND_SIZE);
+        const int at = FindCard(current.m_aKnownCards, RUMMY_FULL_HAND_SIZE, current.m_nDiscardStarter);
+        const int seen = at >= 0 ? known - at : known;
+        if (!current.m_bMovesFull && current.m_nNumTaken > seen + moves.m_nNumMoves) return false;
+    }
+    // Once the first card is turned up the deal is complete; before, the deal may be under way:
+    // the stock is laid with the turned card, and no hand holds more than the deal gives.
     if (b.m_nFirstUpCard != EMPTY_CARD) return pack.IsWhole();
-    return discards == 0 && melded == 0 && total <= RUMMY_PILE_SIZE;
+    return stock == 0 && discards == 0 && melded == 0 && held[0] <= RUMMY_DEAL_SIZE &&
+           held[1] <= RUMMY_DEAL_SIZE;
 }
 
 RummyState::RummyState(RummyHooks* hooks) : m_pHooks(hooks) {}

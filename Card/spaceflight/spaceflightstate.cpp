@@ -100,6 +100,18 @@ bool IsTeamStatusConsistent(const SpaceFlightTeamRecord& team) {
         if (remedies[rank] > hazards[rank] || (status[rank] && (covered || hazards[rank] == 0))) return false;
         if (rank < HAZARD_WARP_DRIVE_DOWN && status[rank] && !status[STATUS_STOPPED]) return false;
     }
+    // The speed limit stands while the last warp-drive card on the pile is the hazard and no
+    // safety covers it; the status saved before the pile's last card had one under it.
+    const int pile = CountPackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE);
+    const auto limitedBelow = [&](int top) {
+        for (int i = top - 1; i >= 0; i--)
+            if (GetRank(team.m_aBattlePile[i]) == HAZARD_WARP_DRIVE_DOWN)
+                return GetSuit(team.m_aBattlePile[i]) == HAZARD_CARD;
+        return false;
+    };
+    const bool limited = limitedBelow(pile) && !HasSafetyRank(team, SAFETY_NACELLES);
+    if ((status[STATUS_SPEED_LIMIT] != 0) != limited) return false;
+    if (team.m_abSavedStatus[STATUS_SPEED_LIMIT] && (pile == 0 || !limitedBelow(pile - 1))) return false;
     const int stops = 1 + hazards[1] + hazards[2] + hazards[3] + hazards[HAZARD_ENGINES_DOWN];
     return remedies[HAZARD_ENGINES_DOWN] <= stops &&
            (status[STATUS_STOPPED] || remedies[HAZARD_ENGINES_DOWN] > 0);

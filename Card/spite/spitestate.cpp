@@ -133,9 +133,12 @@ bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
     if (!IsSpitePile(b.m_aStock, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards) ||
         !IsSpitePile(b.m_aWaste, SPITE_DECK_SIZE + 1, SPITE_DECK_SIZE, pack, cards))
         return false;
-    // A hand waiting for its deal has no card out; a dealt one has both packs whole and is
-    // numbered from 1.
-    return cards == 0 || (pack.IsWhole() && b.m_nHandNumber >= 1);
+    // A hand waiting for its deal has no card out and nothing to say, and is numbered from 1 once
+    // a game has begun; a dealt one has both packs whole and is numbered from 1.
+    if (cards == 0)
+        return b.m_nEvent == SPITE_EVENT_NONE && b.m_nEventSeat == -1 &&
+               (b.m_nHandNumber >= 1 || b.m_nGamesStarted == 0);
+    return pack.IsWhole() && b.m_nHandNumber >= 1;
 }
 
 // Piles.

@@ -1,4 +1,5 @@
-// A damaged save of War, Spite and Malice, Crook, SpaceFlight or Memory Match, restored through
+// A damaged save of War, Spite and Malice, Crook, SpaceFlight, Memory Match or Go Fish, restored
+// through
 // the shell's restore in the real room: a card twice, a card missing, a seat or stage out of
 // range and a counter at its type's limit are each refused whole with the one message, the
 // restore false, and the table and the player's block as they were (the file's options, which
@@ -14,9 +15,12 @@
 
 #include "Card/crook/crookgamedata.h"
 #include "Card/crook/crookstate.h"
+#include "Card/gofish/gofishgamedata.h"
+#include "Card/gofish/gofishstate.h"
 #include "Card/memorymatch/memorygamedata.h"
 #include "Card/memorymatch/memorystate.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflightselfplay.h"
 #include "Card/spaceflight/spaceflightstate.h"
 #include "Card/spite/spitegamedata.h"
 #include "Card/spite/spitestate.h"
@@ -63,6 +67,28 @@ int LastCard(const CardCode* pile, int size) {
     return last;
 }
 
+// A two-seat SpaceFlight game's first save, step by step, with a speed limit laid on a team and
+// lifted again: the team's record has a speed-limit hazard under its remedy.
+Bytes SpaceFlightLiftedLimit(int* team) {
+    SpaceFlightSelfPlayOptions options;
+    for (int step = 0; step < 2000; step++) {
+        const SpaceFlightSelfPlayResult part = SpaceFlightSelfPlay(options).PlayGame(3, step, 4);
+        if (part.saved.empty()) continue;
+        SpaceFlightRecord r;
+        if (!r.Read(part.saved.data(), part.saved.size())) continue;
+        for (int t = 0; t < SPACE_FLIGHT_NUM_TEAMS; t++) {
+            const CardCode* pile = r.m_aTeams[t].m_aBattlePile;
+            const int top = LastCard(pile, SPACE_FLIGHT_DECK_SIZE);
+            if (top > 0 && pile[top] == MakeCard(HAZARD_WARP_DRIVE_DOWN, REMEDY_CARD)) {
+                *team = t;
+                return part.saved;
+            }
+        }
+    }
+    ADD_FAILURE() << "no save with a lifted speed limit";
+    return {};
+}
+
 using crook_records::AtTheDeal;
 using crook_records::WithoutTable;
 
@@ -107,6 +133,16 @@ std::vector<GameRows> Rows() {
            OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nHandNumber = kSavedCountLimit + 1; })},
           {"a dealt hand numbered 0",
            OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) { r.m_nHandNumber = 0; })},
+          // One turn later the check refuses the position.
+          {"hand number 0 with an event on a record with no cards dealt",
+           OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               SpiteStateBlock empty;
+               empty.m_nGamesStarted = r.m_nGamesStarted;
+               empty.m_nHandNumber = 0;
+               empty.m_nEvent = SPITE_EVENT_STUCK;
+               empty.m_nEventSeat = 0;
+               r = empty;
+           })},
           {"more hands won than dealt", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
                r.m_aPlayers[1].m_nHandsWon = r.m_nHandNumber + 1;
            })},
@@ -189,6 +225,17 @@ std::vector<GameRows> Rows() {
            OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_aTeams[1].m_nGameTotal = 5000; })},
           {"a hand scored while it is played",
            OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) { r.m_aTeams[0].m_nHandTotal = 100; })},
+          // The team would be held to the limit with nothing to lift it.
+          {"a speed limit with no hazard standing under it",
+           [](Bytes& block) {
+               int team = 0;
+               const Bytes saved = SpaceFlightLiftedLimit(&team);
+               ASSERT_EQ(saved.size(), block.size());
+               block = saved;
+               OnRecord<SpaceFlightRecord>([team](SpaceFlightRecord& r) {
+                   r.m_aTeams[team].m_abStatus[STATUS_SPEED_LIMIT] = 1;
+               })(block);
+           }},
           {"a remedy with no hazard before it", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
                // A crystals remedy moved from the draw pile onto a battle pile without a hazard.
                CardCode* pile = r.m_aTeams[0].m_aBattlePile;
@@ -203,6 +250,21 @@ std::vector<GameRows> Rows() {
                        return;
                    }
                ADD_FAILURE() << "the draw pile holds no crystals remedy";
+           })}}},
+        {"Go Fish",
+         GOFISH_GAME_NUMBER,
+         GOFISH_GAME_DATA_SIZE,
+         {// The restored deal would deal that card again.
+          {"the deal stage with a card in a hand and an empty stock",
+           OnRecord<GoFishStateBlock>([](GoFishStateBlock& r) {
+               ASSERT_NE(r.m_aSeats[0].m_aHand[0], EMPTY_CARD);
+               r.m_nStage = GOFISH_GS_DEALING;
+               for (CardCode& card : r.m_aStock) card = EMPTY_CARD;
+               for (auto& seat : r.m_aSeats) {
+                   for (int i = 1; i < GOFISH_MAX_HAND_SIZE; i++) seat.m_aHand[i] = EMPTY_CARD;
+                   seat.m_nBooks = 0;
+               }
+               for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++) r.m_aSeats[seat].m_aHand[0] = EMPTY_CARD;
            })}}},
         {"Memory Match",
          MEMORY_GAME_NUMBER,

@@ -88,6 +88,48 @@ Bytes SavedMidway(Play play) {
     return part.saved;
 }
 
+// The first save of the seeded game, step by step, whose block `wanted` takes.
+template <class Block, class Play, class Wanted>
+Bytes SavedWhere(Play play, Wanted wanted, int mostSteps = 600) {
+    for (int step = 1; step <= mostSteps; step++) {
+        const auto part = play(step);
+        if (part.saved.empty()) break;
+        Block block;
+        if (block.Read(part.saved.data(), part.saved.size()) && wanted(block)) return part.saved;
+    }
+    ADD_FAILURE() << "no save of the kind the row damages";
+    return {};
+}
+
+// A row that damages a save of its own, found by SavedWhere, in place of the good block.
+template <class Block, class Saved, class Change>
+Row ChangedFrom(const char* what, Saved saved, Change change) {
+    return {what, [saved, change](const Bytes&) {
+                const Bytes from = saved();
+                Block block;
+                if (from.empty() || !block.Read(from.data(), from.size())) return Bytes(from.size());
+                change(block);
+                Bytes bytes(from.size());
+                block.Write(bytes.data(), bytes.size());
+                return bytes;
+            }};
+}
+
+// A Gin hand under way past its up card's turns, between turns, no knock made.
+Bytes GinMidHand() {
+    return SavedWhere<GinStateBlock>(
+        [](int step) { return GinSelfPlay(GinGameData()).PlayMatch(3, step, 4); },
+        [](const GinStateBlock& b) {
+            return b.m_nUpCard != EMPTY_CARD && b.m_nKnocker == -1 && b.m_nTurnNumber > 6 &&
+                   !b.m_bHandScored &&
+                   CountPackedCards(b.m_aPlayers[b.m_nCurrentPlayer].m_aHand, GIN_HAND_SIZE) == GIN_DEAL_SIZE;
+        });
+}
+
+RummySelfPlayResult RummyGameSaved(int step) {
+    return RummySelfPlay(RummyGameData()).PlayGame(3, step, 4);
+}
+
 Bytes PokerGood() {
     PokerSaveBlock block;
     for (int seat = 0; seat < 4; seat++) block.alBankrolls[seat] = 5000;
@@ -179,6 +221,12 @@ std::vector<Game> GameCases() {
                                         EXPECT_NE(b.m_nUpCard, EMPTY_CARD) << "a hand is dealt";
                                         b.m_nGameNumber = 0;
                                     }),
+             ChangedFrom<GinStateBlock>("the turn set back", GinMidHand,
+                                        [](GinStateBlock& b) { b.m_nTurnNumber -= 1; }),
+             // The hand ends on a knock no seat made.
+             ChangedFrom<GinStateBlock>(
+                 "a knocker with no knock", GinMidHand,
+                 [](GinStateBlock& b) { b.m_nKnocker = GinState::Opponent(b.m_nCurrentPlayer); }),
          }},
         {"Rummy 500",
          RUMMY_GAME_NUMBER,
@@ -207,6 +255,30 @@ std::vector<Game> GameCases() {
                                           p.m_nMeldPoints += 15;
                                           p.m_nTotal = p.m_nPreviousTotal;
                                       }),
+             // The seat must lay its starter before it discards, and cannot: the computer's turn
+             // never ends.
+             ChangedFrom<RummyStateBlock>(
+                 "more cards taken from the pile than the seat took",
+                 [] {
+                     return SavedWhere<RummyStateBlock>(RummyGameSaved, [](const RummyStateBlock& b) {
+                         const RummyPlayerRecord& p = b.m_aPlayers[b.m_nCurrentPlayer];
+                         return b.m_nCurrentPlayer == 1 && p.m_nNumTaken == 1 && b.m_moves.m_nNumMoves == 0;
+                     });
+                 },
+                 [](RummyStateBlock& b) { b.m_aPlayers[1].m_nNumTaken = 3; }),
+             // Taken for a deal under way, with a card missing.
+             ChangedFrom<RummyStateBlock>(
+                 "the first up card blanked right after the deal",
+                 [] {
+                     return SavedWhere<RummyStateBlock>(RummyGameSaved, [](const RummyStateBlock& b) {
+                         return b.m_nFirstUpCard != EMPTY_CARD && b.m_aDiscards[0] == b.m_nFirstUpCard &&
+                                b.m_aDiscards[1] == EMPTY_CARD;
+                     });
+                 },
+                 [](RummyStateBlock& b) {
+                     b.m_nFirstUpCard = EMPTY_CARD;
+                     b.m_aDiscards[0] = EMPTY_CARD;
+                 }),
          }},
         {"Canasta",
          CANASTA_GAME_NUMBER,
@@ -233,6 +305,20 @@ std::vector<Game> GameCases() {
                  [](CanastaPosition& b) {
                      b.m_aSeats[(b.m_nCurrentPlayer + 2) % CANASTA_NUM_SEATS].m_bTookPile = 1;
                  }),
+             // It then discards holding the cards it should have laid.
+             ChangedFrom<CanastaPosition>(
+                 "the pile taken by the seat to play that was told to go out",
+                 [] {
+                     return SavedWhere<CanastaPosition>(
+                         [](int step) { return CanastaSelfPlay(CanastaSettings()).PlayGame(3, step, 4); },
+                         [](const CanastaPosition& b) {
+                             const CanastaSeatRecord& s = b.m_aSeats[b.m_nCurrentPlayer];
+                             return s.m_bHasDrawn && s.m_nPartnerAnswer == 1 && !s.m_bTookPile &&
+                                    s.m_aMeldedCards[0] != EMPTY_CARD;
+                         },
+                         4000);
+                 },
+                 [](CanastaPosition& b) { b.m_aSeats[b.m_nCurrentPlayer].m_bTookPile = 1; }),
          }},
         {"Cribbage",
          CRIBBAGE_GAME_NUMBER,

@@ -46,12 +46,13 @@ protected:
             SetCards(s.m_aPassedCards, CANASTA_MAX_CARDS, "QS");
             s.m_bHasDrawn = 1;
             s.m_bOwesReplacement = 0;
-            // Only the seat to play takes the pile.
+            // Only the seat to play takes the pile, and it asks its partner only once it has
+            // picked it up.
             s.m_bTookPile = seat == 3 ? 1 : 0;
-            s.m_bAskedPartner = 1;
+            s.m_bAskedPartner = seat == 3 ? 0 : 1;
             s.m_nFrozenTakeMelded = 2 + seat;
             s.m_bMeldedEarlier = 1;
-            s.m_nPartnerAnswer = seat % 2;
+            s.m_nPartnerAnswer = seat == 3 ? -1 : seat % 2;
         }
         p.m_anScore[0] = -120;
         p.m_anScore[1] = 3100;
@@ -101,10 +102,10 @@ TEST_F(CanastaBlockTest, EveryFieldSitsAtItsOffset) {
         EXPECT_EQ(bytes[at + 1080], 1);
         EXPECT_EQ(bytes[at + 1081], 0);
         EXPECT_EQ(bytes[at + 1082], seat == 3 ? 1 : 0);
-        EXPECT_EQ(bytes[at + 1083], 1);
+        EXPECT_EQ(bytes[at + 1083], seat == 3 ? 0 : 1);
         EXPECT_EQ(Int32At(bytes, at + 1084), 2 + seat);
         EXPECT_EQ(bytes[at + 1088], 1);
-        EXPECT_EQ(Int32At(bytes, at + 1092), seat % 2);
+        EXPECT_EQ(Int32At(bytes, at + 1092), seat == 3 ? -1 : seat % 2);
     }
     EXPECT_EQ(Int32At(bytes, 4832), -120);
     EXPECT_EQ(Int32At(bytes, 4836), 3100);

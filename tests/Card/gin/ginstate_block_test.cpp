@@ -107,11 +107,12 @@ TEST(GinStateBlock, ThePositionRoundTripsAtItsOffsets) {
     EXPECT_EQ(again, bytes);
 }
 
-// A dealt position play reaches: South holds eleven cards after its draw.
+// A dealt position play reaches: South holds eleven cards after its draw, in turn 3 after North,
+// the dealer, took the up card and discarded.
 GinStateBlock Playable() {
     GinState state;
     StartHand(state, 1, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "QS KS",
-              "JD QD KD", 5);
+              "JD QD KD", 3);
     FillStock(state, 0);
     GinStateBlock b = state.Block();
     b.m_nCurrentPlayer = 0;
@@ -136,6 +137,8 @@ TEST(GinStateBlock, ADamagedPositionIsRefusedAndChangesNothing) {
         {"dealer 2", [](GinStateBlock& b) { b.m_nDealer = 2; }},
         {"seat to play -1", [](GinStateBlock& b) { b.m_nCurrentPlayer = -1; }},
         {"turn -1", [](GinStateBlock& b) { b.m_nTurnNumber = -1; }},
+        {"turn set back", [](GinStateBlock& b) { b.m_nTurnNumber = 2; }},
+        {"a knocker with no knock", [](GinStateBlock& b) { b.m_nKnocker = 1; }},
         {"hand number huge", [](GinStateBlock& b) { b.m_nHandNumber = INT32_MAX; }},
         {"knock limit 11", [](GinStateBlock& b) { b.m_nKnockLimit = 11; }},
         {"knocker 2", [](GinStateBlock& b) { b.m_nKnocker = 2; }},
