@@ -89,7 +89,7 @@ void CardTutorialTitle::SetHighlight(bool on) {
     m_bHighlighted = on;
     SetFont(on ? kHighlightFont : kCaptionFont, -1, kDefaultFontColor);
     SetPriority(kPanelPriority);
-    Show();
+    // Whether it shows is the panel's to say: a collapsed panel keeps its captions hidden.
 }
 
 // CardTutorialInfoBox

@@ -32,6 +32,7 @@ public:
     explicit CardTutorialTitle(int topic) : m_nTopic(topic) {}
     void HandleEvent(kivEvent& event) override {}
     // The highlighted caption is drawn in the gold face; a topic without a caption stays as it is.
+    // Shown or hidden, it stays so.
     void SetHighlight(bool on);
     int GetTopic() const { return m_nTopic; }
     void SetHasCaption(bool has) { m_bHasCaption = has; }

@@ -108,6 +108,31 @@ TEST_F(CardTutorialPanelTest, HeartsTopicsOpenUnderThePointerWithTheirTexts) {
     EXPECT_FALSE(m_panel->GetCaption(0)->IsVisible());
 }
 
+// A dialog over the collapsed panel puts it aside and back: its captions stay hidden, so no
+// whole redraw (nor a saved game's picture) shows them bare on the table under the strip.
+TEST_F(CardTutorialPanelTest, TheCollapsedPanelKeepsItsCaptionsHiddenAfterADialog) {
+    ASSERT_TRUE(m_panel->IsShown());
+    ASSERT_FALSE(m_panel->IsExpanded());
+    auto* dialog = new kivDialogBox(true, nullptr);
+    dialog->SetSize(300, 200);
+    dialog->MoveTo(0, 0);
+    dialog->Show();
+    Step(3);
+    EXPECT_TRUE(m_panel->IsAside());
+    dialog->Dispose();
+    Step(3);
+    ASSERT_TRUE(m_panel->IsShown());
+    EXPECT_FALSE(m_panel->IsExpanded());
+    for (int i = 0; i < m_panel->GetTopicCount(); i++)
+        EXPECT_FALSE(m_panel->GetCaption(i)->IsVisible()) << m_panel->GetCaption(i)->GetText();
+    // Opened and closed under the pointer, the same.
+    Hover(40, 20);
+    HoverCaption(1);
+    MoveTo(400, 500);
+    ASSERT_FALSE(m_panel->IsExpanded());
+    for (int i = 0; i < m_panel->GetTopicCount(); i++) EXPECT_FALSE(m_panel->GetCaption(i)->IsVisible()) << i;
+}
+
 TEST_F(CardTutorialPanelTest, TopicsOfOtherPlatformsHintsAndReplacedTexts) {
     CardTutorialContent content;
     std::snprintf(content.szTitle, sizeof(content.szTitle), "SID_HEARTS_HEARTS");
