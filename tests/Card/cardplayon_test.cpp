@@ -1,20 +1,48 @@
-// The restore's dry run through the real restore: a saved Euchre game whose fields pass the
-// game's check but that cannot play on is refused whole, the table, the profile and the table's
-// generator as they were; the good save of the same game is played on and restored.
+// The restore's dry run: every game's own saves, early and late, play on; through the real
+// restore, a saved Euchre game whose fields pass the game's check but that cannot play on is
+// refused whole, the table, the profile and the table's generator as they were, and the good
+// save of the same game is played on and restored.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "Card/canasta/canastamodule.h"
+#include "Card/canasta/canastaselfplay.h"
 #include "Card/cardplayon.h"
+#include "Card/cribbage/cribbagemodule.h"
+#include "Card/cribbage/cribbageselfplay.h"
+#include "Card/crook/crookmodule.h"
+#include "Card/crook/crookselfplay.h"
 #include "Card/euchre/euchregame.h"
 #include "Card/euchre/euchregamedata.h"
 #include "Card/euchre/euchremodule.h"
 #include "Card/euchre/euchreroom.h"
 #include "Card/euchre/euchreselfplay.h"
+#include "Card/gin/ginmodule.h"
+#include "Card/gin/ginselfplay.h"
+#include "Card/pinochle/pinochlemodule.h"
+#include "Card/pinochle/pinochleselfplay.h"
+#include "Card/pitch/pitchmodule.h"
+#include "Card/pitch/pitchselfplay.h"
+#include "Card/rummy500/rummymodule.h"
+#include "Card/rummy500/rummyselfplay.h"
+#include "Card/skat/skatmodule.h"
+#include "Card/skat/skatselfplay.h"
+#include "Card/spaceflight/spaceflightmodule.h"
+#include "Card/spaceflight/spaceflightselfplay.h"
+#include "Card/spades/spadesmodule.h"
+#include "Card/spades/spadesselfplay.h"
+#include "Card/spite/spitemodule.h"
+#include "Card/spite/spiteselfplay.h"
+#include "Card/tarot/tarotmodule.h"
+#include "Card/tarot/tarotselfplay.h"
+#include "Card/war/warmodule.h"
+#include "Card/war/warselfplay.h"
 #include "kivlib/platform/random.h"
 #include "tests/Card/support/hintrecorder.h"
 #include "tests/Card/tutorial/cardgametest.h"
@@ -51,6 +79,99 @@ std::vector<uint8_t> AcceptedButStuck() {
         }
     }
     return {};
+}
+
+using Bytes = std::vector<uint8_t>;
+
+template <class Options>
+Bytes Defaults(size_t size) {
+    Bytes block(size, 0);
+    Options().Write(block.data(), block.size());
+    return block;
+}
+
+struct GameSaves {
+    const char* name;
+    const CardGameModule& module;
+    Bytes options;
+    // The game of `seed` with the default options saved at `step`; empty past its end.
+    std::function<Bytes(int32_t seed, int step)> save;
+};
+
+std::vector<GameSaves> Games() {
+    return {
+        {"Euchre", kEuchreModule, Defaults<EuchreGameData>(EUCHRE_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return EuchreSelfPlay(EuchreGameData()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Pinochle", kPinochleModule, Defaults<PinochleGameData>(PINOCHLE_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return PinochleSelfPlay(PinochleGameData()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Skat", kSkatModule, Defaults<SkatGameData>(SKAT_GAME_DATA_SIZE),
+         [](int32_t seed, int step) { return SkatSelfPlay(SkatGameData()).PlayGame(seed, step).saved; }},
+        {"Spades", kSpadesModule, Defaults<SpadesGameData>(SPADES_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return SpadesSelfPlay(SpadesGameData()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Tarot", kTarotModule, Defaults<TarotGameData>(TAROT_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return TarotSelfPlay(TarotGameData(), false).PlayGame(seed, step, 1).saved;
+         }},
+        {"Pitch", kPitchModule, Defaults<PitchGameData>(PITCH_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return PitchSelfPlay(PitchGameData(), false).PlayGame(seed, step, 1).saved;
+         }},
+        {"Canasta", kCanastaModule, Defaults<CanastaSettings>(CANASTA_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return CanastaSelfPlay(CanastaSettings()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Rummy 500", kRummyModule, Defaults<RummyGameData>(RUMMY_GAME_DATA_SIZE),
+         [](int32_t seed, int step) { return RummySelfPlay(RummyGameData()).PlayGame(seed, step, 1).saved; }},
+        {"Gin", kGinModule, Defaults<GinGameData>(GIN_GAME_DATA_SIZE),
+         [](int32_t seed, int step) { return GinSelfPlay(GinGameData()).PlayMatch(seed, step, 1).saved; }},
+        {"Cribbage", kCribbageModule, Defaults<CribbageGameData>(CRIBBAGE_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             CribbageSelfPlayOptions run;
+             run.humans = 0;
+             run.wrongCounts = 0;
+             return CribbageSelfPlay(CribbageGameData(), run).PlayGames(seed, step, 1).saved;
+         }},
+        {"Crook", kCrookModule, Defaults<CrookGameData>(CROOK_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return CrookSelfPlay(CrookSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"War", kWarModule, Defaults<WarGameData>(WAR_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return WarSelfPlay(WarSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"SpaceFlight", kSpaceFlightModule, Defaults<SpaceFlightGameData>(SPACE_FLIGHT_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return SpaceFlightSelfPlay(SpaceFlightSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Spite and Malice", kSpiteModule, Defaults<SpiteGameData>(SPITE_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+    };
+}
+
+// A game's own saves are never refused by its dry run, from the first step to near its end.
+TEST(CardPlayOnTest, EachGamesOwnSavesPlayOn) {
+    for (const GameSaves& game : Games()) {
+        SCOPED_TRACE(game.name);
+        ASSERT_NE(game.module.pfnPlayOn, nullptr);
+        int saves = 0;
+        for (int32_t seed = 1; seed <= 2; seed++)
+            for (int step : {1, 15, 60, 250}) {
+                const Bytes saved = game.save(seed, step);
+                if (saved.empty()) continue;
+                saves++;
+                const CardSelfPlaySummary run = game.module.pfnPlayOn(saved, game.options);
+                EXPECT_TRUE(run.finished) << "seed " << seed << " step " << step << ": " << run.error;
+            }
+        EXPECT_GE(saves, 4);
+    }
 }
 
 TEST(CardPlayOnTest, TheDryRunLeavesTheGeneratorAsItWasAndPlaysTheSameWayEachTime) {
