@@ -286,9 +286,14 @@ void CribbageBoardDisplay::FinishPegMove(int seat) {
 
 namespace cribbage_peg_points {
 
-constexpr int kX = 308;
-constexpr int kUpperY = 225;
-constexpr int kLowerY = 325;
+// Left of the scoring seat's row of played cards (from x 315), clear of them: north's bubble
+// ends above the pack (from y 226), south's starts below the Go button (to y 327).
+constexpr int kX = 132;
+constexpr int kUpperBottom = 225;
+constexpr int kLowerY = 333;
+// The bubble's picture: a 16-pixel frame around lines of 18.
+constexpr int kFrame = 16;
+constexpr int kLineStep = 18;
 constexpr int kPriority = 50;
 constexpr int kFont = 31;
 
@@ -333,13 +338,14 @@ void CribbagePegPointsDisplay::ShowPoints(bool heels, bool go, int goSeat) {
     }
     if (n == 0) return;
     const int current = state.GetCurrentPlayer();
-    int y = kLowerY;
+    bool upper = false;
     if (heels)
-        y = current != 1 ? kUpperY : kLowerY;
+        upper = current != 1;
     else if (go)
-        y = goSeat == 0 ? kLowerY : kUpperY;
+        upper = goSeat != 0;
     else
-        y = current == 1 ? kUpperY : kLowerY;
+        upper = current == 1;
+    const int y = upper ? kUpperBottom - (kFrame + kLineStep * n) : kLowerY;
     SetView(heels || go ? CRIBBAGE_BUBBLE : CRIBBAGE_BUBBLE + n - 1);
     if (!IsAdded()) Init();
     SetPosition(kX, y);
@@ -357,7 +363,7 @@ void CribbagePegPointsDisplay::ShowPoints(bool heels, bool go, int goSeat) {
             text->Setup("", kFont, 150, 15, 0, 0, kPriority + 1, ALIGN_LEFT | ALIGN_TOP, -1);
         }
         text->SetText(lines[k].c_str());
-        text->SetPosition(kX + 15, y + 8 + 18 * k);
+        text->SetPosition(kX + 15, y + 8 + kLineStep * k);
         text->Show();
     }
 }

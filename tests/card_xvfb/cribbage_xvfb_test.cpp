@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Card/cribbage/cribbageai.h"
+#include "Card/cribbage/cribbageboard.h"
 #include "Card/cribbage/cribbagedialogs.h"
 #include "Card/cribbage/cribbagedisplay.h"
 #include "Card/cribbage/cribbagegamedata.h"
@@ -135,6 +136,36 @@ protected:
         }
     }
 
+    // The peg points bubble is up and covers none of the played cards.
+    bool PegPointsClearOfTheCards() {
+        CribbagePegPointsDisplay* bubble = Display().GetPegPoints();
+        if (!bubble || !bubble->IsVisible()) return false;
+        const int left = bubble->GetX() + bubble->GetCelOffsetX(),
+                  top = bubble->GetY() + bubble->GetCelOffsetY();
+        const int right = left + bubble->GetWidth(), bottom = top + bubble->GetHeight();
+        for (int i = 0; i < CRIBBAGE_PLAY_CARDS; i++) {
+            CribbageCardDisplay* card = Display().GetTrick()->GetCard(i);
+            if (!card || !card->IsVisible()) continue;
+            const int x = card->GetX() + card->GetCelOffsetX(), y = card->GetY() + card->GetCelOffsetY();
+            EXPECT_FALSE(left < x + card->GetWidth() && x < right && top < y + card->GetHeight() &&
+                         y < bottom)
+                << "the bubble covers played card " << i;
+        }
+        return right > left;
+    }
+    // Plays on until a pegging play's points show, then takes the picture.
+    void ShootPegPoints(const char* name) {
+        for (int actions = 0; actions < 200 && !PegPointsClearOfTheCards(); actions++) {
+            ASSERT_TRUE(Run([&] { return HumanActs() || Display().GetPegPoints()->IsVisible(); }, 60000));
+            if (Display().GetPegPoints()->IsVisible() || Display().GetStandings()->IsShown()) continue;
+            Act(false);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(Display().GetPegPoints()->IsVisible());
+        RunUntilQuiet(*m_shell, 30);
+        Screenshot(name);
+    }
+
     int m_nTyped = 0;
     int m_nDrags = 0;
     int m_nGoes = 0;
@@ -150,7 +181,7 @@ TEST_F(CribbageXvfb, AGameWithMugginsFromTheMainMenuByClicksADragAndTyping) {
     OpenMenu(false);
     ASSERT_TRUE(Run([&] { return MustDiscard(); }, 30000));
     Screenshot("cribbage_deal_xvfb.tga");
-    bool restored = false, playShot = false, scoreShot = false;
+    bool restored = false, playShot = false, scoreShot = false, pegShot = false;
     std::vector<uint8_t> saved(CRIBBAGE_STATE_SIZE);
     for (int actions = 0; actions < 3000 && !Display().GetStandings()->IsShown(); actions++) {
         ASSERT_TRUE(Run([&] { return HumanActs(); }, 60000)) << "action " << actions;
@@ -170,6 +201,10 @@ TEST_F(CribbageXvfb, AGameWithMugginsFromTheMainMenuByClicksADragAndTyping) {
             restored = true;
             continue;
         }
+        if (!pegShot && PegPointsClearOfTheCards()) {
+            Screenshot("cribbage_pegpoints_xvfb.tga");
+            pegShot = true;
+        }
         if (!scoreShot && Display().GetHandScoreDialog()) {
             Screenshot("cribbage_score_xvfb.tga");
             scoreShot = true;
@@ -181,6 +216,7 @@ TEST_F(CribbageXvfb, AGameWithMugginsFromTheMainMenuByClicksADragAndTyping) {
     Screenshot("cribbage_standings_xvfb.tga");
     EXPECT_TRUE(State().IsGameWon());
     EXPECT_TRUE(restored);
+    EXPECT_TRUE(pegShot);
     EXPECT_GT(m_nTyped, 0);
     EXPECT_EQ(m_nDrags, 1);
 }
@@ -222,6 +258,8 @@ TEST_F(CribbageXvfb, TheTableFullScreen) {
     Act(false);
     ASSERT_TRUE(Run([&] { return MustPlay() || HumanActs(); }, 30000));
     Screenshot("cribbage_fullscreen_xvfb.tga");
+    ShootPegPoints("cribbage_fullscreen_pegpoints_xvfb.tga");
+    if (HasFatalFailure()) return;
     // The settings page and the seats' peg colours and tracks on the players tab.
     CribbageRoom& room = Table().GetRoom();
     room.OpenSettingsDialog(SETTINGS_TAB_SETTINGS, false);

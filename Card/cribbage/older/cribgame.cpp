@@ -652,6 +652,12 @@ void Cribbage_Game::SetPlaqueTag(int seat, int view) {
     plaque->AddTag(view, 0, nullptr);
 }
 
+void Cribbage_Game::Refresh() {
+    for (auto& player : players)
+        if (player && player->GetPeg(CRIB_MARKER_PEG)) player->ShowColourTag();
+    if (const int dealer = GetDealer(); dealer >= 0) m_room.MarkCurrentPlayer(dealer);
+}
+
 void Cribbage_Game::SetCountText(int count) {
     if (!m_pCountText) return;
     m_pCountText->SetText(FormatText(GetString("SID_CRIBBAGE_COUNT_FORMAT"), {count}).c_str());

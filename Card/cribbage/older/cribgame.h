@@ -92,7 +92,8 @@ public:
     void RunState(int state);
     void NewGame() { NewGame(true); }
     bool IsGameOver() const { return m_bGameOver; }
-    void Refresh() {}
+    // Puts back what a newly seated figure's plaque lacks: its seat's peg colour and the dealer's tag.
+    void Refresh();
     void OnButtonClicked(int32_t) {}
     bool WriteSavedGame(uint8_t* data, size_t size) const;
     bool ReadSavedGame(const uint8_t* data, size_t size);

@@ -29,7 +29,14 @@ constexpr int kStockCards = 40;
 constexpr int kStarterPriority = 105;
 constexpr int kHighCountSound = 4027;
 constexpr int kZeroCountSound = 4029;
-constexpr int kCaptionX = 308;
+// The caption stands left of the scoring side's row of played cards (from x 315), clear of them:
+// North's ends above the pack (from y 226), South's starts below the Go button (to y 327).
+constexpr int kCaptionX = 132;
+constexpr int kCaptionNorthBottom = 225;
+constexpr int kCaptionSouthTop = 333;
+// The caption's picture: a 16-pixel frame around lines of 18.
+constexpr int kCaptionFrame = 16;
+constexpr int kCaptionLineStep = 18;
 
 struct EventRow {
     int specific;
@@ -684,16 +691,17 @@ void Cribbage_Game::ShowScoreCaption(bool heels, bool go, int goSide) {
     int side = m_pCurPlayer ? m_pCurPlayer->GetSide() : 0;
     if (heels) side = m_pOtherPlayer ? m_pOtherPlayer->GetSide() : 0;
     if (go) side = goSide == -1 || goSide == 2 ? 2 : 0;
-    const int top = (side == 2 ? 165 : 265) + 60;
-    const int view = heels || go ? CRIBBAGE_BUBBLE : CRIBBAGE_BUBBLE + (n - items) - 1 + (items ? 1 : 0);
+    int view = heels || go ? CRIBBAGE_BUBBLE : CRIBBAGE_BUBBLE + (n - items) - 1 + (items ? 1 : 0);
+    view = view < CRIBBAGE_BUBBLE ? CRIBBAGE_BUBBLE : view > CRIBBAGE_BUBBLE + 2 ? CRIBBAGE_BUBBLE + 2 : view;
+    const int pictured = view - CRIBBAGE_BUBBLE + 1;
+    const int top =
+        side == 2 ? kCaptionNorthBottom - (kCaptionFrame + kCaptionLineStep * pictured) : kCaptionSouthTop;
     if (!m_pCaption) {
         m_pCaption = new kivView;
         m_pCaption->SetView(CRIBBAGE_BUBBLE);
         m_pCaption->Init();
     }
-    m_pCaption->SetView(view < CRIBBAGE_BUBBLE       ? CRIBBAGE_BUBBLE
-                        : view > CRIBBAGE_BUBBLE + 2 ? CRIBBAGE_BUBBLE + 2
-                                                     : view);
+    m_pCaption->SetView(view);
     m_pCaption->SetPosition(kCaptionX, top);
     m_pCaption->SetPriority(50);
     m_pCaption->Show();
@@ -709,7 +717,7 @@ void Cribbage_Game::ShowScoreCaption(bool heels, bool go, int goSide) {
             continue;
         }
         text->SetText(lines[k].c_str());
-        text->SetPosition(kCaptionX + 15, top + 8 + 18 * k);
+        text->SetPosition(kCaptionX + 15, top + 8 + kCaptionLineStep * k);
         text->Show();
     }
 }

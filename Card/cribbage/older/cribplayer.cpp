@@ -22,6 +22,12 @@ constexpr int kPegStepTicks = 3;
 constexpr int kMoveStepTicks = 6;
 constexpr int kMoveCycleTicks = 5;
 
+// The seat's colour: the south seat takes the one the option names, the north seat the other.
+int OwnPegColour(CribGameLink* game, int seat) {
+    const int colour = game && game->GetPegColourOption() == 1 ? 1 : 0;
+    return seat == 0 ? colour : 1 - colour;
+}
+
 }  // namespace crib_player
 
 CribPlayer::CribPlayer() = default;
@@ -163,17 +169,21 @@ void CribPlayer::SetUpPegs() {
     }
 }
 
+void CribPlayer::ShowColourTag() {
+    if (CribGameLink* game = GetCribGame())
+        game->SetPlaqueTag(m_nSeat, crib_board::kMarkerView[crib_player::OwnPegColour(game, m_nSeat)]);
+}
+
 void CribPlayer::PlacePeg(int i) {
     Peg* peg = GetPeg(i);
     if (!peg) return;
     CribGameLink* game = GetCribGame();
-    const int colour = game && game->GetPegColourOption() == 1 ? 1 : 0;
-    const int own = m_nSeat == 0 ? colour : 1 - colour;
+    const int own = crib_player::OwnPegColour(game, m_nSeat);
     const int track = m_nTrack == 1 ? 1 : 0;
     CribPoint at;
     if (i == CRIB_MARKER_PEG) {
         peg->SetView(crib_board::kMarkerView[own]);
-        if (game) game->SetPlaqueTag(m_nSeat, crib_board::kMarkerView[own]);
+        ShowColourTag();
         at = crib_board::MarkerPosition(m_nSeat);
     } else {
         peg->SetView(crib_board::kPegView[own]);

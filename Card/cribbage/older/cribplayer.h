@@ -71,6 +71,8 @@ public:
     // Pegs.
     void SetUpPegs();
     void PlacePeg(int i);
+    // The seat's plaque shows its peg colour as a tag (a new figure's plaque starts without).
+    void ShowColourTag();
     // The moving peg's hole from the score (or the game peg's from the game points).
     CribPoint GetPegTarget(bool gamePeg);
     bool IsOnFarSide(int i) const;

@@ -133,7 +133,10 @@ void RoomCrib::OnPlayersChanged(int restart, int) {
         m_bRestartOnPlayerChange = false;
         CardRoom::NewGame(true);
         game->NewGame(true);
+        return;
     }
+    // The game goes on; a new figure's plaque gets its seat's tags.
+    Refresh();
 }
 
 void RoomCrib::BuildGettingStarted(GettingStartedDialog* dialog) {

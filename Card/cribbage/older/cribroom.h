@@ -54,7 +54,8 @@ public:
     void OnSettingsDropList(SettingsDialog* dialog, int base, int itemId, int controlId) override;
     void ShowPlayersPageHelp(kivEvent& event, kivText* help) override;
     int GetPlaqueLayout() override { return 2; }
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 186}; }
+    // Below the board, clear of North and of the score captions left of the played cards.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {640, 548}; }
 
     Cribbage_Game* GetGame() const { return GetTable(); }
     void SetActiveSeat(int seat) { m_nActiveSeat = seat; }

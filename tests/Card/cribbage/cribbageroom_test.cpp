@@ -724,6 +724,61 @@ TEST_F(CribbageRoomTest, TheCribAndTheCountingDialogsLieLeftOfTheBoard) {
     Display().CloseQuickCountsDialog();
 }
 
+// The peg points bubble of one, two or three lines stands clear of both rows of played cards
+// (four each at most), of the pack and of the Go button, on the scoring seat's side.
+TEST_F(CribbageRoomTest, ThePegPointsLieClearOfThePlayedCards) {
+    m_app.GetRandom()->SetSeed(2);
+    StartCribbage({});
+    ASSERT_TRUE(RunToDiscard());
+    for (int frame = 0; frame < 60000 && !MustPlay(); frame++)
+        if (!ActForHumans()) Step();
+    ASSERT_TRUE(MustPlay());
+    struct Box {
+        int left, top, right, bottom;
+    };
+    const auto boxOf = [](kivView& view) {
+        const int left = view.GetX() + view.GetCelOffsetX(), top = view.GetY() + view.GetCelOffsetY();
+        return Box{left, top, left + view.GetWidth(), top + view.GetHeight()};
+    };
+    const auto overlaps = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    CribbageTrickDisplay& trick = *Display().GetTrick();
+    Box rows[CRIBBAGE_NUM_PLAYERS];
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++) {
+        const CribbagePoint first = trick.GetNextSlot(seat);
+        rows[seat] = {first.x, first.y, first.x + 3 * 20 + kCardWidth, first.y + kCardHeight};
+    }
+    ASSERT_LT(rows[1].top, rows[0].top) << "north's row lies above south's";
+    const Box pack = boxOf(*Display().GetStock()), go = boxOf(*Display().GetGoButton());
+    CribbagePegParts& peg = State().gameState.m_peg;
+    const CribbagePegParts kept = peg;
+    const int current = State().GetCurrentPlayer();
+    const CribbagePegParts lines[] = {{.m_nPegPairs = 2},
+                                      {.m_nPegFifteen = 2, .m_nPegPairs = 2},
+                                      {.m_nPegFifteen = 2, .m_nPegRun = 3, .m_nPegLastCard = 1}};
+    for (int seat = 0; seat < CRIBBAGE_NUM_PLAYERS; seat++)
+        for (int n = 0; n < 3; n++) {
+            peg = lines[n];
+            State().gameState.m_nCurrentPlayer = seat;
+            Display().ShowPegPoints(false, false, -1);
+            CribbagePegPointsDisplay& bubble = *Display().GetPegPoints();
+            ASSERT_TRUE(bubble.IsVisible());
+            ASSERT_EQ(bubble.GetLineCount(), n + 1);
+            const Box at = boxOf(bubble);
+            ASSERT_GT(at.right, at.left);
+            for (const Box& row : rows)
+                EXPECT_FALSE(overlaps(at, row)) << "seat " << seat << ", lines " << n + 1;
+            EXPECT_FALSE(overlaps(at, pack)) << "seat " << seat << ", lines " << n + 1;
+            EXPECT_FALSE(overlaps(at, go)) << "seat " << seat << ", lines " << n + 1;
+            // Beside the scorer's own row: north's above the middle of the table, south's below.
+            EXPECT_EQ(at.bottom <= (rows[1].bottom + rows[0].top) / 2, seat == 1) << "lines " << n + 1;
+        }
+    peg = kept;
+    State().gameState.m_nCurrentPlayer = current;
+    Display().HidePegPoints();
+}
+
 // Each plaque's tag shows its seat's peg colour, after a game restored through the shell as
 // before: the restore seats new characters.
 TEST_F(CribbageRoomTest, ThePegTagsUnderThePlaquesComeBackWithARestoredGame) {

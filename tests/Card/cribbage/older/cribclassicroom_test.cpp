@@ -387,16 +387,37 @@ TEST_F(CribClassicRoomTest, SeatColoursAndTracksSwap) {
     EXPECT_EQ(m_room->m_aEditTrack[0], 0);
 }
 
-// Between two humans nothing is spoken; the captions still show.
+// Between two humans nothing is spoken; the captions still show, each clear of the played cards.
 TEST_F(CribClassicRoomTest, TwoHumansSeeCaptionsOnly) {
     m_app.GetRandom()->SetSeed(43);
     Start({.twoHumans = true});
-    bool captioned = false;
-    for (int frame = 0; frame < 200000 && !captioned && !StandingsShown(); frame++) {
-        captioned = Game().GetCaption() && Game().GetCaption()->IsVisible();
+    const auto clearOfPlayedCards = [this](kivView& caption) {
+        const int left = caption.GetX() + caption.GetCelOffsetX(),
+                  top = caption.GetY() + caption.GetCelOffsetY();
+        const int right = left + caption.GetWidth(), bottom = top + caption.GetHeight();
+        for (int seat = 0; seat < 2; seat++) {
+            CribHand* hand = Game().GetPlayer(seat)->GetHand();
+            for (int i = 0; i < hand->Size(); i++) {
+                CribCard* card = hand->GetCard(i);
+                if (!card->m_bPlayed || !card->IsVisible()) continue;
+                const int x = card->GetX() + card->GetCelOffsetX(), y = card->GetY() + card->GetCelOffsetY();
+                if (left < x + card->GetWidth() && x < right && top < y + card->GetHeight() && y < bottom)
+                    return false;
+            }
+        }
+        return right > left;
+    };
+    int captions = 0;
+    for (int frame = 0; frame < 200000 && captions < 5 && !StandingsShown(); frame++) {
+        kivView* caption = Game().GetCaption();
+        if (caption && caption->IsVisible() && Idle()) {
+            ++captions;
+            EXPECT_TRUE(clearOfPlayedCards(*caption)) << "caption " << captions;
+            Game().HideScoreTexts();
+        }
         if (!ActForHuman()) Step();
     }
-    EXPECT_TRUE(captioned);
+    EXPECT_EQ(captions, 5);
     EXPECT_EQ(CountInLog("\n*****\n"), 0);
 }
 
