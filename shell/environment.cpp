@@ -338,7 +338,19 @@ int Shell::FindBackground(int number) {
 }
 
 int Shell::GetRandomBackground() {
-    int position = DrawAvailable(GetNumBackgrounds(), [this](int p) { return IsBackgroundAvailable(p); });
+    const int count = GetNumBackgrounds();
+    int position = DrawAvailable(count, [this](int p) { return IsBackgroundAvailable(p); });
+    // The table of lying cards shows faces: drawn by chance under a game, they could not be told
+    // from the cards in play, so the next one stands in (a player may still choose it). The draw
+    // itself stays as it was, so a seeded run deals as before.
+    if (position != -1 && GetBackgroundNumber(position) == pictures::kBackgroundDeck) {
+        int next = -1;
+        for (int step = 1; step < count && next == -1; ++step) {
+            const int p = (position + step) % count;
+            if (IsBackgroundAvailable(p) && GetBackgroundNumber(p) != pictures::kBackgroundDeck) next = p;
+        }
+        position = next;
+    }
     return position == -1 ? GetDefaultBackground() : GetBackgroundNumber(position);
 }
 

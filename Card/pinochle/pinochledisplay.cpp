@@ -189,5 +189,13 @@ void PinochleDisplay::UpdateStock(int count) {
 
 void PinochleDisplay::Reset() {
     ClearCardDragging();
+    // A card still flying (a deal or a sweep cut short by a restore) would keep its old place and
+    // height while it stands for another card: every card lands where the game puts it.
+    for (PinochleCardView* card : m_apCards)
+        if (card) {
+            card->SetMotion(nullptr);
+            card->SetCycle(nullptr);
+        }
+    m_bCardsHeld = false;
     Refresh();
 }

@@ -31,7 +31,7 @@ public:
 
     void Init();
     void Refresh();
-    // Stops a drag and shows the game again.
+    // Stops a drag and every flight, and shows the game again.
     void Reset();
     void OnButtonClicked(int32_t) {}
     // The table has no hover hints and no hints for the human's turn.

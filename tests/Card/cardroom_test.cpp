@@ -23,6 +23,7 @@
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/gameregistry.h"
+#include "shell/look/picturenumbers.h"
 #include "shell/player.h"
 #include "tests/kivlib/platform/spritefixture.h"
 #include "tests/support/apptestfixture.h"
@@ -209,6 +210,20 @@ TEST_F(CardRoomTest, ATableWithoutItsPictureGivesWayToOneThatIsThere) {
     EXPECT_EQ(seen, (std::set<int32_t>{kDefaultTablePicture, 2300108}));
     EXPECT_FALSE(m_shell->IsBackgroundAvailable(m_shell->FindBackground(2300111)));
     EXPECT_TRUE(m_shell->IsBackgroundAvailable(m_shell->FindBackground(2300108)));
+
+    // The table of lying face-up cards comes only when chosen, never by chance.
+    AddPicture(pictures::kBackgroundDeck);
+    seen.clear();
+    for (int i = 0; i < 40; ++i) {
+        room = Enter(0);
+        ASSERT_NE(room, nullptr);
+        seen.insert(room->GetPicture());
+    }
+    EXPECT_EQ(seen, (std::set<int32_t>{kDefaultTablePicture, 2300108}));
+    m_player.GetGameSettings()->m_nBackground = pictures::kBackgroundDeck;
+    room = Enter(0);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetPicture(), pictures::kBackgroundDeck);
 }
 
 TEST_F(CardRoomTest, ReplayModeSwitchesTheTableAndMenuItems) {

@@ -1,9 +1,10 @@
 // Pinochle in the real SDL window on an X server with xdotool: entered from the main menu's wheel
-// by a click and the variation dialog's four players, then a partnership-auction hand played by clicks (a
-// bid, passes, the trump suit when the human names it, the tricks by clicks and a drag) to the standings,
-// whose review shows the hand's second trick and whose OK deals the next hand; a save made while South is to
-// play is restored after his card; the first tricks, melds and draws of a two-handed game in full screen;
-// and two runs of the program dealing different first hands.
+// by a click and the variation dialog's four players, then a partnership-auction hand played by
+// clicks (a bid, passes, the trump suit when the human names it, the tricks by clicks and a drag)
+// to the standings, whose review shows the hand's second trick and whose OK deals the next hand; a
+// game saved through File while South is to play is restored through File while his trick flies,
+// every card at its place; the first tricks, melds and draws of a two-handed game in full screen; and
+// two runs of the program dealing different first hands.
 // Screenshots in the build folder: pinochle_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
@@ -23,12 +24,15 @@
 #include "Card/pinochle/pinochleroominterface.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/saverestoredialog.h"
 #include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
 #include "tests/support/shell/dialogtitles.h"
@@ -79,6 +83,32 @@ PinochleCardView* PlayableCard() {
             return view;
     }
     return nullptr;
+}
+
+// A card of the table in flight.
+bool CardsFlying() {
+    PinochleDisplay& display = OpenTable()->GetDisplay();
+    for (int i = 0; i < Game().GetDeckSize(); ++i)
+        if (PinochleCardView* view = display.GetCardView(i); view && view->GetMotion()) return true;
+    return false;
+}
+// The cards drawn elsewhere than their place, height or face say, or not drawn while shown.
+int CardsAwayFromTheirPlaces() {
+    PinochleDisplay& display = OpenTable()->GetDisplay();
+    int away = 0;
+    for (int i = 0; i < Game().GetDeckSize(); ++i) {
+        PinochleCardView* view = display.GetCardView(i);
+        PinochleCard* card = view ? view->GetCard() : nullptr;
+        if (!card) continue;
+        if (view->IsVisible() != card->place.shown)
+            ++away;
+        else if (card->place.shown &&
+                 (view->GetX() != card->place.x || view->GetY() != card->place.y ||
+                  view->GetPriority() != card->place.priority || view->m_nCard != card->GetCode() ||
+                  view->m_bFaceDown != !card->faceUp))
+            ++away;
+    }
+    return away;
 }
 
 // The turn tag shown on South's plaque.
@@ -145,6 +175,57 @@ protected:
         EXPECT_EQ(GetPinochleVariationDialog(), nullptr);
         ASSERT_TRUE(Run([] { return OpenTable() != nullptr; }, 20000));
         EXPECT_EQ(Game().GetGameType() == PGT_TWOHANDPINOCHLE, twoPlayers);
+    }
+    // Saved through File, Save Game while South is to play into a led trick, played on at a pace
+    // whose cards fly, and restored through File, Restore Game as soon as the trick flies: the
+    // same cards lie on the table, each at its place, and South is asked again.
+    void RestoreWhileTheTrickFlies(PinochleCardView* view, const char* shot) {
+        const int trick = Game().trickNumber;
+        ASSERT_TRUE(Game().IsSaveOffered());
+        Player* human = m_shell->GetPlayer(0);
+        // The profile on disk, in the child's own folder: the saves go beside it.
+        std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
+        ASSERT_TRUE(human->Save());
+        Room().DoMenuCommand(CMD_SAVE, MENU_FILE_GAME);
+        ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsSaving(); }, 20000));
+        GetSaveRestoreDialog()->GetNameBox()->SetText("flight");
+        ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK));
+        ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() == nullptr; }, 20000)) << "the save dialog stays";
+        PinochleState before;
+        Game().GetCurrentState(before);
+        GameSettings& settings = *m_shell->GetCurrentPlayer()->GetGameSettings();
+        settings.m_nPace = 4;
+        ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
+        ASSERT_TRUE(Run([&] { return CardsFlying() || Game().trickNumber != trick || Asks(); }, 30000));
+        EXPECT_TRUE(CardsFlying()) << "the trick's sweep";
+        Room().DoMenuCommand(CMD_RESTORE, MENU_FILE_GAME);
+        ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() && !GetSaveRestoreDialog()->IsSaving(); }, 20000));
+        ASSERT_EQ(GetSaveRestoreDialog()->GetSavedGameCount(), 1);
+        {
+            // "Restore over the game in progress?"
+            BoxWatcher answer(BoxWatcher::Boxes::MessageBoxes, "Return");
+            ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK));
+            ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() == nullptr; }, 30000));
+            // The saved position comes back (the table's other watcher may answer the box).
+            ASSERT_TRUE(Run(
+                [&] {
+                    PinochleState now;
+                    Game().GetCurrentState(now);
+                    return std::memcmp(before.bytes, now.bytes, sizeof before.bytes) == 0;
+                },
+                30000));
+        }
+        settings.m_nPace = 0;
+        ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
+        PinochleState after;
+        Game().GetCurrentState(after);
+        EXPECT_EQ(std::memcmp(before.bytes, after.bytes, sizeof before.bytes), 0);
+        PinochleCard* led = Game().GetPlayer(Game().leader)->cardPlayed;
+        ASSERT_NE(led, nullptr);
+        EXPECT_TRUE(led->place.shown);
+        EXPECT_EQ(CardsAwayFromTheirPlaces(), 0);
+        RunUntilQuiet(*m_shell, 200);
+        Screenshot(shot);
     }
 };
 
@@ -269,27 +350,8 @@ TEST_F(PinochleXvfb, AnAuctionHandFromTheMainMenuByClicks) {
         ASSERT_NE(view, nullptr);
         const int trick = Game().trickNumber;
         if (!saved && trick >= 3 && Game().leader != 0) {
-            // Saved while South is to play into a led trick, played on, restored: the same
-            // cards lie on the table and South is asked again.
-            ASSERT_TRUE(Game().IsSaveOffered());
-            ASSERT_EQ(Room().GetSaveStateSize(), static_cast<int>(PINOCHLE_SAVE_BLOCK_SIZE));
-            std::vector<uint8_t> block(PINOCHLE_SAVE_BLOCK_SIZE);
-            Room().SaveState(block.data());
-            PinochleState before;
-            Game().GetCurrentState(before);
-            PinochleCard* led = Game().GetPlayer(Game().leader)->cardPlayed;
-            ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
-            ASSERT_TRUE(Run([&] { return Game().trickNumber != trick || Asks(); }, 30000));
-            ASSERT_TRUE(Room().AcceptsSavedState(block.data(), static_cast<int>(block.size())));
-            Room().RestoreState(block.data());
-            ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
-            PinochleState after;
-            Game().GetCurrentState(after);
-            EXPECT_EQ(std::memcmp(before.bytes, after.bytes, sizeof before.bytes), 0);
-            led = Game().GetPlayer(Game().leader)->cardPlayed;
-            ASSERT_NE(led, nullptr);
-            EXPECT_TRUE(led->place.shown);
-            Screenshot("pinochle_restored_xvfb.tga");
+            RestoreWhileTheTrickFlies(view, "pinochle_restored_xvfb.tga");
+            if (HasFatalFailure()) return;
             saved = true;
             continue;
         }
@@ -375,7 +437,9 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
     const int stock = game.GetStockCount();
     EXPECT_GT(stock, 0);
     int melds = 0, plays = 0;
-    // South plays by clicks; after each trick he won, Enter closes his meld box.
+    bool restored = false;
+    // South plays by clicks; after each trick he won, Enter closes his meld box; once, with a trick
+    // led to him, the game is saved and restored while the trick flies.
     for (int steps = 0; steps < 60 && game.trickNumber <= 4; ++steps) {
         ASSERT_TRUE(Run(acts, 30000)) << "step " << steps << ": " << Describe();
         if (Asks()) {
@@ -389,6 +453,12 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
         PinochleCardView* view = PlayableCard();
         ASSERT_NE(view, nullptr);
         const int trick = game.trickNumber;
+        if (!restored && trick >= 2 && game.leader != 0) {
+            RestoreWhileTheTrickFlies(view, "pinochle_twohand_restored_xvfb.tga");
+            if (HasFatalFailure()) return;
+            restored = true;
+            continue;
+        }
         PinochleCard* card = view->GetCard();
         ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
         ASSERT_TRUE(
@@ -406,6 +476,7 @@ TEST_F(PinochleXvfb, TwoHandedFirstTricksAndDrawsFullScreen) {
     ASSERT_TRUE(Run([] { return PlayableCard() != nullptr; }, 30000)) << Describe();
     EXPECT_GT(game.trickNumber, 4);
     EXPECT_EQ(game.GetStockCount(), stock - 2 * (game.trickNumber - 1));
+    EXPECT_TRUE(restored);
     Screenshot("pinochle_twohand_fullscreen_xvfb.tga");
 }
 
