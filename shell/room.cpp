@@ -1,6 +1,7 @@
 #include "shell/room.h"
 #include "shell/look/picturenumbers.h"
 
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -285,6 +286,7 @@ bool Room::StartTutorial() {
         delete m_poTutorial;
         m_poTutorial = nullptr;
     }
+    KeepSeatsForTutorial();
     SetTutorialRunning(true);
     UpdateCardTutorialPanel(true);
     m_poTutorial = new Tutorial(this);
@@ -303,8 +305,47 @@ void Room::EndTutorial() {
         delete m_poTutorial;
         m_poTutorial = nullptr;
     }
+    PutBackSeatsAfterTutorial();
     NewGame(true);
     ShowGettingStarted(true, true);
+}
+
+namespace {
+
+// The seat holds the same player: the same computer character, the same human, or nobody.
+bool IsSameSeatPlayer(Player& a, Player& b) {
+    const int type = a.GetGameSettings()->m_nType;
+    if (type != b.GetGameSettings()->m_nType) return false;
+    if (type == PLAYER_COMPUTER) return a.GetCharacterId() == b.GetCharacterId();
+    if (a.IsEmpty()) return true;
+    return std::strcmp(a.m_szFileName, b.m_szFileName) == 0 &&
+           std::strcmp(a.GetGameSettings()->m_szName, b.GetGameSettings()->m_szName) == 0;
+}
+
+}  // namespace
+
+void Room::KeepSeatsForTutorial() {
+    m_tutorialSeats.clear();
+    Shell* shell = GetShell();
+    if (!shell) return;
+    for (int slot = 0; slot < shell->GetPlayerSlotCount(); ++slot) {
+        std::unique_ptr<Player> copy(shell->CreatePlayer());
+        if (Player* seated = shell->GetPlayer(slot); copy && seated) CopyPlayer(copy.get(), seated);
+        m_tutorialSeats.push_back(std::move(copy));
+    }
+}
+
+void Room::PutBackSeatsAfterTutorial() {
+    Shell* shell = GetShell();
+    std::vector<std::unique_ptr<Player>> kept = std::move(m_tutorialSeats);
+    m_tutorialSeats.clear();
+    if (!shell) return;
+    for (int slot = 0; slot < shell->GetPlayerSlotCount() && slot < static_cast<int>(kept.size()); ++slot) {
+        Player* seated = shell->GetPlayer(slot);
+        Player* before = kept[static_cast<size_t>(slot)].get();
+        if (!seated || !before || IsSameSeatPlayer(*seated, *before)) continue;
+        SetSeatPlayer(slot, before->IsEmpty() ? nullptr : before);
+    }
 }
 
 bool Room::HasTutorialObject() {

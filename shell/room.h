@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kivlib/kivroom.h"
 
@@ -378,6 +380,8 @@ private:
     void UpdateRewardTag();
     // Asserts when no tutorial runs.
     bool HasTutorialObject();
+    void KeepSeatsForTutorial();
+    void PutBackSeatsAfterTutorial();
 
     FMResourceManager* m_poFaceResources = nullptr;
     RewardTagDisplay* m_poRewardTag = nullptr;
@@ -387,6 +391,9 @@ private:
     HighScoresTag* m_poHighScoresTag = nullptr;
     WinAnimation* m_poWinAnimation = nullptr;
     Tutorial* m_poTutorial = nullptr;
+    // The seats as they were when the tutorial started: its lessons seat their own cast, and
+    // leaving it puts the player's back.
+    std::vector<std::unique_ptr<Player>> m_tutorialSeats;
     AboutDialog* m_poAboutDialog = nullptr;
     // Only while the warning runs.
     RewardsWarningDialog* m_poRewardsWarning = nullptr;

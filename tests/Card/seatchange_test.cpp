@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Card/bridge/bridgegamedata.h"
+#include "Card/cardtutorial.h"
 #include "Card/demoroom.h"
 #include "Card/euchre/euchrebidbutton.h"
 #include "Card/euchre/euchregame.h"
 #include "Card/euchre/euchrepasstakedialog.h"
 #include "Card/euchre/euchrepicktrumpdialog.h"
 #include "Card/euchre/euchreroom.h"
+#include "Card/hearts/heartsgamedata.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleplayer.h"
@@ -42,6 +45,7 @@
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
+#include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
 
 namespace seatchange_tests {
@@ -103,8 +107,9 @@ protected:
     // seat; the character chosen, -1 when the change could not be made.
     int ChangeSeat(int seat) {
         int x = 0, y = 0;
-        EXPECT_TRUE(FigurePoint(seat, x, y)) << "seat " << seat;
-        if (HasFailure()) return -1;
+        const bool found = FigurePoint(seat, x, y);
+        EXPECT_TRUE(found) << "seat " << seat;
+        if (!found) return -1;
         Click(x, y);
         kivMenu* menu = OpenSeatMenu();
         EXPECT_TRUE(menu && Table()->IsSeatMenuOpen()) << "seat " << seat;
@@ -374,6 +379,57 @@ TEST_F(SeatChangeTest, PinochleTwoHandedANewOpponentsPlaqueShowsItsScoreAtOnce) 
     EXPECT_EQ(plaqueLine(1), scoreLine(1));
     Step();
     EXPECT_EQ(plaqueLine(1), scoreLine(1));
+}
+
+// Leaving a lesson puts back the opponents the player had chosen and the card tutorial panel,
+// at Hearts and at Bridge: the lesson is started from the Help menu and quit from its Quit
+// button.
+TEST_F(SeatChangeTest, LeavingATutorialPutsBackThePlayersOpponentsAndThePanel) {
+    for (int gameNumber : {HEARTS_GAME_NUMBER, BRIDGE_GAME_NUMBER}) {
+        SCOPED_TRACE(gameNumber);
+        ASSERT_NO_FATAL_FAILURE(Enter(gameNumber));
+        Step(30);
+        // The player's own choice for West.
+        ASSERT_GE(ChangeSeat(1), 0);
+        std::vector<int> before;
+        for (int seat = 0; seat < 4; ++seat) before.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
+        ASSERT_TRUE(GetCardTutorialDialog() && GetCardTutorialDialog()->IsShown());
+        dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
+        ClickButton(Table()->GetMenuButton(MENU_HELP_GAME));
+        kivMenu* help = Table()->GetMenu(MENU_HELP_GAME);
+        ASSERT_TRUE(help && help->IsShown() && help->GetItem(CMD_TUTORIAL));
+        ClickButton(help->GetItem(CMD_TUTORIAL));
+        ASSERT_TRUE(Table()->IsTutorialRunning());
+        Step(60);
+        std::vector<int> cast;
+        for (int seat = 0; seat < 4; ++seat) cast.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
+        EXPECT_NE(cast, before) << "the lesson seats its own cast";
+        TutorialButton* quit = Table()->GetTutorial()->GetControlButton(TUTORIAL_QUIT);
+        ASSERT_NE(quit, nullptr);
+        // The button's picture lies where its cels put it: the middle of its rectangle.
+        const Rect& r = quit->GetRect();
+        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ASSERT_FALSE(Table()->IsTutorialRunning());
+        Step(10);
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), before[static_cast<size_t>(seat)])
+                << "seat " << seat;
+            Character* figure = m_shell->GetPlayerCharacter(seat);
+            ASSERT_NE(figure, nullptr) << "seat " << seat;
+            EXPECT_FALSE(figure->IsHidden()) << "seat " << seat;
+        }
+        EXPECT_TRUE(m_shell->GetPlayer(0)->IsHuman());
+        // The Getting Started the lesson's end shows closes; the panel is there again.
+        kivDialogBox* greeting = GetShellDialog(SHELL_DIALOG_GETTING_STARTED);
+        ASSERT_TRUE(greeting && greeting->IsShown());
+        ClickButton(greeting->GetButton(0));
+        ASSERT_FALSE(IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED));
+        Step(10);
+        EXPECT_TRUE(GetCardTutorialDialog() && GetCardTutorialDialog()->IsShown());
+        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
+        ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != gameNumber; }));
+        Step(3);
+    }
 }
 
 }  // namespace seatchange_tests
