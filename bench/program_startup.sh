@@ -3,7 +3,9 @@
 # sign-in screen of a new player; not the black fill the window shows as it opens), as a multiple
 # of the same time for bench/startup_reference (a window drawn in software and nothing else),
 # each the best of several runs on one xvfb server with a fresh data folder; then the file
-# calls the program makes before its first frame, counted with strace.
+# calls the program makes before its first frame, counted with strace; and a screenshot of the
+# program's window taken when its clock stops (build-release/startup_first_frame.xwd, or the
+# folder STARTUP_SHOT_DIR names), to show what the clock timed.
 #
 #   bench/program_startup.sh [program] [reference] [runs]
 #
@@ -52,6 +54,30 @@ reference_ms=$(best reference)
 awk -v p="$program_ms" -v r="$reference_ms" 'BEGIN {
     printf "start to first frame: program %.1f ms, software reference %.1f ms: %.2fx (goal at most 1.2x: %s)\n",
         p, r, p / r, p / r <= 1.2 ? "met" : "NOT MET" }'
+
+# The frame the clock stopped at: the program stops on it while xwd reads the screen.
+shot_dir=${STARTUP_SHOT_DIR:-$(dirname "$(dirname "$program")")}
+if command -v xwd >/dev/null; then
+    cat >"$work/shot.sh" <<'INNER'
+set -u
+program=$1 work=$2 shot=$3
+data=$(mktemp -d "$work/data.XXXXXX")
+XDG_DATA_HOME="$data" DRAVO_FIRST_FRAME_REPORT=$(date +%s%N) DRAVO_FIRST_FRAME_HOLD=1 "$program" \
+    >/dev/null 2>"$work/shot.err" &
+pid=$!
+# The program stops itself on the frame it reports.
+for _ in $(seq 600); do
+    grep -q "first frame after" "$work/shot.err" && [ "$(ps -o stat= -p "$pid" | cut -c1)" = T ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+xwd -root -silent >"$shot" 2>/dev/null
+kill -CONT "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+INNER
+    env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$work/shot.sh" "$program" "$work" \
+        "$shot_dir/startup_first_frame.xwd" && echo "the first frame: $shot_dir/startup_first_frame.xwd"
+fi
 
 # File calls before the first frame: everything strace lists up to the report's write.
 if command -v strace >/dev/null; then

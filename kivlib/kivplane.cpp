@@ -61,6 +61,7 @@ kivPlane::kivPlane(bool modal, kivPlane* parent, int32_t width, int32_t height)
         m_poWindow = g_pfnPlaneWindowFactory ? g_pfnPlaneWindowFactory() : new VWindow();
         if (pApp) pApp->m_poWindow = m_poWindow;
         m_poWindow->Create(width, height);
+        m_poWindow->HoldPresentsUntilDrawn();
         m_bOwnsWindow = true;
     }
 }
@@ -487,7 +488,9 @@ bool kivPlane::Draw(const Rect& rect, kivPlane* above) {
     } else if (useBackgroundColor) {
         if (FillArea(rect, GetWidth(), GetHeight(), fill))
             FillBackground(fill.left, fill.top, fill.right, fill.bottom);
+        m_poWindow->NoteDrawn();
     } else {
+        m_poWindow->NoteDrawn();
         // What the features drawn next cover with opaque pixels needs no background first.
         std::vector<Rect> covers;
         for (int i = 0; i < m_cast.Size(); ++i) {

@@ -172,6 +172,13 @@ void VWindow::FlushDirtyRects() {
         delete node;
         if (timed) stepwake::NoteTimedDrawing(static_cast<uint32_t>(rect.Width() * rect.Height()));
         DrawDirtyRectOutline(rect);
+        if (m_bHeldUntilDrawn) {
+            if (!m_bDrawnSinceHold) continue;
+            // The first drawing: the whole frame goes, the rectangles held back with it.
+            m_bHeldUntilDrawn = false;
+            InvalidateAll();
+            continue;
+        }
         if (m_bPresent) PresentRect(rect);
     }
 }
@@ -192,7 +199,7 @@ void VWindow::DrawDirtyRectOutline(const Rect& rect) {
 
 void VWindow::UpdateRect(const Rect& rect) {
     FlushDirtyRects();
-    if (m_bPresent) PresentRect(rect);
+    if (m_bPresent && !m_bHeldUntilDrawn) PresentRect(rect);
 }
 
 void VWindow::UpdateAll() {

@@ -86,6 +86,11 @@ public:
     void UpdateAll();
     void EnablePresent() { m_bPresent = true; }
     void DisablePresent() { m_bPresent = false; }
+    // Nothing is presented until a plane has drawn into the frame buffer: a window never shows
+    // the black of a frame buffer nothing has drawn yet.
+    void HoldPresentsUntilDrawn() { m_bHeldUntilDrawn = true; }
+    void NoteDrawn() { m_bDrawnSinceHold = true; }
+    bool IsHeldUntilDrawn() const { return m_bHeldUntilDrawn; }
     void DrawDirtyRectOutline(const Rect& rect);
 
     int GetDirtyRectCount() const { return m_dirtyRects.GetCount(); }
@@ -104,6 +109,8 @@ protected:
     bool m_bVisible = false;
     char* m_pszTitle = nullptr;
     bool m_bPresent = true;
+    bool m_bHeldUntilDrawn = false;
+    bool m_bDrawnSinceHold = false;
 };
 
 // Has the window's planes redraw a rectangle into its frame buffer; the engine installs it.

@@ -217,12 +217,17 @@ private:
     pid_t m_program = -1;
 };
 
+std::vector<std::string> WithEntries(std::vector<std::string> env, const std::vector<std::string>& extra) {
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
 // The program started on the X server this test runs below, with its own data folder; killed
 // and waited for when the test ends.
 class ChildProgram {
 public:
-    explicit ChildProgram(const std::string& dataHome)
-        : m_pid(Spawn({kProgram}, Environment(dataHome, true))) {}
+    explicit ChildProgram(const std::string& dataHome, const std::vector<std::string>& extraEnv = {})
+        : m_pid(Spawn({kProgram}, WithEntries(Environment(dataHome, true), extraEnv))) {}
     ~ChildProgram() {
         if (m_pid <= 0) return;
         kill(m_pid, SIGKILL);
@@ -353,6 +358,40 @@ TEST(ProgramRun, DefaultStartWithoutAWindowManagerShowsTheWholePicture) {
     EXPECT_TRUE(Until([&] { return fs::exists(folder / "user0.log"); }, kStepSeconds))
         << "the click on OK made no profile";
     Until([&] { return shoot("nowm_after_ok_xvfb.tga"); }, kStepSeconds);
+}
+
+// The start-up benchmark's clock stops at the first frame the program reports: held there, the
+// program stops itself, and its window shows the drawn sign-in screen, never the black frame
+// buffer. The frame is saved to the build folder as first_frame_xvfb.tga.
+TEST(ProgramRun, TheReportedFirstFrameShowsTheSignInScreen) {
+    const auto where = dravo_test::RunCurrentTestBelowXvfb("DRAVO_FIRST_FRAME_CHILD", {"xdotool", "xwd"});
+    if (where == dravo_test::XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xdotool or xwd is missing";
+    if (where == dravo_test::XvfbWhere::Parent) return;
+    ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << "the program is not built";
+
+    dravo_test::TempDir data;
+    ChildProgram program(data.Str(), {"DRAVO_FIRST_FRAME_REPORT=1", "DRAVO_FIRST_FRAME_HOLD=1"});
+    ASSERT_GT(program.Pid(), 0);
+    auto stopped = [&] {
+        const std::string stat = ReadProcFile("/proc/" + std::to_string(program.Pid()) + "/stat");
+        const size_t close = stat.rfind(')');
+        return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+    };
+    ASSERT_TRUE(Until(stopped, kStepSeconds)) << "the program never stopped on a reported frame";
+    const std::string file = (data.Path() / "id.txt").string();
+    dravo_test::RunProgram(
+        {"sh", "-c", "xdotool search --name '^Dravo Card Games Vol. 2$' > '" + file + "'"});
+    const std::string id = ReadProcFile(file);
+    dravo_test::XwdImage shot;
+    ASSERT_TRUE(
+        dravo_test::ReadWindowWithId(id.substr(0, id.find('\n')), (data.Path() / "shot.xwd").string(), shot));
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    dravo_test::WriteTga((fs::path(DRAVO_TOOLS_DIR).parent_path() / "first_frame_xvfb.tga").string(),
+                         shot.width, shot.height, shot.rgb);
+    const size_t black = static_cast<size_t>(std::count(shot.rgb.begin(), shot.rgb.end(), 0u));
+    EXPECT_LT(black, shot.rgb.size() / 10) << "the reported frame is mostly black";
+    kill(program.Pid(), SIGCONT);
 }
 
 // A damaged install: with its main archive cut to half the program shows a system message box

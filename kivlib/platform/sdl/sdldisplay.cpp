@@ -521,7 +521,8 @@ public:
 private:
     // The start-up benchmark sets DRAVO_FIRST_FRAME_REPORT to the nanosecond (calendar clock) it
     // started the program at: the first frame shown is reported on the error stream and the
-    // program told to end, as by a termination signal.
+    // program told to end, as by a termination signal; with DRAVO_FIRST_FRAME_HOLD set it first
+    // stops on that frame, so that the frame can be photographed.
     static void ReportFirstFrame() {
         const char* started = std::getenv("DRAVO_FIRST_FRAME_REPORT");
         if (!started || !*started) return;
@@ -529,6 +530,10 @@ private:
         clock_gettime(CLOCK_REALTIME, &now);
         const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         std::fprintf(stderr, "first frame after %.1f ms\n", (nanoseconds - std::atoll(started)) / 1e6);
+        std::fflush(stderr);
+        // Held, the program stops itself on that frame until it is continued.
+        const char* hold = std::getenv("DRAVO_FIRST_FRAME_HOLD");
+        if (hold && *hold) std::raise(SIGSTOP);
         std::raise(SIGTERM);
     }
 

@@ -289,4 +289,27 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_EQ(m_shell->GetNewRoomNum(), 1100);
 }
 
+// The window opens and is activated before any plane has drawn: nothing black is presented; the
+// first drawing goes whole, the rectangles held back with it.
+TEST_F(WindowInputTest, NothingIsPresentedBeforeAPlaneHasDrawn) {
+    Headless().m_display.m_nPresents = 0;
+    Activate();
+    m_window->AddDirtyRect(Rect(10, 10, 50, 50));
+    m_window->FlushDirtyRects();
+    m_window->UpdateAll();
+    EXPECT_EQ(Headless().m_display.m_nPresents, 0);
+
+    m_plane->SetBackgroundColor(0, 128, 0);
+    m_window->AddDirtyRect(Rect(10, 10, 50, 50));
+    m_window->FlushDirtyRects();
+    EXPECT_EQ(Headless().m_display.m_nPresents, 1);
+    const auto& screen = Headless().m_display.m_screen;
+    ASSERT_EQ(screen.size(), 800u * 600u);
+    EXPECT_EQ(screen[599 * 800 + 799] & 0xFFFFFFu, 0x008000u);
+
+    m_window->AddDirtyRect(Rect(10, 10, 50, 50));
+    m_window->FlushDirtyRects();
+    EXPECT_EQ(Headless().m_display.m_nPresents, 2);
+}
+
 }  // namespace winproc_tests
