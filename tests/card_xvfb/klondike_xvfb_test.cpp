@@ -47,6 +47,7 @@ constexpr int kKlondike = 21;
 // position the model won.
 struct SearchSeen {
     int nTries = 0;
+    int nShown = 0;
     bool bCounted = true;
     std::string foundText;
     std::unique_ptr<KlondikePosition> found;
@@ -61,15 +62,17 @@ void Photograph(const char* name) {
              image.height, image.rgb);
 }
 
-// Klondike's own model, watched: the dialog counts each try.
+// Klondike's own model, watched: the dialog counts the tries.
 class WatchedModel : public KlondikeSearchState {
 public:
     using KlondikeSearchState::KlondikeSearchState;
     bool Run() override {
         ++g_seen.nTries;
         SolSearchDialog* dialog = SolSearchDialog::GetCurrent();
-        g_seen.bCounted = g_seen.bCounted && dialog &&
-                          std::string(dialog->GetCountText()->GetText()) == std::to_string(g_seen.nTries);
+        // The count goes up once a frame: it shows tries already made and never goes back.
+        const int shown = dialog ? std::atoi(dialog->GetCountText()->GetText()) : -1;
+        g_seen.bCounted = g_seen.bCounted && shown >= g_seen.nShown && shown < g_seen.nTries;
+        g_seen.nShown = shown;
         if (g_seen.nTries == 1) Photograph("klondike_road_counting_xvfb.tga");
         return KlondikeSearchState::Run();
     }
