@@ -10,6 +10,7 @@
 
 #include "Card/euchre/euchregame.h"
 #include "Card/euchre/euchrehooks.h"
+#include "Card/euchre/euchremodule.h"
 #include "Card/euchre/euchreroom.h"
 #include "Card/euchre/euchreselfplay.h"
 #include "kivlib/platform/application.h"
@@ -43,8 +44,10 @@ void EuchreSaved(const uint8_t* data, size_t size) {
         block,
         [&](const std::vector<uint8_t>& bytes) { return game.ReadSavedGame(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return game.WriteSavedGame(bytes.data(), bytes.size()); });
-    EuchreSelfPlay play{EuchreGameData()};
-    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 7));
+    // Played on as the restore plays it, with the default options.
+    std::vector<uint8_t> options(EUCHRE_GAME_DATA_SIZE);
+    EuchreGameData().Write(options.data(), options.size());
+    dravo_fuzz::RequirePlayedOn(kEuchreModule.pfnPlayOn(block, options));
 }
 
 void EuchreProfile(const uint8_t* data, size_t size) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Card/pitch/pitchmodule.h"
 #include "Card/pitch/pitchroom.h"
 #include "Card/pitch/pitchselfplay.h"
 #include "Card/pitch/pitchstate.h"
@@ -29,8 +30,8 @@ void PitchSaved(const uint8_t* data, size_t size) {
         block,
         [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
-    PitchSelfPlay play{PitchGameData(), false};
-    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 1, 7));
+    // Played on as the restore plays it.
+    dravo_fuzz::RequirePlayedOn(kPitchModule.pfnPlayOn(block, options));
 }
 
 void PitchProfile(const uint8_t* data, size_t size) {

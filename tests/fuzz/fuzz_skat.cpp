@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Card/skat/skatmodule.h"
 #include "Card/skat/skatroom.h"
 #include "Card/skat/skatselfplay.h"
 #include "Card/skat/skatstate.h"
@@ -25,8 +26,10 @@ void SkatSaved(const uint8_t* data, size_t size) {
         block,
         [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
-    SkatSelfPlay play{SkatGameData()};
-    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 7));
+    // Played on as the restore plays it, with the default options.
+    std::vector<uint8_t> options(SKAT_GAME_DATA_SIZE);
+    SkatGameData().Write(options.data(), options.size());
+    dravo_fuzz::RequirePlayedOn(kSkatModule.pfnPlayOn(block, options));
 }
 
 void SkatProfile(const uint8_t* data, size_t size) {

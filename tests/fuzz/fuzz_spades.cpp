@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Card/spades/spadesmodule.h"
 #include "Card/spades/spadesroom.h"
 #include "Card/spades/spadesselfplay.h"
 #include "Card/spades/spadesstate.h"
@@ -25,8 +26,10 @@ void SpadesSaved(const uint8_t* data, size_t size) {
         block,
         [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
-    SpadesSelfPlay play{SpadesGameData()};
-    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 1, 7));
+    // Played on as the restore plays it, with the default options.
+    std::vector<uint8_t> options(SPADES_GAME_DATA_SIZE);
+    SpadesGameData().Write(options.data(), options.size());
+    dravo_fuzz::RequirePlayedOn(kSpadesModule.pfnPlayOn(block, options));
 }
 
 void SpadesProfile(const uint8_t* data, size_t size) {

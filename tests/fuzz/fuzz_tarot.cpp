@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Card/tarot/tarotmodule.h"
 #include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarotselfplay.h"
 #include "Card/tarot/tarotstate.h"
@@ -29,8 +30,8 @@ void TarotSaved(const uint8_t* data, size_t size) {
         block,
         [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
         [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
-    TarotSelfPlay play{TarotGameData(), false};
-    dravo_fuzz::RequirePlayedOn(play.ResumeGame(block, 1, 7));
+    // Played on as the restore plays it.
+    dravo_fuzz::RequirePlayedOn(kTarotModule.pfnPlayOn(block, options));
 }
 
 void TarotProfile(const uint8_t* data, size_t size) {
