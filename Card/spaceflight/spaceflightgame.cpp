@@ -23,7 +23,7 @@ void SpaceFlightGame::InitTutorialPanel() {
 }
 
 void SpaceFlightGame::NewGame() {
-    m_bGameEndHandled = false;
+    m_state.SetGameEndHandled(false);
     m_state.NewGame(m_hooks.CountSeatedPlayers());
     Advance();
 }
@@ -76,10 +76,10 @@ void SpaceFlightGame::AdvanceHandOver() {
         m_state.NewHand();
         return;
     }
-    if (!m_bGameEndHandled) {
+    if (!m_state.IsGameEndHandled()) {
         CheckRewardTriggers(SPACE_FLIGHT_REWARD_GAME_WON);
         UpdateStatistics();
-        m_bGameEndHandled = true;
+        m_state.SetGameEndHandled(true);
         if (m_state.HasHumanWon()) {
             m_hooks.WaitForCue();
             if (m_hooks.PlayWinAnimation(m_state.FindFirstHuman())) return;
@@ -88,7 +88,7 @@ void SpaceFlightGame::AdvanceHandOver() {
     m_hooks.ShowStandings(true);
     m_state.SetPhase(PHASE_RESTART);
     m_state.NewGame(m_hooks.CountSeatedPlayers());
-    m_bGameEndHandled = false;
+    m_state.SetGameEndHandled(false);
 }
 
 void SpaceFlightGame::AdvanceChoose() {

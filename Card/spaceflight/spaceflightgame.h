@@ -18,7 +18,7 @@ public:
     SpaceFlightGame(SpaceFlightState* state, SpaceFlightAI* ai, SpaceFlightRoomHooks* hooks)
         : m_state(*state), m_ai(*ai), m_hooks(*hooks) {}
 
-    void Init() { m_bGameEndHandled = false; }
+    void Init() { m_state.SetGameEndHandled(false); }
     // Hands the game's topics to the card tutorial panel.
     void InitTutorialPanel();
     // A new game with the players seated now; the first hand is dealt.
@@ -35,7 +35,7 @@ public:
     // the room script is not cued.
     void DealAtOnce();
     void DrawAtOnce(int count);
-    bool IsGameEndHandled() const { return m_bGameEndHandled; }
+    bool IsGameEndHandled() const { return m_state.IsGameEndHandled(); }
     // Cards discarded since this object dealt the hand; they have left the game.
     int GetDiscardCount() const { return m_nDiscarded; }
 
@@ -59,6 +59,5 @@ private:
     SpaceFlightState& m_state;
     SpaceFlightAI& m_ai;
     SpaceFlightRoomHooks& m_hooks;
-    bool m_bGameEndHandled = false;
     int m_nDiscarded = 0;
 };

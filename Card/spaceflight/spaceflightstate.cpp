@@ -160,6 +160,10 @@ bool IsPositionConsistent(const SpaceFlightRecord& b, int players, int cards) {
             low = high = SPACE_FLIGHT_HAND_SIZE;
         if (held > high || (drawing && held < low)) return false;
     }
+    // A game's end is handled only once the game is over, in its last hand's end.
+    if (b.m_nGameEndHandled && (!over || (b.m_aTeams[0].m_nGameTotal < SPACE_FLIGHT_GAME_TARGET &&
+                                          b.m_aTeams[1].m_nGameTotal < SPACE_FLIGHT_GAME_TARGET)))
+        return false;
     if (over && !anyCards) return true;
     if (over)
         return b.m_aTeams[0].m_nLightYears == SPACE_FLIGHT_TRIP ||
@@ -182,7 +186,7 @@ void SpaceFlightRecord::Transfer(IO& io, Block& b) {
     io.Field(b.m_nCurrentPlayer);
     io.Field(b.m_nDealer);
     io.Field(b.m_nPhase);
-    io.Field(b.m_nReserved);
+    io.Field(b.m_nGameEndHandled);
     for (auto& player : b.m_aPlayers) {
         TransferCardPile(io, player.m_aHand);
         io.Pad(2);
@@ -203,6 +207,7 @@ bool SpaceFlightRecord::IsUsable(const SpaceFlightRecord& b) {
         !IsSavedCount(b.m_nTurnCount) || (players != 2 && players != 4) ||
         !InRange(b.m_nCurrentPlayer, 0, players - 1) || !InRange(b.m_nDealer, 0, players - 1) ||
         !InRange(b.m_nPhase, PHASE_DEAL, PHASE_RESTART) || b.m_nPhase == 6 ||
+        (b.m_nGameEndHandled != 0 && b.m_nGameEndHandled != 1) ||
         !InRange(b.m_nSelectedSlot, -1, SPACE_FLIGHT_HAND_SIZE - 1))
         return false;
     SpaceFlightPack pack(kDeckCounts);
@@ -251,7 +256,7 @@ int SpaceFlightState::TeamIndex(int team) {
 }
 
 void SpaceFlightState::Init(int numPlayers) {
-    m_record.m_nReserved = 0;
+    m_record.m_nGameEndHandled = 0;
     m_record.m_nPhase = PHASE_DEAL;
     m_record.m_nNumPlayers = numPlayers;
     SetDealer(GetNumPlayers() - 2);

@@ -97,7 +97,9 @@ struct SpaceFlightRecord : CardStateBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD
     int32_t m_nCurrentPlayer = 0;
     int32_t m_nDealer = 0;
     int32_t m_nPhase = PHASE_DEAL;
-    int32_t m_nReserved = 0;
+    // The word reserved in the layout: 1 once a finished game's statistics, reward and win
+    // animation are done, so that a restored game does not count them again.
+    int32_t m_nGameEndHandled = 0;
     SpaceFlightPlayerRecord m_aPlayers[SPACE_FLIGHT_NUM_SEATS];
     SpaceFlightTeamRecord m_aTeams[SPACE_FLIGHT_NUM_TEAMS];
     int8_t m_nSelectedSlot = -1;
@@ -137,6 +139,8 @@ public:
     int GetRoundNumber() const { return m_record.m_nRoundNumber; }
     int GetTurnCount() const { return m_record.m_nTurnCount; }
     int GetPhase() const { return m_record.m_nPhase; }
+    bool IsGameEndHandled() const { return m_record.m_nGameEndHandled != 0; }
+    void SetGameEndHandled(bool handled) { m_record.m_nGameEndHandled = handled ? 1 : 0; }
     void SetPhase(int phase) { m_record.m_nPhase = phase; }
     int GetNumPlayers() const { return m_record.m_nNumPlayers == 0 ? 2 : m_record.m_nNumPlayers; }
     void SetNumPlayers(int count) { m_record.m_nNumPlayers = count; }

@@ -40,6 +40,37 @@ TEST(SpaceFlightSelfPlay, GamesWithTwoAndFourSeatsEnd) {
     PlayMany(4, 12, true);
 }
 
+// Four seats with the human team, saved after the won game's end was counted (its reward given
+// and the celebration started), and at the steps around it: the restored game plays the same
+// rest, and a game whose end is counted is not counted or rewarded again.
+TEST(SpaceFlightSelfPlay, ASaveAtTheWonGamesEndPlaysOnAsTheGameSaved) {
+    SpaceFlightSelfPlayOptions options;
+    options.players = 4;
+    options.humanSeats[0] = options.humanSeats[2] = true;
+    options.rewards = true;
+    int compared = 0, counted = 0;
+    for (int step = 1036; step <= 1046; step++) {
+        const SpaceFlightSelfPlayResult whole = SpaceFlightSelfPlay(options).PlayGame(5703, step, 77);
+        ASSERT_TRUE(whole.finished) << step << ": " << whole.error;
+        if (whole.saved.empty()) continue;
+        const SpaceFlightSelfPlayResult resumed = SpaceFlightSelfPlay(options).ResumeGame(whole.saved, 77);
+        ASSERT_TRUE(resumed.finished) << step << ": " << resumed.error;
+        EXPECT_EQ(resumed.restTranscript, whole.restTranscript) << step;
+        EXPECT_EQ(resumed.gameTotals[0], whole.gameTotals[0]) << step;
+        EXPECT_EQ(resumed.gameTotals[1], whole.gameTotals[1]) << step;
+        compared++;
+        SpaceFlightRecord record;
+        ASSERT_TRUE(record.Read(whole.saved.data(), whole.saved.size()));
+        if (record.m_nGameEndHandled) {
+            counted++;
+            EXPECT_EQ(resumed.rewards, 0) << step;
+            EXPECT_EQ(resumed.statistics.m_nGamesPlayed, 0) << step;
+        }
+    }
+    EXPECT_GT(compared, 3);
+    EXPECT_GT(counted, 0) << "no save after the game's end was counted";
+}
+
 TEST(SpaceFlightSelfPlay, SlowManyGamesWithTwoAndFourSeats) {
     for (int players : {2, 4})
         for (bool humans : {false, true}) PlayMany(players, 60, humans);
