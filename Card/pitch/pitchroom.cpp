@@ -23,29 +23,6 @@ constexpr int kEndReplay = 100057;
 
 }  // namespace pitch_room
 
-bool PitchSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
-                                        size_t optionsSize) {
-    PitchState probe;
-    PitchGameData read;
-    if (!probe.ReadSavedGame(data, size) || !read.Read(options, optionsSize)) return false;
-    for (const PitchStateBlock* b : {&probe.Live(), &probe.HandStart()})
-        for (const PitchSeat& seat : b->m_aSeat)
-            if (seat.m_cScore > read.m_cWinningScore ||
-                (seat.m_cScore == read.m_cWinningScore && !b->m_bHandScored))
-                return false;
-    // Short of a hand's points only where the winning score stopped the scoring.
-    const PitchStateBlock& live = probe.Live();
-    if (!live.m_bHandScored) return true;
-    bool stopped = false;
-    for (const PitchSeat& seat : live.m_aSeat) stopped = stopped || seat.m_cScore >= read.m_cWinningScore;
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS && !stopped; seat++)
-        if (live.m_aSeat[seat].m_cScore != INT8_MIN &&
-            live.m_aSeat[seat].m_cScore - probe.HandStart().m_aSeat[seat].m_cScore !=
-                probe.GetHandPoints(seat))
-            return false;
-    return true;
-}
-
 void PitchRoomHooks::StartDealAnimation() {
     StartTableAnimation<PitchDealScript>();
 }

@@ -25,18 +25,6 @@ public:
     void ShowStandings(bool gameOver) override;
 };
 
-// The saved game: the live block, then the hand-start block.
-struct PitchSavedGame {
-    static bool Accepts(const uint8_t* data, size_t size) {
-        PitchState probe;
-        return probe.ReadSavedGame(data, size);
-    }
-    // Also false for a score past the options' winning score, or at it before the hand is
-    // scored.
-    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
-                                   size_t optionsSize);
-};
-
 class PitchRoom : public CardTableRoom<PitchTable, PitchRoomHooks, PitchSavedGame, PITCH_SAVED_GAME_SIZE> {
 public:
     PitchRoom();

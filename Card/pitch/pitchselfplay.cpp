@@ -40,6 +40,11 @@ PitchSelfPlayResult PitchSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 PitchSelfPlayResult PitchSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                               int32_t restSeed) {
     Build(restSeed);
+    // As the room restores: the saved game passes its check first.
+    if (!PitchSavedGame::AcceptsWithOptions(saved.data(), saved.size(), m_block, sizeof m_block)) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
     const auto restored = [&] {
         CheckSavesAgain(*m_pState, saved, PITCH_SAVED_GAME_SIZE);
         m_nStream = stream;
@@ -180,30 +185,11 @@ void PitchSelfPlay::CheckScores() {
         Fail("the points went on past the winning score");
 }
 
-// Every position of the flow is one a saved game may hold (PitchStateBlock::IsUsable): the live
-// block and the hand's start, each checked again whenever a step changed it.
+// Every position of the flow is one a saved game may hold: it passes the check the room's
+// restore runs (PitchState::IsSavedPosition), under the game's options.
 void PitchSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!m_liveCheck.Check(m_pState->Live())) {
+    if (!PitchState::IsSavedPosition(m_pState->Live(), m_pState->HandStart(), m_options))
         Fail(PitchStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                : "the 24 dealt cards are not all there");
-    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
-        Fail("a hand start a saved game refuses");
-    } else if (!StartsTheHand()) {
-        Fail("a hand start that does not start the hand");
-    }
-}
-
-// PitchState::StartsTheHand, asked again only when the pair's bytes differ from the pair it last
-// took once the hand was scored (where it works the hand's points out).
-bool PitchSelfPlay::StartsTheHand() {
-    const PitchStateBlock& live = m_pState->Live();
-    const PitchStateBlock& start = m_pState->HandStart();
-    if (!live.m_bHandScored) return PitchState::StartsTheHand(start, live);
-    if (m_bScoredPairPassed && SameBytes(live, m_scoredLive) && SameBytes(start, m_scoredStart)) return true;
-    if (!PitchState::StartsTheHand(start, live)) return false;
-    m_scoredLive = live;
-    m_scoredStart = start;
-    m_bScoredPairPassed = true;
-    return true;
 }

@@ -86,7 +86,6 @@ private:
     bool MoveHuman();
     int Draw(int limit);
     void CheckPack();
-    bool StartsTheHand();
     void CheckScores();
 
     PitchGameData m_options;
@@ -98,11 +97,5 @@ private:
     std::unique_ptr<PitchGame> m_pGame;
     uint64_t m_nStream = 0;
     bool m_bTimeSteps = false;
-    UsableOnChange<PitchStateBlock> m_liveCheck;
-    UsableOnChange<PitchStateBlock> m_handStartCheck;
-    // The last scored live block and hand start that StartsTheHand took.
-    PitchStateBlock m_scoredLive;
-    PitchStateBlock m_scoredStart;
-    bool m_bScoredPairPassed = false;
     int m_anHandStartScores[PITCH_NUM_PLAYERS] = {};
 };

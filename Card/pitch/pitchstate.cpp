@@ -18,80 +18,11 @@ void TransferSeat(IO& io, Seat& s) {
     io.Field(s.m_cScore);
     io.Field(s.m_cBid);
     io.Field(s.m_wTrickCard);
-    for (auto& card : s.m_awHand) io.Field(card);
-    for (auto& card : s.m_awTaken) io.Field(card);
-    for (auto& card : s.m_awPlayed) io.Field(card);
+    TransferCardPile(io, s.m_awHand);
+    TransferCardPile(io, s.m_awTaken);
+    TransferCardPile(io, s.m_awPlayed);
     for (auto& flag : s.m_abShowedOut) io.Field(flag);
     io.Pad(1);
-}
-
-// A seat's cards lie together: the table card, the hand, the taken pile and the played list.
-constexpr size_t kSeatCardsFrom = offsetof(PitchSeat, m_wTrickCard);
-constexpr size_t kSeatCardsTo = offsetof(PitchSeat, m_abShowedOut);
-static_assert(offsetof(PitchSeat, m_awHand) == kSeatCardsFrom + sizeof(CardCode) &&
-                  offsetof(PitchSeat, m_awTaken) ==
-                      offsetof(PitchSeat, m_awHand) + sizeof(PitchSeat::m_awHand) &&
-                  offsetof(PitchSeat, m_awPlayed) ==
-                      offsetof(PitchSeat, m_awTaken) + sizeof(PitchSeat::m_awTaken) &&
-                  kSeatCardsTo == offsetof(PitchSeat, m_awPlayed) + sizeof(PitchSeat::m_awPlayed),
-              "a seat's cards lie together");
-
-// Every seat's cards are the same in both blocks, compared a word at a time.
-__attribute__((no_sanitize_address)) bool SameSeatCards(const PitchStateBlock& a, const PitchStateBlock& b) {
-    uint64_t differ = 0;
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
-        const auto* x = reinterpret_cast<const unsigned char*>(&a.m_aSeat[seat]) + kSeatCardsFrom;
-        const auto* y = reinterpret_cast<const unsigned char*>(&b.m_aSeat[seat]) + kSeatCardsFrom;
-        constexpr size_t size = kSeatCardsTo - kSeatCardsFrom;
-        size_t i = 0;
-        for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
-            uint64_t u, v;
-            std::memcpy(&u, x + i, sizeof u);
-            std::memcpy(&v, y + i, sizeof v);
-            differ |= u ^ v;
-        }
-        for (; i < size; ++i) differ |= static_cast<uint64_t>(x[i] ^ y[i]);
-    }
-    return differ == 0;
-}
-
-// Whether the block holds the cards of `other` (when not null) at the same trick and trump.
-bool HoldsTheSameCards(const PitchStateBlock& b, const PitchStateBlock* other) {
-    if (!other || b.m_cTrickNumber != other->m_cTrickNumber || b.m_cTrump != other->m_cTrump) return false;
-    return SameSeatCards(b, *other);
-}
-
-// HoldsWholePack(b) beside `passed`, a block it takes, both dealt, where the answer follows from
-// the places that changed: the taken piles as passed's, no card gone from the table, and each
-// seat's played cards passed's with at most one more, the card it put on the table. The hands
-// and played lists that changed are counted against passed's (PackBeside). False where it
-// cannot tell, and HoldsWholePack is asked.
-bool HoldsWholePackBeside(const PitchStateBlock& b, const PitchStateBlock& passed) {
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
-        if (!SameBytes(b.m_aSeat[seat].m_awTaken, passed.m_aSeat[seat].m_awTaken)) return false;
-    const int trickNumber = b.m_cTrickNumber;
-    const CardIndexTable<SPADES + 1>& index = AcesHighCardIndexes();
-    PackBeside<52, CardIndexTable<SPADES + 1>> dealt(index);
-    int playedCount = 0;
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++) {
-        const PitchSeat &a = b.m_aSeat[seat], &twin = passed.m_aSeat[seat];
-        if (twin.m_wTrickCard != EMPTY_CARD && a.m_wTrickCard != twin.m_wTrickCard) return false;
-        if (!dealt.Packed(a.m_awHand, true, twin.m_awHand, true) ||
-            !dealt.Packed(a.m_awPlayed, true, twin.m_awPlayed, true))
-            return false;
-        const int held = CountPackedCards(a.m_awHand, PITCH_HAND_SIZE);
-        const int gone = CountPackedCards(a.m_awPlayed, PITCH_NUM_TRICKS);
-        if (held + gone != PITCH_HAND_SIZE || gone > trickNumber || gone + 1 < trickNumber) return false;
-        if (a.m_wTrickCard != EMPTY_CARD && (gone == 0 || a.m_awPlayed[gone - 1] != a.m_wTrickCard))
-            return false;
-        const int wasGone = CountPackedCards(twin.m_awPlayed, PITCH_NUM_TRICKS);
-        if (gone < wasGone || gone > wasGone + 1) return false;
-        for (int i = 0; i < wasGone; i++)
-            if (a.m_awPlayed[i] != twin.m_awPlayed[i]) return false;
-        if (gone > wasGone && a.m_wTrickCard == EMPTY_CARD) return false;
-        playedCount += gone;
-    }
-    return dealt.IsWhole() && (b.m_cTrump == 0) == (playedCount == 0);
 }
 
 // Every field's value in its range: the counts, the trick, seats, suits, flags, event, bids and
@@ -159,16 +90,10 @@ void PitchStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-bool PitchStateBlock::IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed) {
-    using namespace pitch_block;
-    if (!FieldsInRange(b)) return false;
+bool PitchStateBlock::IsUsable(const PitchStateBlock& b) {
+    if (!pitch_block::FieldsInRange(b)) return false;
     if (b.m_cTrickNumber == 0 && !IsFreshHand(b)) return false;
-    // HoldsWholePack reads the trick, trump and the seats' cards alone, and passed holds a whole
-    // pack.
-    const bool beside = passed && b.m_cTrickNumber > 0 && passed->m_cTrickNumber > 0;
-    return (HoldsTheSameCards(b, passed) || (beside && HoldsWholePackBeside(b, *passed)) ||
-            HoldsWholePack(b)) &&
-           HasStepsInPlace(b);
+    return HoldsWholePack(b) && HasStepsInPlace(b);
 }
 
 bool PitchStateBlock::HasStepsInPlace(const PitchStateBlock& b) {
@@ -511,3 +436,35 @@ void PitchState::SetDealerMayMatch(bool on) {
 }
 
 #undef PITCH_ASSERT
+
+bool PitchState::IsSavedPosition(const PitchStateBlock& live, const PitchStateBlock& start,
+                                 const PitchGameData& options) {
+    if (!PitchStateBlock::IsUsable(live) || !PitchStateBlock::IsUsable(start) || !StartsTheHand(start, live))
+        return false;
+    for (const PitchStateBlock* b : {&live, &start})
+        for (const PitchSeat& seat : b->m_aSeat)
+            if (seat.m_cScore > options.m_cWinningScore ||
+                (seat.m_cScore == options.m_cWinningScore && !b->m_bHandScored))
+                return false;
+    // Short of a hand's points only where the winning score stopped the scoring.
+    if (!live.m_bHandScored) return true;
+    bool stopped = false;
+    for (const PitchSeat& seat : live.m_aSeat) stopped = stopped || seat.m_cScore >= options.m_cWinningScore;
+    if (stopped) return true;
+    // A state with no host, made once a thread: only its live block is read.
+    static thread_local PitchState probe;
+    probe.m_live = live;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+        if (live.m_aSeat[seat].m_cScore != INT8_MIN &&
+            live.m_aSeat[seat].m_cScore - start.m_aSeat[seat].m_cScore != probe.GetHandPoints(seat))
+            return false;
+    return true;
+}
+
+bool PitchSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                        size_t optionsSize) {
+    PitchStateBlock live, start;
+    PitchGameData read;
+    return ReadStateBlockPair(live, start, data, size) && read.Read(options, optionsSize) &&
+           PitchState::IsSavedPosition(live, start, read);
+}

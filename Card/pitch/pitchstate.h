@@ -95,12 +95,8 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record the rules cannot play on from: a seat, trick
     // number, suit, bid, flag, event, score or card out of range, a pack not whole
-    // (HoldsWholePack) or step flags out of place (HasStepsInPlace). The self-play asserts it
-    // after every step.
-    static bool IsUsable(const PitchStateBlock& b) { return IsUsable(b, nullptr); }
-    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the pack
-    // is not counted again while the cards, the trick and trump are passed's.
-    static bool IsUsable(const PitchStateBlock& b, const PitchStateBlock* passed);
+    // (HoldsWholePack) or step flags out of place (HasStepsInPlace).
+    static bool IsUsable(const PitchStateBlock& b);
     // The turn flow's step flags and counts agree with the trick: the bids so far run from the
     // dealer round and the cards on the table from the leader round, play only once the bidding
     // is over; a bid pause only while a bid is awaited, a play pause only while a card is; the
@@ -145,6 +141,11 @@ public:
     // scores as they were, or moved by the hand's points once it is scored (short of them only
     // where the game's winning score stopped the scoring).
     static bool StartsTheHand(const PitchStateBlock& start, const PitchStateBlock& live);
+    // The one check of a saved position, the live block and the hand-start block under the
+    // options (PitchSavedGame): each block usable, the hand-start block the live hand's start,
+    // no score past the winning score, or at it before the hand is scored.
+    static bool IsSavedPosition(const PitchStateBlock& live, const PitchStateBlock& start,
+                                const PitchGameData& options);
 
     static int NextSeat(int seat) { return (seat + 1) % PITCH_NUM_PLAYERS; }
     static int AcrossSeat(int seat) { return (seat + 2) % PITCH_NUM_PLAYERS; }
@@ -286,4 +287,15 @@ private:
     PitchStateBlock m_handStart;
     PitchStateBlock m_stash;
     mutable DecodedBlock<PitchGameData, PITCH_GAME_DATA_SIZE> m_gameData;
+};
+
+// A saved game: the live block, then the hand-start block. The room's restore takes it when
+// IsSavedPosition does under the options saved beside it.
+struct PitchSavedGame {
+    static bool Accepts(const uint8_t* data, size_t size) {
+        PitchState probe;
+        return probe.ReadSavedGame(data, size);
+    }
+    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                   size_t optionsSize);
 };

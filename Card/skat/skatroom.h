@@ -49,14 +49,6 @@ private:
     bool m_bEventCued = false;
 };
 
-// The saved game: the live record, the deal snapshot and the ten trick snapshots.
-struct SkatSavedGame {
-    static bool Accepts(const uint8_t* data, size_t size) {
-        SkatState probe;
-        return probe.ReadSavedGame(data, size);
-    }
-};
-
 class SkatRoom : public CardTableRoom<SkatTable, SkatRoomHooks, SkatSavedGame, SKAT_SAVED_GAME_SIZE> {
 public:
     SkatRoom();

@@ -37,7 +37,9 @@ SkatSelfPlayResult SkatSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, i
     m_result = SkatSelfPlayResult();
     m_hooks.animation = m_hooks.dialog = -1;
     m_game.Init();
-    if (!m_game.RestoreState(saved.data(), saved.size())) {
+    // As the room restores: the saved game passes its check first.
+    if (!SkatSavedGame::Accepts(saved.data(), saved.size()) ||
+        !m_game.RestoreState(saved.data(), saved.size())) {
         Fail("the saved game was refused");
         return m_result;
     }
@@ -118,34 +120,12 @@ void SkatSelfPlay::Check() {
         else
             Fail("a bid off the ladder");
     }
-    // Every position of the flow is one a saved game may hold (SkatStateRecord::IsUsable),
-    // checked again whenever a step changed it; at each new trick the other records a save holds
-    // pass too, each looked at again only when it changed.
-    // While a card is on its way to the table the turn has not passed yet: a table saves
-    // only once it has, with no animation under way.
-    const bool saves = m_hooks.animation < 0;
-    if (saves && !m_liveCheck.Check(r))
+    // Every position a table may save at is one a saved game may hold: it passes the check the
+    // room's restore runs (SkatState::IsSavedPosition). A table saves only with no animation
+    // under way (while a card is on its way to the table the turn has not passed yet).
+    if (m_hooks.animation < 0 && !m_state.HoldsSavedPosition())
         Fail(SkatStateRecord::HoldsWholePack(r) ? "a position a saved game refuses"
                                                 : "the cards are not whole");
-    if (saves && r.m_nTrickNumber != m_nCheckedTrick) {
-        m_nCheckedTrick = r.m_nTrickNumber;
-        // A deck or snapshot that holds the bytes it held when it last passed passes again.
-        bool usable =
-            (m_bDeckPassed && SameBytes(r.m_deck, m_passedDeck)) || SkatStateRecord::HoldsWholeDeck(r);
-        if (usable) std::memcpy(m_passedDeck, r.m_deck, sizeof m_passedDeck);
-        m_bDeckPassed = usable;
-        for (int snapshot = 0; snapshot <= SKAT_NUM_TRICKS && usable; snapshot++) {
-            const uint64_t stamp = m_state.GetSnapshotStamp(snapshot);
-            if (stamp == m_anPassedStamps[snapshot]) continue;
-            // Looked at beside the live record as it last passed, which the snapshots were taken
-            // from.
-            usable = snapshot == 0 ? m_liveCheck.CheckBeside(m_state.DealSnapshot()) &&
-                                         SkatStateRecord::HoldsWholeDeck(m_state.DealSnapshot())
-                                   : m_liveCheck.CheckBeside(m_state.TrickSnapshot(snapshot));
-            if (usable) m_anPassedStamps[snapshot] = stamp;
-        }
-        if (!usable) Fail("a saved game of the flow is refused");
-    }
     if (m_state.GetGameStage() >= SKAT_GS_SCORING && m_state.GetTrickNumber() == SKAT_NUM_TRICKS + 1) {
         int points = m_state.GetSkatPoints();
         for (int t = 1; t <= SKAT_NUM_TRICKS; t++) points += m_state.GetTrickPoints(t);

@@ -84,16 +84,7 @@ private:
     SkatGame m_game{m_state, m_hooks, m_player};
     bool m_bTimeSteps = false;
     bool m_bCounted = false;
-    // The trick whose saved records Check last looked at, and the live record as it passed.
-    int m_nCheckedTrick = -1;
-    SkatRecordCheck m_liveCheck;
     int m_nPassedBid = 0;  // the bid IsLegalBid last passed
-    // The live deck as it last passed, and each snapshot's stamp (SkatState::GetSnapshotStamp)
-    // as it last passed; no stamp is all ones.
-    CardCode m_passedDeck[SKAT_DECK_SIZE] = {};
-    bool m_bDeckPassed = false;
-    uint64_t m_anPassedStamps[1 + SKAT_NUM_TRICKS] = {~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull,
-                                                      ~0ull, ~0ull, ~0ull, ~0ull, ~0ull};
     bool m_bStandIn = false;
     bool m_bHumanWaits = false;
     SkatSelfPlayResult m_result;

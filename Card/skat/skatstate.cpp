@@ -49,15 +49,15 @@ void SkatStateRecord::Transfer(IO& io, Block& b) {
     }
     io.Field(b.m_nGameStage);
     io.Field(b.m_nRamschStage);
-    for (auto& card : b.m_skat) io.Field(card);
-    for (auto& card : b.m_originalSkat) io.Field(card);
-    for (auto& card : b.m_passedSkat) io.Field(card);
-    for (auto& card : b.m_deck) io.Field(card);
+    TransferCardPile(io, b.m_skat);
+    TransferCardPile(io, b.m_originalSkat);
+    TransferCardPile(io, b.m_passedSkat);
+    TransferCardPile(io, b.m_deck);
     for (auto& winner : b.m_trickWinner) io.Field(winner);
     for (auto& p : b.m_players) {
-        for (auto& card : p.m_hand) io.Field(card);
-        for (auto& card : p.m_originalHand) io.Field(card);
-        for (auto& card : p.m_playedCard) io.Field(card);
+        TransferCardPile(io, p.m_hand);
+        TransferCardPile(io, p.m_originalHand);
+        TransferCardPile(io, p.m_playedCard);
         io.Field(p.m_nScore);
         io.Field(p.m_nContract);
         io.Field(p.m_bPassedUpRichTrick);
@@ -95,214 +95,16 @@ const SkatIndexTable& SkatCardIndexes() {
     return table;
 }
 
-// A set of the record's 8-byte words, one bit a word.
-struct RecordWords {
-    static constexpr size_t kWords = (sizeof(SkatStateRecord) + 7) / 8;
-    uint64_t bits[(kWords + 63) / 64] = {};
-
-    constexpr RecordWords operator|(const RecordWords& other) const {
-        RecordWords both = *this;
-        for (size_t i = 0; i < std::size(bits); i++) both.bits[i] |= other.bits[i];
-        return both;
-    }
-};
-static_assert(std::is_standard_layout_v<SkatStateRecord>, "fields are found by their offsets");
-
-// The words of a field of `size` bytes at byte `at` of the record.
-constexpr RecordWords WordsOf(size_t at, size_t size) {
-    RecordWords words;
-    for (size_t word = at / 8; word <= (at + size - 1) / 8; word++)
-        words.bits[word / 64] |= uint64_t{1} << (word % 64);
-    return words;
-}
-
-// The same field of each seat's part.
-constexpr RecordWords SeatWordsOf(size_t at, size_t size) {
-    RecordWords words;
-    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
-        words = words |
-                WordsOf(offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord) + at, size);
-    return words;
-}
-
-// The parts of the record the checks beside a passed record look at again only when one of
-// their words changed.
-constexpr RecordWords kVoidWords =
-    WordsOf(offsetof(SkatStateRecord, m_voids), sizeof(SkatStateRecord::m_voids));
-constexpr RecordWords kWinnerWords =
-    WordsOf(offsetof(SkatStateRecord, m_trickWinner), sizeof(SkatStateRecord::m_trickWinner));
-constexpr RecordWords kBidWords = WordsOf(offsetof(SkatStateRecord, m_nBid), sizeof(SkatStateRecord::m_nBid));
-// Each seat's score, contract, announcements, flags and Kontra trick.
-constexpr RecordWords SeatFieldWords(int seat) {
-    return WordsOf(offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord) +
-                       offsetof(SkatPlayerRecord, m_nScore),
-                   sizeof(SkatPlayerRecord) - offsetof(SkatPlayerRecord, m_nScore));
-}
-constexpr RecordWords kSeatFieldWords[SKAT_NUM_PLAYERS] = {SeatFieldWords(0), SeatFieldWords(1),
-                                                           SeatFieldWords(2)};
-// The deck, the skat as dealt and passed, the hands as dealt.
-constexpr RecordWords kDealtWords =
-    WordsOf(offsetof(SkatStateRecord, m_deck), sizeof(SkatStateRecord::m_deck)) |
-    WordsOf(offsetof(SkatStateRecord, m_originalSkat), sizeof(SkatStateRecord::m_originalSkat)) |
-    WordsOf(offsetof(SkatStateRecord, m_passedSkat), sizeof(SkatStateRecord::m_passedSkat)) |
-    SeatWordsOf(offsetof(SkatPlayerRecord, m_originalHand), sizeof(SkatPlayerRecord::m_originalHand));
-// The skat, the hands and the cards played.
-constexpr RecordWords kCardWords =
-    WordsOf(offsetof(SkatStateRecord, m_skat), sizeof(SkatStateRecord::m_skat)) |
-    SeatWordsOf(offsetof(SkatPlayerRecord, m_hand), sizeof(SkatPlayerRecord::m_hand)) |
-    SeatWordsOf(offsetof(SkatPlayerRecord, m_playedCard), sizeof(SkatPlayerRecord::m_playedCard));
-// What AreTricksInPlace reads: the stage, the trick, its winners, the hands and the cards played.
-constexpr RecordWords kTrickWords =
-    kCardWords | kWinnerWords |
-    WordsOf(offsetof(SkatStateRecord, m_nGameStage), sizeof(SkatStateRecord::m_nGameStage)) |
-    WordsOf(offsetof(SkatStateRecord, m_nTrickNumber), sizeof(SkatStateRecord::m_nTrickNumber));
-// What IsTurnInPlace reads: those, the dealer and the seat to play.
-constexpr RecordWords kTurnWords =
-    kTrickWords | WordsOf(offsetof(SkatStateRecord, m_nDealer), sizeof(SkatStateRecord::m_nDealer)) |
-    WordsOf(offsetof(SkatStateRecord, m_nCurrentPlayer), sizeof(SkatStateRecord::m_nCurrentPlayer));
-
-// The stage and the trick number, which place the tricks.
-constexpr RecordWords kStageWords =
-    WordsOf(offsetof(SkatStateRecord, m_nGameStage), sizeof(SkatStateRecord::m_nGameStage)) |
-    WordsOf(offsetof(SkatStateRecord, m_nTrickNumber), sizeof(SkatStateRecord::m_nTrickNumber));
-
-constexpr unsigned kAllTricks = (1u << SKAT_NUM_TRICKS) - 1;
-constexpr unsigned kAllSeats = (1u << SKAT_NUM_PLAYERS) - 1;
-
-// For each word of the record, the tricks (bit t - 1 for trick t) whose cards or winner it holds
-// part of, and the seats (bit s) whose hand or cards played it holds part of.
-struct WordPlaces {
-    uint16_t tricks[RecordWords::kWords] = {};
-    uint8_t seats[RecordWords::kWords] = {};
-
-    constexpr void Mark(size_t at, size_t size, unsigned tricksBits, unsigned seatsBits) {
-        for (size_t word = at / 8; word <= (at + size - 1) / 8; word++) {
-            tricks[word] = static_cast<uint16_t>(tricks[word] | tricksBits);
-            seats[word] = static_cast<uint8_t>(seats[word] | seatsBits);
-        }
-    }
-};
-
-constexpr WordPlaces MakeWordPlaces() {
-    WordPlaces places;
-    for (int t = 0; t < SKAT_NUM_TRICKS; t++)
-        places.Mark(offsetof(SkatStateRecord, m_trickWinner) + t * sizeof(int32_t), sizeof(int32_t), 1u << t,
-                    0);
-    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
-        const size_t part = offsetof(SkatStateRecord, m_players) + seat * sizeof(SkatPlayerRecord);
-        places.Mark(part + offsetof(SkatPlayerRecord, m_hand), sizeof(SkatPlayerRecord::m_hand), 0,
-                    1u << seat);
-        for (int t = 0; t < SKAT_NUM_TRICKS; t++)
-            places.Mark(part + offsetof(SkatPlayerRecord, m_playedCard) + t * sizeof(CardCode),
-                        sizeof(CardCode), 1u << t, 1u << seat);
-    }
-    return places;
-}
-constexpr WordPlaces kWordPlaces = MakeWordPlaces();
-
-// The words of a record that differ from those of another, found in one pass over both (two
-// whole records, so the address sanitizer's check of every byte is left out); without the other
-// record every word counts as changed.
-class RecordChanges {
-public:
-    RecordChanges(const SkatStateRecord& b, const SkatStateRecord* other) {
-        if (other)
-            Find(b, *other);
-        else
-            for (uint64_t& bits : m_changed.bits) bits = ~uint64_t{0};
-    }
-    // Whether one of the words changed.
-    bool Any(const RecordWords& words) const {
-        uint64_t any = 0;
-        for (size_t i = 0; i < std::size(words.bits); i++) any |= m_changed.bits[i] & words.bits[i];
-        return any != 0;
-    }
-    bool None() const {
-        uint64_t any = 0;
-        for (uint64_t bits : m_changed.bits) any |= bits;
-        return any == 0;
-    }
-    // The tricks and the seats a changed word holds part of (kWordPlaces).
-    void Places(unsigned* tricks, unsigned* seats) const {
-        unsigned t = 0, s = 0;
-        for (size_t i = 0; i < std::size(m_changed.bits); i++)
-            for (uint64_t bits = m_changed.bits[i]; bits != 0; bits &= bits - 1) {
-                const size_t word = 64 * i + static_cast<size_t>(std::countr_zero(bits));
-                if (word >= RecordWords::kWords) continue;
-                t |= kWordPlaces.tricks[word];
-                s |= kWordPlaces.seats[word];
-            }
-        *tricks = t;
-        *seats = s;
-    }
-    // The changed words of `from` copied into `to`, whose other words hold from's bytes already.
-    __attribute__((no_sanitize_address)) void CopyChanged(SkatStateRecord& to,
-                                                          const SkatStateRecord& from) const {
-        auto* x = reinterpret_cast<unsigned char*>(&to);
-        const auto* y = reinterpret_cast<const unsigned char*>(&from);
-        constexpr size_t kWhole = sizeof(SkatStateRecord) / 8;
-        for (size_t i = 0; i < std::size(m_changed.bits); i++)
-            for (uint64_t bits = m_changed.bits[i]; bits != 0; bits &= bits - 1) {
-                const size_t word = 64 * i + static_cast<size_t>(std::countr_zero(bits));
-                const size_t at = 8 * word;
-                if (word < kWhole) {
-                    uint64_t u;
-                    std::memcpy(&u, y + at, sizeof u);
-                    std::memcpy(x + at, &u, sizeof u);
-                } else {
-                    for (size_t k = at; k < sizeof(SkatStateRecord); k++) x[k] = y[k];
-                }
-            }
-    }
-
-private:
-    __attribute__((no_sanitize_address)) void Find(const SkatStateRecord& b, const SkatStateRecord& other) {
-        const auto* x = reinterpret_cast<const unsigned char*>(&b);
-        const auto* y = reinterpret_cast<const unsigned char*>(&other);
-        // Without a branch a word, into registers: most words are the same, a few anywhere
-        // differ.
-        constexpr size_t kWhole = sizeof(SkatStateRecord) / 8;
-        static_assert(std::size(RecordWords{}.bits) == 2, "the words fit two sets of 64");
-        uint64_t low = 0, high = 0;
-        for (size_t word = 0; word < 64; word++) {
-            uint64_t u, v;
-            std::memcpy(&u, x + 8 * word, sizeof u);
-            std::memcpy(&v, y + 8 * word, sizeof v);
-            low |= static_cast<uint64_t>(u != v) << word;
-        }
-        for (size_t word = 64; word < kWhole; word++) {
-            uint64_t u, v;
-            std::memcpy(&u, x + 8 * word, sizeof u);
-            std::memcpy(&v, y + 8 * word, sizeof v);
-            high |= static_cast<uint64_t>(u != v) << (word - 64);
-        }
-        for (size_t i = 8 * kWhole; i < sizeof(SkatStateRecord); i++)
-            high |= static_cast<uint64_t>(x[i] != y[i]) << (kWhole - 64);
-        m_changed.bits[0] = low;
-        m_changed.bits[1] = high;
-    }
-
-    RecordWords m_changed;
-};
-
 // Every slot of the deck and of the skat and hands as dealt a 32-card pack card or empty (the
-// live places of the cards are counted by HoldsWholePack); beside `passed`, a record IsUsable
-// takes, only the places whose bytes differ from its are looked at.
-bool AreCardsUsable(const SkatStateRecord& b, const SkatStateRecord* passed, const RecordChanges& changed) {
-    if (!changed.Any(kDealtWords)) return true;
+// live places of the cards are counted by HoldsWholePack).
+bool AreCardsUsable(const SkatStateRecord& b) {
     const SkatIndexTable& index = SkatCardIndexes();
-    const auto slots = [&](const auto& cards, const auto* old) {
-        return (old && SameBytes(cards, *old)) ||
-               index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
+    const auto slots = [&](const auto& cards) {
+        return index.AreSlotsOfPack(cards, static_cast<int>(std::size(cards)));
     };
-    if (!slots(b.m_deck, passed ? &passed->m_deck : nullptr) ||
-        !slots(b.m_originalSkat, passed ? &passed->m_originalSkat : nullptr) ||
-        !slots(b.m_passedSkat, passed ? &passed->m_passedSkat : nullptr))
-        return false;
-    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
-        if (!slots(b.m_players[seat].m_originalHand,
-                   passed ? &passed->m_players[seat].m_originalHand : nullptr))
-            return false;
+    if (!slots(b.m_deck) || !slots(b.m_originalSkat) || !slots(b.m_passedSkat)) return false;
+    for (const SkatPlayerRecord& p : b.m_players)
+        if (!slots(p.m_originalHand)) return false;
     return true;
 }
 
@@ -363,12 +165,10 @@ bool IsTurnInPlace(const SkatStateRecord& b) {
 // The tricks lie in order: before play none has a card or a winner; from play on every trick
 // before the current one is full and has its winner, none after it holds a card or a winner, and
 // the current one has a winner only once it is full. In play each seat holds its ten cards less
-// those it played. Only the tricks (bit t - 1) and the seats (bit s) given are looked at: the
-// others hold the bytes of a record at the same stage and trick that passed.
-bool AreTricksInPlace(const SkatStateRecord& b, unsigned tricks = kAllTricks, unsigned seats = kAllSeats) {
+// those it played.
+bool AreTricksInPlace(const SkatStateRecord& b) {
     const int current = b.m_nGameStage < SKAT_GS_PLAYING ? 0 : b.m_nTrickNumber;
     for (int t = 1; t <= SKAT_NUM_TRICKS; t++) {
-        if (!((tricks >> (t - 1)) & 1)) continue;
         int cards = 0;
         for (const SkatPlayerRecord& p : b.m_players) cards += p.m_playedCard[t - 1] != EMPTY_CARD;
         const bool won = b.m_trickWinner[t - 1] != -1;
@@ -377,9 +177,7 @@ bool AreTricksInPlace(const SkatStateRecord& b, unsigned tricks = kAllTricks, un
         if (t == current && won && cards != SKAT_NUM_PLAYERS) return false;
     }
     if (b.m_nGameStage != SKAT_GS_PLAYING) return true;
-    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
-        if (!((seats >> seat) & 1)) continue;
-        const SkatPlayerRecord& p = b.m_players[seat];
+    for (const SkatPlayerRecord& p : b.m_players) {
         int held = CountPackedCards(p.m_hand, SKAT_HAND_SLOTS);
         for (CardCode card : p.m_playedCard) held += card != EMPTY_CARD;
         if (held != SKAT_HAND_SIZE) return false;
@@ -387,26 +185,7 @@ bool AreTricksInPlace(const SkatStateRecord& b, unsigned tricks = kAllTricks, un
     return true;
 }
 
-// HoldsWholePack(b) beside `passed`, a record IsUsable takes, both past the stage of the deal
-// (so holding the whole pack): only the places whose cards changed are counted (PackBeside).
-bool HoldsWholePackBeside(const SkatStateRecord& b, const SkatStateRecord& passed) {
-    PackBeside<SKAT_DECK_SIZE, SkatIndexTable> pack(SkatCardIndexes());
-    if (!pack.Scattered(b.m_skat, true, passed.m_skat, true)) return false;
-    for (int s = 0; s < SKAT_NUM_PLAYERS; s++) {
-        const SkatPlayerRecord &p = b.m_players[s], &twin = passed.m_players[s];
-        if (!pack.Packed(p.m_hand, true, twin.m_hand, true) ||
-            !pack.Scattered(p.m_playedCard, true, twin.m_playedCard, true))
-            return false;
-    }
-    return pack.IsWhole();
-}
-
-}  // namespace skat_state
-
-namespace skat_state {
-
-// SkatStateRecord::IsUsable beside `passed` (or null), whose differing words `changed` holds.
-bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, const RecordChanges& changed) {
+bool IsUsableRecord(const SkatStateRecord& b) {
     if (!IsStoredFlag(b.m_bNoGameInProgress) || !IsStoredFlag(b.m_bRequestedFinishHandEarly) ||
         !IsStoredFlag(b.m_lastEvent.showHands) || !IsStoredFlag(b.m_lastEvent.followUp) ||
         !IsStoredFlag(b.m_bHandGame) || !IsStoredFlag(b.m_bSkatSpoiledMatadors))
@@ -426,18 +205,12 @@ bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, con
         !InRange(b.m_nRamschStage, RAMSCH_GS_NONE, RAMSCH_GS_SCORING))
         return false;
     if (!IsTrickOfStage(b.m_nTrickNumber, b.m_nGameStage)) return false;
-    // Beside `passed`, the parts whose bytes it holds too passed there.
-    if (changed.Any(kVoidWords))
-        for (const auto& seat : b.m_voids)
-            for (const SkatVoidEntry& entry : seat)
-                if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS))
-                    return false;
-    if (changed.Any(kWinnerWords))
-        for (int32_t winner : b.m_trickWinner)
-            if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
-    for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++) {
-        if (!changed.Any(kSeatFieldWords[seat])) continue;
-        const SkatPlayerRecord& p = b.m_players[seat];
+    for (const auto& seat : b.m_voids)
+        for (const SkatVoidEntry& entry : seat)
+            if (!IsStoredFlag(entry.m_bVoid) || !InRange(entry.m_nTrick, 0, SKAT_NUM_TRICKS)) return false;
+    for (int32_t winner : b.m_trickWinner)
+        if (!InRange(winner, -1, SKAT_NUM_PLAYERS - 1)) return false;
+    for (const SkatPlayerRecord& p : b.m_players) {
         if (std::abs(int64_t{p.m_nScore}) > int64_t{kMostAHandScores} * b.m_nHandNumber ||
             !InRange(p.m_nContract, SKATCT_NONE, SKATCT_GRAND) || p.m_nAnnouncements > SKATA_OPEN ||
             !IsStoredFlag(p.m_bPassedUpRichTrick) || !IsStoredFlag(p.m_bPassed) ||
@@ -445,47 +218,14 @@ bool IsUsableBeside(const SkatStateRecord& b, const SkatStateRecord* passed, con
             !InRange(p.m_nKontraTrick, 0, SKAT_NUM_TRICKS))
             return false;
     }
-    if (changed.Any(kBidWords) && !IsOnLadder(b.m_nBid)) return false;
-    // Both past the stage of the deal, passed holds the whole pack: so does a record whose cards
-    // lie where passed's do.
-    const auto dealt = [](const SkatStateRecord& r) { return r.m_nGameStage != SKAT_GS_DEAL_CARDS; };
-    const bool whole = passed && dealt(b) && dealt(*passed)
-                           ? !changed.Any(kCardWords) || HoldsWholePackBeside(b, *passed)
-                           : SkatStateRecord::HoldsWholePack(b);
-    if (!AreCardsUsable(b, passed, changed) || !whole) return false;
-    if (changed.Any(kTrickWords)) {
-        // At passed's stage and trick, only the tricks and seats whose words changed.
-        unsigned tricks = kAllTricks, seats = kAllSeats;
-        if (passed && !changed.Any(kStageWords)) changed.Places(&tricks, &seats);
-        if (!AreTricksInPlace(b, tricks, seats)) return false;
-    }
-    return !changed.Any(kTurnWords) || IsTurnInPlace(b);
+    if (!IsOnLadder(b.m_nBid)) return false;
+    return AreCardsUsable(b) && SkatStateRecord::HoldsWholePack(b) && AreTricksInPlace(b) && IsTurnInPlace(b);
 }
 
 }  // namespace skat_state
 
-bool SkatStateRecord::IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed) {
-    return skat_state::IsUsableBeside(b, passed, skat_state::RecordChanges(b, passed));
-}
-
-bool SkatRecordCheck::Check(const SkatStateRecord& b) {
-    if (!m_bPassed) {
-        if (!SkatStateRecord::IsUsable(b)) return false;
-        CopyBytes(m_last, b);
-        m_bPassed = true;
-        return true;
-    }
-    const skat_state::RecordChanges changed(b, &m_last);
-    if (changed.None()) return true;
-    if (!skat_state::IsUsableBeside(b, &m_last, changed)) return false;
-    changed.CopyChanged(m_last, b);
-    return true;
-}
-
-bool SkatRecordCheck::CheckBeside(const SkatStateRecord& b) const {
-    if (!m_bPassed) return SkatStateRecord::IsUsable(b);
-    const skat_state::RecordChanges changed(b, &m_last);
-    return changed.None() || skat_state::IsUsableBeside(b, &m_last, changed);
+bool SkatStateRecord::IsUsable(const SkatStateRecord& b) {
+    return skat_state::IsUsableRecord(b);
 }
 
 bool SkatStateRecord::HoldsWholePack(const SkatStateRecord& b) {
@@ -543,16 +283,50 @@ bool SkatState::WriteSavedGame(uint8_t* data, size_t size) const {
     return true;
 }
 
+namespace skat_state {
+
+// SkatState::IsSavedPosition, the snapshots (0 the deal, t trick t) `looked` does not ask for
+// passed over.
+template <class Looked>
+bool IsSavedPositionOf(const SkatStateRecord& live, const SkatStateRecord& deal,
+                       const SkatStateRecord (&tricks)[SKAT_NUM_TRICKS], Looked looked) {
+    // The live position and the deal are dealt from their decks.
+    if (!SkatStateRecord::IsUsable(live) || !SkatStateRecord::HoldsWholeDeck(live)) return false;
+    if (looked(0) && (!SkatStateRecord::IsUsable(deal) || !SkatStateRecord::HoldsWholeDeck(deal)))
+        return false;
+    for (int t = 1; t <= SKAT_NUM_TRICKS; t++)
+        if (looked(t) && !SkatStateRecord::IsUsable(tricks[t - 1])) return false;
+    return true;
+}
+
+}  // namespace skat_state
+
+bool SkatState::IsSavedPosition(const SkatStateRecord& live, const SkatStateRecord& deal,
+                                const SkatStateRecord (&tricks)[SKAT_NUM_TRICKS]) {
+    return skat_state::IsSavedPositionOf(live, deal, tricks, [](int) { return true; });
+}
+
+bool SkatState::HoldsSavedPosition() const {
+    // A snapshot whose stamp passed holds the bytes that passed.
+    if (!skat_state::IsSavedPositionOf(m_live, m_deal, m_tricks, [this](int snapshot) {
+            return m_anSnapshotStamps[snapshot] != m_anPassedStamps[snapshot];
+        }))
+        return false;
+    std::memcpy(m_anPassedStamps, m_anSnapshotStamps, sizeof m_anPassedStamps);
+    return true;
+}
+
 bool SkatState::ReadSavedGame(const uint8_t* data, size_t size) {
     if (!data || size < SKAT_SAVED_GAME_SIZE) return false;
-    SkatStateRecord read[SKAT_SAVED_RECORDS];
+    SkatStateRecord read[2];
+    SkatStateRecord tricks[SKAT_NUM_TRICKS];
     for (int i = 0; i < SKAT_SAVED_RECORDS; i++)
-        if (!read[i].Read(data + i * SKAT_RECORD_SIZE, SKAT_RECORD_SIZE)) return false;
-    // The live position and the deal are dealt from their decks.
-    if (!SkatStateRecord::HoldsWholeDeck(read[0]) || !SkatStateRecord::HoldsWholeDeck(read[1])) return false;
+        if (!(i < 2 ? read[i] : tricks[i - 2]).Read(data + i * SKAT_RECORD_SIZE, SKAT_RECORD_SIZE))
+            return false;
+    if (!IsSavedPosition(read[0], read[1], tricks)) return false;
     m_live = read[0];
     m_deal = read[1];
-    for (int t = 0; t < SKAT_NUM_TRICKS; t++) m_tricks[t] = read[2 + t];
+    for (int t = 0; t < SKAT_NUM_TRICKS; t++) m_tricks[t] = tricks[t];
     for (int snapshot = 0; snapshot <= SKAT_NUM_TRICKS; snapshot++) StampSnapshot(snapshot);
     return true;
 }

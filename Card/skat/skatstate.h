@@ -157,10 +157,7 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     // (HoldsWholePack), tricks out of order (a card or winner at a trick not yet reached, an
     // earlier trick not full, a hand in play not its ten cards less those played) or a seat to
     // play other than the turn order's.
-    static bool IsUsable(const SkatStateRecord& b) { return IsUsable(b, nullptr); }
-    // The same answer, knowing that `passed` (when not null) is a record IsUsable takes: the
-    // slots and the cards' places that hold passed's bytes are not looked at again.
-    static bool IsUsable(const SkatStateRecord& b, const SkatStateRecord* passed);
+    static bool IsUsable(const SkatStateRecord& b);
     // The 32 cards lie in the hands, the skat and the cards played, each once; at the stage of
     // the deal they may all be still to deal.
     static bool HoldsWholePack(const SkatStateRecord& b);
@@ -168,22 +165,6 @@ struct SkatStateRecord : CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE> {
     static bool HoldsWholeDeck(const SkatStateRecord& b);
 };
 extern template struct CardStateBlock<SkatStateRecord, SKAT_RECORD_SIZE>;
-
-// A self-play's check of a record after each step: SkatStateRecord::IsUsable's answer. The
-// record is compared with the one it last passed once, word by word; a record holding the same
-// bytes passes again, and otherwise only the parts whose words changed are looked at again and
-// only the changed words are copied.
-class SkatRecordCheck {
-public:
-    bool Check(const SkatStateRecord& b);
-    // IsUsable's answer for another record, looked at beside the one this check last passed
-    // (which stays): a snapshot taken from the live record differs from it in a few words.
-    bool CheckBeside(const SkatStateRecord& b) const;
-
-private:
-    SkatStateRecord m_last{};
-    bool m_bPassed = false;
-};
 
 // SkatState::GetBidInfo's answer.
 struct SkatBidInfo {
@@ -219,8 +200,15 @@ public:
 
     // The saved-game bytes: the live record, the deal snapshot, the trick snapshots 1..10.
     bool WriteSavedGame(uint8_t* data, size_t size) const;
-    // False, and nothing changed, for a short or damaged blob.
+    // False, and nothing changed, for a short or damaged blob (IsSavedPosition).
     bool ReadSavedGame(const uint8_t* data, size_t size);
+    // The one check of a saved position (SkatSavedGame): every record usable, the live one and
+    // the deal dealt from a whole deck.
+    static bool IsSavedPosition(const SkatStateRecord& live, const SkatStateRecord& deal,
+                                const SkatStateRecord (&tricks)[SKAT_NUM_TRICKS]);
+    // IsSavedPosition's answer for this state's records, asked after each step of a self-play: a
+    // snapshot is looked at again only once it was written anew (GetSnapshotStamp).
+    bool HoldsSavedPosition() const;
 
     static bool IsSeat(int seat) { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
     static int MapIndex2(int seat) { return seat == 2 ? 3 : seat; }
@@ -536,7 +524,19 @@ private:
     SkatStateRecord m_tricks[SKAT_NUM_TRICKS];
     SkatStateRecord m_backup;
     uint64_t m_anSnapshotStamps[1 + SKAT_NUM_TRICKS] = {};
+    // The stamps of the snapshots HoldsSavedPosition last took; no stamp is all ones.
+    mutable uint64_t m_anPassedStamps[1 + SKAT_NUM_TRICKS] = {~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull,
+                                                              ~0ull, ~0ull, ~0ull, ~0ull, ~0ull};
     bool m_bForceRamschTie = false;
     // The profile block as GameData last decoded it.
     mutable DecodedBlock<SkatGameData, SKAT_GAME_DATA_SIZE> m_gameData;
+};
+
+// A saved game: the live record, the deal snapshot and the ten trick snapshots. The room's
+// restore takes it when SkatState::IsSavedPosition does.
+struct SkatSavedGame {
+    static bool Accepts(const uint8_t* data, size_t size) {
+        SkatState probe;
+        return probe.ReadSavedGame(data, size);
+    }
 };

@@ -27,14 +27,6 @@ public:
     void HideStandings() override;
 };
 
-// The saved game: the live block, then the hand-start block.
-struct SpadesSavedGame {
-    static bool Accepts(const uint8_t* data, size_t size) {
-        SpadesState probe;
-        return probe.ReadSavedGame(data, size);
-    }
-};
-
 class SpadesRoom : public CardTutorialRoom<
                        CardTableRoom<SpadesTable, SpadesRoomHooks, SpadesSavedGame, SPADES_SAVED_GAME_SIZE>> {
 public:

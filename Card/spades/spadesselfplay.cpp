@@ -71,6 +71,11 @@ SpadesSelfPlayResult SpadesSelfPlay::PlayGame(int32_t seed, int saveStep, int32_
 SpadesSelfPlayResult SpadesSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                                 int32_t restSeed) {
     Build(restSeed);
+    // As the room restores: the saved game passes its check first.
+    if (!SpadesSavedGame::Accepts(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
     const auto restored = [&] {
         m_pPlayer->SetStream(stream);
         m_pAI->Restore();
@@ -192,14 +197,11 @@ void SpadesSelfPlay::CheckStandings() {
     }
 }
 
-// Every position of the flow is one a saved game may hold (SpadesStateBlock::IsUsable): the live
-// block and the hand's start, each checked again whenever a step changed it.
+// Every position of the flow is one a saved game may hold: it passes the check the room's
+// restore runs (SpadesState::IsSavedPosition).
 void SpadesSelfPlay::CheckPack() {
     if (!m_result.error.empty()) return;
-    if (!m_liveCheck.Check(m_pState->Live())) {
+    if (!SpadesState::IsSavedPosition(m_pState->Live(), m_pState->HandStart()))
         Fail(SpadesStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                 : "the pack is not whole");
-    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
-        Fail("a hand start a saved game refuses");
-    }
 }

@@ -109,7 +109,5 @@ private:
     std::unique_ptr<SpadesAI> m_pAI;
     Decider m_decider{*this};
     int m_nBidShown = -1;
-    UsableOnChange<SpadesStateBlock> m_liveCheck;
-    UsableOnChange<SpadesStateBlock> m_handStartCheck;
     std::unique_ptr<SpadesGame> m_pGame;
 };

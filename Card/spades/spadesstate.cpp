@@ -12,7 +12,7 @@ namespace spades_block {
 template <class IO, class Trick>
 void TransferTrick(IO& io, Trick& t) {
     io.Field(t.m_nLeader);
-    for (auto& card : t.m_aCards) io.Field(card);
+    TransferCardPile(io, t.m_aCards);
 }
 
 template <class IO, class Seat>
@@ -20,7 +20,7 @@ void TransferSeat(IO& io, Seat& s) {
     io.Field(s.m_nBid);
     io.Field(s.m_bDoubleNil);
     io.Field(s.m_nCardPlayed);
-    for (auto& card : s.m_aHand) io.Field(card);
+    TransferCardPile(io, s.m_aHand);
     io.Field(s.m_bLongSuit);
     io.Pad(1);
 }
@@ -56,29 +56,6 @@ bool AreHandsInStep(const SpadesStateBlock& b, const int (&counts)[SPADES_NUM_PL
     return true;
 }
 
-// HoldsWholePack(b) beside `passed`, a block IsUsable takes, both in play (tricks 1 to 13, so
-// with no claim): only the places whose cards changed, and the tricks finished in one block
-// alone, are counted (PackBeside).
-bool HoldsWholePackBeside(const SpadesStateBlock& b, const SpadesStateBlock& passed) {
-    const CardIndexTable<SPADES + 1>& index = AcesHighCardIndexes();
-    PackBeside<52, CardIndexTable<SPADES + 1>> pack(index);
-    int counts[SPADES_NUM_PLAYERS] = {};
-    for (int s = 0; s < SPADES_NUM_PLAYERS; s++) {
-        const SpadesSeat &seat = b.m_aSeats[s], &twin = passed.m_aSeats[s];
-        if (!SameBytes(seat, twin) && (!pack.Packed(seat.m_aHand, true, twin.m_aHand, true) ||
-                                       !pack.Single(seat.m_nCardPlayed, true, twin.m_nCardPlayed, true)))
-            return false;
-        counts[s] = CountPackedCards(seat.m_aHand, SPADES_HAND_SIZE) + (seat.m_nCardPlayed != EMPTY_CARD);
-    }
-    for (int t = 1; t <= SPADES_NUM_TRICKS; t++) {
-        const SpadesTrick &trick = b.m_aTricks[t - 1], &twin = passed.m_aTricks[t - 1];
-        const bool finished = t < b.m_nTrickNumber;
-        if (finished && !InRange(trick.m_nLeader, 0, 3)) return false;
-        if (!pack.Full(trick.m_aCards, finished, twin.m_aCards, t < passed.m_nTrickNumber)) return false;
-    }
-    return pack.IsWhole() && AreHandsInStep(b, counts);
-}
-
 }  // namespace spades_block
 
 template <class IO, class Block>
@@ -112,20 +89,16 @@ void SpadesStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 
-bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b, const SpadesStateBlock* passed) {
+bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
     using namespace spades_block;
     if (!IsSavedCount(b.m_nGamesStarted) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_nTrickNumber, 0, 14) || !InRange(b.m_nDealer, 0, 3) || !InRange(b.m_nLeader, 0, 3))
         return false;
     if (!InRange(b.m_nSeatToAct, -1, 3)) return false;
-    // The standings values and lines are looked at again only when they differ from passed's.
-    const bool standings = !passed || !SameBytes(b.m_aanValues, passed->m_aanValues) ||
-                           !SameBytes(b.m_aaLines, passed->m_aaLines);
     for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
         if (!InRange(b.m_anBags[team], 0, 19) || !IsSavedCount(b.m_anTotalBags[team])) return false;
         if (!InRange(b.m_anScore[team], -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT)) return false;
         if (!IsStoredFlag(b.m_abBagPenalty[team])) return false;
-        if (!standings) continue;
         for (int32_t value : b.m_aanValues[team])
             if (value != SPADES_NO_VALUE && !InRange(value, -SPADES_SCORE_LIMIT, SPADES_SCORE_LIMIT))
                 return false;
@@ -152,12 +125,7 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b, const SpadesStateBloc
             return false;
     for (const SpadesTrick& trick : b.m_aTricks)
         if (!InRange(trick.m_nLeader, -1, 3)) return false;
-    const auto inPlay = [](const SpadesStateBlock& x) {
-        return InRange(x.m_nTrickNumber, 1, SPADES_NUM_TRICKS);
-    };
-    const bool whole =
-        passed && inPlay(b) && inPlay(*passed) ? HoldsWholePackBeside(b, *passed) : HoldsWholePack(b);
-    return whole && HasStepsInPlace(b);
+    return HoldsWholePack(b) && HasStepsInPlace(b);
 }
 
 bool SpadesStateBlock::HasStepsInPlace(const SpadesStateBlock& b) {
@@ -238,9 +206,14 @@ bool SpadesState::WriteSavedGame(uint8_t* data, size_t size) const {
     return WriteStateBlockPair(m_live, m_handStart, data, size);
 }
 
+bool SpadesState::IsSavedPosition(const SpadesStateBlock& live, const SpadesStateBlock& start) {
+    return SpadesStateBlock::IsUsable(live) && SpadesStateBlock::IsUsable(start) &&
+           StartsTheHand(start, live);
+}
+
 bool SpadesState::ReadSavedGame(const uint8_t* data, size_t size) {
     SpadesStateBlock live, start;
-    if (!ReadStateBlockPair(live, start, data, size) || !StartsTheHand(start, live)) return false;
+    if (!ReadStateBlockPair(live, start, data, size) || !IsSavedPosition(live, start)) return false;
     m_live = live;
     m_handStart = start;
     return true;

@@ -86,10 +86,7 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
     // number, bid, flag, bag count or card out of range, a pack not whole (HoldsWholePack), a
     // standings line without its end, or, once a hand is scored, a score that is not the sum of
     // its standings values.
-    static bool IsUsable(const SpadesStateBlock& b) { return IsUsable(b, nullptr); }
-    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the
-    // standings and the pack are not looked at again while they are passed's.
-    static bool IsUsable(const SpadesStateBlock& b, const SpadesStateBlock* passed);
+    static bool IsUsable(const SpadesStateBlock& b);
     // The 52 cards lie in the hands, on the table and in the finished tricks, each once, as the
     // trick number, the bids and the leader have it; after a claim the finished tricks hold them
     // all and the hands keep what they held. Nothing is counted before the deal.
@@ -127,6 +124,9 @@ public:
     bool ReadSavedGame(const uint8_t* data, size_t size);
     // The hand-start block holds the live hand's scores as they were before it was scored.
     static bool StartsTheHand(const SpadesStateBlock& start, const SpadesStateBlock& live);
+    // The one check of a saved position, the live block and the hand-start block
+    // (SpadesSavedGame): each block usable and the hand-start block the live hand's start.
+    static bool IsSavedPosition(const SpadesStateBlock& live, const SpadesStateBlock& start);
 
     // Seats.
     static int SeatToPlayer(int seat);
@@ -257,4 +257,13 @@ private:
     SpadesStateBlock m_handStart;
     SpadesStateBlock m_stash;
     mutable DecodedBlock<SpadesGameData, SPADES_GAME_DATA_SIZE> m_gameData;
+};
+
+// A saved game: the live block, then the hand-start block. The room's restore takes it when
+// SpadesState::IsSavedPosition does.
+struct SpadesSavedGame {
+    static bool Accepts(const uint8_t* data, size_t size) {
+        SpadesState probe;
+        return probe.ReadSavedGame(data, size);
+    }
 };

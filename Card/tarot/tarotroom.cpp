@@ -23,15 +23,6 @@ constexpr int kEndReplay = 100057;
 
 }  // namespace tarot_room
 
-bool TarotSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
-                                        size_t optionsSize) {
-    TarotState probe;
-    TarotGameData read;
-    if (!probe.ReadSavedGame(data, size) || !read.Read(options, optionsSize)) return false;
-    // A hand dealt again starts under the next number (StartsTheHand) and keeps its own.
-    return read.m_nEndOfGame != TAROT_END_HANDS || probe.Live().m_nHandNumber <= read.m_nHands;
-}
-
 void TarotRoomHooks::StartDealAnimation() {
     StartTableAnimation<TarotDealScript>();
 }

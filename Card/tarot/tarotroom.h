@@ -31,18 +31,6 @@ public:
     void WaitForCue() override;
 };
 
-// The saved game: the live block, then the hand-start block.
-struct TarotSavedGame {
-    static bool Accepts(const uint8_t* data, size_t size) {
-        TarotState probe;
-        return probe.ReadSavedGame(data, size);
-    }
-    // Also false for a game played by hands whose hand number is past the options' number of
-    // hands.
-    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
-                                   size_t optionsSize);
-};
-
 class TarotRoom : public CardTableRoom<TarotTable, TarotRoomHooks, TarotSavedGame, TAROT_SAVED_GAME_SIZE> {
 public:
     TarotRoom();

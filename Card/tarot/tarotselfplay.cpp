@@ -129,6 +129,11 @@ TarotSelfPlayResult TarotSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t 
 TarotSelfPlayResult TarotSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, uint64_t stream,
                                               int32_t restSeed) {
     Build(restSeed);
+    // As the room restores: the saved game passes its check first.
+    if (!TarotSavedGame::AcceptsWithOptions(saved.data(), saved.size(), m_block, sizeof m_block)) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
     const auto restored = [&] {
         CheckSavesAgain(*m_pState, saved, TAROT_SAVED_GAME_SIZE);
         m_pRandom->SetStream(stream);
@@ -306,17 +311,12 @@ void TarotSelfPlay::ShowStandings(bool gameOver) {
     }
 }
 
-// Every position of the flow is one a saved game may hold (TarotStateBlock::IsUsable): the live
-// block and the hand's start, each checked again whenever a step changed it. Nothing is saved
-// while a hand is replayed.
+// Every position of the flow is one a saved game may hold: it passes the check the room's
+// restore runs (TarotState::IsSavedPosition), under the game's options. Nothing is saved while
+// a hand is replayed.
 void TarotSelfPlay::CheckPack() {
     if (!m_result.error.empty() || m_bSaveBlocked) return;
-    if (!m_liveCheck.Check(m_pState->Live())) {
+    if (!TarotState::IsSavedPosition(m_pState->Live(), m_pState->HandStart(), m_options))
         Fail(TarotStateBlock::HoldsWholePack(m_pState->Live()) ? "a position a saved game refuses"
                                                                : "the 78 cards are not all there");
-    } else if (!m_handStartCheck.Check(m_pState->HandStart())) {
-        Fail("a hand start a saved game refuses");
-    } else if (!TarotState::StartsTheHand(m_pState->HandStart(), m_pState->Live())) {
-        Fail("a hand start that does not start the hand");
-    }
 }

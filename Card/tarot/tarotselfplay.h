@@ -112,6 +112,4 @@ private:
     std::unique_ptr<TarotAI> m_pAI;
     std::unique_ptr<CheckedPlayer> m_pPlayer;
     std::unique_ptr<TarotGame> m_pGame;
-    UsableOnChange<TarotStateBlock> m_liveCheck;
-    UsableOnChange<TarotStateBlock> m_handStartCheck;
 };

@@ -18,10 +18,10 @@ void TransferSeat(IO& io, Seat& s) {
     io.Field(s.m_nScore);
     io.Field(s.m_cBid);
     io.Pad(1);
-    for (auto& card : s.m_awHand) io.Field(card);
-    for (auto& card : s.m_awPoignee) io.Field(card);
+    TransferCardPile(io, s.m_awHand);
+    TransferCardPile(io, s.m_awPoignee);
     io.Field(s.m_wCardPlayed);
-    for (auto& card : s.m_awWon) io.Field(card);
+    TransferCardPile(io, s.m_awWon);
     io.Pad(2);
     io.Field(s.m_nPoignee);
     io.Field(s.m_bMisere);
@@ -46,35 +46,6 @@ bool IsTarotSlot(const TarotIndexTable& index, CardCode card) {
 template <size_t N>
 bool AllTarotSlots(const TarotIndexTable& index, const CardCode (&cards)[N]) {
     return index.AreSlotsOfPack(cards, N);
-}
-
-// HoldsWholePack(b) after the deal beside `passed`, a block IsUsable takes, also after the deal:
-// only the places whose cards changed, and those read of one block alone, are counted
-// (PackBeside).
-bool HoldsWholePackBeside(const TarotStateBlock& b, const TarotStateBlock& passed) {
-    const TarotIndexTable& index = CardIndexes();
-    PackBeside<TAROT_DECK_SIZE, TarotIndexTable> pack(index);
-    // The places HoldsWholePack reads: the won piles; the hands, the table and the poignee on
-    // show until the last trick is played; the chien until the hand is scored.
-    const auto inPlay = [](const TarotStateBlock& x) { return x.m_nTrickNumber <= TAROT_NUM_TRICKS; };
-    const auto onTable = [&](const TarotStateBlock& x) { return inPlay(x) && !x.m_bTrickSwept; };
-    const auto shown = [&](const TarotStateBlock& x, int s) {
-        return inPlay(x) && x.m_nPhase == TAROT_PHASE_POIGNEE && s == x.m_nPoigneeSeat;
-    };
-    for (int s = 0; s < TAROT_NUM_PLAYERS; s++) {
-        const TarotSeat &seat = b.m_aSeats[s], &twin = passed.m_aSeats[s];
-        // Most steps leave most seats as they were.
-        if (inPlay(b) == inPlay(passed) && onTable(b) == onTable(passed) && shown(b, s) == shown(passed, s) &&
-            SameBytes(seat, twin))
-            continue;
-        if (!pack.Packed(seat.m_awWon, true, twin.m_awWon, true) ||
-            !pack.Packed(seat.m_awHand, inPlay(b), twin.m_awHand, inPlay(passed)) ||
-            !pack.Single(seat.m_wCardPlayed, onTable(b), twin.m_wCardPlayed, onTable(passed)) ||
-            !pack.Packed(seat.m_awPoignee, shown(b, s), twin.m_awPoignee, shown(passed, s)))
-            return false;
-    }
-    return pack.Packed(b.m_awChien, !b.m_bHandScored, passed.m_awChien, !passed.m_bHandScored) &&
-           pack.IsWhole();
 }
 
 // The tricks are in step with the trick number: those before it recorded, the current one once
@@ -130,14 +101,14 @@ void TarotStateBlock::Transfer(IO& io, Block& b) {
     io.Field(b.m_nPoigneeLevel);
     io.Field(b.m_bReserved);
     io.Pad(1);
-    for (auto& card : b.m_awChien) io.Field(card);
-    for (auto& card : b.m_awOriginalChien) io.Field(card);
-    for (auto& card : b.m_awTakerHand) io.Field(card);
-    for (auto& card : b.m_awDeck) io.Field(card);
+    TransferCardPile(io, b.m_awChien);
+    TransferCardPile(io, b.m_awOriginalChien);
+    TransferCardPile(io, b.m_awTakerHand);
+    TransferCardPile(io, b.m_awDeck);
     io.Pad(2);
     for (auto& trick : b.m_aTricks) {
         io.Field(trick.m_nLeader);
-        for (auto& card : trick.m_awCards) io.Field(card);
+        TransferCardPile(io, trick.m_awCards);
     }
     for (auto& seat : b.m_aSeats) tarot_block::TransferSeat(io, seat);
     for (auto& line : b.m_aszSummary) io.Bytes(line, TAROT_LINE_SIZE);
@@ -146,7 +117,7 @@ void TarotStateBlock::Transfer(IO& io, Block& b) {
 
 template struct CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>;
 
-bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* passed) {
+bool TarotStateBlock::IsUsable(const TarotStateBlock& b) {
     using namespace tarot_block;
     if (!IsSavedCount(b.m_nGameCount) || !IsSavedCount(b.m_nHandNumber)) return false;
     if (!InRange(b.m_nTrickNumber, 0, TAROT_NUM_TRICKS + 1) || !InRange(b.m_nDealer, 0, 3) ||
@@ -162,21 +133,16 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* 
     // Every card slot is empty or a tarot card. HoldsWholePack, which the block must pass too,
     // reads some of them as cards of the pack, and only the others are looked at here: before
     // the deal it reads them all; after, the won piles always, the hands, the table and the
-    // poignee on show while the tricks are played, and the chien until the hand is scored. Every
-    // slot of passed is one, so a part with passed's bytes is passed over.
+    // poignee on show while the tricks are played, and the chien until the hand is scored.
     const TarotIndexTable& index = CardIndexes();
     const bool dealt = b.m_nTrickNumber != 0;
     const bool played = b.m_nTrickNumber > TAROT_NUM_TRICKS;
-    if (dealt &&
-        !(passed && SameBytes(b.m_awOriginalChien, passed->m_awOriginalChien) &&
-          SameBytes(b.m_awTakerHand, passed->m_awTakerHand) && SameBytes(b.m_awDeck, passed->m_awDeck)) &&
-        (!AllTarotSlots(index, b.m_awOriginalChien) || !AllTarotSlots(index, b.m_awTakerHand) ||
-         !AllTarotSlots(index, b.m_awDeck)))
+    if (dealt && (!AllTarotSlots(index, b.m_awOriginalChien) || !AllTarotSlots(index, b.m_awTakerHand) ||
+                  !AllTarotSlots(index, b.m_awDeck)))
         return false;
-    if (!(passed && SameBytes(b.m_aTricks, passed->m_aTricks)))
-        for (const TarotTrick& trick : b.m_aTricks)
-            if (!InRange(trick.m_nLeader, -1, 3) || (dealt && !AllTarotSlots(index, trick.m_awCards)))
-                return false;
+    for (const TarotTrick& trick : b.m_aTricks)
+        if (!InRange(trick.m_nLeader, -1, 3) || (dealt && !AllTarotSlots(index, trick.m_awCards)))
+            return false;
     // Every scoring line ends within its slot. The lines are mostly empty, so reading each to its
     // end costs less than comparing them with passed's.
     for (const auto& line : b.m_aszSummary) {
@@ -201,14 +167,12 @@ bool TarotStateBlock::IsUsable(const TarotStateBlock& b, const TarotStateBlock* 
         const bool shown = !played && b.m_nPhase == TAROT_PHASE_POIGNEE && s == b.m_nPoigneeSeat;
         if ((played && !AllTarotSlots(index, seat.m_awHand)) ||
             ((played || b.m_bTrickSwept) && !IsTarotSlot(index, seat.m_wCardPlayed)) ||
-            (!shown && !(passed && SameBytes(seat.m_awPoignee, passed->m_aSeats[s].m_awPoignee)) &&
-             !AllTarotSlots(index, seat.m_awPoignee)))
+            (!shown && !AllTarotSlots(index, seat.m_awPoignee)))
             return false;
     }
     if (handSum != 0 || sum != 0 || (dealt && b.m_bHandScored && !AllTarotSlots(index, b.m_awChien)))
         return false;
     if ((b.m_nTrickNumber == 0 && !IsFreshHand(b)) || !AreTricksInStep(b)) return false;
-    if (passed && dealt && passed->m_nTrickNumber != 0) return HoldsWholePackBeside(b, *passed);
     return HoldsWholePack(b);
 }
 
@@ -826,3 +790,19 @@ void TarotState::SetPoigneesDeclared(int count) {
 }
 
 #undef TAROT_ASSERT
+
+bool TarotState::IsSavedPosition(const TarotStateBlock& live, const TarotStateBlock& start,
+                                 const TarotGameData& options) {
+    if (!TarotStateBlock::IsUsable(live) || !TarotStateBlock::IsUsable(start) || !StartsTheHand(start, live))
+        return false;
+    // A hand dealt again starts under the next number (StartsTheHand) and keeps its own.
+    return options.m_nEndOfGame != TAROT_END_HANDS || live.m_nHandNumber <= options.m_nHands;
+}
+
+bool TarotSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                        size_t optionsSize) {
+    TarotStateBlock live, start;
+    TarotGameData read;
+    return ReadStateBlockPair(live, start, data, size) && read.Read(options, optionsSize) &&
+           TarotState::IsSavedPosition(live, start, read);
+}

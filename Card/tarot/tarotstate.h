@@ -170,10 +170,7 @@ struct TarotStateBlock : CardStateBlock<TarotStateBlock, TAROT_STATE_BLOCK_SIZE>
     // pack not whole (HoldsWholePack), or tricks out of step with the trick number (a trick
     // before it unrecorded or one after it recorded, a phase before the play past the first
     // trick, a hand not one card for each trick still to play).
-    static bool IsUsable(const TarotStateBlock& b) { return IsUsable(b, nullptr); }
-    // The same answer, knowing that `passed` (when not null) is a block IsUsable takes: the parts
-    // with passed's bytes (the cards the pack is counted from among them) are not looked at again.
-    static bool IsUsable(const TarotStateBlock& b, const TarotStateBlock* passed);
+    static bool IsUsable(const TarotStateBlock& b);
     // Before the deal: taker, phase, bids, declarations, events, tricks and the last hand's
     // lines as a new hand starts them.
     static bool IsFreshHand(const TarotStateBlock& b);
@@ -219,6 +216,11 @@ public:
     // the deal of a hand passed out and dealt again), and the scores as they were, or moved by
     // the hand's scores once it is scored.
     static bool StartsTheHand(const TarotStateBlock& start, const TarotStateBlock& live);
+    // The one check of a saved position, the live block and the hand-start block under the
+    // options (TarotSavedGame): each block usable, the hand-start block the live hand's start,
+    // and in a game played by hands no hand number past the options' number of hands.
+    static bool IsSavedPosition(const TarotStateBlock& live, const TarotStateBlock& start,
+                                const TarotGameData& options);
 
     static bool IsSeat(int seat) { return seat >= 0 && seat < TAROT_NUM_PLAYERS; }
     // Play goes South, East, North, West.
@@ -419,4 +421,15 @@ private:
     TarotStateBlock m_backup;
     // The options as the profile block last held them: the rules ask for them many times a turn.
     mutable DecodedBlock<TarotGameData, TAROT_GAME_DATA_SIZE> m_gameData;
+};
+
+// A saved game: the live block, then the hand-start block. The room's restore takes it when
+// IsSavedPosition does under the options saved beside it.
+struct TarotSavedGame {
+    static bool Accepts(const uint8_t* data, size_t size) {
+        TarotState probe;
+        return probe.ReadSavedGame(data, size);
+    }
+    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                   size_t optionsSize);
 };

@@ -198,9 +198,8 @@ TEST(SkatStateRecordTest, DamagedRecordsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(SkatStateRecord().Read(bytes.data(), bytes.size() - 1));
 }
 
-// The self-play's check beside the record it last passed answers as the whole check: each
-// change is looked at beside a good record in play at trick 5.
-TEST(SkatStateRecordTest, TheCheckBesideAPassedRecordAnswersAsTheWholeCheck) {
+// Each change of a good record in play at trick 5, taken or refused.
+TEST(SkatStateRecordTest, ChangesOfARecordInPlayAreTakenOrRefused) {
     SkatStateRecord good = FilledRecord();
     good.m_players[1].m_hand[11] = EMPTY_CARD;
     good.m_players[1].m_playedCard[9] = EMPTY_CARD;
@@ -241,13 +240,6 @@ TEST(SkatStateRecordTest, TheCheckBesideAPassedRecordAnswersAsTheWholeCheck) {
         SkatStateRecord changed = good;
         c.apply(changed);
         EXPECT_EQ(SkatStateRecord::IsUsable(changed), c.usable) << c.what;
-        EXPECT_EQ(SkatStateRecord::IsUsable(changed, &good), c.usable) << c.what;
-        SkatRecordCheck check;
-        ASSERT_TRUE(check.Check(good));
-        EXPECT_EQ(check.CheckBeside(changed), c.usable) << c.what;
-        EXPECT_EQ(check.Check(changed), c.usable) << c.what;
-        // A refused record leaves the check beside the good one.
-        EXPECT_TRUE(check.Check(c.usable ? changed : good)) << c.what;
     }
 }
 

@@ -92,6 +92,7 @@ void SaveAndResumeAt(const SpadesGameData& options, int seed, int step) {
     ASSERT_TRUE(saved.finished) << saved.error;
     ASSERT_EQ(saved.saved.size(), SPADES_SAVED_GAME_SIZE) << "step " << step;
 
+    ASSERT_TRUE(SpadesSavedGame::Accepts(saved.saved.data(), saved.saved.size()));
     SpadesState restored;
     ASSERT_TRUE(restored.ReadSavedGame(saved.saved.data(), saved.saved.size()));
     std::vector<uint8_t> again(SPADES_SAVED_GAME_SIZE);
