@@ -301,18 +301,18 @@ TEST_F(CrookRoomTest, TheDescriptorsVariationsMenusAndRewards) {
     EXPECT_EQ(data.m_nGamesPlayed, 0) << "a game left unfinished is not counted";
 }
 
-// From a game under way, the Games menu's Pinochle, Crook and Memory Match ask "Leave Game?"
-// before their own question: No keeps the table with no question asked; Yes then asks, and the
-// choice enters the game without asking to leave again.
+// From a game under way, the Games menu's Pinochle (its Four players item), Crook and Memory Match
+// ask "Leave Game?" before anything else: No keeps the table with no question asked; Yes then asks
+// Crook's variation, and the choice enters the game without asking to leave again.
 TEST_F(CrookRoomTest, EnteringAGameWithAQuestionOfItsOwnAsksToLeaveFirst) {
     StartCrook(CROOK_QUICK_PLAY);
     ASSERT_FALSE(m_room->IsGameOver());
     const int room = m_shell->GetCurrentRoomNum();
-    for (int entry : {PINOCHLE_ROOM_ID, CROOK_ROOM_ID, MEMORY_ROOM_ID}) {
+    for (int entry : {PINOCHLE_CMD_FOUR_PLAYERS, CROOK_ROOM_ID, MEMORY_ROOM_ID}) {
         SCOPED_TRACE(entry);
         dravo_test::Headless().m_boxes.Clear();
         dravo_test::Headless().m_boxes.QueueAnswer(plat::IDNO);
-        m_room->DoMenuCommand(entry, MENU_GAMES_GAME);
+        m_room->DoMenuCommand(entry, entry == PINOCHLE_CMD_FOUR_PLAYERS ? PINOCHLE_ROOM_ID : MENU_GAMES_GAME);
         ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
         EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown()[0].caption, GetString("SID_SHELL_LEAVING"));
         EXPECT_EQ(m_shell->GetModalPlane(), nullptr) << "no question of the new game";
@@ -321,12 +321,13 @@ TEST_F(CrookRoomTest, EnteringAGameWithAQuestionOfItsOwnAsksToLeaveFirst) {
     }
     dravo_test::Headless().m_boxes.Clear();
     dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
-    m_room->DoMenuCommand(PINOCHLE_ROOM_ID, MENU_GAMES_GAME);
+    m_room->DoMenuCommand(CROOK_ROOM_ID, MENU_GAMES_GAME);
     ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
-    ASSERT_NE(GetPinochleVariationDialog(), nullptr);
-    EXPECT_EQ(m_shell->GetModalPlane(), GetPinochleVariationDialog());
-    GetPinochleVariationDialog()->OnButtonClicked(0);
-    ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == PINOCHLE_GAME_NUMBER; }));
+    ASSERT_NE(GetCrookVariationDialog(), nullptr);
+    EXPECT_EQ(m_shell->GetModalPlane(), GetCrookVariationDialog());
+    GetCrookVariationDialog()->OnButtonClicked(1);
+    ASSERT_TRUE(RunUntil(
+        [] { return FindOpenCrookTable() && Table().GetState().GetVariation() == CROOK_TOURNAMENT; }));
     EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u) << "leaving was asked once";
 }
 
