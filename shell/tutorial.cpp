@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivevent.h"
@@ -179,6 +180,43 @@ void TutorialButton::FitLabel() {
     UpdateLook();
 }
 
+int32_t TutorialButton::GetOneLineWidth() {
+    kivText* label = GetLabel();
+    if (!label) return GetWidth();
+    int32_t widest = 0;
+    for (int32_t font : kTopicFonts) {
+        label->SetFont(font);
+        widest = std::max(widest, label->GetTextWidth());
+    }
+    // The inner frame lies four pixels inside, with a pixel of air either side within it. Its own
+    // faces where they fit the tab as it is, else the condensed face.
+    if (widest + 10 > GetWidth()) {
+        label->SetFont(kCondensedFont, kShrunkSizes[std::size(kShrunkSizes) - 1],
+                       TopicFontColour(kTopicFonts[0]));
+        widest = label->GetTextWidth();
+    }
+    UpdateLook();
+    return widest + 10;
+}
+
+void ShareTutorialTabWidths(std::vector<int32_t>& widths, const std::vector<int32_t>& needs) {
+    if (widths.size() != needs.size()) return;
+    int32_t lacking = 0, spare = 0;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        lacking += std::max(needs[i] - widths[i], 0);
+        spare += std::max(widths[i] - needs[i], 0);
+    }
+    if (lacking == 0 || spare < lacking) return;
+    for (size_t i = 0; i < widths.size(); ++i) widths[i] = std::max(widths[i], needs[i]);
+    // A pixel at a time from the tab with the most to spare.
+    for (; lacking > 0; --lacking) {
+        size_t donor = 0;
+        for (size_t i = 1; i < widths.size(); ++i)
+            if (widths[i] - needs[i] > widths[donor] - needs[donor]) donor = i;
+        --widths[donor];
+    }
+}
+
 void TutorialButton::ApplyLabelFont(int32_t font) {
     kivText* label = GetLabel();
     if (!label) return;
@@ -312,11 +350,11 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
     const int topics = CountTopics();
     // A table without topics still gets a bar: its buttons are simply absent.
     m_nTopicWidth = kTutorialBarWidth / std::max(topics, 1);
-    for (int i = 0; i < topics; ++i) {
-        if (i >= kTutorialTopicButtons) {
-            KIV_ASSERT(false);
-            break;
-        }
+    const int tabs = std::min(topics, kTutorialTopicButtons);
+    if (topics > kTutorialTopicButtons) KIV_ASSERT(false);
+    std::vector<int32_t> widths(static_cast<size_t>(tabs), m_nTopicWidth);
+    std::vector<int32_t> needs(static_cast<size_t>(tabs), 0);
+    for (int i = 0; i < tabs; ++i) {
         auto* button = new TutorialButton(this, i);
         button->SetPlane(main);
         button->Init();
@@ -324,10 +362,18 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
         button->SetPriority(kTopicButtonPriority);
         const char* title = room->GetTutorialTopics(GetTopicItem(i));
         button->SetLabel(title ? title : "", 174, 174, 174, 173, 0, 0);
-        button->SetPosition(i * m_nTopicWidth + 4, kTopicButtonY);
+        // The tabs overlap by their two-pixel edge.
+        needs[static_cast<size_t>(i)] = button->GetOneLineWidth() - 2;
+        m_apTopicButtons[i] = button;
+    }
+    ShareTutorialTabWidths(widths, needs);
+    for (int i = 0; i < tabs; ++i) {
+        TutorialButton* button = m_apTopicButtons[i];
+        m_anTopicLeft[i + 1] = m_anTopicLeft[i] + widths[static_cast<size_t>(i)];
+        button->SetSize(widths[static_cast<size_t>(i)] + 2, kTopicButtonHeight);
+        button->SetPosition(m_anTopicLeft[i] + 4, kTopicButtonY);
         button->FitLabel();
         button->Show();
-        m_apTopicButtons[i] = button;
     }
 
     for (int i = 0; i < kTutorialControlButtons; ++i) {
@@ -455,6 +501,17 @@ void Tutorial::ClearShownTimes() {
     std::fill(m_shownAt.begin(), m_shownAt.end(), 0);
 }
 
+int32_t Tutorial::GetTopicLeft(int n) const {
+    if (n < 0) return 0;
+    // Past the tabs (a table with more topics than tabs): the equal shares.
+    if (n > kTutorialTopicButtons || (n > 0 && m_anTopicLeft[n] == 0)) return n * m_nTopicWidth;
+    return m_anTopicLeft[n];
+}
+
+int32_t Tutorial::GetTopicShare(int n) const {
+    return GetTopicLeft(n + 1) - GetTopicLeft(n);
+}
+
 TutorialButton* Tutorial::GetTopicButton(int i) const {
     return i >= 0 && i < kTutorialTopicButtons ? m_apTopicButtons[i] : nullptr;
 }
@@ -518,7 +575,7 @@ void Tutorial::ShowCurrentItem() {
     int step = 0;
     const int topic = TopicOfRow(row, &step);
     const int steps = std::max(CountTopicSteps(Item(row)), 1);
-    m_poProgressBar->SetSize(m_nTopicWidth * topic + m_nTopicWidth * step / steps, kProgressHeight);
+    m_poProgressBar->SetSize(GetTopicLeft(topic) + GetTopicShare(topic) * step / steps, kProgressHeight);
     if (m_bStopped) return;
     UpdatePointers();
     RunAction();

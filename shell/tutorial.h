@@ -89,12 +89,20 @@ public:
     // The label in the state font, or its condensed stand-in.
     void ApplyLabelFont(int32_t font);
     int32_t GetShrunkSize() const { return m_nShrunkSize; }
+    // The width of a tab whose inner frame holds the label on one line: in its own faces when
+    // they fit the tab as it is, else in the condensed face at its smallest size.
+    int32_t GetOneLineWidth();
 
 private:
     kivRect* m_apFrames[5] = {};
     int32_t m_nShrunkSize = 0;
     Tutorial* m_poTutorial;
 };
+
+// The bar's widths shared among the tabs: each starts with its equal share, and a tab too narrow
+// for its label's one line (its need) takes what it lacks from the tabs with room to spare, down
+// to their own needs; with too little to spare the shares stay equal. The total is kept.
+void ShareTutorialTabWidths(std::vector<int32_t>& widths, const std::vector<int32_t>& needs);
 
 class Tutorial {
 public:
@@ -139,7 +147,11 @@ public:
     bool IsReady() const { return m_bReady; }
     bool IsStopped() const { return m_bStopped; }
     int GetCurrentRow() const { return m_nCurrentRow; }
+    // The equal share of the bar; a tab's own width and place may differ (GetTopicLeft).
     int32_t GetTopicWidth() const { return m_nTopicWidth; }
+    // Where topic n's part of the bar starts and how wide it is.
+    int32_t GetTopicLeft(int n) const;
+    int32_t GetTopicShare(int n) const;
     int GetRowCount() const { return m_nRows; }
     // When the row was last shown; false when not since the last clear.
     bool GetShownAt(int row, uint32_t& ms) const;
@@ -169,6 +181,8 @@ private:
 
     Room* m_poRoom;
     int32_t m_nTopicWidth = 0;
+    // Each topic's part of the bar: its start, then the next one's (the last is the end).
+    int32_t m_anTopicLeft[kTutorialTopicButtons + 1] = {};
     int m_nCurrentRow = 0;
     int32_t m_nSavedPicture = 0;
     bool m_bStopped = false;

@@ -181,6 +181,8 @@ TEST_F(GinXvfb, TheTutorialsFirstHandByClicks) {
     Tutorial* tutorial = room.GetTutorial();
     ASSERT_NE(tutorial, nullptr);
     tutorial->GoToTopic(2);
+    // The tabs along the bottom, the last one's "Game and Match Scoring" on one line.
+    Screenshot("gin_tutorial_tabs_xvfb.tga");
     const auto quiet = [&] { return !room.HasActiveScript() && !m_shell->IsAnyCharacterTalking(); };
     std::vector<int> moves;
     for (int guard = 0; guard < 200 && tutorial->GetCurrentParam() < 29; guard++) {

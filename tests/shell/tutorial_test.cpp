@@ -430,6 +430,25 @@ TEST_F(TutorialTest, RoomGoingTakesTheTutorialWithIt) {
     EXPECT_EQ(m_main->GetCast().Size(), 0);
 }
 
+// A tab too narrow for its label takes the pixels it lacks from the others' spare room, never
+// below their own needs; without enough to spare the shares stay equal.
+TEST(TutorialTabWidths, ALongLabelTakesFromTheOthersSpareRoom) {
+    struct Case {
+        std::vector<int32_t> widths, needs, shared;
+    } cases[] = {
+        {{136, 136, 136}, {100, 100, 100}, {136, 136, 136}},
+        {{136, 136, 136, 136, 136}, {98, 46, 104, 122, 147}, {136, 125, 136, 136, 147}},
+        {{100, 100}, {60, 130}, {70, 130}},
+        {{100, 100}, {95, 110}, {100, 100}},
+        {{}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> widths = c.widths;
+        ShareTutorialTabWidths(widths, c.needs);
+        EXPECT_EQ(widths, c.shared);
+    }
+}
+
 // The sizes are tried largest first, down to and including the smallest.
 TEST_F(TutorialTest, LabelFittingTriesEverySizeDownToTheSmallest) {
     kivText label;

@@ -1,5 +1,5 @@
-// The topic tabs of every game's tutorial: each label shows whole inside its tab's inner frame in
-// each of the four fonts its states use.
+// The topic tabs of every game's tutorial: each label shows whole, on one line, inside its tab's
+// inner frame in each of the four fonts its states use; a long label's tab is widened for it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,8 @@ TEST_P(TutorialTabsTest, EveryTopicLabelFitsItsTabInEveryStateFont) {
     Tutorial* tutorial = room->GetTutorial();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_GT(tutorial->CountTopics(), 0);
+    EXPECT_EQ(tutorial->GetTopicLeft(tutorial->CountTopics()),
+              tutorial->GetTopicWidth() * tutorial->CountTopics());
     for (int i = 0; i < tutorial->CountTopics(); ++i) {
         TutorialButton* tab = tutorial->GetTopicButton(i);
         ASSERT_NE(tab, nullptr);
@@ -36,12 +38,15 @@ TEST_P(TutorialTabsTest, EveryTopicLabelFitsItsTabInEveryStateFont) {
         ASSERT_NE(label, nullptr);
         // The inner frame lies four pixels inside the tab; a pixel of air either side of it.
         const int space = tab->GetFrame(4)->GetWidth() - 2;
+        // One line: the tab is not tall enough for two in any face.
         for (int font = 171; font <= 174; ++font) {
             tab->ApplyLabelFont(font);
             EXPECT_LE(label->GetWrappedWidth(), space) << label->GetText() << " in font " << font;
-            EXPECT_LE(label->CountWrappedLines() * label->GetLineHeight(), tab->GetHeight())
-                << label->GetText();
+            EXPECT_EQ(label->CountWrappedLines(), 1) << label->GetText() << " in font " << font;
         }
+        // The tabs tile the bar, each on its own part of it.
+        EXPECT_EQ(tab->GetX(), tutorial->GetTopicLeft(i) + 4);
+        EXPECT_EQ(tab->GetWidth(), tutorial->GetTopicShare(i) + 2);
         tab->UpdateLook();
         EXPECT_EQ(std::string(label->GetText()).find('\x85'), std::string::npos) << label->GetText();
     }
