@@ -20,7 +20,7 @@
 #include "Card/hearts/heartsstandingsdialog.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivbutton.h"
-#include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "shell/player.h"
@@ -28,7 +28,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/support/bytes.h"
-#include "tests/support/program/cardshellwindow.h"
+#include "tests/support/program/cardtablewindow.h"
 #include "tests/support/program/openhearts.h"
 #include "tests/support/program/testplayer.h"
 #include "tests/support/testplatform.h"
@@ -41,39 +41,37 @@ using namespace dravo_test;
 const char* kChildMarker = "DRAVO_HEARTS_DIALOGS_XVFB_CHILD";
 const char* kTitle = "Hearts dialogs probe";
 
-class HeartsDialogsXvfb : public ::testing::Test {
+class HeartsDialogsXvfb : public CardTableWindowTest {
 protected:
     // The program's start with the card shell, a signed-in player at pace 0 who never claims,
     // and Hearts from the main menu.
     void StartHearts(bool fullScreen) {
-        CardShellWindowOptions window;
-        window.fullScreen = fullScreen;
-        ASSERT_TRUE(m_run.Start(window));
-        m_shell = m_run.GetShell();
-        Player* human = SignInTestHuman(*m_shell, "Sam");
-        human->GetGameSettings()->m_nPace = 0;
-        HeartsGameData options;
-        ASSERT_TRUE(options.Read(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
-        options.m_bAllowFinishEarly = 0;
-        ASSERT_TRUE(options.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
-        ASSERT_TRUE(m_run.EnterGame(
-            0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; }, kTitle, 20000));
+        if (fullScreen) m_nScreenWidth = 800, m_nScreenHeight = 600;
+        StartTable(
+            fullScreen, 0, 0, [] { return OpenHeartsRoom() != nullptr && OpenHeartsState() != nullptr; },
+            kTitle,
+            [](Player& human) {
+                HeartsGameData options;
+                ASSERT_TRUE(options.Read(human.GetGameData(0), HEARTS_GAME_DATA_SIZE));
+                options.m_bAllowFinishEarly = 0;
+                ASSERT_TRUE(options.Write(human.GetGameData(0), HEARTS_GAME_DATA_SIZE));
+            });
     }
-    void TearDown() override { m_run.Stop(); }
 
-    bool Run(const std::function<bool()>& done, int ms = 20000) { return RunUntil(*m_shell, done, ms); }
-    void Wait(int ms) {
-        Run([] { return false; }, ms);
+    // The room's menu opened from its button on the menu bar, then the item clicked.
+    void PickMenuItem(int32_t menuId, int32_t itemId) {
+        kivRoom* room = m_shell->GetCurrentRoom();
+        ASSERT_NE(room->GetMenuButton(menuId), nullptr);
+        ClickButton(room->GetMenuButton(menuId));
+        ASSERT_TRUE(Run([&] { return room->GetMenu(menuId) && room->GetMenu(menuId)->IsShown(); }));
+        kivMenuItem* item = room->GetMenu(menuId)->GetItem(itemId);
+        ASSERT_NE(item, nullptr);
+        ClickButton(item);
     }
-    void Screenshot(const char* name) {
-        Wait(250);
-        TempDir folder;
-        XwdImage image;
-        ASSERT_TRUE(ReadWindow(kTitle, folder.Str() + "/hearts.xwd", image));
-        EXPECT_EQ(image.width, 800);
-        EXPECT_EQ(image.height, 600);
-        WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
-                 image.height, image.rgb);
+    // The pointer moved to that point of the plane; waits until the window has had the move.
+    void PointAt(kivPlane* plane, int x, int y) {
+        Xdotool({"mousemove", std::to_string(m_nLeft + plane->GetLeft() + x),
+                 std::to_string(m_nTop + plane->GetTop() + y)});
     }
 
     static bool SouthMustPass() {
@@ -87,12 +85,14 @@ protected:
                s.Live().m_aPlayers[HEARTS_SOUTH].m_nCardPlayed == EMPTY_CARD;
     }
     // South's part, taken through the card displays: three cards passed, the first legal card.
-    static void ActForSouth() {
+    void ActForSouth() {
         HeartsPlayerDisplay* south = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH);
         if (SouthMustPass()) {
             for (int i = 0; i < 3; i++)
                 south->FindHandCard(OpenHeartsState()->GetHand(HEARTS_SOUTH)[0])->OnClick();
-            OpenHeartsDisplay()->OnButtonClicked(HEARTS_BUTTON_PASS_OK);
+            kivButton* ok = OpenHeartsDisplay()->GetPassDisplay()->GetOkButton();
+            ASSERT_TRUE(Run([&] { return ok->IsVisible() && ok->IsEnabled(); }));
+            ClickButton(ok);
             return;
         }
         const CardCode* hand = OpenHeartsState()->GetHand(HEARTS_SOUTH);
@@ -112,7 +112,7 @@ protected:
                 if (done()) return true;
                 // The deal decides whether a hand ever shows what the condition waits for.
                 if (standings->IsShown() && standings->GetOkButton()->IsVisible())
-                    standings->OnButtonClicked(HEARTS_STANDINGS_OK);
+                    ClickButton(standings->GetOkButton());
                 else if (SouthMustPass() || SouthMustPlay())
                     ActForSouth();
                 return false;
@@ -138,14 +138,11 @@ protected:
                tab->GetTop() < dialog->GetTop() + dialog->GetHeight() &&
                dialog->GetTop() < tab->GetTop() + tab->GetHeight();
     }
-
-    CardShellWindow m_run;
-    CardShell* m_shell = nullptr;
 };
 
 TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
@@ -158,47 +155,51 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     ASSERT_TRUE(GetCardTutorialDialog()->IsShown());
     ASSERT_TRUE(PlayUntil([] { return SouthMustPlay() && OpenHeartsState()->GetTrickNumber() == 4; }));
     HeartsReviewTricksDialog* review = OpenHeartsDisplay()->GetReviewDialog();
-    OpenHeartsDisplay()->OnButtonClicked(HEARTS_BUTTON_REVIEW);
-    ASSERT_TRUE(review->IsShown());
+    ASSERT_TRUE(Run([] { return OpenHeartsDisplay()->GetReviewButton()->IsVisible(); }));
+    ClickButton(OpenHeartsDisplay()->GetReviewButton());
+    ASSERT_TRUE(Run([&] { return review->IsShown(); }));
     EXPECT_FALSE(TabOver(review));
     Screenshot("hearts_last_trick_xvfb.tga");
-    review->OnButtonClicked(HEARTS_REVIEW_DONE);
+    ClickButton(review->GetButton(HEARTS_REVIEW_DONE));
+    ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
     EXPECT_TRUE(GetCardTutorialDialog()->IsShown()) << "the tab comes back";
 
     // The end of the hand.
     HeartsStandingsDialog* standings = OpenHeartsDisplay()->GetStandings();
     ASSERT_TRUE(PlayUntil([&] { return standings->IsShown(); }));
     Screenshot("hearts_standings_xvfb.tga");
-    standings->OnButtonClicked(HEARTS_STANDINGS_REVIEW);
-    for (int t = 1; t < 6; t++) review->OnButtonClicked(HEARTS_REVIEW_NEXT);
+    ASSERT_TRUE(Run([&] { return standings->GetButton(HEARTS_STANDINGS_REVIEW)->IsVisible(); }));
+    ClickButton(standings->GetButton(HEARTS_STANDINGS_REVIEW));
+    ASSERT_TRUE(Run([&] { return review->IsShown(); }));
+    for (int t = 1; t < 6; t++) {
+        const int shown = review->GetHandTrick();
+        ClickButton(review->GetButton(HEARTS_REVIEW_NEXT));
+        ASSERT_TRUE(Run([&] { return review->GetHandTrick() == shown + 1; })) << "click " << t;
+    }
     EXPECT_FALSE(TabOver(review));
     EXPECT_FALSE(TabOver(standings)) << "the standings are still up under the review";
     Screenshot("hearts_review_xvfb.tga");
     // The pointer over the replay button brings its help.
     kivButton* replay = review->GetButton(HEARTS_REVIEW_REPLAY);
-    kivEvent move;
-    move.m_nType = EVENT_MOUSE_MOVE;
-    move.m_nX = replay->GetX() + 5;
-    move.m_nY = replay->GetY() + 5;
-    review->HandleEvent(move);
-    ASSERT_TRUE(review->GetReplayHelp()->IsVisible());
+    PointAt(review, replay->GetX() + 5, replay->GetY() + 5);
+    ASSERT_TRUE(Run([&] { return review->GetReplayHelp()->IsVisible(); }));
     Screenshot("hearts_review_replay_help_xvfb.tga");
-    move.m_nX = 5;
-    review->HandleEvent(move);
+    PointAt(review, 5, replay->GetY() + 5);
+    ASSERT_TRUE(Run([&] { return !review->GetReplayHelp()->IsVisible(); }));
     review->ShowTrick(true);
     Screenshot("hearts_review_pass_xvfb.tga");
     review->ShowTrick(false);
-    review->OnButtonClicked(HEARTS_REVIEW_DONE);
+    ClickButton(review->GetButton(HEARTS_REVIEW_DONE));
+    ASSERT_TRUE(Run([&] { return !review->IsShown(); }));
     standings->Hide();
     EXPECT_TRUE(GetCardTutorialDialog()->IsShown());
 
-    OpenHeartsRoom()->DoMenuCommand(CMD_GAME_SETTINGS, MENU_VIEW_GAME);
-    ASSERT_NE(GetSettingsDialog(), nullptr);
+    PickMenuItem(MENU_VIEW_GAME, CMD_GAME_SETTINGS);
+    ASSERT_TRUE(Run([] { return GetSettingsDialog() != nullptr; }));
     EXPECT_FALSE(TabOver(GetSettingsDialog()));
     Screenshot("hearts_settings_xvfb.tga");
     OpenHeartsRoom()->CloseSettingsDialog();
-    Wait(100);
-    EXPECT_TRUE(GetCardTutorialDialog()->IsShown());
+    EXPECT_TRUE(Run([] { return GetSettingsDialog() == nullptr && GetCardTutorialDialog()->IsShown(); }));
     // The dialog lists the profiles on disk: the player's, with a few games behind it, in a
     // folder of the test's own.
     TempDir profiles;
@@ -212,19 +213,19 @@ TEST_F(HeartsDialogsXvfb, StandingsReviewAndTheSettingsAndStatisticsDialogs) {
     ASSERT_TRUE(data.Write(human->GetGameData(0), HEARTS_GAME_DATA_SIZE));
     std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
     ASSERT_TRUE(human->Save());
-    OpenHeartsRoom()->DoMenuCommand(CMD_STATISTICS, MENU_FILE_GAME);
-    ASSERT_NE(GetStatisticsDialog(), nullptr);
+    PickMenuItem(MENU_FILE_GAME, CMD_STATISTICS);
+    ASSERT_TRUE(Run([] { return GetStatisticsDialog() != nullptr; }));
     EXPECT_STREQ(GetStatisticsDialog()->GetText(4)->GetText(), "3 (42.86%)");
     Screenshot("hearts_statistics_xvfb.tga");
     OpenHeartsRoom()->CloseStatisticsDialog();
-    Wait(100);
+    EXPECT_TRUE(Run([] { return GetStatisticsDialog() == nullptr; }));
     std::filesystem::current_path(home);
 }
 
 // On a screen of the table's size the room runs full screen.
 TEST_F(HeartsDialogsXvfb, TheRoomFullScreen) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"}, "800x600");
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"}, "800x600");
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
