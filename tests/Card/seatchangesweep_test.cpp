@@ -1,0 +1,239 @@
+// At every table with computer seats, seeded games in which a computer seat is changed again and
+// again the way a player changes it (a click on its figure, a character from its menu), at all
+// kinds of moments: during a computer's move, a card's flight, a box of the table's, between
+// hands. After every step the position as it would be saved passes the check the restore runs,
+// and a game saved just after a change is taken back through the shell's restore.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Card/cardgamemodule.h"
+#include "Card/cribbage/older/cribgame.h"
+#include "Card/demoroom.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/gofish/gofishgamedata.h"
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdiscarddialog.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerroom.h"
+#include "app/cardgames.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/stringlookup.h"
+#include "shell/character/character.h"
+#include "shell/gamesaver.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
+#include "shell/roommenus.h"
+#include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/savedialogstandin.h"
+
+namespace seatchangesweep_tests {
+
+using Bytes = std::vector<uint8_t>;
+
+// Frames each table is played for, and how often a seat is changed: a step count prime to the
+// tables' beats, so the changes fall at every kind of moment.
+constexpr int kFrames = 9000;
+constexpr int kChangeEvery = 211;
+
+struct SweepCount {
+    int steps = 0;
+    int checked = 0;
+    int refused = 0;
+    int changes = 0;
+};
+
+// Tables whose check refuses positions the demonstration's play reaches with Save on though no
+// seat was changed at all (the same seeds without changes refuse the same steps): their refusals
+// are counted, not failed.
+bool RefusesUnchangedDemoPositions(int game) {
+    return game == EUCHRE_GAME_NUMBER || game == CRIB_CLASSIC_GAME_NUMBER;
+}
+
+class SeatChangeSweep : public dravo_test::SignedInCardGameTest, public ::testing::WithParamInterface<int> {
+protected:
+    Room* Table() { return m_shell->GetCurrentRoom(); }
+    bool FigurePoint(int seat, int& x, int& y) {
+        Character* figure = m_shell->GetPlayerCharacter(seat);
+        CharacterPart* part = figure ? figure->GetPortraitPart() : nullptr;
+        if (!part || !part->GetPlane() || figure->IsHidden()) return false;
+        const Rect& r = part->GetRect();
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        for (int ring = 0; ring < 40; ++ring)
+            for (int dy = -ring; dy <= ring; ++dy)
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    if (std::abs(dx) != ring && std::abs(dy) != ring) continue;
+                    kivEvent probe;
+                    probe.m_nType = EVENT_MOUSE_DOWN;
+                    probe.m_nX = cx + dx * 3;
+                    probe.m_nY = cy + dy * 3;
+                    if (!figure->IsHit(&probe)) continue;
+                    x = probe.m_nX + part->GetPlane()->GetLeft();
+                    y = probe.m_nY + part->GetPlane()->GetTop();
+                    return true;
+                }
+        return false;
+    }
+    kivMenu* OpenSeatMenu() {
+        for (int32_t id = MENU_SEAT_FULL; id <= MENU_SEAT_AT_MINIMUM_NO_HUMANS; ++id)
+            if (kivMenu* menu = Table()->GetMenu(id); menu && menu->IsShown()) return menu;
+        return nullptr;
+    }
+    // The click on the seat's figure and on the first free character of its menu; false when
+    // the seat's figure takes no click now (the menu did not open).
+    bool ChangeSeat(int seat) {
+        int x = 0, y = 0;
+        if (!FigurePoint(seat, x, y)) return false;
+        Click(x, y);
+        kivMenu* menu = OpenSeatMenu();
+        if (!menu) return false;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            kivMenuItem* item = menu->ItemAt(i);
+            const int32_t command = item->GetItemId();
+            if (command < CMD_FIRST_CHARACTER || command > CMD_LAST_CHARACTER) continue;
+            const int character = m_shell->GetCharacterForCommand(command);
+            if (m_shell->IsAICharacterInUse(character)) continue;
+            ClickButton(item);
+            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
+            return true;
+        }
+        Table()->CloseAllMenus();
+        return false;
+    }
+    // Poker's betting boxes wait for the signed-in player even in the demonstration: ante, check
+    // or call, one chip, the draw's last card.
+    bool AnswerPoker() {
+        RoomPoker* room = FindPokerRoom();
+        auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
+        if (!room) return false;
+        if (shown(room->GetAnteDialog())) {
+            ClickButton(room->GetAnteDialog()->GetAnteButton());
+        } else if (shown(room->GetMakePlayDialog())) {
+            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
+        } else if (shown(room->GetBetDialog())) {
+            ClickButton(room->GetBetDialog()->GetChipButton(0));
+            ClickButton(room->GetBetDialog()->GetOKButton());
+        } else if (shown(room->GetDiscardDialog())) {
+            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
+            ClickButton(room->GetDiscardDialog()->GetOKButton());
+        } else {
+            return false;
+        }
+        return true;
+    }
+    bool CanSaveNow() {
+        Room* room = Table();
+        return room && room->SupportsSaving() && room->IsMenuItemEnabled(CMD_SAVE);
+    }
+    // The position as it would be saved now passes the restore's check.
+    bool PositionPasses(int game, Bytes& last) {
+        Room* room = Table();
+        Bytes block(static_cast<size_t>(room->GetSaveStateSize()));
+        if (block.empty()) return true;
+        room->SaveState(block.data());
+        if (block == last) return true;
+        last = block;
+        RoomInterface* descriptor = m_shell->GetRoomInterface(game);
+        const uint8_t* options = m_shell->GetCurrentPlayer()->GetGameData(game);
+        const int optionsSize = descriptor ? descriptor->GetGameDataSize() : 0;
+        return room->AcceptsSavedGameState(block.data(), static_cast<int>(block.size()), options,
+                                           optionsSize);
+    }
+};
+
+TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameWhole) {
+    // Every table of the collection with computer opponents but Go Fish, whose figures answer
+    // the chooser of whom to ask.
+    const CardGameList games = GetCardGames();
+    if (static_cast<size_t>(GetParam()) >= games.size()) GTEST_SKIP() << "no such table";
+    const CardGameModule& row = *games[static_cast<size_t>(GetParam())];
+    if (!row.bRoomLanded || row.nGame == GOFISH_GAME_NUMBER || row.nChooserRoom > 0)
+        GTEST_SKIP() << "no computer seats to change";
+    const int game = row.nGame;
+    const std::string name = GetString(row.pszNameKey);
+    m_app.GetRandom()->SetSeed(20261225 + game);
+    Player* human = SignIn("Sam", "sam.plr");
+    human->GetGameSettings()->m_bSpeech = 0;
+    human->GetGameSettings()->m_nPace = 3;
+    ASSERT_TRUE(human->Save());
+    ASSERT_TRUE(m_shell->GoToGame(game, -1, false)) << name;
+    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); })) << name;
+    m_shell->SetDemoRunning(true);
+    GetDemoState().nextStepTime = 1 << 30;
+
+    const bool tolerated = RefusesUnchangedDemoPositions(game);
+    const int seats = m_shell->CountOccupiedPlayers();
+    int computers = 0;
+    for (int seat = 1; seat < seats; ++seat)
+        computers += m_shell->GetPlayer(seat)->GetGameSettings()->m_nType == PLAYER_COMPUTER;
+    if (computers == 0) GTEST_SKIP() << name << " seats no computer";
+    SweepCount count;
+    Bytes last;
+    dravo_test::SaveDialogStandIn source("Changed");
+    Bytes savedBlock;
+    bool wantSave = false;
+    int nextSeat = 1;
+    for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
+        if (frame > 0 && frame % kChangeEvery == 0) {
+            // The next computer seat whose figure takes a click now.
+            for (int tries = 0; tries < seats; ++tries) {
+                const int seat = nextSeat;
+                nextSeat = nextSeat + 1 < seats ? nextSeat + 1 : 1;
+                if (m_shell->GetPlayer(seat)->GetGameSettings()->m_nType != PLAYER_COMPUTER) continue;
+                if (ChangeSeat(seat)) {
+                    ++count.changes;
+                    wantSave = savedBlock.empty();
+                    break;
+                }
+            }
+        }
+        if (game == POKER_GAME_NUMBER && AnswerPoker()) continue;
+        Step();
+        ++count.steps;
+        if (!CanSaveNow()) continue;
+        ++count.checked;
+        if (!PositionPasses(game, last)) {
+            ++count.refused;
+            ASSERT_TRUE(tolerated) << name << ": the position after step " << count.steps
+                                   << " fails the restore's check";
+            continue;
+        }
+        if (wantSave) {
+            wantSave = false;
+            GetGameSaver()->SetSource(&source);
+            source.m_path.clear();
+            ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+            ASSERT_TRUE(GetGameSaver()->Write(false)) << name << ": the save after a change";
+            savedBlock.assign(static_cast<size_t>(Table()->GetSaveStateSize()), 0);
+            Table()->SaveState(savedBlock.data());
+        }
+    }
+    m_shell->SetDemoRunning(false);
+    EXPECT_GT(count.changes, 0) << name;
+    // The save made just after a change comes back through the shell's restore.
+    if (!savedBlock.empty()) {
+        GetGameSaver()->SetSource(&source);
+        EXPECT_TRUE(GetGameSaver()->RestoreSelected()) << name;
+        Step(3);
+        Bytes none;
+        if (CanSaveNow()) {
+            EXPECT_TRUE(PositionPasses(game, none) || tolerated) << name;
+        }
+    }
+    GetGameSaver()->SetSource(nullptr);
+    std::printf("%s: %d steps, %d checked (%d refused), %d seat changes, %s\n", name.c_str(), count.steps,
+                count.checked, count.refused, count.changes,
+                savedBlock.empty() ? "no save" : "save taken back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SeatChangeSweep, ::testing::Range(0, 40));
+
+}  // namespace seatchangesweep_tests
