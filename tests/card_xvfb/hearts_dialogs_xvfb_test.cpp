@@ -58,16 +58,6 @@ protected:
             });
     }
 
-    // The room's menu opened from its button on the menu bar, then the item clicked.
-    void PickMenuItem(int32_t menuId, int32_t itemId) {
-        kivRoom* room = m_shell->GetCurrentRoom();
-        ASSERT_NE(room->GetMenuButton(menuId), nullptr);
-        ClickButton(room->GetMenuButton(menuId));
-        ASSERT_TRUE(Run([&] { return room->GetMenu(menuId) && room->GetMenu(menuId)->IsShown(); }));
-        kivMenuItem* item = room->GetMenu(menuId)->GetItem(itemId);
-        ASSERT_NE(item, nullptr);
-        ClickButton(item);
-    }
     // The pointer moved to that point of the plane; waits until the window has had the move.
     void PointAt(kivPlane* plane, int x, int y) {
         Xdotool({"mousemove", std::to_string(m_nLeft + plane->GetLeft() + x),

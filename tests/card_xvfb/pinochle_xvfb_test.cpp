@@ -157,9 +157,9 @@ protected:
         m_nLeft = (m_nScreenWidth - 800) / 2;
         m_nTop = (m_nScreenHeight - 600) / 2;
         // The wheel's place of the game is a list: four players or two.
-        for (int turns = 0;
-             turns < 40 && menu->GetMainButton(menu->GetMainIndex())->GetId() != -PINOCHLE_ROOM_ID; turns++)
-            menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        TurnWheelUntil(
+            [&] { return menu->GetMainButton(menu->GetMainIndex())->GetId() == -PINOCHLE_ROOM_ID; });
+        if (HasFatalFailure()) return;
         kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
         ASSERT_EQ(entry->GetId(), -PINOCHLE_ROOM_ID);
         RunUntilQuiet(*m_shell, 300);
@@ -186,7 +186,7 @@ protected:
         // The profile on disk, in the child's own folder: the saves go beside it.
         std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
         ASSERT_TRUE(human->Save());
-        Room().DoMenuCommand(CMD_SAVE, MENU_FILE_GAME);
+        PickMenuItem(MENU_FILE_GAME, CMD_SAVE);
         ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsSaving(); }, 20000));
         GetSaveRestoreDialog()->GetNameBox()->SetText("flight");
         ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK));
@@ -198,7 +198,7 @@ protected:
         ClickAt(view->GetX() + 5, view->GetY() + 40, 1);
         ASSERT_TRUE(Run([&] { return CardsFlying() || Game().trickNumber != trick || Asks(); }, 30000));
         EXPECT_TRUE(CardsFlying()) << "the trick's sweep";
-        Room().DoMenuCommand(CMD_RESTORE, MENU_FILE_GAME);
+        PickMenuItem(MENU_FILE_GAME, CMD_RESTORE);
         ASSERT_TRUE(Run([] { return GetSaveRestoreDialog() && !GetSaveRestoreDialog()->IsSaving(); }, 20000));
         ASSERT_EQ(GetSaveRestoreDialog()->GetSavedGameCount(), 1);
         {

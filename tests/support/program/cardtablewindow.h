@@ -16,6 +16,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
@@ -82,12 +83,35 @@ protected:
             const int id = menu->GetMainButton(menu->GetMainIndex())->GetId();
             return id == roomId || id == -roomId;
         };
-        for (int turns = 0; turns < 40 && !atEntry(); turns++) menu->OnButtonClicked(NAV_BUTTON_LEFT);
+        TurnWheelUntil(atEntry);
+        if (::testing::Test::HasFatalFailure()) return;
         kivButton* entry = menu->GetMainButton(menu->GetMainIndex());
-        ASSERT_TRUE(atEntry()) << entry->GetId();
         RunUntilQuiet(*m_shell, 300);
         if (wheelShot) Screenshot(wheelShot);
         ClickButton(entry);
+    }
+    // The main menu's wheel turned with its left arrow, a click at a time, until `atEntry` holds.
+    void TurnWheelUntil(const std::function<bool()>& atEntry) {
+        auto* menu = dynamic_cast<MainNavigation*>(m_shell->GetCurrentRoom());
+        ASSERT_NE(menu, nullptr);
+        for (int turns = 0; turns < 40 && !atEntry(); turns++) {
+            kivButton* left = m_shell->GetMainPlane()->GetButton(NAV_BUTTON_LEFT);
+            ASSERT_NE(left, nullptr);
+            const int before = menu->GetMainIndex();
+            ClickButton(left);
+            ASSERT_TRUE(Run([&] { return menu->GetMainIndex() != before; })) << "turn " << turns;
+        }
+        ASSERT_TRUE(atEntry()) << menu->GetMainButton(menu->GetMainIndex())->GetId();
+    }
+    // The room's menu opened from its button on the menu bar, then its item clicked.
+    void PickMenuItem(int32_t menuId, int32_t itemId) {
+        kivRoom* room = m_shell->GetCurrentRoom();
+        ASSERT_NE(room->GetMenuButton(menuId), nullptr) << "menu " << menuId;
+        ClickButton(room->GetMenuButton(menuId));
+        ASSERT_TRUE(Run([&] { return room->GetMenu(menuId) && room->GetMenu(menuId)->IsShown(); }));
+        kivMenuItem* item = room->GetMenu(menuId)->GetItem(itemId);
+        ASSERT_NE(item, nullptr) << "item " << itemId;
+        ClickButton(item);
     }
     // The wheel's list of the game's entry, once it shows: the item clicked.
     void ChooseFromWheelList(int menuId, int itemId) {
