@@ -174,10 +174,13 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
                 b.m_nGameNumber -
             1 + (won[0] || won[1] ? 1 : 0))
         return false;
-    // Before the deal the table is empty; the deal turns the up card.
+    // Before the deal the table is empty and the hand's first turn (none before the first match)
+    // waits; the deal turns the up card.
     if (b.m_nUpCard == EMPTY_CARD)
         return stock + discards + held[0] + held[1] == 0 && b.m_nKnockLimit == -1 && b.m_nKnocker == -1 &&
-               !b.m_bHandScored && !won[0] && !won[1];
+               !b.m_bHandScored && !won[0] && !won[1] && b.m_nTurnNumber <= 1 &&
+               CountPackedCards(players[0].m_aDiscardHistory, GIN_PILE_SIZE) == 0 &&
+               CountPackedCards(players[1].m_aDiscardHistory, GIN_PILE_SIZE) == 0;
     if (!pack.IsWhole() || b.m_nTurnNumber < 1 || stock < 2) return false;
     if (b.m_nKnockLimit != 10 && b.m_nKnockLimit != OklahomaLimit(b.m_nUpCard)) return false;
     for (const GinPlayerRecord& p : b.m_aPlayers)

@@ -129,6 +129,11 @@ TEST(GinStateBlock, AFreshAndAnUndealtPositionAreUsable) {
     state.NewMatch();
     ASSERT_TRUE(state.WriteSavedGame(bytes.data(), bytes.size()));
     EXPECT_TRUE(GinStateBlock::Accepts(bytes.data(), bytes.size()));
+    // Found by fuzzing: the deal keeps the turn, which the discards then do not give.
+    GinStateBlock late = state.Block();
+    late.m_nTurnNumber = 9985;
+    ASSERT_TRUE(late.Write(bytes.data(), bytes.size()));
+    EXPECT_FALSE(GinStateBlock::Accepts(bytes.data(), bytes.size()));
 }
 
 TEST(GinStateBlock, ADamagedPositionIsRefusedAndChangesNothing) {
