@@ -1,17 +1,22 @@
 // The save and restore dialog in the real 800x600 SDL window on an X server, run by the
 // program's own main routine with the built archives: a game is saved twice through the dialog
-// by typed names, then the save dialog and the restore dialog are shown over the table. The
+// by names typed on the keyboard and OK clicked, each step waiting for the last; then the save
+// dialog and the restore dialog are shown over the table and closed with Cancel. The
 // screenshots are written as savedialog_xvfb.tga and restoredialog_xvfb.tga in the build
-// folder and compared with the frame buffer. Skips where xvfb-run or xwd is missing.
+// folder and compared with the frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "kivlib/kivevent.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
@@ -45,6 +50,7 @@ struct Findings {
     std::string date;
     bool restoredHasThumbnail = false;
     std::string help;
+    bool finished = false;
 } g_findings;
 
 void Shoot(const char* name) {
@@ -54,13 +60,44 @@ void Shoot(const char* name) {
     g_findings.wrongPixels += wrong;
 }
 
-void Type(kivFeature* box, const char* text) {
+// The window sits in the middle of the 1024x768 screen.
+constexpr int kWindowLeft = (1024 - 800) / 2, kWindowTop = (768 - 600) / 2;
+
+// The pointer moved to that point of the plane, and clicked there when `click`.
+void PointAt(kivPlane* plane, int x, int y, bool click = false) {
+    std::vector<std::string> args = {"mousemove", std::to_string(kWindowLeft + plane->GetLeft() + x),
+                                     std::to_string(kWindowTop + plane->GetTop() + y)};
+    if (click) args.insert(args.end(), {"click", "1"});
+    Xdotool(args);
+}
+void ClickButton(kivButton* button) {
+    PointAt(button->GetPlane(), button->GetX() + button->GetWidth() / 2,
+            button->GetY() + button->GetHeight() / 2, true);
+}
+// The text typed on the keyboard, a key at a time.
+void Type(const char* text) {
+    std::vector<std::string> args = {"key"};
     for (const char* c = text; *c; ++c) {
-        kivEvent event;
-        event.m_nType = EVENT_KEY;
-        event.m_nKey = static_cast<unsigned char>(*c);
-        box->HandleEvent(event);
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        if (*c == ' ')
+            args.emplace_back("space");
+        else if (lower != *c)
+            args.push_back(std::string("shift+") + lower);
+        else
+            args.emplace_back(1, *c);
     }
+    Xdotool(args);
+}
+bool DialogUp() {
+    return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsShown();
+}
+bool NameIs(const char* name) {
+    SaveRestoreDialog* dialog = GetSaveRestoreDialog();
+    return dialog && dialog->GetNameBox() && std::strcmp(dialog->GetNameBox()->GetText(), name) == 0;
+}
+std::string HelpShown() {
+    SaveRestoreDialog* dialog = GetSaveRestoreDialog();
+    return dialog ? dialog->GetHelpBox()->GetHelpText()->GetText() : "";
 }
 
 // A card table: felt, the south hand face up, the other hands face down, and the seats' names.
@@ -101,78 +138,96 @@ private:
     kivView* AddCard(kivPlane* plane, int picture, int cel, int x, int y) {
         return plane->AddView(nullptr, -1, picture, x, y, 3 + y / 10, cel, 255, false);
     }
+    // A step of the player's part: it waits until `ready` holds, then acts.
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    void Then(std::function<bool()> ready, std::function<void()> act) {
+        m_steps.push_back({std::move(ready), std::move(act)});
+    }
+    // The save dialog opened, the name typed and OK clicked.
     void SaveAs(const char* name) {
-        OpenSaveDialog();
-        SaveRestoreDialog* dialog = GetSaveRestoreDialog();
-        if (!dialog) return;
-        Type(dialog->GetNameBox(), name);
-        dialog->OnButtonClicked(SAVEDLG_OK);
+        Then([] { return true; }, [this] { OpenSaveDialog(); });
+        Then(DialogUp, [name] { Type(name); });
+        Then([name] { return NameIs(name); },
+             [] { ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK)); });
     }
-    // The pointer rests over a control of the dialog (dialog coordinates): its help shows.
-    static void Hover(int x, int y) {
-        SaveRestoreDialog* dialog = GetSaveRestoreDialog();
-        if (!dialog) return;
-        kivEvent move;
-        move.m_nType = EVENT_MOUSE_MOVE;
-        move.m_nX = x;
-        move.m_nY = y;
-        dialog->HandleEvent(move);
-        g_findings.help += dialog->GetHelpBox()->GetHelpText()->GetText();
-        g_findings.help += "|";
+    // The pointer moved over a control of the dialog (dialog coordinates); once its help
+    // changes, what it says.
+    void Hover(int x, int y) {
+        Then(DialogUp, [this, x, y] {
+            m_help = HelpShown();
+            PointAt(GetSaveRestoreDialog(), x, y);
+        });
+        Then([this] { return HelpShown() != m_help; }, [] { g_findings.help += HelpShown() + "|"; });
     }
-    void Tick(int frame) override {
-        switch (frame) {
-            case 10:
-                SaveAs("Tuesday rubber");
-                break;
-            case 12:
-                // The trick moves on before the second save.
-                if (m_pTrick) m_pTrick->SetPosition(470, 260);
-                break;
-            case 14:
-                SaveAs("Evening game");
-                break;
-            case 20: {
-                OpenSaveDialog();
-                SaveRestoreDialog* dialog = GetSaveRestoreDialog();
-                if (!dialog) break;
-                Type(dialog->GetNameBox(), "Evening game");
-                g_findings.listed = dialog->GetSavedGameCount();
-                g_findings.selectedName = dialog->GetText(SAVEDLG_TEXT_SAVE_NAME)->GetText();
-                g_findings.date = dialog->GetText(SAVEDLG_TEXT_DATE)->GetText();
-                break;
-            }
-            case 24:
-                Hover(150, 200);
-                break;
-            case 26:
-                Shoot("savedialog_xvfb");
-                CloseSaveRestoreDialog();
-                break;
-            case 30: {
-                OpenRestoreDialog();
-                SaveRestoreDialog* dialog = GetSaveRestoreDialog();
-                if (!dialog) break;
-                const uint8_t* row = dialog->GetThumbnailFeature()->GetBitmap()->GetData();
-                for (size_t i = 0; row && i < kThumbnailRowBytes; ++i)
-                    g_findings.restoredHasThumbnail |= row[i] != 0;
-                break;
-            }
-            case 34:
-                Hover(480, 200);
-                break;
-            case 36:
-                Shoot("restoredialog_xvfb");
-                CloseSaveRestoreDialog();
-                break;
-            case 40:
-                GetShell()->GoToRoom(SHELL_ROOM_LEAVING, false);
-                break;
-            default:
-                break;
+    void Script() {
+        // The window has the keyboard once the table is up.
+        Then([this] { return m_nFrame >= 10; },
+             [] {
+                 Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
+             });
+        SaveAs("Tuesday rubber");
+        // The trick moves on before the second save.
+        Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { m_pTrick->SetPosition(470, 260); });
+        SaveAs("Evening game");
+        Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { OpenSaveDialog(); });
+        // The name of a saved game typed: its row is chosen.
+        Then(DialogUp, [] { Type("Evening game"); });
+        Then([] { return NameIs("Evening game"); },
+             [] {
+                 SaveRestoreDialog* dialog = GetSaveRestoreDialog();
+                 g_findings.listed = dialog->GetSavedGameCount();
+                 g_findings.selectedName = dialog->GetText(SAVEDLG_TEXT_SAVE_NAME)->GetText();
+                 g_findings.date = dialog->GetText(SAVEDLG_TEXT_DATE)->GetText();
+             });
+        Hover(150, 200);
+        Then([] { return true; },
+             [] {
+                 Shoot("savedialog_xvfb");
+                 ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
+             });
+        Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { OpenRestoreDialog(); });
+        Then(DialogUp, [] {
+            const uint8_t* row = GetSaveRestoreDialog()->GetThumbnailFeature()->GetBitmap()->GetData();
+            for (size_t i = 0; row && i < kThumbnailRowBytes; ++i)
+                g_findings.restoredHasThumbnail |= row[i] != 0;
+        });
+        Hover(480, 200);
+        Then([] { return true; },
+             [] {
+                 Shoot("restoredialog_xvfb");
+                 ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
+             });
+        Then([] { return GetSaveRestoreDialog() == nullptr; }, [] { g_findings.finished = true; });
+    }
+    // The next step once it is ready; a step that waits too long ends the run.
+    void Tick(int) override {
+        if (m_steps.empty() && !g_findings.finished) Script();
+        if (m_nNext >= m_steps.size()) {
+            if (!m_bLeaving) GetShell()->GoToRoom(SHELL_ROOM_LEAVING, false);
+            m_bLeaving = true;
+            return;
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (m_since == std::chrono::steady_clock::time_point{}) m_since = now;
+        if (now - m_since > std::chrono::seconds(30)) {
+            ADD_FAILURE() << "step " << m_nNext << " was never ready";
+            m_nNext = m_steps.size();
+            return;
+        }
+        if (!m_steps[m_nNext].ready()) return;
+        const size_t step = m_nNext++;
+        m_since = now;
+        m_steps[step].act();
     }
 
+    std::vector<Step> m_steps;
+    size_t m_nNext = 0;
+    std::chrono::steady_clock::time_point m_since;
+    std::string m_help;
+    bool m_bLeaving = false;
     kivView* m_pTrick = nullptr;
 };
 
@@ -186,8 +241,8 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "built without the resource archives";
 #endif
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) {
         EXPECT_TRUE(fs::exists(ProbeBuildFolder() + "/savedialog_xvfb.tga"));
         EXPECT_TRUE(fs::exists(ProbeBuildFolder() + "/restoredialog_xvfb.tga"));
@@ -197,6 +252,7 @@ TEST(SaveDialogXvfb, ASavedGameIsListedInTheSaveAndRestoreDialogs) {
     g_findings = {};
     RunProbeProgram("savedialog", MakeProbeShell);
 
+    EXPECT_TRUE(g_findings.finished) << "the player's part was not played to its end";
     EXPECT_EQ(g_findings.shots, 2);
     EXPECT_EQ(g_findings.wrongPixels, 0) << "the window shows the frame buffer";
     EXPECT_EQ(g_findings.listed, 2);
