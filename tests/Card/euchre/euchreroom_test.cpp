@@ -80,12 +80,26 @@ TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHan
     StartEuchre(0);
     int hands = 0;
     bool sawBoard = false;
+    int panelChecks = 0;
     Euchre_Game* last = nullptr;
     int lastDealer = -1;
     m_onFrame = [&] {
         Euchre_Game* game = FindOpenEuchreGame();
         if (!game) return;
-        if (game->declarer && Room().GetScoreBoard() && Room().GetScoreBoard()->IsShown()) sawBoard = true;
+        if (game->declarer && Room().GetScoreBoard() && Room().GetScoreBoard()->IsShown()) {
+            sawBoard = true;
+            // The collapsed tutorial panel stays clear of the board wherever the declarer sits.
+            const kivPlane* board = Room().GetScoreBoard();
+            if (const CardTutorialDialog* panel = GetCardTutorialDialog(); panel && !panel->IsExpanded()) {
+                ++panelChecks;
+                EXPECT_TRUE(panel->GetLeft() >= board->GetLeft() + board->GetWidth() ||
+                            board->GetLeft() >= panel->GetLeft() + panel->GetWidth() ||
+                            panel->GetTop() >= board->GetTop() + board->GetHeight() ||
+                            board->GetTop() >= panel->GetTop() + panel->GetHeight())
+                    << "board at " << board->GetLeft() << "," << board->GetTop() << " " << board->GetWidth()
+                    << "x" << board->GetHeight() << ", panel at " << panel->GetTop();
+            }
+        }
         // Each new deal follows the standings of the hand before.
         if (game == last && game->dealer && game->dealer->GetIndex() != lastDealer) {
             if (lastDealer >= 0) ++hands;
@@ -98,6 +112,7 @@ TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHan
     ASSERT_TRUE(RunUntil([] { return Room().GetStandingsShown() > 0 && Game().newGamePending; }, 2000));
     m_onFrame = nullptr;
     EXPECT_TRUE(sawBoard);
+    EXPECT_GT(panelChecks, 0);
     EXPECT_GT(hands, 0);
     // The game's last standings named the winners and marked their total.
     EXPECT_TRUE(Room().GetStandingsDialog()->GetWinnerBadge()->IsVisible());
