@@ -43,13 +43,45 @@ void GoFishSelfPlay::CueRoom(int ticks) {
     m_roomScript.SetNextStateTicks(1, ticks);
 }
 
-GoFishSelfPlayResult GoFishSelfPlay::PlayGame(int32_t seed) {
+GoFishSelfPlayResult GoFishSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
     Begin(seed);
+    while (Step(saveStep, restSeed)) {
+    }
+    Run();
+    return m_result;
+}
+
+GoFishSelfPlayResult GoFishSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    GoFishStateBlock block;
+    if (!block.Read(saved.data(), saved.size()) || !m_pGame->RestoreState(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
+    // The ranks booked are those with no card left in play; the pack check finds a block whose
+    // counts do not agree.
+    const GoFishState& state = *m_pState;
+    uint32_t inPlay = 0;
+    auto see = [&](CardCode card) {
+        if (card != EMPTY_CARD) inPlay |= 1u << (GetRank(card) - TWO);
+    };
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; seat++)
+        for (int i = 0; i < GOFISH_MAX_HAND_SIZE; i++) see(state.GetHandCard(seat, i));
+    for (int pos = state.GetStockPosition(); pos < GOFISH_STOCK_SIZE; pos++) see(state.GetStockCard(pos));
+    if (state.GetGoFishGameStage() != GOFISH_GS_DEALING)
+        m_nBookedRanks = ~inPlay & ((1u << GOFISH_NUM_RANKS) - 1);
+    m_nLastTurn = state.GetTurnCount();
+    CheckPosition();
     Run();
     return m_result;
 }
 
 void GoFishSelfPlay::Begin(int32_t seed) {
+    Build(seed);
+    m_pGame->NewGame();
+}
+
+void GoFishSelfPlay::Build(int32_t seed) {
     StartRun(seed);
     m_nBookedRanks = 0;
     m_nLastTurn = 0;
@@ -63,7 +95,20 @@ void GoFishSelfPlay::Begin(int32_t seed) {
     m_pState->Init();
     m_pAI->Init();
     m_pGame->InitTutorialPanel();
-    m_pGame->NewGame();
+}
+
+bool GoFishSelfPlay::Step(int saveStep, int32_t restSeed) {
+    if (saveStep < 0 || m_nSteps > saveStep || m_bDone || !m_result.error.empty()) return false;
+    if (m_nSteps == saveStep) {
+        // The room saves the position the flow's next step starts from.
+        m_pState->TakeSnapshot();
+        m_result.saved.assign(GOFISH_STATE_BLOCK_SIZE, 0);
+        if (!m_pGame->SaveState(m_result.saved.data(), m_result.saved.size()))
+            Fail("the game could not be saved");
+        SeedSelfPlayRandom(restSeed);
+        return false;
+    }
+    return Step();
 }
 
 bool GoFishSelfPlay::Step() {

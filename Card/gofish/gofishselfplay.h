@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/gofish/gofishai.h"
@@ -34,7 +35,8 @@ struct GoFishSelfPlayResult : CardSelfPlayResult {
     int nobodyToAsk = 0;  // turns begun with cards while no other seat held any
     int books[GOFISH_NUM_PLAYERS] = {};
     int rewards = 0;
-    GoFishGameData statistics;  // the profile block after the game
+    GoFishGameData statistics;   // the profile block after the game
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
 };
 
 class GoFishSelfPlay : public GoFishRoomHooks, private CardSelfPlay<GoFishSelfPlayResult> {
@@ -42,8 +44,13 @@ public:
     explicit GoFishSelfPlay(const GoFishSelfPlayOptions& options);
     ~GoFishSelfPlay() override;
 
-    // Seeds the generator and plays one game from its deal to the standings.
-    GoFishSelfPlayResult PlayGame(int32_t seed);
+    // Seeds the generator and plays one game from its deal to the standings. With saveStep >= 0
+    // the game is saved as the room saves it before that step of the flow, and the generator
+    // reseeded with restSeed.
+    GoFishSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored as the room restores it and played on to the standings, the
+    // generator seeded with restSeed; an error when the save is refused.
+    GoFishSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     // In steps, for tests that lay out a position: Begin seeds and starts a new game (the room
     // script is cued for the deal); Step runs one cue or one human decision and checks the
@@ -51,6 +58,8 @@ public:
     void Begin(int32_t seed);
     bool Step();
     bool Run();
+    // Step with the save before saveStep.
+    bool Step(int saveStep, int32_t restSeed);
     const GoFishSelfPlayResult& Result() const { return m_result; }
     GoFishState& State() { return *m_pState; }
     GoFishGame& Game() { return *m_pGame; }
@@ -98,6 +107,8 @@ private:
     };
 
     std::string FailContext() const override;
+    // The pieces of a game, the generator seeded and the tracking cleared; no game started.
+    void Build(int32_t seed);
     void RunRefill();
     void RunGoFish();
     bool PlayHumanTurn();

@@ -25,6 +25,8 @@
 #include "Card/euchre/euchreselfplay.h"
 #include "Card/gin/ginmodule.h"
 #include "Card/gin/ginselfplay.h"
+#include "Card/gofish/gofishmodule.h"
+#include "Card/gofish/gofishselfplay.h"
 #include "Card/pinochle/pinochlemodule.h"
 #include "Card/pinochle/pinochleselfplay.h"
 #include "Card/pitch/pitchmodule.h"
@@ -152,6 +154,10 @@ std::vector<GameSaves> Games() {
         {"Spite and Malice", kSpiteModule, Defaults<SpiteGameData>(SPITE_GAME_DATA_SIZE),
          [](int32_t seed, int step) {
              return SpiteSelfPlay(SpiteSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Go Fish", kGoFishModule, Defaults<GoFishGameData>(GOFISH_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return GoFishSelfPlay(GoFishSelfPlayOptions()).PlayGame(seed, step, 1).saved;
          }},
     };
 }
