@@ -186,6 +186,7 @@ bool PinochleState::IsUsable() const {
 }
 
 bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size) {
+    using namespace pinochle_state;
     if (!data || size != PINOCHLE_SAVE_BLOCK_SIZE) return false;
     PinochleState record;
     for (int n = 0; n <= PINOCHLE_HISTORY_CHECKPOINTS; ++n) {
@@ -194,5 +195,17 @@ bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size) {
         if (n > 0 && record.IsBlank()) continue;
         if (!record.IsUsable()) return false;
     }
-    return true;
+    // The restore reads the start of the trick under way (what its points and meld were): in
+    // play it is there, of the same hand, once the first trick's first card is played.
+    PinochleState live;
+    std::memcpy(live.bytes, data, PINOCHLE_STATE_SIZE);
+    const int players = live.HasTwoPlayers() ? 2 : 4;
+    const int tricks = players == 2 ? 24 : live.CountDeckCards() == 80 ? 20 : 12;
+    const int trick = live.Get8(kTrickNumber);
+    bool played = false;
+    for (int p = 0; p < players; ++p)
+        played = played || live.Get8(PinochleState::PlayerAt(p) + kCardPlayed) != 0;
+    if (trick < 1 || trick > tricks || (trick == 1 && !played)) return true;
+    std::memcpy(record.bytes, data + (trick + 1) * PINOCHLE_STATE_SIZE, PINOCHLE_STATE_SIZE);
+    return !record.IsBlank() && record.Get16(kHandNumber) == live.Get16(kHandNumber);
 }

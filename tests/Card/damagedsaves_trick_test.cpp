@@ -3,6 +3,7 @@
 // they were; the undamaged save of the same position restores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -476,6 +477,15 @@ std::vector<DamagedSave> PinochleSaves() {
     EXPECT_EQ(trick[next + kCardPlayed], 0);
     std::vector<uint8_t> outOfTurn = trick;
     std::swap(outOfTurn[leader + kCardPlayed], outOfTurn[next + kCardPlayed]);
+    // Cut short from the checkpoint of the trick under way on, two seats' counters cleared: the
+    // restore cannot tell the trick's points taken, and takes them again.
+    std::vector<uint8_t> cutShort = trick;
+    std::fill(cutShort.begin() + (trick[kTrickNumber] + 1) * static_cast<long>(PINOCHLE_STATE_SIZE),
+              cutShort.end(), 0);
+    for (int player : {0, 1}) {
+        const size_t at = static_cast<size_t>(PinochleState::PlayerAt(player) + kCountersTaken);
+        cutShort[at] = cutShort[at + 1] = 0;
+    }
     std::vector<uint8_t> pastLimit = trick;
     const size_t southScore = static_cast<size_t>(PinochleState::PlayerAt(0) + kGameScore);
     pastLimit[southScore] = 0xE8;
@@ -491,6 +501,7 @@ std::vector<DamagedSave> PinochleSaves() {
         {"one card blanked at the first trick", WithByte(first, LastPinochleCard(first, hand), 0)},
         {"a card on the table out of turn", outOfTurn},
         {"a game score past the limit in a hand under way", pastLimit},
+        {"a block cut short with two seats' counters cleared", cutShort},
         // The step the flow goes on with, carried in the reserved bytes after the deck.
         {"the talk after a card with no card on the table", WithByte(first, kPendingStep, kStepCardTalk)},
         {"a trick's collection with the trick not whole", WithByte(trick, kPendingStep, kStepCollect)},
