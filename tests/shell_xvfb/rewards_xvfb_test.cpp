@@ -2,8 +2,9 @@
 // routine with the built archives and rewards switched on: the catalogue is paged, a
 // decoration is bought and placed beside the signed-in player's figure through the space
 // maker, the checklist and ledger pages are shown, and a bought name plaque replaces the
-// seat's. Screenshots are written as rewards_*_xvfb.tga in the build folder. Skips where
-// xvfb-run or xwd is missing.
+// seat's; the turn, Place and Done buttons are clicked through the X server. Screenshots are
+// written as rewards_*_xvfb.tga in the build folder. Skips where xvfb-run, xwd or xdotool is
+// missing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,16 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "shell/character/character.h"
+#include "shell/optiondialogs.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialog.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "shell/spacemakerdialog.h"
 #include "tests/support/program/probeprogram.h"
 #include "tests/support/testplatform.h"
@@ -45,6 +49,7 @@ struct Findings {
     bool partShown = false;
     int plaqueView = 0;
     std::string firstCellName;
+    bool played = false;
 } g_findings;
 
 void Shoot(const char* name) {
@@ -55,10 +60,12 @@ void Shoot(const char* name) {
 }
 
 // A game room with Ann signed in, her figure at the bottom of the table.
-class TableRoom : public ProbeRoom {
+class TableRoom : public ProbeScriptRoom {
 public:
     void Init() override {
         SeatPlayers();
+        // The shell's own dialogs, the space maker among them (the child runs this test alone).
+        InstallOptionDialogs();
         Room::Init();
         kivPlane* main = KIVshell->GetMainPlane();
         main->SetBackgroundColor(30, 98, 58);
@@ -69,10 +76,7 @@ public:
             ann->m_pCharacter->Show(true, 0);
         }
     }
-    ~TableRoom() override {
-        delete m_pRewards;
-        delete m_pSpacemaker;
-    }
+    ~TableRoom() override { delete m_pRewards; }
 
 private:
     static void SeatPlayers() {
@@ -84,92 +88,99 @@ private:
         ann->rewards->rewBalance += 2000;
     }
     static Rewards* Ann() { return GetShell()->GetPlayer(0)->rewards; }
-    void Tick(int frame) override {
-        switch (frame) {
-            case 10:
-                m_pRewards = new RewardsMainDialog(true);
-                m_pRewards->Create();
-                m_pRewards->Center(0, 0);
-                m_pRewards->Open();
-                m_pRewards->DoCommand(REWARDS_PAGE_CATALOG);
-                break;
-            case 14:
-                Shoot("rewards_catalog_xvfb");
-                for (int i = 0; i < 5; ++i) m_pRewards->OnButtonClicked(2001);
-                g_findings.pageAfterTurns = GetShell()->GetPlayer(0)->GetGameSettings()->m_nCatalogPage;
-                break;
-            case 18: {
-                const int item = RewardsCatalogDisplay::GetItemAt(11, 0);
-                g_findings.bought = Ann()->Purchase(item) ? item : 0;
-                g_findings.balanceAfter = Ann()->GetBalance();
-                m_pRewards->GetCatalog()->Show();
-                break;
-            }
-            case 20:
-                Shoot("rewards_decorations_xvfb");
-                m_pRewards->DoCommand(REWARDS_PAGE_CHECKLIST);
-                break;
-            case 24:
-                Shoot("rewards_checklist_xvfb");
-                m_pRewards->DoCommand(REWARDS_PAGE_LEDGER);
-                break;
-            case 28:
-                Shoot("rewards_ledger_xvfb");
-                m_pRewards->DoCommand(REWARDS_PAGE_LEDGER);
-                m_pRewards->Close();
-                delete m_pRewards;
-                m_pRewards = nullptr;
-                break;
-            case 32: {
-                m_pSpacemaker = new SpacemakerDialog;
-                m_pSpacemaker->Init();
-                m_pSpacemaker->Center(0, 0);
-                m_pSpacemaker->Show();
-                kivListBox* closet = m_pSpacemaker->GetListBox(4);
-                if (closet && closet->GetNumItems() > 0) {
-                    closet->SetSelection(0, true);
-                    m_pSpacemaker->OnScrollBoxChanged(4);
-                    m_pSpacemaker->OnButtonClicked(7);
-                }
-                g_findings.placed = Ann()->spaceMakerData[0].m_bPlaced;
-                break;
-            }
-            case 36:
-                Shoot("rewards_spacemaker_xvfb");
-                m_pSpacemaker->OnButtonClicked(1);
-                delete m_pSpacemaker;
-                m_pSpacemaker = nullptr;
-                break;
-            case 40: {
-                Character* figure = GetShell()->GetPlayer(0)->m_pCharacter;
-                CharacterPart* part = figure ? figure->FindDecorationPart(0) : nullptr;
-                g_findings.partShown = part && part->IsVisible();
-                Shoot("rewards_room_xvfb");
-                // The large name plaque, bought and placed, takes the place of the room's plaque.
-                Ann()->rewBalance += 10000;
-                if (Ann()->Purchase(10164)) {
-                    Ann()->spaceMakerData[Ann()->GetDecorationCount() - 1].m_bPlaced = 1;
-                    Ann()->SaveDecorations();
-                }
-                break;
-            }
-            case 42: {
-                Character* figure = GetShell()->GetPlayer(0)->m_pCharacter;
-                kivFeature* plaque = figure ? GetShell()->GetCharacterPlaque(figure) : nullptr;
-                g_findings.plaqueView = plaque ? static_cast<kivView*>(plaque)->GetView() : 0;
-                Shoot("rewards_plaque_xvfb");
-                break;
-            }
-            case 44:
-                GetShell()->GoToRoom(SHELL_ROOM_LEAVING, false);
-                break;
-            default:
-                break;
-        }
+    static SpacemakerDialog* Spacemaker() {
+        return dynamic_cast<SpacemakerDialog*>(GetShellDialog(SHELL_DIALOG_SPACEMAKER));
     }
+    void Script() override {
+        Then([] { return true; },
+             [this] {
+                 m_pRewards = new RewardsMainDialog(true);
+                 m_pRewards->Create();
+                 m_pRewards->Center(0, 0);
+                 m_pRewards->Open();
+                 m_pRewards->DoCommand(REWARDS_PAGE_CATALOG);
+             });
+        // Five pages on with the catalogue's turn button, a click once the last has turned.
+        Then([this] { return m_pRewards->GetButton(2001) && m_pRewards->GetButton(2001)->IsVisible(); },
+             [this] {
+                 Shoot("rewards_catalog_xvfb");
+                 TurnPage();
+             });
+        for (int i = 1; i < 5; ++i) Then([this] { return CatalogPage() != m_nPage; }, [this] { TurnPage(); });
+        Then([this] { return CatalogPage() != m_nPage; },
+             [this] {
+                 g_findings.pageAfterTurns = CatalogPage();
+                 const int item = RewardsCatalogDisplay::GetItemAt(11, 0);
+                 g_findings.bought = Ann()->Purchase(item) ? item : 0;
+                 g_findings.balanceAfter = Ann()->GetBalance();
+                 m_pRewards->GetCatalog()->Show();
+             });
+        Then([] { return true; },
+             [this] {
+                 Shoot("rewards_decorations_xvfb");
+                 m_pRewards->DoCommand(REWARDS_PAGE_CHECKLIST);
+             });
+        Then([] { return true; },
+             [this] {
+                 Shoot("rewards_checklist_xvfb");
+                 m_pRewards->DoCommand(REWARDS_PAGE_LEDGER);
+             });
+        Then([] { return true; },
+             [this] {
+                 Shoot("rewards_ledger_xvfb");
+                 m_pRewards->DoCommand(REWARDS_PAGE_LEDGER);
+                 m_pRewards->Close();
+                 delete m_pRewards;
+                 m_pRewards = nullptr;
+                 OpenSpacemakerDialog();
+             });
+        // The first decoration in the closet chosen, then Place clicked once it may be.
+        Then([] { return Spacemaker() && Spacemaker()->IsShown(); },
+             [] {
+                 kivListBox* closet = Spacemaker()->GetListBox(4);
+                 if (closet && closet->GetNumItems() > 0) {
+                     closet->SetSelection(0, true);
+                     Spacemaker()->OnScrollBoxChanged(4);
+                 }
+             });
+        Then([] { return Spacemaker()->GetButton(7)->IsEnabled(); },
+             [] { ProbeClick(Spacemaker()->GetButton(7)); });
+        Then([] { return Ann()->spaceMakerData[0].m_bPlaced != 0; },
+             [] {
+                 g_findings.placed = Ann()->spaceMakerData[0].m_bPlaced;
+                 Shoot("rewards_spacemaker_xvfb");
+                 ProbeClick(Spacemaker()->GetButton(1));
+             });
+        Then([] { return Spacemaker() == nullptr; },
+             [] {
+                 Character* figure = GetShell()->GetPlayer(0)->m_pCharacter;
+                 CharacterPart* part = figure ? figure->FindDecorationPart(0) : nullptr;
+                 g_findings.partShown = part && part->IsVisible();
+                 Shoot("rewards_room_xvfb");
+                 // The large name plaque, bought and placed, takes the place of the room's plaque.
+                 Ann()->rewBalance += 10000;
+                 if (Ann()->Purchase(10164)) {
+                     Ann()->spaceMakerData[Ann()->GetDecorationCount() - 1].m_bPlaced = 1;
+                     Ann()->SaveDecorations();
+                 }
+             });
+        Then([] { return true; },
+             [this] {
+                 Character* figure = GetShell()->GetPlayer(0)->m_pCharacter;
+                 kivFeature* plaque = figure ? GetShell()->GetCharacterPlaque(figure) : nullptr;
+                 g_findings.plaqueView = plaque ? static_cast<kivView*>(plaque)->GetView() : 0;
+                 Shoot("rewards_plaque_xvfb");
+                 g_findings.played = Played();
+             });
+    }
+    void TurnPage() {
+        m_nPage = CatalogPage();
+        ProbeClick(m_pRewards->GetButton(2001));
+    }
+    static int CatalogPage() { return GetShell()->GetPlayer(0)->GetGameSettings()->m_nCatalogPage; }
 
+    int m_nPage = 0;
     RewardsMainDialog* m_pRewards = nullptr;
-    SpacemakerDialog* m_pSpacemaker = nullptr;
 };
 
 // Six triggers with the Hearts texts, ids 1 to 6.
@@ -210,8 +221,8 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "built without the resource archives";
 #endif
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) {
         for (const char* name :
              {"catalog", "decorations", "checklist", "ledger", "spacemaker", "room", "plaque"})
@@ -222,6 +233,7 @@ TEST(RewardsXvfb, TheCatalogueIsPagedAndADecorationIsBoughtAndPlaced) {
     g_findings = {};
     RunProbeProgram("rewards", MakeProbeShell);
 
+    EXPECT_TRUE(g_findings.played) << "the player's part was not played to its end";
     EXPECT_EQ(g_findings.shots, 7);
     EXPECT_EQ(g_findings.wrongPixels, 0) << "the window shows the frame buffer";
     EXPECT_EQ(g_findings.pageAfterTurns, 11);

@@ -6,8 +6,6 @@
 // folder and compared with the frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -60,34 +58,6 @@ void Shoot(const char* name) {
     g_findings.wrongPixels += wrong;
 }
 
-// The window sits in the middle of the 1024x768 screen.
-constexpr int kWindowLeft = (1024 - 800) / 2, kWindowTop = (768 - 600) / 2;
-
-// The pointer moved to that point of the plane, and clicked there when `click`.
-void PointAt(kivPlane* plane, int x, int y, bool click = false) {
-    std::vector<std::string> args = {"mousemove", std::to_string(kWindowLeft + plane->GetLeft() + x),
-                                     std::to_string(kWindowTop + plane->GetTop() + y)};
-    if (click) args.insert(args.end(), {"click", "1"});
-    Xdotool(args);
-}
-void ClickButton(kivButton* button) {
-    PointAt(button->GetPlane(), button->GetX() + button->GetWidth() / 2,
-            button->GetY() + button->GetHeight() / 2, true);
-}
-// The text typed on the keyboard, a key at a time.
-void Type(const char* text) {
-    std::vector<std::string> args = {"key"};
-    for (const char* c = text; *c; ++c) {
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-        if (*c == ' ')
-            args.emplace_back("space");
-        else if (lower != *c)
-            args.push_back(std::string("shift+") + lower);
-        else
-            args.emplace_back(1, *c);
-    }
-    Xdotool(args);
-}
 bool DialogUp() {
     return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsShown();
 }
@@ -101,7 +71,7 @@ std::string HelpShown() {
 }
 
 // A card table: felt, the south hand face up, the other hands face down, and the seats' names.
-class TableRoom : public ProbeRoom {
+class TableRoom : public ProbeScriptRoom {
 public:
     void Init() override {
         SeatPlayers();
@@ -138,27 +108,19 @@ private:
     kivView* AddCard(kivPlane* plane, int picture, int cel, int x, int y) {
         return plane->AddView(nullptr, -1, picture, x, y, 3 + y / 10, cel, 255, false);
     }
-    // A step of the player's part: it waits until `ready` holds, then acts.
-    struct Step {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    void Then(std::function<bool()> ready, std::function<void()> act) {
-        m_steps.push_back({std::move(ready), std::move(act)});
-    }
     // The save dialog opened, the name typed and OK clicked.
     void SaveAs(const char* name) {
         Then([] { return true; }, [this] { OpenSaveDialog(); });
-        Then(DialogUp, [name] { Type(name); });
+        Then(DialogUp, [name] { ProbeType(name); });
         Then([name] { return NameIs(name); },
-             [] { ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK)); });
+             [] { ProbeClick(GetSaveRestoreDialog()->GetButton(SAVEDLG_OK)); });
     }
     // The pointer moved over a control of the dialog (dialog coordinates); once its help
     // changes, what it says.
     void Hover(int x, int y) {
         Then(DialogUp, [this, x, y] {
             m_help = HelpShown();
-            PointAt(GetSaveRestoreDialog(), x, y);
+            ProbePointAt(GetSaveRestoreDialog(), x, y);
         });
         Then([this] { return HelpShown() != m_help; }, [] { g_findings.help += HelpShown() + "|"; });
     }
@@ -174,7 +136,7 @@ private:
         SaveAs("Evening game");
         Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { OpenSaveDialog(); });
         // The name of a saved game typed: its row is chosen.
-        Then(DialogUp, [] { Type("Evening game"); });
+        Then(DialogUp, [] { ProbeType("Evening game"); });
         Then([] { return NameIs("Evening game"); },
              [] {
                  SaveRestoreDialog* dialog = GetSaveRestoreDialog();
@@ -186,7 +148,7 @@ private:
         Then([] { return true; },
              [] {
                  Shoot("savedialog_xvfb");
-                 ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
+                 ProbeClick(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
              });
         Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { OpenRestoreDialog(); });
         Then(DialogUp, [] {
@@ -198,36 +160,11 @@ private:
         Then([] { return true; },
              [] {
                  Shoot("restoredialog_xvfb");
-                 ClickButton(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
+                 ProbeClick(GetSaveRestoreDialog()->GetButton(SAVEDLG_CANCEL));
              });
-        Then([] { return GetSaveRestoreDialog() == nullptr; }, [] { g_findings.finished = true; });
+        Then([] { return GetSaveRestoreDialog() == nullptr; }, [this] { g_findings.finished = Played(); });
     }
-    // The next step once it is ready; a step that waits too long ends the run.
-    void Tick(int) override {
-        if (m_steps.empty() && !g_findings.finished) Script();
-        if (m_nNext >= m_steps.size()) {
-            if (!m_bLeaving) GetShell()->GoToRoom(SHELL_ROOM_LEAVING, false);
-            m_bLeaving = true;
-            return;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (m_since == std::chrono::steady_clock::time_point{}) m_since = now;
-        if (now - m_since > std::chrono::seconds(30)) {
-            ADD_FAILURE() << "step " << m_nNext << " was never ready";
-            m_nNext = m_steps.size();
-            return;
-        }
-        if (!m_steps[m_nNext].ready()) return;
-        const size_t step = m_nNext++;
-        m_since = now;
-        m_steps[step].act();
-    }
-
-    std::vector<Step> m_steps;
-    size_t m_nNext = 0;
-    std::chrono::steady_clock::time_point m_since;
     std::string m_help;
-    bool m_bLeaving = false;
     kivView* m_pTrick = nullptr;
 };
 

@@ -8,13 +8,17 @@
 
 #include <signal.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/framebuffer.h"
@@ -97,6 +101,91 @@ protected:
     }
 
     int m_nFrame = 0;
+};
+
+// The window sits in the middle of the 1024x768 screen.
+inline constexpr int kProbeWindowLeft = (1024 - 800) / 2, kProbeWindowTop = (768 - 600) / 2;
+
+// The pointer moved through the X server to that point of the plane, and clicked there when
+// `click`.
+inline void ProbePointAt(kivPlane* plane, int x, int y, bool click = false) {
+    std::vector<std::string> args = {"mousemove", std::to_string(kProbeWindowLeft + plane->GetLeft() + x),
+                                     std::to_string(kProbeWindowTop + plane->GetTop() + y)};
+    if (click) args.insert(args.end(), {"click", "1"});
+    Xdotool(args);
+}
+// The middle of the button as drawn (its picture may lie off its anchor).
+inline void ProbeClick(kivButton* button) {
+    ProbePointAt(button->GetPlane(), button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+                 button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2, true);
+}
+// The text typed on the keyboard, a key at a time.
+inline void ProbeType(const char* text) {
+    std::vector<std::string> args = {"key"};
+    for (const char* c = text; *c; ++c) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        if (*c == ' ')
+            args.emplace_back("space");
+        else if (lower != *c)
+            args.push_back(std::string("shift+") + lower);
+        else
+            args.emplace_back(1, *c);
+    }
+    Xdotool(args);
+}
+
+// A probe room that plays the player's part as a script of steps: each waits until it is
+// ready, then acts (a click, keys, a look); a step that waits too long fails the run. The room
+// leaves once the script is played.
+class ProbeScriptRoom : public ProbeRoom {
+protected:
+    // Adds the steps, once, at the first frame.
+    virtual void Script() = 0;
+    void Then(std::function<bool()> ready, std::function<void()> act) {
+        m_steps.push_back({std::move(ready), std::move(act)});
+    }
+    // Every step was ready and acted.
+    bool Played() const { return m_bScripted && m_nNext == m_steps.size() && !m_bTimedOut; }
+
+    void Tick(int) override {
+        if (!m_bScripted) {
+            m_bScripted = true;
+            // The window has the keyboard once the program's first frames are up.
+            Then([this] { return m_nFrame >= 10; },
+                 [] {
+                     Xdotool({"search", "--name", GetShell()->GetAppTitle(), "windowfocus", "--sync", "%1"});
+                 });
+            Script();
+        }
+        if (m_nNext >= m_steps.size()) {
+            if (!m_bLeaving) GetShell()->GoToRoom(SHELL_ROOM_LEAVING, false);
+            m_bLeaving = true;
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (m_since == std::chrono::steady_clock::time_point{}) m_since = now;
+        if (now - m_since > std::chrono::seconds(30)) {
+            ADD_FAILURE() << "step " << m_nNext << " was never ready";
+            m_bTimedOut = true;
+            m_nNext = m_steps.size();
+            return;
+        }
+        if (!m_steps[m_nNext].ready()) return;
+        // A step may run a loop of its own that ticks on.
+        const size_t step = m_nNext++;
+        m_since = now;
+        m_steps[step].act();
+    }
+
+private:
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    std::vector<Step> m_steps;
+    size_t m_nNext = 0;
+    std::chrono::steady_clock::time_point m_since;
+    bool m_bScripted = false, m_bTimedOut = false, m_bLeaving = false;
 };
 
 // A four-seat game of room 0 with the given room.
