@@ -14,9 +14,20 @@
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
+#include "Card/euchre/euchrebidbutton.h"
+#include "Card/euchre/euchregame.h"
+#include "Card/euchre/euchregamedata.h"
+#include "Card/euchre/euchrepasstakedialog.h"
+#include "Card/euchre/euchrepicktrumpdialog.h"
+#include "Card/euchre/euchreroom.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartsroom.h"
+#include "Card/poker/pokerantedialog.h"
+#include "Card/poker/pokerbetdialog.h"
+#include "Card/poker/pokerdiscarddialog.h"
 #include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokermakeplaydialog.h"
+#include "Card/poker/pokerroom.h"
 #include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokertable.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
@@ -178,6 +189,27 @@ protected:
                 seats.push_back(seat);
         }
         return seats;
+    }
+    // A click on the seat's figure, then on the first free character its menu offers; the
+    // character chosen, -1 when none was.
+    int ChangeThroughFigure(int seat, int32_t menuId) {
+        ClickFigure(seat);
+        if (!Run([&] { return MenuShown(menuId); })) {
+            ADD_FAILURE() << "the seat menu did not open";
+            return -1;
+        }
+        kivMenu* menu = CurrentTable()->GetMenu(menuId);
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            kivMenuItem* item = menu->ItemAt(i);
+            if (!IsCharacterItem(item->GetItemId())) continue;
+            const int character = m_shell->GetCharacterForCommand(item->GetItemId());
+            if (m_shell->IsAICharacterInUse(character)) continue;
+            ClickButton(item);
+            EXPECT_TRUE(Run([&] { return m_shell->GetPlayer(seat)->GetCharacterId() == character; }));
+            return character;
+        }
+        ADD_FAILURE() << "no free character offered";
+        return -1;
     }
     std::vector<int> SeatedComputers(int seats) {
         std::vector<int> ids;
@@ -344,6 +376,106 @@ TEST_F(SeatChoiceXvfb, SpaceFlightTakesFourSeatsFromThePlayersPage) {
     ASSERT_TRUE(Run([] { return FindOpenSpaceFlightTable() != nullptr; }));
     RunUntilQuiet(*m_shell, 500);
     Screenshot("seatchoice_spaceflight_four_xvfb.tga");
+}
+
+// Euchre, the human's bid box open: West's figure and another character keep the deal, the up
+// card and the box; the flow's step does not run again.
+TEST_F(SeatChoiceXvfb, AChangeAtEuchreWhileTheHumanBidsKeepsTheHandAndTheBox) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        EUCHRE_GAME_NUMBER, 4, [] { return FindOpenEuchreGame() != nullptr; }, "Euchre seat change");
+    if (HasFatalFailure()) return;
+    auto* room = static_cast<RoomEuchre*>(CurrentTable());
+    auto bidding = [&] { return room->GetPassTakeDialog() && room->GetPassTakeDialog()->IsShown(); };
+    ASSERT_TRUE(Run(bidding, 60000));
+    RunUntilQuiet(*m_shell, 300);
+    std::vector<uint8_t> before(static_cast<size_t>(room->GetSaveStateSize()));
+    room->SaveState(before.data());
+    const int state = room->GetScript()->GetState();
+    PassTakeOrAloneDialog* box = room->GetPassTakeDialog();
+    const auto up = FindOpenEuchreGame()->upCard->GetPackedCard();
+    ASSERT_GE(ChangeThroughFigure(EUCHRE_WEST, MENU_SEAT_AT_MINIMUM_NO_HUMANS), 0);
+    RunUntilQuiet(*m_shell, 500);
+    Screenshot("seatchoice_euchre_changed_xvfb.tga");
+    std::vector<uint8_t> after(before.size());
+    room->SaveState(after.data());
+    EXPECT_EQ(after, before) << "the deal, the bids and the scores are as they were";
+    EXPECT_EQ(FindOpenEuchreGame()->upCard->GetPackedCard(), up);
+    EXPECT_EQ(room->GetScript()->GetState(), state);
+    EXPECT_EQ(room->GetPassTakeDialog(), box);
+    EXPECT_TRUE(bidding());
+    EXPECT_TRUE(!room->GetPickTrumpDialog() || !room->GetPickTrumpDialog()->IsShown());
+}
+
+// Poker after a hand: Clear on a seat, Add in the open seat, OK and Yes to the restart: a new
+// game in which every seat's bankroll is the starting one and its plaque shows it.
+TEST_F(SeatChoiceXvfb, PokerClearThenAddStartsANewGameWithEachBankrollBesideItsPlayer) {
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
+    if (where == XvfbWhere::Parent) return;
+#ifndef DRAVO_ASSETS_BUILT
+    GTEST_SKIP() << "the archives are not built";
+#endif
+    Open(
+        POKER_GAME_NUMBER, 8, [] { return FindOpenPokerTable() != nullptr; }, "Poker clear then add");
+    if (HasFatalFailure()) return;
+    auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
+    // Sam plays a hand through the boxes (ante, check or call, one chip, the last card) until
+    // the next ante waits.
+    auto anteAfterAHand = [&] {
+        return FindOpenPokerTable()->nHandsPlayed >= 1 && shown(FindPokerRoom()->GetAnteDialog());
+    };
+    for (int box = 0; box < 80 && !anteAfterAHand(); ++box) {
+        ASSERT_TRUE(Run(
+            [&] {
+                RoomPoker* room = FindPokerRoom();
+                return shown(room->GetAnteDialog()) || shown(room->GetMakePlayDialog()) ||
+                       shown(room->GetBetDialog()) || shown(room->GetDiscardDialog());
+            },
+            60000));
+        RoomPoker* room = FindPokerRoom();
+        if (anteAfterAHand()) break;
+        if (shown(room->GetAnteDialog())) {
+            ClickButton(room->GetAnteDialog()->GetAnteButton());
+        } else if (shown(room->GetMakePlayDialog())) {
+            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
+        } else if (shown(room->GetBetDialog())) {
+            ClickButton(room->GetBetDialog()->GetChipButton(0));
+            ClickButton(room->GetBetDialog()->GetOKButton());
+        } else if (shown(room->GetDiscardDialog())) {
+            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
+            ClickButton(room->GetDiscardDialog()->GetOKButton());
+        }
+        RunUntilQuiet(*m_shell, 100);
+    }
+    ASSERT_TRUE(anteAfterAHand());
+    RunUntilQuiet(*m_shell, 300);
+    SettingsDialog* dialog = OpenPlayersPage(CMD_GAME_SETTINGS);
+    ASSERT_NE(dialog, nullptr);
+    ClickButton(dialog->GetButton(SETTINGS_SEAT_CLEAR + 3));
+    ASSERT_TRUE(Run([&] { return dialog->CountOccupiedSeats() == 7; }));
+    ClickButton(dialog->GetButton(SETTINGS_PAGE_NEXT));
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatPage() == 1; }));
+    RunUntilQuiet(*m_shell, 300);
+    const int added = AddThroughList(dialog, 7, "seatchoice_poker_clearadd_xvfb.tga");
+    ASSERT_TRUE(Run([&] { return dialog->GetSeatCopy(7)->GetCharacterId() == added; }));
+    std::vector<int> chosen;
+    for (int seat = 1; seat < 8; ++seat) chosen.push_back(dialog->GetSeatCopy(seat)->GetCharacterId());
+    Accept(dialog, 8);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SeatedComputers(8), chosen);
+    ASSERT_TRUE(Run([] { return FindOpenPokerTable() && FindOpenPokerTable()->nHandsPlayed == 0; }));
+    for (int seat = 0; seat < 8; ++seat)
+        EXPECT_EQ(FindOpenPokerTable()->GetPlayer(seat)->GetBankroll(), 5000);
+    EXPECT_TRUE(Run([&] { return PokerSeatsWithoutBankroll().empty(); }))
+        << "seats without their bankroll: " << ::testing::PrintToString(PokerSeatsWithoutBankroll());
+    RunUntilQuiet(*m_shell, 300);
+    Screenshot("seatchoice_poker_newgame_xvfb.tga");
 }
 
 }  // namespace seatchoice_xvfb_tests
