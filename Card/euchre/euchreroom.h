@@ -83,8 +83,9 @@ public:
     bool SettingsNeedRestart(SettingsDialog* dialog, int base) override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     int GetPlaqueLayout() override { return 2; }
-    // The tutorial panel keeps clear of the score panel and the hands.
-    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 436}; }
+    // The tutorial panel keeps clear of the score panel, the hands and the tricks board, which
+    // stands above it when West declares.
+    CardRoomPoint GetCardTutorialPanelPosition() override { return {4, 474}; }
     CardSeatPlace GetSeatPlace(int seat) override;
     bool IsQuietMoment() override;
     Character* GetActiveCharacter() override;

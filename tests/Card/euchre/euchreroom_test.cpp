@@ -89,15 +89,23 @@ TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHan
         if (game->declarer && Room().GetScoreBoard() && Room().GetScoreBoard()->IsShown()) {
             sawBoard = true;
             // The collapsed tutorial panel stays clear of the board wherever the declarer sits.
-            const kivPlane* board = Room().GetScoreBoard();
-            if (const CardTutorialDialog* panel = GetCardTutorialDialog(); panel && !panel->IsExpanded()) {
-                ++panelChecks;
-                EXPECT_TRUE(panel->GetLeft() >= board->GetLeft() + board->GetWidth() ||
-                            board->GetLeft() >= panel->GetLeft() + panel->GetWidth() ||
-                            panel->GetTop() >= board->GetTop() + board->GetHeight() ||
-                            board->GetTop() >= panel->GetTop() + panel->GetHeight())
-                    << "board at " << board->GetLeft() << "," << board->GetTop() << " " << board->GetWidth()
-                    << "x" << board->GetHeight() << ", panel at " << panel->GetTop();
+            ScoreBoard* board = Room().GetScoreBoard();
+            const CardTutorialDialog* panel = GetCardTutorialDialog();
+            if (panelChecks == 0 && panel && !panel->IsExpanded()) {
+                EuchrePlayer* declarer = game->declarer;
+                for (int position = 0; position < 4; ++position) {
+                    game->declarer = game->GetPlayerAtPosition(position);
+                    board->Update();
+                    ++panelChecks;
+                    EXPECT_TRUE(panel->GetLeft() >= board->GetLeft() + board->GetWidth() ||
+                                board->GetLeft() >= panel->GetLeft() + panel->GetWidth() ||
+                                panel->GetTop() >= board->GetTop() + board->GetHeight() ||
+                                board->GetTop() >= panel->GetTop() + panel->GetHeight())
+                        << "board at " << board->GetLeft() << "," << board->GetTop() << " "
+                        << board->GetWidth() << "x" << board->GetHeight() << ", panel at " << panel->GetTop();
+                }
+                game->declarer = declarer;
+                board->Update();
             }
         }
         // Each new deal follows the standings of the hand before.
@@ -112,7 +120,7 @@ TEST_F(EuchreRoomTest, FourComputersPlayAGameAtPaceZeroWithStandingsAfterEachHan
     ASSERT_TRUE(RunUntil([] { return Room().GetStandingsShown() > 0 && Game().newGamePending; }, 2000));
     m_onFrame = nullptr;
     EXPECT_TRUE(sawBoard);
-    EXPECT_GT(panelChecks, 0);
+    EXPECT_EQ(panelChecks, 4);
     EXPECT_GT(hands, 0);
     // The game's last standings named the winners and marked their total.
     EXPECT_TRUE(Room().GetStandingsDialog()->GetWinnerBadge()->IsVisible());
