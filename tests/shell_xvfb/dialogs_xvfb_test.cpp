@@ -4,7 +4,7 @@
 // drawn with the pictures, fonts and English texts of the program folder's archives. The
 // screenshots are written as settings_xvfb.tga, statistics_xvfb.tga, signin_list_xvfb.tga,
 // settings_players_xvfb.tga and biography_xvfb.tga in the build folder and compared with the
-// frame buffer. Skips where xvfb-run or xwd is missing.
+// frame buffer. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -54,8 +55,8 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "built without the resource archives";
 #endif
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 
     TempDir home;
@@ -191,8 +192,19 @@ TEST(ShellDialogsXvfb, SettingsPageAndStatisticsInTheRealWindow) {
     ASSERT_NE(settings, nullptr);
     EXPECT_STREQ(settings->GetText(1)->GetText(), shell->GetPlayerName(1));
     Capture(main->GetWindow(), "settings_players");
-    settings->OnButtonClicked(SETTINGS_SEAT_BIOGRAPHY + 1);
-    ASSERT_NE(settings->GetBiographyDialog(), nullptr);
+    // The seat's biography button clicked through the X server (the window in the middle of the
+    // screen): the biography opens.
+    kivButton* biography = settings->GetButton(SETTINGS_SEAT_BIOGRAPHY + 1);
+    ASSERT_NE(biography, nullptr);
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return biography->IsVisible() && biography->IsEnabled(); }, 10000));
+    const int x = (1024 - 800) / 2 + settings->GetLeft() + biography->GetX() + biography->GetCelOffsetX() +
+                  biography->GetWidth() / 2;
+    const int y = (768 - 600) / 2 + settings->GetTop() + biography->GetY() + biography->GetCelOffsetY() +
+                  biography->GetHeight() / 2;
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    ASSERT_TRUE(RunUntil(
+        *shell, [&] { return settings->GetBiographyDialog() != nullptr; }, 20000));
     Capture(main->GetWindow(), "biography");
     settings->CloseBiography();
     room->CloseSettingsDialog();
