@@ -33,17 +33,50 @@ const char* CrazySelfPlay::GetPlayerName(int seat) {
     return seat >= 0 && seat < CRAZY_NUM_PLAYERS ? names[seat] : "";
 }
 
-CrazySelfPlayResult CrazySelfPlay::PlayGame(int32_t seed) {
+void CrazySelfPlay::Build(int32_t seed) {
     StartRun(seed);
+    m_pGame.reset();
     m_pState = std::make_unique<CrazyState>(this);
     m_pAI = std::make_unique<CrazyAI>();
     m_pGame = std::make_unique<CrazyGame>(m_pState.get(), m_pAI.get(), this);
-
     m_pState->Init();
     m_pGame->InitTutorialPanel();
+}
+
+CrazySelfPlayResult CrazySelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+CrazySelfPlayResult CrazySelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    return ResumeSaved(
+        *m_pState, saved, restSeed,
+        [&] {
+            // The scores the hand under way started from: before its scoring, the scores.
+            const bool scored = m_pState->IsHandOver();
+            for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
+                const CrazySeatRecord& record = m_pState->Live().m_aSeats[seat];
+                m_nScoresBefore[seat] = scored ? record.m_nPreviousScore : record.m_nScore;
+            }
+            if (!m_pState->NeedsDeal()) CheckPack();
+        },
+        [&] { Run(-1, restSeed); });
+}
+
+void CrazySelfPlay::Run(int saveStep, int32_t restSeed) {
     RunFlow(
-        kMaxSteps, [&] { m_pGame->Advance(); },
+        kMaxSteps,
+        [&] {
+            if (m_nSteps == saveStep) {
+                // The step takes the snapshot the room saves.
+                m_pState->TakeSnapshot();
+                SaveGame(*m_pState, CRAZY_SAVED_GAME_SIZE, restSeed);
+            }
+            m_pGame->Advance();
+        },
         [&] {
             if (!m_pState->IsCurrentSeatHuman()) return false;
             ActForHuman();
@@ -54,7 +87,6 @@ CrazySelfPlayResult CrazySelfPlay::PlayGame(int32_t seed) {
         m_result.scores[seat] = m_pState->GetScore(seat);
         m_result.statistics[seat].Read(m_blocks[seat], sizeof m_blocks[seat]);
     }
-    return m_result;
 }
 
 void CrazySelfPlay::ActForHuman() {
@@ -134,7 +166,8 @@ void CrazySelfPlay::StartDealAnimation() {
     CrazyDeal deal(&state);
     deal.DealAll();
     for (int seat = 0; seat < m_setup.seats; seat++)
-        if (state.CountCardsInHand(seat) != state.GetDealHandSize()) Fail("a hand was dealt short");
+        if (!IsPlayerEmpty(seat) && state.CountCardsInHand(seat) != state.GetDealHandSize())
+            Fail("a hand was dealt short");
     if (state.GetDiscardCount() != 1) Fail("the deal turned no up-card");
     CheckPack();
     Mix(0xDEA1);
@@ -189,7 +222,7 @@ void CrazySelfPlay::ShowStandings(bool) {
         m_result.blockedHands++;
     } else {
         for (int seat = m_setup.seats - 1; seat >= 0; seat--)
-            if (state.CountCardsInHand(seat) == 0) winner = seat;
+            if (!IsPlayerEmpty(seat) && state.CountCardsInHand(seat) == 0) winner = seat;
         if (winner < 0) Fail("a hand ended without a winner or a block");
     }
     for (int seat = 0; seat < CRAZY_NUM_PLAYERS; seat++) {
@@ -210,7 +243,7 @@ void CrazySelfPlay::ShowStandings(bool) {
 }
 
 bool CrazySelfPlay::SayLine(const LineRequest& request, kivScript*, int ticks) {
-    if (request.m_nSpeaker < 0 || request.m_nSpeaker >= m_setup.seats) Fail("a remark from an empty seat");
+    if (IsPlayerEmpty(request.m_nSpeaker)) Fail("a remark from an empty seat");
     m_result.remarks++;
     CueRoomScript(ticks);
     return true;

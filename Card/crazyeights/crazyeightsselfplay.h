@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/crazyeights/crazyeightsai.h"
@@ -16,6 +17,7 @@
 
 struct CrazySelfPlaySetup {
     int seats = 4;                       // players in seats 0 .. seats - 1
+    bool empty[CRAZY_NUM_PLAYERS] = {};  // seats among those left empty
     bool human[CRAZY_NUM_PLAYERS] = {};  // stand-in humans
     CrazyGameData options;               // every profile block starts as this
 };
@@ -36,17 +38,23 @@ struct CrazySelfPlayResult : CardSelfPlayResult {
     int scores[CRAZY_NUM_PLAYERS] = {};
     int statisticsSaves[CRAZY_NUM_PLAYERS] = {};
     CrazyGameData statistics[CRAZY_NUM_PLAYERS];  // each seat's profile block after the game
+    std::vector<uint8_t> saved;                   // the game saved part way, when asked
 };
 
 class CrazySelfPlay : public CrazyRoomHooks, private CardSelfPlay<CrazySelfPlayResult> {
 public:
     explicit CrazySelfPlay(const CrazySelfPlaySetup& setup);
 
-    CrazySelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved as the room saves it before that step of the flow and
+    // the generator reseeded with restSeed.
+    CrazySelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    CrazySelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     // CrazyStateHost and CrazyRoomHooks.
     uint8_t* GetGameData() override { return m_blocks[0]; }
-    bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_setup.seats; }
+    bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= m_setup.seats || m_setup.empty[seat]; }
     bool IsPlayerHuman(int seat) override { return !IsPlayerEmpty(seat) && m_setup.human[seat]; }
     bool IsPlayerAI(int seat) override { return !IsPlayerEmpty(seat) && !m_setup.human[seat]; }
     const char* GetPlayerName(int seat) override;
@@ -63,6 +71,9 @@ public:
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     void CheckPack();
     // The stand-in human's move while the flow waits for it.
     void ActForHuman();

@@ -14,6 +14,8 @@
 #include "Card/canasta/canastamodule.h"
 #include "Card/canasta/canastaselfplay.h"
 #include "Card/cardplayon.h"
+#include "Card/crazyeights/crazyeightsmodule.h"
+#include "Card/crazyeights/crazyeightsselfplay.h"
 #include "Card/cribbage/cribbagemodule.h"
 #include "Card/cribbage/cribbageselfplay.h"
 #include "Card/crook/crookmodule.h"
@@ -158,6 +160,16 @@ std::vector<GameSaves> Games() {
         {"Go Fish", kGoFishModule, Defaults<GoFishGameData>(GOFISH_GAME_DATA_SIZE),
          [](int32_t seed, int step) {
              return GoFishSelfPlay(GoFishSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Crazy Eights", kCrazyEightsModule, Defaults<CrazyGameData>(CRAZY_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return CrazySelfPlay(CrazySelfPlaySetup()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Crazy Eights, three seats", kCrazyEightsModule, Defaults<CrazyGameData>(CRAZY_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             CrazySelfPlaySetup setup;
+             setup.seats = 3;
+             return CrazySelfPlay(setup).PlayGame(seed, step, 1).saved;
          }},
     };
 }
