@@ -1,18 +1,26 @@
 #include "Card/oldmaid/oldmaidmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/oldmaid/oldmaidpictures.h"
 #include "Card/oldmaid/oldmaidroominterface.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 
-namespace {
+namespace oldmaid_module {
 
 CardSelfPlaySummary PlaySelf(int32_t seed) {
     const OldMaidSelfPlayResult result = OldMaidSelfPlay(OldMaidSelfPlayOptions()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
 }
 
-}  // namespace
+// Computer players in every seat to the end of the game; the options change no rule.
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedBytes(saved, options, [](std::span<const uint8_t>, const auto& bytes, int32_t seed) {
+        return OldMaidSelfPlay(OldMaidSelfPlayOptions()).ResumeGame(bytes, seed);
+    });
+}
+
+}  // namespace oldmaid_module
 
 const CardGameModule kOldMaidModule = {
     .nGame = OLDMAID_GAME_NUMBER,
@@ -24,6 +32,7 @@ const CardGameModule kOldMaidModule = {
     .pfnInitStatistics = &OldMaidGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &CreateOldMaidRoomInterface,
     .bRoomLanded = true,
-    .pfnSelfPlay = &PlaySelf,
+    .pfnSelfPlay = &oldmaid_module::PlaySelf,
+    .pfnPlayOn = &oldmaid_module::PlayOn,
     .nWheelPicture = OLDMAID_WHEEL_PICTURE,
 };

@@ -19,17 +19,52 @@ OldMaidSelfPlay::OldMaidSelfPlay(const OldMaidSelfPlayOptions& options) : m_opti
     data.Write(m_block, sizeof m_block);
 }
 
-OldMaidSelfPlayResult OldMaidSelfPlay::PlayGame(int32_t seed) {
+void OldMaidSelfPlay::Build(int32_t seed) {
     StartRun(seed);
+    m_pGame.reset();
     m_pState = std::make_unique<OldMaidState>(this);
     m_pAI = std::make_unique<OldMaidAI>(this);
     m_pGame = std::make_unique<OldMaidGame>(m_pState.get(), m_pAI.get(), this);
     m_nLastTurn = 0;
-
     m_pState->Init();
     m_pGame->InitTutorialPanel();
+}
+
+OldMaidSelfPlayResult OldMaidSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+OldMaidSelfPlayResult OldMaidSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    m_bAfterSave = true;
+    if (!OldMaidStateBlock::Accepts(saved.data(), saved.size()) ||
+        !m_pGame->RestoreState(saved.data(), saved.size())) {
+        Fail("the saved game was refused");
+        return m_result;
+    }
+    SeedSelfPlayRandom(restSeed);
+    // The pairs laid down before the save are the cards gone from the deck.
+    if (!m_pState->IsDealPending()) m_result.pairs = (OLDMAID_DECK_SIZE - m_pState->CountAllCards()) / 2;
+    m_nLastTurn = m_pState->GetTurnCount();
+    CheckPosition();
+    Run(-1, restSeed);
+    return m_result;
+}
+
+void OldMaidSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto advance = [&] {
+        if (m_result.steps == saveStep) {
+            // The step takes the snapshot the room saves.
+            m_pState->TakeSnapshot();
+            m_result.saved.assign(OLDMAID_STATE_BLOCK_SIZE, 0);
+            if (!m_pGame->SaveState(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            SeedSelfPlayRandom(restSeed);
+            m_bAfterSave = true;
+        }
         m_result.steps++;
         m_pGame->Advance();
         m_pGame->ClearTurnEnded();
@@ -46,7 +81,6 @@ OldMaidSelfPlayResult OldMaidSelfPlay::PlayGame(int32_t seed) {
     m_result.loser = m_pState->GetLoser();
     m_result.cardsLeft = m_pState->CountAllCards();
     m_result.statistics.Read(m_block, sizeof m_block);
-    return m_result;
 }
 
 void OldMaidSelfPlay::CueRoomScript(int) {

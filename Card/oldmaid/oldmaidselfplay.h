@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/oldmaid/oldmaidai.h"
@@ -31,13 +32,19 @@ struct OldMaidSelfPlayResult : CardSelfPlayResult {
     int lines = 0;               // remarks spoken while the human waited
     int hintSounds = 0;          // tutorial voice prompts played
     OldMaidGameData statistics;  // the profile block after the game
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
 };
 
 class OldMaidSelfPlay : public OldMaidRoomHooks, private CardSelfPlay<OldMaidSelfPlayResult> {
 public:
     explicit OldMaidSelfPlay(const OldMaidSelfPlayOptions& options);
 
-    OldMaidSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved as the room saves it before that step of the flow and
+    // the generator reseeded with restSeed.
+    OldMaidSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored as the room restores it and played on to its end, the generator
+    // seeded with restSeed; an error when the save is refused.
+    OldMaidSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
 
     // OldMaidStateHost and OldMaidRoomHooks.
     uint8_t* GetGameData() override { return m_block; }
@@ -56,6 +63,9 @@ public:
     int GetPaceSetting(int kind) override;
 
 private:
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     // The stand-in human's clicks while the flow waits for South.
     void PlayHuman();
     void CheckPosition();

@@ -29,6 +29,8 @@
 #include "Card/gin/ginselfplay.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/gofish/gofishselfplay.h"
+#include "Card/oldmaid/oldmaidmodule.h"
+#include "Card/oldmaid/oldmaidselfplay.h"
 #include "Card/pinochle/pinochlemodule.h"
 #include "Card/pinochle/pinochleselfplay.h"
 #include "Card/pitch/pitchmodule.h"
@@ -170,6 +172,10 @@ std::vector<GameSaves> Games() {
              CrazySelfPlaySetup setup;
              setup.seats = 3;
              return CrazySelfPlay(setup).PlayGame(seed, step, 1).saved;
+         }},
+        {"Old Maid", kOldMaidModule, Defaults<OldMaidGameData>(OLDMAID_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return OldMaidSelfPlay(OldMaidSelfPlayOptions()).PlayGame(seed, step, 1).saved;
          }},
     };
 }
