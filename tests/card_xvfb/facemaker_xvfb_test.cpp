@@ -3,8 +3,8 @@
 // then wears the new face at the table, and the load dialog lists it. Screenshots are written
 // to the build folder as facemaker_new_xvfb.tga, facemaker_random_xvfb.tga,
 // facemaker_eyes_xvfb.tga, facemaker_load_xvfb.tga, facechoice_xvfb.tga and
-// facemaker_table_xvfb.tga.
-// Skips where xvfb-run or xwd is missing.
+// facemaker_table_xvfb.tga. Its buttons are clicked through the X server.
+// Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,8 +71,8 @@ void Screenshot(const char* name) {
 }
 
 TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
@@ -101,7 +101,9 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     Screenshot("facemaker_new_xvfb.tga");
     EXPECT_TRUE(dialog->GetFace()->IsAnyFeatureVisible());
 
-    dialog->OnButtonClicked(FACECREAT_RANDOM);
+    const auto before = EncodeFaceRecord(dialog->GetFace()->GetFace());
+    ASSERT_TRUE(run.ClickWhenReady(dialog->GetButton(FACECREAT_RANDOM)));
+    ASSERT_TRUE(run.RunUntil([&] { return EncodeFaceRecord(dialog->GetFace()->GetFace()) != before; }));
     dialog->GetRadioButtonGroup(FACECREAT_CATEGORY_GROUP)->SelectId(FACECREAT_CATEGORY_BASE + int{HAIR});
     Settle(*shell);
     Screenshot("facemaker_random_xvfb.tga");
@@ -118,14 +120,15 @@ TEST(FaceMakerXvfb, ARandomFaceMadeSavedAndWornAtTheTable) {
     EXPECT_EQ(human->GetGameSettings()->m_nType, PLAYER_HUMAN_CUSTOM_FACE);
     EXPECT_STREQ(human->GetFaceFile(), "0000000.fac");
 
-    dialog->OnButtonClicked(FACECREAT_LOAD);
-    ASSERT_NE(dialog->GetLoadFaceDialog(), nullptr);
+    ASSERT_TRUE(run.ClickWhenReady(dialog->GetButton(FACECREAT_LOAD)));
+    ASSERT_TRUE(run.RunUntil([&] { return dialog->GetLoadFaceDialog() != nullptr; }));
     Settle(*shell);
     Screenshot("facemaker_load_xvfb.tga");
     EXPECT_STREQ(dialog->GetLoadFaceDialog()->GetFaceStrip()->GetSelectedFile(), "0000000.fac");
-    dialog->GetLoadFaceDialog()->OnButtonClicked(1);
-    dialog->OnButtonClicked(FACECREAT_CLOSE);
-    EXPECT_EQ(GetFaceCreatorDialog(), nullptr);
+    ASSERT_TRUE(run.ClickWhenReady(dialog->GetLoadFaceDialog()->GetButton(1)));
+    ASSERT_TRUE(run.RunUntil([&] { return dialog->GetLoadFaceDialog() == nullptr; }));
+    ASSERT_TRUE(run.ClickWhenReady(dialog->GetButton(FACECREAT_CLOSE)));
+    EXPECT_TRUE(run.RunUntil([] { return GetFaceCreatorDialog() == nullptr; }));
     Settle(*shell);
 
     // A chooser lists the saved face beside the stock faces.

@@ -15,6 +15,7 @@
 
 #include "Card/cardshell.h"
 #include "app/cardgames.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
@@ -127,6 +128,25 @@ public:
             return testing::AssertionFailure() << title << " " << image.width << "x" << image.height;
         WriteTga((std::filesystem::path(DRAVO_TOOLS_DIR).parent_path() / name).string(), image.width,
                  image.height, image.rgb);
+        return testing::AssertionSuccess();
+    }
+
+    // A left click through the X server at the middle of the button as drawn, the window in the
+    // middle of a 1024x768 screen; the caller waits for what it does.
+    static void Click(kivButton* button) {
+        kivPlane* plane = button->GetPlane();
+        const int x = (1024 - 800) / 2 + plane->GetLeft() + button->GetX() + button->GetCelOffsetX() +
+                      button->GetWidth() / 2;
+        const int y = (768 - 600) / 2 + plane->GetTop() + button->GetY() + button->GetCelOffsetY() +
+                      button->GetHeight() / 2;
+        Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    // The button once it is shown and enabled, clicked.
+    testing::AssertionResult ClickWhenReady(kivButton* button) {
+        if (!button) return testing::AssertionFailure() << "no button";
+        if (!RunUntil([&] { return button->IsVisible() && button->IsEnabled(); }, 20000))
+            return testing::AssertionFailure() << "button " << button->GetId() << " is not shown";
+        Click(button);
         return testing::AssertionSuccess();
     }
 
