@@ -490,6 +490,12 @@ bool Player::IsTalking() const {
     return m_pCharacter && m_pCharacter->IsTalking();
 }
 
+bool Player::HasTalkingFace() const {
+    if (m_settings.m_nType != PLAYER_HUMAN && m_settings.m_nType != PLAYER_HUMAN_CUSTOM_FACE) return false;
+    const FaceCreatorFace* face = m_pCharacter ? m_pCharacter->GetFace() : nullptr;
+    return face && face->CanTalk();
+}
+
 bool Player::IsAboutToTalk() const {
     return m_pCharacter && m_pCharacter->IsAboutToTalk();
 }

@@ -123,6 +123,8 @@ public:
     void SetPlaqueNumber(int value);
     // The seat's figure is speaking past the start of its line / in any speaking state.
     bool IsTalking() const;
+    // A human whose face-maker face can talk.
+    bool HasTalkingFace() const;
     bool IsAboutToTalk() const;
     // The card-face picture of the signed-in player's design in the current room; 0 without choices.
     int GetCardFrontPicture() const;

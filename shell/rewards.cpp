@@ -1,11 +1,16 @@
 #include "shell/rewards.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "kivlib/messagebox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/debuglog.h"
+#include "kivlib/platform/files.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/kivassert.h"
+#include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
 #include "shell/money.h"
 #include "shell/player.h"
 #include "shell/rewardtagdisplay.h"
@@ -163,6 +168,31 @@ bool Shell::GetCatalogRecord(int id, CatalogRecord* out, int picture) {
     int count = 0;
     const CatalogRecord* table = GetCatalog(count);
     return FindCatalogRecord(table, count, id, picture, out);
+}
+
+void Shell::GenerateTestLedger() {
+    Player* player = GetPlayer(0);
+    if (player && player->rewards)
+        for (int i = 0; i < 500; ++i) player->rewards->AddTransaction(RandomInt(287) + 1, 0, false);
+    ShowMessageBox("Ledger file generated!", "Message", plat::MB_OK);
+}
+
+FILE* Shell::OpenTopEarnersFile(const char* mode) {
+    if (!mode) return nullptr;
+    FILE* file = OpenStream("rtop.log", mode);
+    // Nothing makes the file here: a second try is all.
+    if (!file) file = OpenStream("rtop.log", mode);
+    if (!file) return nullptr;
+    if (std::strcmp(mode, "w") != 0) {
+        char tag[5] = {};
+        if (std::fread(tag, 1, sizeof tag, file) != sizeof tag || std::memcmp(tag, "RTOP", 5) != 0) {
+            std::fclose(file);
+            Assert("false", "shell/rewards", __LINE__);
+            return nullptr;
+        }
+    }
+    std::rewind(file);
+    return file;
 }
 
 int Shell::GetRewardPrice(int id) {

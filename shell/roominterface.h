@@ -135,6 +135,10 @@ public:
     virtual int GetRewardTriggerCount() { return 0; }
     virtual bool GetRewardTier(int* tier) { return false; }
     virtual bool GetRewardTrigger(int trigger, RewardTrigger* out) { return false; }
+    // A constant number of the game; nothing in the program asks for it.
+    virtual int GetExternalGameNumber(int, int) { return 0; }
+    // Record i, {id, x, y}, of the game's screen spots; null outside its table.
+    virtual const int* GetScreenSpot(int i) { return nullptr; }
     virtual const char* GetRewardsTitle() { return GetName(); }
     virtual bool GetRewardsTabLabel(char* out) { return false; }
     // A restored game earns nothing until a new game starts.

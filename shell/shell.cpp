@@ -617,6 +617,17 @@ bool Shell::HasUnusedLine(int iCID, int iSituation, int addressee) {
     return false;
 }
 
+void Shell::PreloadSituationLines(int iCID, int iSituation) {
+    ResourceManager* resources = pApp ? pApp->m_poResourceManager : nullptr;
+    if (!resources) return;
+    const int count = m_characterLines.GetLineCount(iCID, iSituation);
+    const int base = CharacterLines::GetLineBase(iCID, iSituation);
+    for (int line = 0; line < count; ++line) {
+        resources->PreloadResource(kResCDS, base + line, Resource::kModeMemory);
+        resources->PreloadResource(kResWAZ, base + line, Resource::kModeMemory);
+    }
+}
+
 int Shell::GetSituationLineSlot(int situation, int characterId) {
     // The situation each column answers and the name of its answer for character N; the two
     // columns no situation reads (a partner's good play, addressing N) are left out.

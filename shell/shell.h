@@ -201,6 +201,8 @@ public:
     int ChooseCharacterLine(int iCID, int iSituation, int addressee);
     // The character has at least one line of the situation, said or not.
     bool HasUnusedLine(int iCID, int iSituation, int addressee);
+    // Loads and lets go of each line's lip-sync and sound resources, so that the cache keeps them.
+    void PreloadSituationLines(int iCID, int iSituation);
     // The situation another character may answer the given one with, -1 for none (and for
     // the human voices, which answer nobody).
     int GetSituationLineSlot(int situation, int characterId);
@@ -237,6 +239,10 @@ public:
     virtual bool DoMenuCommand(int command, int menu) { return false; }
     virtual int GetFirstRoom() { return SHELL_ROOM_MAIN_MENU; }
     virtual int GetNumMainMenuEntries() { return 0; }
+    // The game or room main-menu entry n starts (2001 marks the special entry); -1 beyond the table.
+    virtual int GetMainMenuEntryGame(int n) { return -1; }
+    // The first main-menu entry of game 2001; 0 when none.
+    int FindSpecialMainMenuEntry();
     virtual IntPair GetMainMenuEntryPosition(int n) { return {0, 0}; }
     virtual int GetMainMenuBackground() { return 0; }
     virtual int GetMainMenuValue() { return 0; }
@@ -355,6 +361,8 @@ public:
     int GetRandomAIPlayer();
     bool IsHumansOnlyGame(int game);
     bool IsPlayerInArray(const Player* player);
+    // Whether slot n's player is a human whose face-maker face can talk.
+    bool HasTalkingFace(int slot);
     // Every figure goes, computer seats become empty and the humans are packed from slot 0.
     virtual void ReleaseComputerPlayers();
     void ResetAllPlayers();
@@ -394,6 +402,9 @@ public:
     // Two partners' names on a score display: one line break, after the ampersand when the
     // first name and the ampersand fit on one line, else before it.
     void ShowPartnershipNames(const char* name1, const char* name2, kivText* text);
+    // The two-control form: the first name and the ampersand in text1, the second name in text2,
+    // or the ampersand and the second name there when the first line had to be cut.
+    void ShowPartnershipNamesIn(const char* name1, const char* name2, kivText* text1, kivText* text2);
 
     // Character speech.
     // Makes the speaker's figure say a line for the request; without a figure the cue script is
@@ -586,6 +597,11 @@ public:
     virtual const RewardItemSet* GetRewardItemSets(int& count);
     virtual bool GetCatalogRecord(int id, CatalogRecord* out, int picture);
     virtual int GetRewardPrice(int id);
+    // Slot 0's ledger takes 500 earned rewards of random triggers 1 to 287; a box says so.
+    void GenerateTestLedger();
+    // "rtop.log" opened with the mode and rewound; any mode but "w" must find its "RTOP" tag.
+    // Null when it does not open or the tag is wrong.
+    FILE* OpenTopEarnersFile(const char* mode);
     virtual int GetRewardSellValue(int id);
     virtual const char* GetShellRewardName(int id);
     virtual const char* GetShellRewardDescription(int id);

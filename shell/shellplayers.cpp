@@ -356,6 +356,27 @@ void Shell::ShowPartnershipNames(const char* name1, const char* name2, kivText* 
     text->SetText(shown.c_str());
 }
 
+void Shell::ShowPartnershipNamesIn(const char* name1, const char* name2, kivText* text1, kivText* text2) {
+    if (!text1 || !text2) return;
+    const std::string first = std::string(name1 ? name1 : "") + " " + ::GetString("SID_GENERIC_AMPERSAND");
+    const std::string second = name2 ? name2 : "";
+    text1->SetTextClipped(first.c_str());
+    const bool fits = first == text1->GetText();
+    text2->SetText(fits ? second.c_str()
+                        : (std::string(::GetString("SID_GENERIC_AMPERSAND")) + " " + second).c_str());
+}
+
+bool Shell::HasTalkingFace(int slot) {
+    Player* player = GetPlayer(slot);
+    return player && player->HasTalkingFace();
+}
+
+int Shell::FindSpecialMainMenuEntry() {
+    for (int n = 0; n < GetNumMainMenuEntries(); ++n)
+        if (GetMainMenuEntryGame(n) == 2001) return n;
+    return 0;
+}
+
 void Shell::SwapPlayerSlots(int a, int b) {
     if (!KIV_ASSERT(a >= 0 && a < GetPlayerSlotCount() && b >= 0 && b < GetPlayerSlotCount())) return;
     std::swap(m_apPlayers[a], m_apPlayers[b]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "Card/cardgamedescriptor.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
@@ -11,6 +12,13 @@
 
 class CrazyEightsRoomInterface : public CardGameDescriptor {
 public:
+    int GetExternalGameNumber(int, int) override { return 151; }
+    const int* GetScreenSpot(int i) override {
+        static constexpr int kSpots[][3] = {{250, 42, 211},  {510, 42, 282},  {251, 42, 354},
+                                            {252, 325, 102}, {253, 318, 157}, {254, 318, 201},
+                                            {255, 318, 246}, {256, 318, 290}, {257, 325, 380}};
+        return i >= 0 && i < static_cast<int>(std::size(kSpots)) ? kSpots[i] : nullptr;
+    }
     CrazyEightsRoomInterface();
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "crazy"; }

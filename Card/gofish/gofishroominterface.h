@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "Card/cardgamedescriptor.h"
 #include "Card/gofish/gofishgamedata.h"
@@ -10,6 +11,13 @@
 
 class GoFishRoomInterface : public CardGameDescriptor {
 public:
+    int GetExternalGameNumber(int, int) override { return 153; }
+    const int* GetScreenSpot(int i) override {
+        static constexpr int kSpots[][3] = {{266, 42, 81},   {267, 42, 283},  {268, 42, 361},
+                                            {269, 325, 101}, {270, 325, 178}, {271, 325, 270},
+                                            {272, 325, 332}, {273, 325, 332}};
+        return i >= 0 && i < static_cast<int>(std::size(kSpots)) ? kSpots[i] : nullptr;
+    }
     GoFishRoomInterface();
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "gfish"; }

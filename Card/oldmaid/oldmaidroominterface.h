@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "Card/cardgamedescriptor.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
@@ -10,6 +11,11 @@
 
 class OldMaidRoomInterface : public CardGameDescriptor {
 public:
+    int GetExternalGameNumber(int, int) override { return 156; }
+    const int* GetScreenSpot(int i) override {
+        static constexpr int kSpots[][3] = {{325, 41, 79}, {326, 41, 306}, {327, 326, 306}};
+        return i >= 0 && i < static_cast<int>(std::size(kSpots)) ? kSpots[i] : nullptr;
+    }
     OldMaidRoomInterface();
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "oldmd"; }

@@ -93,6 +93,8 @@ public:
     virtual void DropCard(SolCard* card);
     virtual void CheckGameOver();
     virtual void FinishMove();
+    // 0; no variant answers otherwise.
+    virtual int ReservedQuery() { return 0; }
     virtual int GetSaveRecordSize() { return 0; }
     // The variant's whole record, with the common part (WriteCardRecord) where it places it.
     virtual void WriteSaveRecord(uint8_t* record) {}

@@ -3,11 +3,19 @@
 // triggers.
 #pragma once
 
+#include <iterator>
+
 #include "Card/cardgamedescriptor.h"
 #include "Card/war/wargamedata.h"
 
 class WarRoomInterface : public CardGameDescriptor {
 public:
+    int GetExternalGameNumber(int, int) override { return 524; }
+    const int* GetScreenSpot(int i) override {
+        static constexpr int kSpots[][3] = {{360, 42, 177},  {361, 42, 217},  {362, 42, 368},
+                                            {363, 326, 192}, {364, 326, 259}, {365, 326, 322}};
+        return i >= 0 && i < static_cast<int>(std::size(kSpots)) ? kSpots[i] : nullptr;
+    }
     WarRoomInterface();
     Room* CreateRoom() override;
     const char* GetShortName() const override { return "war"; }

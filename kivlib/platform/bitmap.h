@@ -2,6 +2,7 @@
 // and it is copied back into a frame buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "kivlib/platform/object.h"
@@ -43,3 +44,19 @@ private:
     int32_t m_nStride = 0;
     int32_t m_nBytesPerPixel = 4;
 };
+
+// BMP 8-bit run-length data into rows of width bytes, stride bytes apart: runs, absolute runs
+// (padded to an even length), end of line, end of bitmap and delta. Row 0 of the image goes to
+// the buffer's first row and rows advance downward, or with rowsUpward to its last row and
+// rows advance upward. Nothing is written outside width x height; false for data that ends
+// before its end-of-bitmap mark.
+bool DecodeBmpRle8(const uint8_t* data, size_t size, uint8_t* dest, int32_t width, int32_t height,
+                   int32_t stride, bool rowsUpward);
+// Rows of 3-byte pixels (sourceStride bytes apart) into 4-byte pixels with alpha 255, the rows
+// written bottom-up: source row 0 becomes the last row of dest.
+void ExpandRgb24(const uint8_t* source, int32_t width, int32_t height, int32_t sourceStride, uint8_t* dest,
+                 int32_t destStride);
+
+// A Windows-1252 character of the upper half that Mac OS Roman has becomes its Mac OS Roman code;
+// any other character is returned as it is.
+int ToMacRoman(int character);

@@ -882,3 +882,111 @@ void ReencodeTexFiles(const char* folder, int fromKind, int toKind) {
         }
     }
 }
+
+void DecodeRowPixels(const uint8_t* rec, int width, const uint32_t* palette, uint32_t* out) {
+    if (!rec || !palette || !out) return;
+    int x = 0;
+    while (x < width) {
+        const int kind = rec[0];
+        const int n = ReadU16(rec + 1);
+        const int payload = PayloadSize(kind, n);
+        if (n == 0 || payload < 0) return;
+        const uint8_t* p = rec + 3;
+        const int m = std::min(n, width - x);
+        for (int i = 0; i < m; ++i) {
+            uint32_t& d = out[x + i];
+            switch (kind) {
+                case REC_TRANSPARENT:
+                    break;
+                case REC_INDEX_RUN:
+                    d = (palette[p[0]] & 0x00FFFFFFu) | 0xFF000000u;
+                    break;
+                case REC_INDEXED_ALPHA:
+                    d = (palette[p[2 * i]] & 0x00FFFFFFu) | (uint32_t(p[2 * i + 1]) << 24);
+                    break;
+                case REC_DIRECT:
+                    d = DirectPixel(p + 3 * i);
+                    break;
+                case REC_DIRECT_RUN:
+                    d = DirectPixel(p);
+                    break;
+                case REC_DIRECT_ALPHA:
+                    d = (DirectPixel(p + 4 * i) & 0x00FFFFFFu) | (uint32_t(p[4 * i + 3]) << 24);
+                    break;
+                default:  // one index a pixel, whatever its blend
+                    d = (palette[p[i]] & 0x00FFFFFFu) | 0xFF000000u;
+                    break;
+            }
+        }
+        x += n;
+        rec += 3 + payload;
+    }
+}
+
+bool ReadByteArray(FILE* file, uint8_t* values, size_t count) {
+    return file && (count == 0 || std::fread(values, 1, count, file) == count);
+}
+
+bool WriteByteArray(FILE* file, const uint8_t* values, size_t count) {
+    return file && (count == 0 || std::fwrite(values, 1, count, file) == count);
+}
+
+bool ReadInt16Array(FILE* file, int16_t* values, size_t count) {
+    uint8_t b[2];
+    for (size_t i = 0; i < count; ++i) {
+        if (!ReadByteArray(file, b, 2)) return false;
+        values[i] = static_cast<int16_t>(b[0] | (b[1] << 8));
+    }
+    return file != nullptr;
+}
+
+bool WriteInt16Array(FILE* file, const int16_t* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t v = static_cast<uint16_t>(values[i]);
+        const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        if (!WriteByteArray(file, b, 2)) return false;
+    }
+    return file != nullptr;
+}
+
+bool ReadInt32Array(FILE* file, int32_t* values, size_t count) {
+    uint8_t b[4];
+    for (size_t i = 0; i < count; ++i) {
+        if (!ReadByteArray(file, b, 4)) return false;
+        values[i] = static_cast<int32_t>(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) |
+                                         (uint32_t(b[3]) << 24));
+    }
+    return file != nullptr;
+}
+
+bool WriteInt32Array(FILE* file, const int32_t* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t v = static_cast<uint32_t>(values[i]);
+        const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        if (!WriteByteArray(file, b, 4)) return false;
+    }
+    return file != nullptr;
+}
+
+void BuildNearestPaletteTable(const uint8_t* palette, uint8_t* table) {
+    if (!palette || !table) return;
+    for (int r = 0; r < 32; ++r)
+        for (int g = 0; g < 32; ++g)
+            for (int b = 0; b < 32; ++b) {
+                const int cell[3] = {8 * r, 8 * g, 8 * b};
+                int best = 0, bestDistance = -1;
+                for (int i = 0; i < 256; ++i) {
+                    const uint8_t* entry = palette + 3 * i;
+                    int distance = 0;
+                    bool near = true;
+                    for (int c = 0; c < 3 && near; ++c) {
+                        const int d = entry[c] - cell[c];
+                        near = d <= 100 && d >= -100;
+                        distance += d * d;
+                    }
+                    if (near && (bestDistance < 0 || distance < bestDistance))
+                        best = i, bestDistance = distance;
+                }
+                table[(r << 10) | (g << 5) | b] = static_cast<uint8_t>(best);
+            }
+}

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 // Record kinds.
@@ -117,3 +118,24 @@ void EncodeRow(const uint8_t* pixels, int count, const uint8_t* alpha, int kind,
 
 // Rewrites the kind byte of every record of fromKind into toKind in every "*.tex" file of a folder.
 void ReencodeTexFiles(const char* folder, int fromKind, int toKind);
+
+// Expands one row of records over width pixels into 32-bit frame-buffer pixels: indices through
+// the palette (256 frame-buffer pixels) with alpha 255 or the record's alpha, direct colours as
+// they are stored; transparent pixels leave out as it was.
+void DecodeRowPixels(const uint8_t* row, int width, const uint32_t* palette, uint32_t* out);
+
+// Arrays of bytes, 16-bit and 32-bit values (little-endian) read from and written to a file;
+// false when the file gives or takes fewer than count values.
+bool ReadByteArray(FILE* file, uint8_t* values, size_t count);
+bool WriteByteArray(FILE* file, const uint8_t* values, size_t count);
+bool ReadInt16Array(FILE* file, int16_t* values, size_t count);
+bool WriteInt16Array(FILE* file, const int16_t* values, size_t count);
+bool ReadInt32Array(FILE* file, int32_t* values, size_t count);
+bool WriteInt32Array(FILE* file, const int32_t* values, size_t count);
+
+// The palette index nearest each of 32 x 32 x 32 colour cells, at (red << 10 | green << 5 | blue)
+// for the cell's corner (8 x red, 8 x green, 8 x blue): by squared distance among the entries
+// (palette of red, green, blue bytes) whose three channels all lie within 100 of the corner's;
+// 0 when none does.
+constexpr size_t kNearestPaletteCells = 32 * 32 * 32;
+void BuildNearestPaletteTable(const uint8_t* palette, uint8_t* table);

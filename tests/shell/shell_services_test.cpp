@@ -17,6 +17,7 @@
 #include "shell/gameregistry.h"
 #include "shell/linerequest.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
@@ -504,6 +505,75 @@ TEST_F(ShellServicesTest, AGameSoundCountsAsActivityEvenWhenNothingIsHeard) {
     m_shell->PlayGameSound(100, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
     EXPECT_EQ(Table()->GetLastActivity(), RoomClockMs());
     EXPECT_GT(RoomClockMs(), 5000u);
+}
+
+// Slot 0's ledger takes 500 earned rewards of triggers 1 to 287, and a box says so (each one
+// written through to the disk, so a run of its own).
+TEST_F(ShellServicesTest, SlowATestLedgerGivesSlotZero500EarnedRewards) {
+    m_shell->m_bRewards = true;
+    Seat("h");
+    Player* player = m_shell->GetPlayer(0);
+    std::snprintf(player->m_szFileName, sizeof player->m_szFileName, "user3.log");
+    ASSERT_NE(player->rewards, nullptr);
+    ASSERT_TRUE(player->rewards->CreateFiles());
+    ASSERT_TRUE(player->rewards->Load(player));
+    Headless().m_boxes.Clear();
+    m_shell->GenerateTestLedger();
+    EXPECT_EQ(player->rewards->CountLedgerEntries(), 500);
+    std::set<int> items;
+    for (const RewardsLedgerEntry& entry : player->rewards->ReadLedger(25)) items.insert(entry.m_nItem);
+    ASSERT_FALSE(items.empty());
+    EXPECT_GE(*items.begin(), 1);
+    EXPECT_LE(*items.rbegin(), 287);
+    EXPECT_GT(items.size(), 100u) << "random triggers";
+    ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u);
+    EXPECT_EQ(Headless().m_boxes.GetShown()[0].text, "Ledger file generated!");
+    EXPECT_EQ(Headless().m_boxes.GetShown()[0].caption, "Message");
+    Headless().m_boxes.Clear();
+}
+
+// The top earners' file opens rewound; read, it must start with its tag.
+TEST_F(ShellServicesTest, TheTopEarnersFileOpensOnlyWithItsTag) {
+    EXPECT_EQ(m_shell->OpenTopEarnersFile("rb"), nullptr) << "no file yet";
+    FILE* file = m_shell->OpenTopEarnersFile("w");
+    ASSERT_NE(file, nullptr);
+    std::fwrite("RTOP\0rest", 1, 9, file);
+    std::fclose(file);
+    file = m_shell->OpenTopEarnersFile("rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::ftell(file), 0);
+    std::fclose(file);
+
+    file = m_shell->OpenTopEarnersFile("w");
+    ASSERT_NE(file, nullptr);
+    std::fwrite("RTOX\0", 1, 5, file);
+    std::fclose(file);
+    const int before = CountAsserts("false");
+    EXPECT_EQ(m_shell->OpenTopEarnersFile("rb"), nullptr);
+    EXPECT_EQ(CountAsserts("false"), before + 1);
+}
+
+// Only a human with a talking face-maker face has one; a seat without a figure, a computer or
+// a slot past the table has none.
+TEST_F(ShellServicesTest, ATalkingFaceNeedsAHumansFaceMakerFace) {
+    Seat("hc-");
+    for (int slot : {0, 1, 2, 9, -1}) EXPECT_FALSE(m_shell->HasTalkingFace(slot)) << slot;
+}
+
+class MainMenuTableShell : public ServicesShell {
+public:
+    int GetNumMainMenuEntries() override { return static_cast<int>(m_games.size()); }
+    int GetMainMenuEntryGame(int n) override { return m_games[static_cast<size_t>(n)]; }
+    std::vector<int> m_games;
+};
+
+TEST(ShellMainMenuEntries, TheSpecialEntryIsTheFirstOfGame2001) {
+    MainMenuTableShell shell;
+    EXPECT_EQ(shell.FindSpecialMainMenuEntry(), 0) << "no entries";
+    shell.m_games = {3, 7, 2001, 9, 2001};
+    EXPECT_EQ(shell.FindSpecialMainMenuEntry(), 2);
+    shell.m_games = {3, 7, 9};
+    EXPECT_EQ(shell.FindSpecialMainMenuEntry(), 0);
 }
 
 }  // namespace shell_services_tests

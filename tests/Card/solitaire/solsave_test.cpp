@@ -91,6 +91,7 @@ TEST_F(SolSaveTest, ARestoreGivesTheSameTableAndTheSameRecord) {
 
     TestVariant restored(m_host);
     Restore(restored, m_host, record);
+    EXPECT_EQ(restored.ReservedQuery(), 0) << "no variant answers the reserved query";
     const std::vector<int> before = Layout(game), after = Layout(restored);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i], before[i]) << i;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "kivlib/platform/bitmap.h"
 
 namespace framebuffer_tests {
@@ -230,6 +234,69 @@ TEST(Bitmap, EmptyAndDraw) {
     bmp.ScaleInto(small, 0.5, 0.5);
     EXPECT_EQ(small.GetPixel(1, 1), 0xFFFF0000u);
     EXPECT_EQ(small.GetPixel(2, 2), 0u);
+}
+
+// BMP run-length data: runs, an absolute run with its pad byte, end of line, delta and end of
+// bitmap, decoded with rows going down and going up.
+TEST(BmpRle8, RunsAbsoluteRunsDeltasAndBothRowOrders) {
+    const std::vector<uint8_t> data = {
+        3, 7,              // 7 7 7
+        0, 3, 1, 2, 3, 0,  // absolute 1 2 3, padded
+        0, 0,              // end of line
+        0, 2, 2, 1,        // delta: 2 right, 1 down
+        2, 9,              // 9 9 at (2, 2)
+        0, 1,              // end of bitmap
+        5, 5,              // never read
+    };
+    for (bool upward : {false, true}) {
+        std::vector<uint8_t> out(4 * 3 * 8, 0);  // 3 rows, 8 wide, stride 8 ... with a spare
+        ASSERT_TRUE(DecodeBmpRle8(data.data(), data.size(), out.data(), 6, 3, 8, upward));
+        const auto row = [&](int image) {
+            const int at = upward ? 2 - image : image;
+            return std::vector<uint8_t>(out.begin() + at * 8, out.begin() + at * 8 + 8);
+        };
+        EXPECT_EQ(row(0), (std::vector<uint8_t>{7, 7, 7, 1, 2, 3, 0, 0})) << upward;
+        EXPECT_EQ(row(1), (std::vector<uint8_t>(8, 0))) << upward;
+        EXPECT_EQ(row(2), (std::vector<uint8_t>{0, 0, 9, 9, 0, 0, 0, 0})) << upward;
+        EXPECT_EQ(std::count(out.begin() + 24, out.end(), 0), 72) << "nothing past the rows";
+    }
+    // A run past the row's width, data cut short, and data without its end mark.
+    std::vector<uint8_t> out(2 * 2, 0);
+    const std::vector<uint8_t> wide = {9, 4, 0, 1};
+    EXPECT_TRUE(DecodeBmpRle8(wide.data(), wide.size(), out.data(), 2, 2, 2, false));
+    EXPECT_EQ(out, (std::vector<uint8_t>{4, 4, 0, 0}));
+    const std::vector<uint8_t> cut = {0, 5, 1, 2};
+    EXPECT_FALSE(DecodeBmpRle8(cut.data(), cut.size(), out.data(), 2, 2, 2, false));
+    const std::vector<uint8_t> endless = {1, 3};
+    EXPECT_FALSE(DecodeBmpRle8(endless.data(), endless.size(), out.data(), 2, 2, 2, false));
+}
+
+TEST(ExpandRgb24, ThreeBytePixelsGainAlphaAndTheRowsTurnOver) {
+    const uint8_t source[2 * 8] = {1, 2, 3, 4,  5,  6,  0xAA, 0xAA,  // row 0, padded to 8
+                                   7, 8, 9, 10, 11, 12, 0xAA, 0xAA};
+    uint8_t dest[2 * 8] = {};
+    ExpandRgb24(source, 2, 2, 8, dest, 8);
+    const uint8_t expected[2 * 8] = {7, 8, 9, 255, 10, 11, 12, 255, 1, 2, 3, 255, 4, 5, 6, 255};
+    EXPECT_EQ(std::memcmp(dest, expected, sizeof dest), 0);
+}
+
+TEST(MacRoman, TheUpperHalfMapsWhereMacRomanHasTheCharacter) {
+    const struct {
+        int from, to;
+    } cases[] = {
+        {0xE9, 0x8E},  // é
+        {0x80, 0xDB},  // the euro sign
+        {0x85, 0xC9},  // ellipsis
+        {0xDF, 0xA7},  // sharp s
+        {0x99, 0xAA},  // trade mark
+        {0xA0, 0xCA},  // no-break space
+        {0xFF, 0xD8},  // y with diaeresis
+        {0xA4, 0xA4},  // the currency sign: none
+        {0xB3, 0xB3},  // superscript three: none
+        {0x81, 0x81},  // undefined in Windows-1252
+        {'A', 'A'},   {300, 300},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToMacRoman(c.from), c.to) << c.from;
 }
 
 }  // namespace framebuffer_tests

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -551,6 +552,97 @@ TEST_F(Reencode, RewritesOnlyKindBytes) {
         uint8_t want = i == rowStart ? 32 : data[i];
         EXPECT_EQ(uint8_t(after[i]), want) << i;
     }
+}
+
+// A row of every kind of pixel expands through the palette; transparent pixels keep what was there.
+TEST(RowPixels, EachKindExpandsToItsPixelAndTransparentOnesAreSkipped) {
+    uint32_t palette[256];
+    for (int i = 0; i < 256; ++i) palette[i] = 0x11000000u | uint32_t(i) * 0x010101u;
+    const Bytes row = {REC_INDEXED,
+                       2,
+                       0,
+                       5,
+                       6,
+                       REC_TRANSPARENT,
+                       1,
+                       0,
+                       REC_INDEXED_ALPHA,
+                       1,
+                       0,
+                       7,
+                       0x40,
+                       REC_INDEX_RUN,
+                       2,
+                       0,
+                       9,
+                       REC_DIRECT,
+                       1,
+                       0,
+                       1,
+                       2,
+                       3,
+                       REC_ADDITIVE,
+                       1,
+                       0,
+                       4};
+    std::vector<uint32_t> out(8, 0xDEADBEEFu);
+    DecodeRowPixels(row.data(), 8, palette, out.data());
+    const std::vector<uint32_t> expected = {0xFF050505u, 0xFF060606u, 0xDEADBEEFu, 0x40070707u,
+                                            0xFF090909u, 0xFF090909u, 0xFF030201u, 0xFF040404u};
+    EXPECT_EQ(out, expected);
+    // Narrower than the row: nothing past width is written.
+    std::vector<uint32_t> narrow(3, 0);
+    DecodeRowPixels(row.data(), 2, palette, narrow.data());
+    EXPECT_EQ(narrow[2], 0u);
+}
+
+TEST(ArrayFiles, BytesAndLittleEndianValuesGoOutAndComeBack) {
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const uint8_t bytes[3] = {1, 2, 250};
+    const int16_t shorts[3] = {-2, 0x1234, 32767};
+    const int32_t longs[2] = {-1, 0x01020304};
+    ASSERT_TRUE(WriteByteArray(file, bytes, 3));
+    ASSERT_TRUE(WriteInt16Array(file, shorts, 3));
+    ASSERT_TRUE(WriteInt32Array(file, longs, 2));
+    std::rewind(file);
+    uint8_t raw[19] = {};
+    ASSERT_EQ(std::fread(raw, 1, sizeof raw, file), 17u);
+    EXPECT_EQ(raw[5], 0x34);  // the low byte first
+    EXPECT_EQ(raw[13], 0x04);
+    std::rewind(file);
+    uint8_t b[3] = {};
+    int16_t s[3] = {};
+    int32_t l[2] = {};
+    ASSERT_TRUE(ReadByteArray(file, b, 3));
+    ASSERT_TRUE(ReadInt16Array(file, s, 3));
+    ASSERT_TRUE(ReadInt32Array(file, l, 2));
+    EXPECT_EQ(std::vector<int>(b, b + 3), (std::vector<int>{1, 2, 250}));
+    EXPECT_EQ(std::vector<int>(s, s + 3), (std::vector<int>{-2, 0x1234, 32767}));
+    EXPECT_EQ(std::vector<int>(l, l + 2), (std::vector<int>{-1, 0x01020304}));
+    EXPECT_FALSE(ReadInt32Array(file, l, 1)) << "past the end";
+    std::fclose(file);
+    EXPECT_FALSE(WriteByteArray(nullptr, bytes, 3));
+}
+
+TEST(NearestPalette, EachCellTakesTheNearestEntryWithinReach) {
+    std::vector<uint8_t> palette(768, 0);
+    // Entry 0 black; 1 pure red; 2 near red; 3 white; the rest far off grey that no cell
+    // reaches unless it is near.
+    const uint8_t entries[4][3] = {{0, 0, 0}, {255, 0, 0}, {240, 10, 0}, {255, 255, 255}};
+    for (int i = 0; i < 4; ++i) std::memcpy(&palette[3 * size_t(i)], entries[i], 3);
+    for (int i = 4; i < 256; ++i)
+        palette[3 * size_t(i)] = palette[3 * size_t(i) + 1] = palette[3 * size_t(i) + 2] = 128;
+    std::vector<uint8_t> table(kNearestPaletteCells, 0xEE);
+    BuildNearestPaletteTable(palette.data(), table.data());
+    const auto cell = [&](int r, int g, int b) { return table[size_t((r << 10) | (g << 5) | b)]; };
+    EXPECT_EQ(cell(0, 0, 0), 0);
+    EXPECT_EQ(cell(31, 0, 0), 1);  // (248, 0, 0): red at 49, the near red at 164
+    EXPECT_EQ(cell(30, 1, 0), 2);  // (240, 8, 0)
+    EXPECT_EQ(cell(31, 31, 31), 3);
+    EXPECT_EQ(cell(16, 16, 16), 4) << "the first of the equal greys";
+    // (248, 248, 0): every entry has a channel more than 100 away.
+    EXPECT_EQ(cell(31, 31, 0), 0);
 }
 
 }  // namespace texture_tests
