@@ -1292,8 +1292,12 @@ void PlayAll(int gamesPerMix, int* wins = nullptr, int* declared = nullptr, bool
 TEST(SkatAISelfPlay, SeededGamesWithTheComputerPlayerAtEverySeat) {
     PlayAll(2);
     PlayAll(1, nullptr, nullptr, true);
+    // The transcript leaves out the computer's cards and discards: the final positions compare too.
     SkatSelfPlay a(OptionsOf(5, 3)), b(OptionsOf(5, 3));
-    EXPECT_EQ(a.PlayGame(77).transcript, b.PlayGame(77).transcript);
+    const SkatSelfPlayResult ra = a.PlayGame(77), rb = b.PlayGame(77);
+    EXPECT_EQ(ra.transcript, rb.transcript);
+    ASSERT_FALSE(ra.final.empty());
+    EXPECT_EQ(ra.final, rb.final);
 }
 
 // A thousand games for each skill and mix, in runs of their own.

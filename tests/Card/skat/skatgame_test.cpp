@@ -214,6 +214,7 @@ TEST(SkatSelfPlayTest, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
+    int checked = 0;
     for (int seed = 1; seed <= 12; seed++) {
         const SkatGameData options = OptionsOf(seed * 5);
         SkatSelfPlay whole(options, StandInFor(options));
@@ -223,13 +224,17 @@ TEST(SkatSelfPlayTest, AGameSavedPartWayAndRestoredPlaysOnTheSame) {
         SkatSelfPlay resumed(options, StandInFor(options));
         const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, 20 * seed + 1);
         ASSERT_EQ(rest.error, "") << seed;
+        ASSERT_FALSE(played.final.empty()) << seed;
         EXPECT_EQ(rest.final, played.final) << seed;
         EXPECT_EQ(rest.scores[0], played.scores[0]) << seed;
+        checked++;
     }
+    EXPECT_GE(checked, 6) << "saves restored and compared";
 }
 
 // Games of every mix saved part way: each save restores and plays on to the same end.
 TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedPartWayPlayOnTheSame) {
+    int checked = 0;
     for (int mix = 0; mix < kMixes; mix++)
         for (int game = 0; game < 6; game++) {
             const SkatGameData options = OptionsOf(mix);
@@ -241,8 +246,11 @@ TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedPartWayPlayOnTheSame) {
             SkatSelfPlay resumed(options, StandInFor(options));
             const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, 15 * game + 4);
             ASSERT_EQ(rest.error, "") << "mix " << mix << " seed " << seed;
+            ASSERT_FALSE(played.final.empty()) << "mix " << mix << " seed " << seed;
             EXPECT_EQ(rest.final, played.final) << "mix " << mix << " seed " << seed;
+            checked++;
         }
+    EXPECT_GE(checked, kMixes * 3) << "saves restored and compared";
 }
 
 // A six-hand game of each skill and one of the stand-in saved at every step where a room saves
@@ -257,6 +265,7 @@ TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
         const SkatSelfPlayResult whole = SkatSelfPlay(options, standIn).PlayGame(seed);
         ASSERT_TRUE(whole.finished) << whole.error;
         std::vector<uint8_t> last;
+        int checked = 0;
         for (int step = 0; step < whole.steps && !testing::Test::HasFailure(); step++) {
             SkatSelfPlay original(options, standIn);
             const SkatSelfPlayResult played = original.PlayGame(seed, step);
@@ -268,10 +277,13 @@ TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
             SkatSelfPlay resumed(options, standIn);
             const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, step + 1);
             ASSERT_EQ(rest.error, "") << "skill " << skill << " step " << step;
+            ASSERT_FALSE(played.final.empty()) << "skill " << skill << " step " << step;
             EXPECT_EQ(rest.final, played.final) << "skill " << skill << " step " << step;
             for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
                 EXPECT_EQ(rest.scores[seat], played.scores[seat]) << "skill " << skill << " step " << step;
+            checked++;
         }
+        EXPECT_GE(checked, 6) << "skill " << skill << ": positions saved, restored and compared";
     }
 }
 
