@@ -1,8 +1,8 @@
 // A human seat's stock face in the real SDL window on an X server: at the Hearts table, on the
 // settings dialog's Players tab, in the human settings dialog that changes it, and in the
 // sign-in list. Screenshots are written to the build folder as humanface_table_xvfb.tga,
-// humanface_players_xvfb.tga, humanface_settings_xvfb.tga and humanface_signin_xvfb.tga.
-// Skips where xvfb-run or xwd is missing.
+// humanface_players_xvfb.tga, humanface_settings_xvfb.tga and humanface_signin_xvfb.tga. Face
+// and OK are clicked through the X server. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -36,6 +36,7 @@
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
 #include "tests/support/program/openhearts.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -82,8 +83,8 @@ bool SaveProfile(int n, const char* name, int stockFace) {
 }
 
 TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
@@ -137,16 +138,24 @@ TEST(HumanFaceXvfb, AStockFaceAtTheTableInTheSettingsAndInTheSignInList) {
     Settle(*shell);
     ExpectStockFace(settings->GetSeatCopy(0)->m_pCharacter, shell->GetPremadeFaceNumber(3, true));
     Screenshot("humanface_players_xvfb.tga");
-    settings->OnButtonClicked(SETTINGS_SEAT_FACE + 0);
+    kivButton* faceButton = settings->GetButton(SETTINGS_SEAT_FACE + 0);
+    ASSERT_NE(faceButton, nullptr);
+    ASSERT_TRUE(dravo_test::RunUntil(
+        *shell, [&] { return faceButton->IsVisible() && faceButton->IsEnabled(); }, 20000));
+    ClickInCentredWindow(faceButton);
+    ASSERT_TRUE(dravo_test::RunUntil(
+        *shell, [&] { return settings->GetHumanSettingsDialog() != nullptr; }, 20000));
     HumanSettingsDialog* face = settings->GetHumanSettingsDialog();
-    ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->GetFaceStrip()->GetSelection(), 3);
     face->GetFaceStrip()->SelectItem(8);
     Settle(*shell);
     ExpectStockFace(face->GetFaceStrip()->GetPreviewPlayer()->m_pCharacter,
                     shell->GetPremadeFaceNumber(8, true));
     Screenshot("humanface_settings_xvfb.tga");
-    face->OnButtonClicked(0);
+    // Its OK button, id 0.
+    ClickInCentredWindow(face->GetButton(0));
+    ASSERT_TRUE(dravo_test::RunUntil(
+        *shell, [&] { return settings->GetHumanSettingsDialog() == nullptr; }, 20000));
     Settle(*shell);
     EXPECT_EQ(settings->GetSeatCopy(0)->GetStockFace(), 8);
     ExpectStockFace(settings->GetSeatCopy(0)->m_pCharacter, shell->GetPremadeFaceNumber(8, true));

@@ -43,6 +43,17 @@ struct CardShellWindowOptions {
     CardGameList table;
 };
 
+// A left click through the X server at the middle of the button as drawn, the 800x600 window in
+// the middle of a 1024x768 screen; the caller waits for what it does.
+inline void ClickInCentredWindow(kivButton* button) {
+    kivPlane* plane = button->GetPlane();
+    const int x = (1024 - 800) / 2 + plane->GetLeft() + button->GetX() + button->GetCelOffsetX() +
+                  button->GetWidth() / 2;
+    const int y = (768 - 600) / 2 + plane->GetTop() + button->GetY() + button->GetCelOffsetY() +
+                  button->GetHeight() / 2;
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
 class CardShellWindow {
 public:
     CardShellWindow() = default;
@@ -131,16 +142,7 @@ public:
         return testing::AssertionSuccess();
     }
 
-    // A left click through the X server at the middle of the button as drawn, the window in the
-    // middle of a 1024x768 screen; the caller waits for what it does.
-    static void Click(kivButton* button) {
-        kivPlane* plane = button->GetPlane();
-        const int x = (1024 - 800) / 2 + plane->GetLeft() + button->GetX() + button->GetCelOffsetX() +
-                      button->GetWidth() / 2;
-        const int y = (768 - 600) / 2 + plane->GetTop() + button->GetY() + button->GetCelOffsetY() +
-                      button->GetHeight() / 2;
-        Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    }
+    static void Click(kivButton* button) { ClickInCentredWindow(button); }
     // The button once it is shown and enabled, clicked.
     testing::AssertionResult ClickWhenReady(kivButton* button) {
         if (!button) return testing::AssertionFailure() << "no button";
