@@ -1,18 +1,27 @@
 #include "Card/hearts/heartsmodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/hearts/heartsgamedata.h"
 #include "Card/hearts/heartspictures.h"
 #include "Card/hearts/heartsroominterface.h"
 #include "Card/hearts/heartsselfplay.h"
 
-namespace {
+namespace hearts_module {
 
 CardSelfPlaySummary PlaySelf(int32_t seed) {
     const HeartsSelfPlayResult result = HeartsSelfPlay(HeartsGameData()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
 }
 
-}  // namespace
+// Four computer seats to the end of the game, with the saved options.
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    return PlayOnSavedGame<HeartsGameData>(saved, options,
+                                           [](const HeartsGameData& read, const auto& bytes, int32_t seed) {
+                                               return HeartsSelfPlay(read).ResumeGame(bytes, seed);
+                                           });
+}
+
+}  // namespace hearts_module
 
 const CardGameModule kHeartsModule = {
     .nGame = HEARTS_GAME_NUMBER,
@@ -24,6 +33,7 @@ const CardGameModule kHeartsModule = {
     .pfnInitStatistics = &HeartsGameData::InitStatisticsBlock,
     .pfnCreateDescriptor = &CreateHeartsRoomInterface,
     .bRoomLanded = true,
-    .pfnSelfPlay = &PlaySelf,
+    .pfnSelfPlay = &hearts_module::PlaySelf,
+    .pfnPlayOn = &hearts_module::PlayOn,
     .nWheelPicture = hearts_pictures::kWheel,
 };

@@ -19,33 +19,62 @@ HeartsSelfPlay::HeartsSelfPlay(const HeartsGameData& options) {
     options.Write(m_block, sizeof m_block);
 }
 
-HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed) {
+void HeartsSelfPlay::Build(int32_t seed) {
     StartRun(seed);
+    SetAI(nullptr);
+    m_pGame.reset();
     m_pState = std::make_unique<HeartsState>(this);
     m_pAI = std::make_unique<HeartsAI>();
     m_pGame = std::make_unique<HeartsGame>(m_pState.get(), m_pAI.get(), this);
     SetAI(m_pAI.get());
-
     m_pState->Init();
+}
+
+HeartsSelfPlayResult HeartsSelfPlay::PlayGame(int32_t seed, int saveStep, int32_t restSeed) {
+    Build(seed);
     m_pGame->NewGame();
+    Run(saveStep, restSeed);
+    return m_result;
+}
+
+HeartsSelfPlayResult HeartsSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed) {
+    Build(restSeed);
+    ResumeSaved(
+        *m_pState, saved, restSeed, [] {}, [&] { Run(-1, restSeed); });
+    SetAI(nullptr);
+    return m_result;
+}
+
+void HeartsSelfPlay::Run(int saveStep, int32_t restSeed) {
     const auto idle = [] { return false; };
+    const auto save = [&] {
+        if (m_nSteps != saveStep) return;
+        // The step takes the snapshot the room saves.
+        m_pState->TakeSnapshot();
+        SaveGame(*m_pState, HEARTS_SAVED_GAME_SIZE, restSeed);
+    };
     // Every seat is a computer's: nothing moves without a cue.
     if (!m_bTimeSteps) {
         RunFlow(
             kMaxSteps,
             [&] {
+                save();
                 if (!m_pGame->Advance()) Fail("the flow stopped on an impossible position");
             },
             idle);
     } else {
         RunFlow(
-            kMaxSteps, [&] { TimedAdvance(); }, idle);
+            kMaxSteps,
+            [&] {
+                save();
+                TimedAdvance();
+            },
+            idle);
     }
     m_result.fallbacks = m_pAI->GetFallbackCount();
     for (int seat = 0; seat < HEARTS_NUM_PLAYERS; seat++) m_result.scores[seat] = m_pState->GetScore(seat);
     m_result.statistics.Read(m_block, sizeof m_block);
     SetAI(nullptr);
-    return m_result;
 }
 
 void HeartsSelfPlay::TimedAdvance() {

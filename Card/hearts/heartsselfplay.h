@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Card/cardselfplay.h"
 #include "Card/hearts/heartsai.h"
@@ -21,8 +22,9 @@ struct HeartsSelfPlayResult : CardSelfPlayResult {
     int fallbacks = 0;  // plays where the computer fell back on the first legal card
     int claims = 0;
     int scores[HEARTS_NUM_PLAYERS] = {};
-    int64_t slowestStepNs = 0;  // the longest single step of the flow, when timed (TimeSteps)
-    HeartsGameData statistics;  // the profile block after the game
+    int64_t slowestStepNs = 0;   // the longest single step of the flow, when timed (TimeSteps)
+    HeartsGameData statistics;   // the profile block after the game
+    std::vector<uint8_t> saved;  // the game saved part way, when asked
 };
 
 class HeartsSelfPlay : public HeartsRoomHooks, private CardSelfPlay<HeartsSelfPlayResult> {
@@ -30,7 +32,12 @@ public:
     // Options for the games; the statistics fields start as given and carry over between games.
     explicit HeartsSelfPlay(const HeartsGameData& options);
 
-    HeartsSelfPlayResult PlayGame(int32_t seed);
+    // With saveStep >= 0 the game is saved as the room saves it before that step of the flow and
+    // the generator reseeded with restSeed.
+    HeartsSelfPlayResult PlayGame(int32_t seed, int saveStep = -1, int32_t restSeed = 0);
+    // A saved game restored and played on to its end, the generator seeded with restSeed; an
+    // error when the save is refused.
+    HeartsSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t restSeed);
     // Times each step of the flow (one decision at most) for slowestStepNs; off by default, as
     // the clock costs more than many a step.
     void TimeSteps(bool on) { m_bTimeSteps = on; }
@@ -50,6 +57,9 @@ public:
     int ShowMessageBox(const char* text, const char* caption, unsigned style) override;
 
 private:
+    // A new game's pieces, the generator seeded.
+    void Build(int32_t seed);
+    void Run(int saveStep, int32_t restSeed);
     void CheckHand();
     // One step of the flow, timed for slowestStepNs.
     void TimedAdvance();

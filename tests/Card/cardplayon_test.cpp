@@ -29,6 +29,8 @@
 #include "Card/gin/ginselfplay.h"
 #include "Card/gofish/gofishmodule.h"
 #include "Card/gofish/gofishselfplay.h"
+#include "Card/hearts/heartsmodule.h"
+#include "Card/hearts/heartsselfplay.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 #include "Card/pinochle/pinochlemodule.h"
@@ -176,6 +178,10 @@ std::vector<GameSaves> Games() {
         {"Old Maid", kOldMaidModule, Defaults<OldMaidGameData>(OLDMAID_GAME_DATA_SIZE),
          [](int32_t seed, int step) {
              return OldMaidSelfPlay(OldMaidSelfPlayOptions()).PlayGame(seed, step, 1).saved;
+         }},
+        {"Hearts", kHeartsModule, Defaults<HeartsGameData>(HEARTS_GAME_DATA_SIZE),
+         [](int32_t seed, int step) {
+             return HeartsSelfPlay(HeartsGameData()).PlayGame(seed, step, 1).saved;
          }},
     };
 }
