@@ -213,10 +213,9 @@ inline const CardIndexTable<SPADES + 1>& AcesHighCardIndexes() {
 
 // Whether two records hold the same bytes: the words are compared in one pass with no early way
 // out, which the compiler runs on whole vector registers. The self-plays compare whole blocks
-// at every step, and under the address sanitizer a memcmp checks both blocks' every byte first;
-// two whole objects of T need no such check.
+// at every step.
 template <class T>
-__attribute__((no_sanitize_address)) bool SameBytes(const T& a, const T& b) {
+bool SameBytes(const T& a, const T& b) {
     const auto* x = reinterpret_cast<const unsigned char*>(&a);
     const auto* y = reinterpret_cast<const unsigned char*>(&b);
     uint64_t differ = 0;
@@ -232,10 +231,9 @@ __attribute__((no_sanitize_address)) bool SameBytes(const T& a, const T& b) {
 }
 
 // Whether two records hold the same bytes, word by word up to the first that differs: a step
-// mostly changes a self-play's block, and near its start. Both are whole objects, so the address
-// sanitizer's check of every byte, which a memcmp makes first, is left out.
+// mostly changes a self-play's block, and near its start.
 template <class T>
-__attribute__((no_sanitize_address)) bool SameBytesUpToAChange(const T& a, const T& b) {
+bool SameBytesUpToAChange(const T& a, const T& b) {
     const auto* x = reinterpret_cast<const unsigned char*>(&a);
     const auto* y = reinterpret_cast<const unsigned char*>(&b);
     size_t i = 0;
@@ -274,10 +272,9 @@ private:
     bool m_bRead = false;
 };
 
-// Copies a record whole, word by word: under the address sanitizer a memcpy checks both records'
-// every byte first, and two whole objects of T need no such check.
+// Copies a record whole, word by word.
 template <class T>
-__attribute__((no_sanitize_address)) void CopyBytes(T& to, const T& from) {
+void CopyBytes(T& to, const T& from) {
     static_assert(std::is_trivially_copyable_v<T>, "the record is copied as bytes");
     auto* x = reinterpret_cast<unsigned char*>(&to);
     const auto* y = reinterpret_cast<const unsigned char*>(&from);

@@ -1,6 +1,6 @@
 // A line of a game's trace put together in place, for the computer players that log a position
-// at every decision: one formatted print per piece costs much under the sanitizers. A card's
-// text is worked out once per card and kept. What passes the line's end is cut off.
+// at every decision, with no formatted print per piece. A card's text is worked out once per
+// card and kept. What passes the line's end is cut off.
 #pragma once
 
 #include <charconv>

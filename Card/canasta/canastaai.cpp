@@ -7,13 +7,6 @@
 #include "kivlib/platform/random.h"
 
 #define CANASTA_AI_ASSERT(text) Assert(text, "canastaai", __LINE__)
-// The searches are flattened for speed; under AddressSanitizer the flattened, instrumented
-// searches would take minutes to compile, so that build keeps their calls.
-#if defined(__SANITIZE_ADDRESS__)
-#define CANASTA_AI_FLATTEN
-#else
-#define CANASTA_AI_FLATTEN gnu::flatten
-#endif
 
 namespace canasta_ai {
 
@@ -869,7 +862,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
 // call cost), and so is a beginner's that holds only wild cards to place (the other skills'
 // searches ran faster keeping that call).
 template <int Skill>
-[[CANASTA_AI_FLATTEN]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
+[[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
     constexpr bool oneRankInLine = Skill != CANASTA_SKILL_EXPERT;
     const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
@@ -1213,7 +1206,7 @@ template <int Skill>
 // Flattened, and kept out of the flattened search, whose frame it would crowd: the searches score
 // every plan they make.
 template <int Skill>
-[[CANASTA_AI_FLATTEN]] [[gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
+[[gnu::flatten]] [[gnu::noinline]] int CanastaAI::ScoreSearchPlan(SearchPlan& plan) {
     const TableFacts& t = m_facts;
     const bool expert = SkillIs<Skill>(CANASTA_SKILL_EXPERT);
     PlanFacts f;
@@ -2050,4 +2043,3 @@ bool CanastaAI::ChooseLine(int event, int seat, LineRequest& line) {
 }
 
 #undef CANASTA_AI_ASSERT
-#undef CANASTA_AI_FLATTEN

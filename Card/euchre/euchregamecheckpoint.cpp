@@ -69,8 +69,7 @@ constexpr int kSuitLeaders = 910;
 constexpr int kNextState = 912;
 constexpr uint8_t kNone = 255;
 
-// Little-endian; on a little-endian machine the four bytes move as one, which the sanitizer
-// checks once.
+// Little-endian; on a little-endian machine the four bytes move as one.
 void Put32(uint8_t* record, int at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     if constexpr (std::endian::native == std::endian::little) {

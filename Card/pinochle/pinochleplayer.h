@@ -9,8 +9,7 @@
 
 class PinochleGame;
 
-// Not an engine object: it has no virtual member, so a call of one of its members carries no
-// dynamic type check under the sanitizers.
+// Not an engine object: a plain class without virtual members.
 class PinochlePlayer {
 public:
     explicit PinochlePlayer(PinochleGame* game);

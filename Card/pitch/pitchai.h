@@ -10,8 +10,8 @@
 #include "Card/pitch/pitchstate.h"
 #include "shell/card/cardset.h"
 
-// The reasoning, in a plain class: no virtual member, so its members' accesses carry no dynamic
-// type check under the sanitizers. PitchAI below hands the flow's questions to it.
+// The reasoning, in a plain class without virtual members. PitchAI below hands the flow's
+// questions to it.
 class PitchAICore {
 public:
     explicit PitchAICore(const PitchState& state) : m_state(state) {}

@@ -26,9 +26,8 @@ void TransferSeat(IO& io, Seat& s) {
 }
 
 // Every field's value in its range: the counts, the trick, seats, suits, flags, event, bids and
-// scores. Written out with no call, so that the block's own fields are read without the address
-// sanitizer's check of each read, as SameBytes reads them.
-__attribute__((no_sanitize_address)) bool FieldsInRange(const PitchStateBlock& b) {
+// scores.
+bool FieldsInRange(const PitchStateBlock& b) {
     bool in = b.m_nGameCount >= 0 && b.m_nGameCount <= kSavedCountLimit;
     in &= b.m_nHandNumber >= 0 && b.m_nHandNumber <= kSavedCountLimit;
     in &= b.m_cTrickNumber >= 0 && b.m_cTrickNumber <= PITCH_NUM_TRICKS + 1;

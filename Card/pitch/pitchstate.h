@@ -114,8 +114,7 @@ struct PitchStateBlock : CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>
 };
 extern template struct CardStateBlock<PitchStateBlock, PITCH_STATE_BLOCK_SIZE>;
 
-// Not an engine object: it has no virtual member, so a call of one of its members carries no
-// dynamic type check under the sanitizers.
+// Not an engine object: a plain class without virtual members.
 class PitchState {
 public:
     // The host answers the profile block (game 6), the seats, the names and the room's modes;

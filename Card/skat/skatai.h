@@ -21,9 +21,8 @@ constexpr int SkatBitCount(uint32_t bits) {
 }
 static_assert(SkatBitCount(0) == 0 && SkatBitCount(0xFFFFFFFFu) == 32 && SkatBitCount(0x80010101u) == 4);
 
-// The computer player's decisions and evaluations. It has no virtual member, so that its
-// members' calls and reads carry no dynamic type check under the sanitizers; SkatAI puts it
-// behind SkatPlayer.
+// The computer player's decisions and evaluations, in a plain class without virtual members;
+// SkatAI puts it behind SkatPlayer.
 class SkatAICore {
 public:
     SkatAICore() = default;

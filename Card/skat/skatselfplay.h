@@ -48,8 +48,7 @@ public:
     bool humanSouth = false;
 };
 
-// Not polymorphic itself (the hooks are a member), so that the steps' reads of its members carry
-// no dynamic type check under the sanitizers.
+// Not polymorphic itself: the hooks are a member.
 class SkatSelfPlay {
 public:
     // The computer player at every seat, or with standIn the seeded random stand-in.

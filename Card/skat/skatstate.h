@@ -175,8 +175,7 @@ struct SkatBidInfo {
     int32_t bid = 0;  // -1 when not on the ladder
 };
 
-// Not an engine object: it has no virtual member, so a call of one of its members carries no
-// dynamic type check under the sanitizers.
+// Not an engine object: a plain class without virtual members.
 class SkatState {
 public:
     // The host answers the profile block (game 12), the seats, the names and the room's modes;

@@ -360,7 +360,7 @@ size_t Solitaire_Game::WritePlayableKey(PlayableKey& key) {
 }
 
 // The pile's and the card's words are written by their own members, which read their fields
-// without the sanitizer's type check at every accessor.
+// straight rather than through the accessors.
 size_t SolHand::WritePlayableKey(uint64_t* key, size_t n, size_t size) const {
     key[n++] = SolKeyWord(GetKind() | m_nBuildRule << 8 | m_nEmptyRule << 16 | m_nRunRule << 24,
                           m_nLock | (m_bWrapRanks ? 1 << 8 : 0) | GetId() << 16);

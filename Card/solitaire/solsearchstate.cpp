@@ -30,8 +30,7 @@ int SolStack::Find(CardCode card) const {
     return -1;
 }
 
-// Reads only the stack's own slots, so the sanitizer's check of each load is left out.
-__attribute__((no_sanitize_address)) CardCode SolStack::Top(int* slot) const {
+CardCode SolStack::Top(int* slot) const {
     // Every slot is looked at, so a card above a hole is still found; most stacks are short,
     // and whole groups of sixteen, then four, empty slots are passed over at once.
     int i = kSolStackSlots;

@@ -99,8 +99,7 @@ struct SpadesStateBlock : CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SI
 };
 extern template struct CardStateBlock<SpadesStateBlock, SPADES_STATE_BLOCK_SIZE>;
 
-// Not an engine object: it has no virtual member, so a call of one of its members carries no
-// dynamic type check under the sanitizers.
+// Not an engine object: a plain class without virtual members.
 class SpadesState {
 public:
     // The host answers the profile block (game 20), the seats, the names and the room's modes;

@@ -260,7 +260,7 @@ bool TarotAICore::IsCardLive(CardCode card) const {
 // The cards the seat knows are out of play: its own discards or the trumps shown in the chien,
 // the cards of the tricks done and those on the table.
 void TarotAICore::MarkGoneCards() {
-    // Gathered in scalars, which the address sanitizer need not check at every card.
+    // Gathered in scalars, not stored into an array card by card.
     uint64_t held0 = 0, held1 = 0, gone0 = 0, gone1 = 0;
     const auto add = [](uint64_t& low, uint64_t& high, CardCode card) {
         const int index = TarotState::GetCardIndex(card);

@@ -11,9 +11,8 @@
 #include "Card/tarot/tarotstate.h"
 #include "kivlib/kivlib.h"
 
-// The reasoning, in a class without virtual functions: under the sanitizers every member call
-// and member access through a polymorphic object has its dynamic type checked, and a decision
-// makes a great many.
+// The reasoning, in a class without virtual functions: a decision makes a great many member
+// calls and reads, none through a polymorphic object.
 class TarotAICore {
 public:
     // Card types of PlayCardOfType.

@@ -100,7 +100,6 @@ public:
     }
 
 private:
-    // The state's live block, read straight: the state is a polymorphic object, and under the
-    // sanitizers each call through it has its dynamic type checked.
+    // The state's live block, read straight rather than through the state's virtual members.
     const TarotStateBlock& m_live;
 };

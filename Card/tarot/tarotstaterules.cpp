@@ -521,9 +521,8 @@ bool TarotState::IsKnownVoid(int seat, int suit) const {
 }
 
 void TarotState::GetKnownVoids(uint8_t voids[TAROT_NUM_PLAYERS]) const {
-    // The block is read through a plain reference and the answers gathered in scalars: under the
-    // sanitizers a member read through the state, a polymorphic object, has its type checked,
-    // and a store into an array its address.
+    // The block is read through a plain reference, not through the state, a polymorphic object,
+    // and the answers gathered in scalars rather than stored into an array.
     const TarotStateBlock& b = m_live;
     uint32_t found = 0;  // seat s's voids in bits 8 s to 8 s + 7
     int caps[TAROT_NUM_PLAYERS];

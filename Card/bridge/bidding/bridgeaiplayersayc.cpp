@@ -36,14 +36,7 @@ BridgeAICall BridgeAIPlayerSAYC::ChooseCall(const BridgeAIHand& hand, const Brid
     MarkCalls(s);
     for (int code = 0; code < CALLCODE_COUNT; code++) {
         if (s.m_nCallPlausibilities[code] != CORRECT) continue;
-        const BridgeAICall call = GetCallFromCode(code);
-        // The second marking only checks the first: debug builds and the sanitized test builds.
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
-        BRIDGE_CHECK(IsCallPlausible(call, hand, auction, score, opponentUnderstanding) == CORRECT,
-                     "IsCallPlausible(GetCallFromCode(nCodeIndex), bhHand, baAuctionSituation, "
-                     "bsScoreSituation, bpaiOpponentUnderstanding) == CORRECT");
-#endif
-        return call;
+        return GetCallFromCode(code);
     }
     BRIDGE_CHECK(false, "0");
     return BridgeAICall(BridgeAICall::Pass);

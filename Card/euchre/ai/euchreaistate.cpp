@@ -7,8 +7,7 @@
 
 namespace euchreai_state {
 
-// Little-endian; on a little-endian machine the four bytes move as one, which the sanitizer
-// checks once.
+// Little-endian; on a little-endian machine the four bytes move as one.
 void Put(uint8_t* area, int at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     if constexpr (std::endian::native == std::endian::little) {

@@ -14,7 +14,7 @@ class Random;
 // A draw below the limit; context is the draw's own.
 using PinochleDraw = int (*)(void* context, int limit);
 
-// A plain class: no virtual member, no dynamic type check under the sanitizers.
+// A plain class without virtual members.
 class PinochleAI {
 public:
     // The random suit orders and the bid's coin are draws of this generator, or of the draw

@@ -25,8 +25,8 @@ enum SpadesGoal {
 // The key of a suit or card that is no candidate.
 constexpr int32_t SPADES_INVALID_KEY = -1000000;
 
-// The reasoning, in a plain class: no virtual member, so its members' accesses carry no dynamic
-// type check under the sanitizers. SpadesAI below hands the flow's questions to it.
+// The reasoning, in a plain class without virtual members. SpadesAI below hands the flow's
+// questions to it.
 class SpadesAICore {
 public:
     explicit SpadesAICore(const SpadesState& state);

@@ -11,7 +11,7 @@
 constexpr int SPADES_BID_GROUPS = 13;
 constexpr int SPADES_GROUP_SIZE = 13;
 
-// A plain class: no virtual member, no dynamic type check under the sanitizers.
+// A plain class without virtual members.
 class SpadesBidThoughts {
 public:
     SpadesBidThoughts() { Clear(); }
