@@ -211,41 +211,19 @@ inline const CardIndexTable<SPADES + 1>& AcesHighCardIndexes() {
     return table;
 }
 
-// Whether two records hold the same bytes: the words are compared in one pass with no early way
-// out, which the compiler runs on whole vector registers. The self-plays compare whole blocks
-// at every step.
+// Whether two records hold the same bytes. The self-plays compare whole blocks at every step:
+// one library compare of the whole record, which runs on whole vector registers and stops at the
+// first difference.
 template <class T>
 bool SameBytes(const T& a, const T& b) {
-    const auto* x = reinterpret_cast<const unsigned char*>(&a);
-    const auto* y = reinterpret_cast<const unsigned char*>(&b);
-    uint64_t differ = 0;
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
-        uint64_t u, v;
-        std::memcpy(&u, x + i, sizeof u);
-        std::memcpy(&v, y + i, sizeof v);
-        differ |= u ^ v;
-    }
-    for (; i < sizeof(T); ++i) differ |= static_cast<uint64_t>(x[i] ^ y[i]);
-    return differ == 0;
+    static_assert(std::is_trivially_copyable_v<T>, "the record is compared as bytes");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Whether two records hold the same bytes, word by word up to the first that differs: a step
-// mostly changes a self-play's block, and near its start.
+// The same, for a step that mostly changes a self-play's block near its start.
 template <class T>
 bool SameBytesUpToAChange(const T& a, const T& b) {
-    const auto* x = reinterpret_cast<const unsigned char*>(&a);
-    const auto* y = reinterpret_cast<const unsigned char*>(&b);
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
-        uint64_t u, v;
-        std::memcpy(&u, x + i, sizeof u);
-        std::memcpy(&v, y + i, sizeof v);
-        if (u != v) return false;
-    }
-    for (; i < sizeof(T); ++i)
-        if (x[i] != y[i]) return false;
-    return true;
+    return SameBytes(a, b);
 }
 
 // A game's options as its profile block last held them: decoded again only when the block's
@@ -272,19 +250,11 @@ private:
     bool m_bRead = false;
 };
 
-// Copies a record whole, word by word.
+// Copies a record whole, in one library copy.
 template <class T>
 void CopyBytes(T& to, const T& from) {
     static_assert(std::is_trivially_copyable_v<T>, "the record is copied as bytes");
-    auto* x = reinterpret_cast<unsigned char*>(&to);
-    const auto* y = reinterpret_cast<const unsigned char*>(&from);
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= sizeof(T); i += sizeof(uint64_t)) {
-        uint64_t u;
-        std::memcpy(&u, y + i, sizeof u);
-        std::memcpy(x + i, &u, sizeof u);
-    }
-    for (; i < sizeof(T); ++i) x[i] = y[i];
+    std::memcpy(&to, &from, sizeof(T));
 }
 
 // The places of a block's cards, which hold each card of a pack of one copy each between them,
