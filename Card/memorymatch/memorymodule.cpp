@@ -1,5 +1,6 @@
 #include "Card/memorymatch/memorymodule.h"
 
+#include "Card/cardplayon.h"
 #include "Card/memorymatch/memorygamedata.h"
 #include "Card/memorymatch/memorymatchpictures.h"
 #include "Card/memorymatch/memoryroominterface.h"
@@ -10,6 +11,19 @@ namespace memorymodule {
 CardSelfPlaySummary PlaySelf(int32_t seed) {
     const MemorySelfPlayResult result = MemorySelfPlay(MemorySelfPlayOptions()).PlayGame(seed);
     return {result.finished, result.error, result.transcript};
+}
+
+// The saved position played on to its end by the clicker with a perfect memory, with as many
+// players as the record was saved with: the room's seats at the save. The record holds the
+// options the game plays by.
+CardSelfPlaySummary PlayOn(std::span<const uint8_t> saved, std::span<const uint8_t> options) {
+    MemorySaveRecord record;
+    if (!record.Read(saved.data(), saved.size())) return {false, "the position is refused", 0};
+    return PlayOnSavedBytes(saved, options, [&](std::span<const uint8_t>, const auto&, int32_t seed) {
+        MemorySelfPlayOptions run;
+        run.options.players = record.m_nPlayers;
+        return MemorySelfPlay(run).PlayFrom(record, seed);
+    });
 }
 
 }  // namespace memorymodule
@@ -25,6 +39,7 @@ const CardGameModule kMemoryMatchModule = {
     .pfnCreateDescriptor = &CreateMemoryMatchRoomInterface,
     .bRoomLanded = true,
     .pfnSelfPlay = &memorymodule::PlaySelf,
+    .pfnPlayOn = &memorymodule::PlayOn,
     .nWheelPicture = MEMORY_WHEEL_PICTURE,
     .bFixedFaces = true,
 };

@@ -121,6 +121,10 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
         MemorySaveRecord position;
         state.Save(position, result.turns);
         if (!position.IsUsable()) fail("the position is one the saved-game check refuses");
+        if (result.turns == m_options.saveTurn) {
+            result.saved.assign(MEMORY_SAVE_RECORD_SIZE, 0);
+            if (!position.Write(result.saved.data(), result.saved.size())) fail("a save was refused");
+        }
         if (m_options.saveEvery > 0 && result.turns > 0 && result.turns % m_options.saveEvery == 0)
             SaveAndRestore(state, result.turns, fail);
         ++result.turns;

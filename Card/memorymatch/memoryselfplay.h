@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Card/memorymatch/memorystate.h"
 
@@ -16,6 +17,8 @@ struct MemorySelfPlayOptions {
     // Every this many turns the game is saved, the record read back and restored in place; 0
     // never.
     int saveEvery = 0;
+    // The position before this turn (counted from 0) is kept in the result's saved bytes; -1 none.
+    int saveTurn = -1;
 };
 
 struct MemorySelfPlayResult {
@@ -25,6 +28,7 @@ struct MemorySelfPlayResult {
     int turns = 0;
     int rounds = 0;
     int score = 0;
+    std::vector<uint8_t> saved;  // the record saved before saveTurn, when asked and reached
 };
 
 class MemorySelfPlay {

@@ -31,6 +31,8 @@
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/hearts/heartsmodule.h"
 #include "Card/hearts/heartsselfplay.h"
+#include "Card/memorymatch/memorymodule.h"
+#include "Card/memorymatch/memoryselfplay.h"
 #include "Card/oldmaid/oldmaidmodule.h"
 #include "Card/oldmaid/oldmaidselfplay.h"
 #include "Card/pinochle/pinochlemodule.h"
@@ -96,6 +98,15 @@ Bytes Defaults(size_t size) {
     Bytes block(size, 0);
     Options().Write(block.data(), block.size());
     return block;
+}
+
+// Memory Match counts its steps in turns, a card or two each.
+Bytes MemorySave(int32_t seed, int step, int players) {
+    MemorySelfPlayOptions run;
+    run.options.players = players;
+    run.options.grid = 1;
+    run.saveTurn = step / 4;
+    return MemorySelfPlay(run).PlayGame(seed).saved;
 }
 
 struct GameSaves {
