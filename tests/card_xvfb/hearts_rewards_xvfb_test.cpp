@@ -36,6 +36,7 @@
 #include "shell/room.h"
 #include "shell/shelldialogs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/program/cardshellwindow.h"
 #include "tests/support/program/openhearts.h"
 #include "tests/support/testplatform.h"
 #include "tests/support/xvfb.h"
@@ -123,9 +124,15 @@ TEST(HeartsRewardsXvfb, TheTagListsRewardsEarnedAtTheTable) {
     Xdotool({"search", "--name", kTitle, "windowfocus", "--sync", "%1"});
 
     // Play past Getting Started.
-    if (kivDialogBox* start = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) start->OnButtonClicked(0);
+    if (kivDialogBox* start = GetShellDialog(SHELL_DIALOG_GETTING_STARTED)) {
+        kivButton* close = start->GetButton(0);
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(RunUntil(
+            *shell, [&] { return close->IsVisible() && close->IsEnabled(); }, 20000));
+        ClickInCentredWindow(close);
+    }
     ASSERT_TRUE(RunUntil(
-        *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED); }, 3000));
+        *shell, [] { return !IsShellDialogOpen(SHELL_DIALOG_GETTING_STARTED); }, 20000));
 
     RewardTagDisplay* tag = OpenHeartsRoom()->GetRewardTag();
     ASSERT_NE(tag, nullptr);

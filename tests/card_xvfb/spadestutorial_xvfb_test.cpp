@@ -6,6 +6,7 @@
 // spadestutorial_scoring_xvfb.tga, spades_review_xvfb.tga and spades_replay_xvfb.tga. Skips
 // where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 #include <filesystem>
 #include <functional>
@@ -116,10 +117,12 @@ TEST(SpadesTutorialXvfb, TheTricksTopicByThePointersTheScoringTopicAndAReplay) {
     options.m_bFinishEarly = 0;
     ASSERT_TRUE(options.Write(human->GetGameData(SPADES_GAME_NUMBER), SPADES_GAME_DATA_SIZE));
 
-    // The tutorial's entry of the main menu's Tutorials menu.
-    ASSERT_TRUE(run.RunUntil([&] { return shell->GetCurrentRoom() != nullptr; }, 10000));
-    shell->GetCurrentRoom()->DoMenuCommand(3104001, MENU_TUTORIALS);
+    // The tutorial's entry of the Tutorials menu, from the main menu's Games menu on the menu bar.
     g_bWindowHasBeenActive = true;
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return shell->GetCurrentRoom() && shell->GetCurrentRoom()->GetMenuButton(MENU_GAMES_MAIN); },
+        10000));
+    ASSERT_TRUE(run.PickMenuItem(MENU_GAMES_MAIN, 3104001, MENU_TUTORIALS, MENU_TUTORIALS));
     ASSERT_TRUE(run.RunUntil([] { return Table() && Table()->GetRoom().GetTutorial(); }, 20000));
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
     RunUntilQuiet(*shell, 300);

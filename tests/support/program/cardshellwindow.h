@@ -16,7 +16,9 @@
 #include "Card/cardshell.h"
 #include "app/cardgames.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/resman.h"
@@ -150,6 +152,27 @@ public:
             return testing::AssertionFailure() << "button " << button->GetId() << " is not shown";
         Click(button);
         return testing::AssertionSuccess();
+    }
+
+    // The current room's menu opened from its button on the menu bar, then its item clicked; with
+    // a sub-menu, its item `parent` clicked first and the sub-menu's `itemId` once it shows.
+    testing::AssertionResult PickMenuItem(int32_t menuId, int32_t itemId, int32_t parent = -1,
+                                          int32_t subMenu = -1) {
+        kivRoom* room = m_shell->GetCurrentRoom();
+        testing::AssertionResult bar = ClickWhenReady(room ? room->GetMenuButton(menuId) : nullptr);
+        if (!bar) return bar << " (menu " << menuId << ")";
+        const auto shown = [&](int32_t id) {
+            return RunUntil([&] { return room->GetMenu(id) && room->GetMenu(id)->IsShown(); }, 20000);
+        };
+        if (!shown(menuId)) return testing::AssertionFailure() << "menu " << menuId << " does not open";
+        if (parent != -1) {
+            testing::AssertionResult opener = ClickWhenReady(room->GetMenu(menuId)->GetItem(parent));
+            if (!opener) return opener << " (item " << parent << ")";
+            if (!shown(subMenu))
+                return testing::AssertionFailure() << "sub-menu " << subMenu << " does not open";
+            menuId = subMenu;
+        }
+        return ClickWhenReady(room->GetMenu(menuId)->GetItem(itemId)) << " (item " << itemId << ")";
     }
 
     CardShell* GetShell() { return m_shell; }
