@@ -1,7 +1,8 @@
 // The main menu's second wheel in the real SDL window on an X server: a game whose entry holds a
 // nested menu opens its sub-screen with the back button, and the sub-screen's drop-down button
 // opens its menu. Screenshots in the build folder: main_menu_subscreen_xvfb.tga and
-// main_menu_dropdown_xvfb.tga. Skips where xvfb-run or xwd is missing.
+// main_menu_dropdown_xvfb.tga. The wheel, the entry and the drop-down are clicked through the X
+// server. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,8 +40,8 @@ void Screenshot(const char* name) {
 }
 
 TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
-    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd"});
-    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run or xwd is missing";
+    XvfbWhere where = RunCurrentTestBelowXvfb(kChildMarker, {"xwd", "xdotool"});
+    if (where == XvfbWhere::Skip) GTEST_SKIP() << "xvfb-run, xwd or xdotool is missing";
     if (where == XvfbWhere::Parent) return;
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
@@ -63,26 +64,29 @@ TEST(MainMenuXvfb, ASubScreenAndItsDropDownInTheRealWindow) {
     shell->GetMainPlane()->GetWindow()->SetTitle(kTitle);
 
     // Left round the wheel to the collection game, past the games landed before it.
-    for (int turns = 0; turns < 30 && menu->GetMainIndex() != 3; turns++)
-        menu->OnButtonClicked(NAV_BUTTON_LEFT);
+    for (int turns = 0; turns < 30 && menu->GetMainIndex() != 3; turns++) {
+        const int before = menu->GetMainIndex();
+        ASSERT_TRUE(run.ClickWhenReady(shell->GetMainPlane()->GetButton(NAV_BUTTON_LEFT)));
+        ASSERT_TRUE(run.RunUntil([&] { return menu->GetMainIndex() != before; })) << "turn " << turns;
+    }
     ASSERT_EQ(menu->GetMainIndex(), 3);
-    menu->GetMainButton(3)->Click();
-    ASSERT_TRUE(menu->IsSubScreenOpen());
+    ASSERT_TRUE(run.ClickWhenReady(menu->GetMainButton(3)));
+    ASSERT_TRUE(run.RunUntil([&] { return menu->IsSubScreenOpen(); }));
     RunUntilQuiet(*shell, 500);
     Screenshot("main_menu_subscreen_xvfb.tga");
 
     auto* drop = dynamic_cast<kivRolloverDropListButton*>(menu->GetSubButton(0));
     ASSERT_NE(drop, nullptr);
-    drop->Click();
-    ASSERT_TRUE(menu->IsMenuShown(kVariantsMenu));
+    ASSERT_TRUE(run.ClickWhenReady(drop));
+    ASSERT_TRUE(run.RunUntil([&] { return menu->IsMenuShown(kVariantsMenu); }));
     // Its rows have their picture: the list is as wide as it and holds the two variants.
     kivMenu* list = menu->GetMenu(kVariantsMenu);
     EXPECT_EQ(list->ItemCount(), 2);
     EXPECT_EQ(list->GetWidth(), 200);
     RunUntilQuiet(*shell, 500);
     Screenshot("main_menu_dropdown_xvfb.tga");
-    drop->Click();
-    EXPECT_FALSE(menu->IsMenuShown(kVariantsMenu));
+    ASSERT_TRUE(run.ClickWhenReady(drop));
+    EXPECT_TRUE(run.RunUntil([&] { return !menu->IsMenuShown(kVariantsMenu); }));
 }
 
 }  // namespace mainmenu_xvfb_tests

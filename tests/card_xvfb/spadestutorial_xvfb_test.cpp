@@ -6,7 +6,6 @@
 // spadestutorial_scoring_xvfb.tga, spades_review_xvfb.tga and spades_replay_xvfb.tga. Skips
 // where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
-#include <typeinfo>
 
 #include <filesystem>
 #include <functional>
