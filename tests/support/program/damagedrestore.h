@@ -63,7 +63,8 @@ protected:
         std::snprintf(human->m_szFileName, sizeof human->m_szFileName, "user0.log");
         ASSERT_TRUE(human->Save());
 
-        room->DoMenuCommand(CMD_SAVE, MENU_FILE_GAME);
+        this->PickMenuItem(MENU_FILE_GAME, CMD_SAVE);
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(
             this->Run([] { return GetSaveRestoreDialog() && GetSaveRestoreDialog()->IsSaving(); }, 20000));
         SaveRestoreDialog* dialog = GetSaveRestoreDialog();
@@ -73,7 +74,8 @@ protected:
         ASSERT_TRUE(this->Run([] { return GetSaveRestoreDialog() == nullptr; }, 20000))
             << "the save dialog stays";
 
-        room->DoMenuCommand(CMD_RESTORE, MENU_FILE_GAME);
+        this->PickMenuItem(MENU_FILE_GAME, CMD_RESTORE);
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(
             this->Run([] { return GetSaveRestoreDialog() && !GetSaveRestoreDialog()->IsSaving(); }, 20000));
         dialog = GetSaveRestoreDialog();
