@@ -474,7 +474,7 @@ constexpr size_t kSignalCount = sizeof kGuardedSignals / sizeof kGuardedSignals[
 CrashReporter* g_guardReporter = nullptr;
 char g_guardThreadName[64] = {};
 struct sigaction g_previousActions[kSignalCount];
-// Room for the report and a sanitizer's own handler after it.
+// Room for the report and the earlier handler that runs after it.
 alignas(16) char g_alternateStack[256 * 1024];
 
 void OnFaultSignal(int signal, siginfo_t* info, void* context) {

@@ -46,7 +46,7 @@ private:
 
 // Installs the guard on the fault signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, and SIGTRAP
 // for a breakpoint) with an alternate signal stack for the calling thread. After the report the
-// previous handler runs (a sanitizer's, so its own report still comes), or the signal is raised
+// handler installed before it runs, so that its own report still comes, or the signal is raised
 // again with the system's action. Once per process; false when already installed or not
 // possible.
 bool InstallCrashGuard(const char* threadName, const std::string& programPath = {});
