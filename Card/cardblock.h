@@ -566,3 +566,14 @@ bool ReadStateBlockPair(Block& live, Block& handStart, const uint8_t* data, size
     handStart = readHandStart;
     return true;
 }
+
+// A saved pair of state blocks with the game's options saved beside it, as the room's restore
+// takes it: both blocks read, the options read, and the game's position check on the three.
+template <class Block, class Options, class Check>
+bool AcceptsStateBlockPair(const uint8_t* data, size_t size, const uint8_t* options, size_t optionsSize,
+                           Check isSavedPosition) {
+    Block live, handStart;
+    Options read;
+    return ReadStateBlockPair(live, handStart, data, size) && read.Read(options, optionsSize) &&
+           isSavedPosition(live, handStart, read);
+}

@@ -462,8 +462,6 @@ bool PitchState::IsSavedPosition(const PitchStateBlock& live, const PitchStateBl
 
 bool PitchSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
                                         size_t optionsSize) {
-    PitchStateBlock live, start;
-    PitchGameData read;
-    return ReadStateBlockPair(live, start, data, size) && read.Read(options, optionsSize) &&
-           PitchState::IsSavedPosition(live, start, read);
+    return AcceptsStateBlockPair<PitchStateBlock, PitchGameData>(data, size, options, optionsSize,
+                                                                 PitchState::IsSavedPosition);
 }

@@ -801,8 +801,6 @@ bool TarotState::IsSavedPosition(const TarotStateBlock& live, const TarotStateBl
 
 bool TarotSavedGame::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
                                         size_t optionsSize) {
-    TarotStateBlock live, start;
-    TarotGameData read;
-    return ReadStateBlockPair(live, start, data, size) && read.Read(options, optionsSize) &&
-           TarotState::IsSavedPosition(live, start, read);
+    return AcceptsStateBlockPair<TarotStateBlock, TarotGameData>(data, size, options, optionsSize,
+                                                                 TarotState::IsSavedPosition);
 }
