@@ -220,11 +220,11 @@ int AppMain(int argc, char** argv, plat::Platform& platform, ShellFactory create
     Shell* shell = CreateApplicationAndShell(createShell);
     InitSearchPathsAndStrings(shell);
     InitArchiveLists(shell);
-    // A damaged install ends here, before anything in the data folder is touched.
+    // A damaged install ends here, before anything in the data folder is touched, as a failed run.
     if (std::string damaged = FindDamagedArchive(shell); !damaged.empty()) {
         ReportDamagedArchive(platform, damaged);
         ShutdownProgram(platform);
-        return 0;
+        return 1;
     }
     RemoveStaleSaveTemporaries();
 

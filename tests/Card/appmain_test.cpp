@@ -262,7 +262,7 @@ TEST_F(AppMainTest, DamagedArchiveIsNamedAndEndsTheRunTouchingNothing) {
         };
         const std::vector<std::string> before = listing();
         QuitAtPump(20);
-        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 0) << c.name;
+        EXPECT_EQ(AppMain(0, nullptr, Headless(), CreateCardGamesShell), 1) << c.name;
         ASSERT_EQ(Headless().m_boxes.GetShown().size(), 1u) << c.name;
         const auto& box = Headless().m_boxes.GetShown()[0];
         EXPECT_NE(box.text.find(std::string("\"") + c.file + "\" is damaged"), std::string::npos) << box.text;

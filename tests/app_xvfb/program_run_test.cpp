@@ -457,7 +457,7 @@ TEST(ProgramRun, DamagedMainArchiveIsNamedInABoxAndTheRunEnds) {
 
     // Answered, the program ends at once with nothing written in the data folder.
     ASSERT_EQ(dravo_test::RunProgram({"xdotool", "windowfocus", boxId, "key", "Return"}), 0);
-    EXPECT_EQ(WaitExit(pid, kPatience), 0);
+    EXPECT_EQ(WaitExit(pid, kPatience), 1) << "a run that could not start ends as failed";
     reaper.pid = -1;
     std::vector<std::string> written;
     for (const auto& entry : fs::recursive_directory_iterator(data))
