@@ -271,6 +271,8 @@ bool RummyStateBlock::IsUsable(const RummyStateBlock& b) {
         const int seen = at >= 0 ? known - at : known;
         if (!current.m_bMovesFull && current.m_nNumTaken > seen + moves.m_nNumMoves) return false;
     }
+    // A pending deal deals the whole pack: no card is out yet.
+    if (b.m_bDealPending && (b.m_nFirstUpCard != EMPTY_CARD || total != 0)) return false;
     // Once the first card is turned up the deal is complete; before, the deal may be under way:
     // the stock is laid with the turned card, and no hand holds more than the deal gives.
     if (b.m_nFirstUpCard != EMPTY_CARD) return pack.IsWhole();

@@ -279,6 +279,12 @@ std::vector<Game> GameCases() {
                      b.m_nFirstUpCard = EMPTY_CARD;
                      b.m_aDiscards[0] = EMPTY_CARD;
                  }),
+             // The deal deals the pack again over the cards out: a card comes twice.
+             Changed<RummyStateBlock>("a deal pending in a hand under way",
+                                      [](RummyStateBlock& b) {
+                                          EXPECT_NE(b.m_nFirstUpCard, EMPTY_CARD) << "a hand is dealt";
+                                          b.m_bDealPending = 1;
+                                      }),
          }},
         {"Canasta",
          CANASTA_GAME_NUMBER,

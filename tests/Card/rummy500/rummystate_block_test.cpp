@@ -53,7 +53,6 @@ TEST_F(RummyBlockTest, EveryFieldLiesAtItsOffsetAndTheBytesComeBackTheSame) {
     b.m_nTurnNumber = 5;
     b.m_bDealing = 1;
     b.m_nActivePlayer = 1;
-    b.m_bDealPending = 1;
     b.m_nPendingEvent = RUMMY_EVENT_BIG_MOVE;
     b.m_nEventPlayer = 1;
     b.m_moves.m_aMoves[0] = {RUMMY_MOVE_LAY, 1, CardOf("7C"), 7, 2};
@@ -85,7 +84,7 @@ TEST_F(RummyBlockTest, EveryFieldLiesAtItsOffsetAndTheBytesComeBackTheSame) {
     EXPECT_EQ(bytes[16], 1);
     EXPECT_EQ(Int32At(bytes, 20), 0);  // current
     EXPECT_EQ(Int32At(bytes, 24), 1);
-    EXPECT_EQ(bytes[28], 1);
+    EXPECT_EQ(bytes[28], 0);  // no deal pending in a dealt hand
     EXPECT_EQ(Int32At(bytes, 32), RUMMY_EVENT_BIG_MOVE);
     EXPECT_EQ(Int32At(bytes, 36), 1);
     EXPECT_EQ(Int16At(bytes, 40), b.m_aStock[0]);
@@ -136,6 +135,8 @@ TEST_F(RummyBlockTest, EveryFieldLiesAtItsOffsetAndTheBytesComeBackTheSame) {
     ASSERT_TRUE(other.WriteSavedGame(again.data(), again.size()));
     EXPECT_EQ(again, bytes);
     EXPECT_FALSE(other.ReadSavedGame(bytes.data(), bytes.size() - 1));
+    b.m_bDealPending = 1;
+    EXPECT_EQ(Save()[28], 1);
 }
 
 TEST_F(RummyBlockTest, ADamagedPositionIsRefusedAndChangesNothing) {
