@@ -209,5 +209,8 @@ bool CanastaPosition::IsUsable(const CanastaPosition& b) {
              s.m_bAskedPartner || s.m_nPartnerAnswer != -1))
             return false;
     }
-    return b.m_nFrozenTakeRank == -1 || b.m_aSeats[b.m_nCurrentPlayer].m_bTookPile;
+    // The seat to play asks its partner only after its draw; the discard before clears the question.
+    const CanastaSeatRecord& current = b.m_aSeats[b.m_nCurrentPlayer];
+    if (!current.m_bHasDrawn && (current.m_bAskedPartner || current.m_nPartnerAnswer != -1)) return false;
+    return b.m_nFrozenTakeRank == -1 || current.m_bTookPile;
 }

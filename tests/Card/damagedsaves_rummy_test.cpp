@@ -325,6 +325,20 @@ std::vector<Game> GameCases() {
                          4000);
                  },
                  [](CanastaPosition& b) { b.m_aSeats[b.m_nCurrentPlayer].m_bTookPile = 1; }),
+             // After its draw the partner answers the question, and a yes binds a seat that
+             // cannot go out: it discards against the rules.
+             ChangedFrom<CanastaPosition>(
+                 "the partner asked by the seat to play before its draw",
+                 [] {
+                     return SavedWhere<CanastaPosition>(
+                         [](int step) { return CanastaSelfPlay(CanastaSettings()).PlayGame(3, step, 4); },
+                         [](const CanastaPosition& b) {
+                             const CanastaSeatRecord& s = b.m_aSeats[b.m_nCurrentPlayer];
+                             return !s.m_bHasDrawn && b.m_nDrawCount > 20 && b.m_abHasMelded[0] &&
+                                    b.m_abHasMelded[1];
+                         });
+                 },
+                 [](CanastaPosition& b) { b.m_aSeats[b.m_nCurrentPlayer].m_bAskedPartner = 1; }),
          }},
         {"Cribbage",
          CRIBBAGE_GAME_NUMBER,
