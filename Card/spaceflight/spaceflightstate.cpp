@@ -103,6 +103,10 @@ bool IsTeamStatusConsistent(const SpaceFlightTeamRecord& team) {
     // The speed limit stands while the last warp-drive card on the pile is the hazard and no
     // safety covers it; the status saved before the pile's last card had one under it.
     const int pile = CountPackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE);
+    // A go is played only where it ends the stop, and nothing but a hazard above it stops again.
+    if (pile > 0 && GetSuit(team.m_aBattlePile[pile - 1]) == REMEDY_CARD &&
+        GetRank(team.m_aBattlePile[pile - 1]) == HAZARD_ENGINES_DOWN && status[STATUS_STOPPED])
+        return false;
     const auto limitedBelow = [&](int top) {
         for (int i = top - 1; i >= 0; i--)
             if (GetRank(team.m_aBattlePile[i]) == HAZARD_WARP_DRIVE_DOWN)

@@ -69,7 +69,8 @@ int LastCard(const CardCode* pile, int size) {
 
 // A two-seat SpaceFlight game's first save, step by step, with a speed limit laid on a team and
 // lifted again: the team's record has a speed-limit hazard under its remedy.
-Bytes SpaceFlightLiftedLimit(int* team) {
+// A save in which a team's battle pile has `card` on top (after at least one card under it).
+Bytes SpaceFlightWithTop(CardCode card, int* team) {
     SpaceFlightSelfPlayOptions options;
     for (int step = 0; step < 2000; step++) {
         const SpaceFlightSelfPlayResult part = SpaceFlightSelfPlay(options).PlayGame(3, step, 4);
@@ -79,13 +80,13 @@ Bytes SpaceFlightLiftedLimit(int* team) {
         for (int t = 0; t < SPACE_FLIGHT_NUM_TEAMS; t++) {
             const CardCode* pile = r.m_aTeams[t].m_aBattlePile;
             const int top = LastCard(pile, SPACE_FLIGHT_DECK_SIZE);
-            if (top > 0 && pile[top] == MakeCard(HAZARD_WARP_DRIVE_DOWN, REMEDY_CARD)) {
+            if (top > 0 && pile[top] == card) {
                 *team = t;
                 return part.saved;
             }
         }
     }
-    ADD_FAILURE() << "no save with a lifted speed limit";
+    ADD_FAILURE() << "no save with that card on a battle pile";
     return {};
 }
 
@@ -229,12 +230,22 @@ std::vector<GameRows> Rows() {
           {"a speed limit with no hazard standing under it",
            [](Bytes& block) {
                int team = 0;
-               const Bytes saved = SpaceFlightLiftedLimit(&team);
+               const Bytes saved = SpaceFlightWithTop(MakeCard(HAZARD_WARP_DRIVE_DOWN, REMEDY_CARD), &team);
                ASSERT_EQ(saved.size(), block.size());
                block = saved;
                OnRecord<SpaceFlightRecord>([team](SpaceFlightRecord& r) {
                    r.m_aTeams[team].m_abStatus[STATUS_SPEED_LIMIT] = 1;
                })(block);
+           }},
+          // The team stays stopped under its go, and the next flag the play sets is refused.
+          {"a team stopped under its go",
+           [](Bytes& block) {
+               int team = 0;
+               const Bytes saved = SpaceFlightWithTop(MakeCard(HAZARD_ENGINES_DOWN, REMEDY_CARD), &team);
+               ASSERT_EQ(saved.size(), block.size());
+               block = saved;
+               OnRecord<SpaceFlightRecord>(
+                   [team](SpaceFlightRecord& r) { r.m_aTeams[team].m_abStatus[STATUS_STOPPED] = 1; })(block);
            }},
           {"a remedy with no hazard before it", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
                // A crystals remedy moved from the draw pile onto a battle pile without a hazard.

@@ -169,6 +169,17 @@ TEST(SpaceFlightRecord, ADealtPositionWhoseFieldsDisagreeIsRefused) {
          [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_abStatus[STATUS_SPEED_LIMIT] = 1; }},
         {"moving with no go",
          [](SpaceFlightRecord& r, int) { r.m_aTeams[0].m_abStatus[STATUS_STOPPED] = 0; }},
+        {"stopped under a go",
+         [](SpaceFlightRecord& r, int n) {
+             const CardCode go = MakeCard(HAZARD_ENGINES_DOWN, REMEDY_CARD);
+             for (int i = 0; i < n; i++)
+                 if (r.m_aDrawPile[i] == go) {
+                     std::swap(r.m_aDrawPile[i], r.m_aDrawPile[n - 1]);
+                     std::swap(r.m_aTeams[0].m_aBattlePile[0], r.m_aDrawPile[n - 1]);
+                     return;
+                 }
+             ADD_FAILURE() << "no go in the draw pile";
+         }},
         {"the deal's stage with the cards out", [](SpaceFlightRecord& r, int) { r.m_nPhase = PHASE_DEAL; }},
         {"a hand over with no trip and cards held",
          [](SpaceFlightRecord& r, int) { r.m_nPhase = PHASE_HAND_OVER; }},
