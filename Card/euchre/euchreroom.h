@@ -95,6 +95,8 @@ public:
     // Every card takes the new back, and the up card's pile shows again.
     void OnCardDesignChanged() override;
 
+    // Nothing to save before the first deal nor while a full trick goes to its winner.
+    bool IsSaveWithheld() override { return !GetGame() || !GetGame()->CanSave(); }
     Euchre_Game* GetGame() const { return GetTable(); }
     void SetScriptState(int state, int ticks) { CueScriptState(state, ticks); }
     void ShowStandingsDialog();

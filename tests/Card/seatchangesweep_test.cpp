@@ -47,16 +47,8 @@ constexpr int kChangeEvery = 211;
 struct SweepCount {
     int steps = 0;
     int checked = 0;
-    int refused = 0;
     int changes = 0;
 };
-
-// Tables whose check refuses positions the demonstration's play reaches with Save on though no
-// seat was changed at all (the same seeds without changes refuse the same steps): their refusals
-// are counted, not failed.
-bool RefusesUnchangedDemoPositions(int game) {
-    return game == EUCHRE_GAME_NUMBER || game == CRIB_CLASSIC_GAME_NUMBER;
-}
 
 class SeatChangeSweep : public dravo_test::SignedInCardGameTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -169,7 +161,6 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
     m_shell->SetDemoRunning(true);
     GetDemoState().nextStepTime = 1 << 30;
 
-    const bool tolerated = RefusesUnchangedDemoPositions(game);
     const int seats = m_shell->CountOccupiedPlayers();
     int computers = 0;
     for (int seat = 1; seat < seats; ++seat)
@@ -200,12 +191,8 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
         ++count.steps;
         if (!CanSaveNow()) continue;
         ++count.checked;
-        if (!PositionPasses(game, last)) {
-            ++count.refused;
-            ASSERT_TRUE(tolerated) << name << ": the position after step " << count.steps
-                                   << " fails the restore's check";
-            continue;
-        }
+        ASSERT_TRUE(PositionPasses(game, last))
+            << name << ": the position after step " << count.steps << " fails the restore's check";
         if (wantSave) {
             wantSave = false;
             GetGameSaver()->SetSource(&source);
@@ -225,15 +212,51 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
         Step(3);
         Bytes none;
         if (CanSaveNow()) {
-            EXPECT_TRUE(PositionPasses(game, none) || tolerated) << name;
+            EXPECT_TRUE(PositionPasses(game, none)) << name;
         }
     }
     GetGameSaver()->SetSource(nullptr);
-    std::printf("%s: %d steps, %d checked (%d refused), %d seat changes, %s\n", name.c_str(), count.steps,
-                count.checked, count.refused, count.changes,
-                savedBlock.empty() ? "no save" : "save taken back");
+    std::printf("%s: %d steps, %d checked, %d seat changes, %s\n", name.c_str(), count.steps, count.checked,
+                count.changes, savedBlock.empty() ? "no save" : "save taken back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SeatChangeSweep, ::testing::Range(0, 40));
+
+// Wherever the table offers Save in a seeded game left to its computer players, the block Save
+// would write is one the restore takes: Euchre's trick on its way to the winner and the classic
+// Cribbage show, whose counted hands hold the starter, are not offered.
+class SaveOfferedSweep : public SeatChangeSweep {};
+
+TEST_P(SaveOfferedSweep, EveryBlockSaveOffersIsTakenBackByTheRestoresCheck) {
+    const int game = GetParam();
+    m_app.GetRandom()->SetSeed(20261225 + game);
+    Player* human = SignIn("Sam", "sam.plr");
+    human->GetGameSettings()->m_bSpeech = 0;
+    human->GetGameSettings()->m_nPace = 3;
+    ASSERT_TRUE(human->Save());
+    ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
+    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); }));
+    m_shell->SetDemoRunning(true);
+    GetDemoState().nextStepTime = 1 << 30;
+    Bytes last;
+    int checked = 0;
+    int withheld = 0;
+    for (int frame = 0; frame < 3000 && !HasFailure(); ++frame) {
+        Step();
+        if (!CanSaveNow()) {
+            ++withheld;
+            continue;
+        }
+        ++checked;
+        ASSERT_TRUE(PositionPasses(game, last)) << "game " << game << ": Save is offered at step "
+                                                << frame + 1 << " on a block the restore refuses";
+    }
+    m_shell->SetDemoRunning(false);
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(withheld, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SaveOfferedSweep,
+                         ::testing::Values(EUCHRE_GAME_NUMBER, CRIB_CLASSIC_GAME_NUMBER));
 
 }  // namespace seatchangesweep_tests

@@ -789,6 +789,17 @@ int8_t Cribbage_Game::DeckIndexOf(const CribCard* card) const {
     return static_cast<int8_t>(m_pDeck->IndexOf(const_cast<CribCard*>(card)));
 }
 
+bool Cribbage_Game::IsSaveOffered() const {
+    if (!m_pStarter) return true;
+    for (const auto& p : players) {
+        if (!p) continue;
+        const CribHand* hand = p->GetHand();
+        for (int i = 0; i < hand->Size(); i++)
+            if (hand->GetCard(i) == m_pStarter) return false;
+    }
+    return true;
+}
+
 void Cribbage_Game::SaveState() {
     CribSaveRecord& s = m_save;
     s = CribSaveRecord();

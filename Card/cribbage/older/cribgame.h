@@ -135,6 +135,9 @@ public:
     // ---- Saving.
     void SaveState();
     void RestoreState();
+    // False while the show is under way: a counted hand holds the starter, which the saved
+    // record keeps in one place only.
+    bool IsSaveOffered() const;
     CribSaveRecord& GetSaveRecord() { return m_save; }
 
     // ---- The hand flow.

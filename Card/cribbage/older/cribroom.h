@@ -57,6 +57,7 @@ public:
     // Below the board, clear of North and of the score captions left of the played cards.
     CardRoomPoint GetCardTutorialPanelPosition() override { return {640, 548}; }
 
+    bool IsSaveWithheld() override { return !GetGame() || !GetGame()->IsSaveOffered(); }
     Cribbage_Game* GetGame() const { return GetTable(); }
     void SetActiveSeat(int seat) { m_nActiveSeat = seat; }
     int GetActiveSeat() const { return m_nActiveSeat; }
