@@ -63,6 +63,16 @@ OldMaidCardDisplay* OldMaidTableHooks::Card(int seat, int slot) const {
     return table->GetDisplay().GetPlayer(seat)->GetCard(slot);
 }
 
+bool OldMaidRoom::IsSaveWithheld() {
+    const OldMaidTable* table = GetTable();
+    if (!table) return true;
+    const OldMaidStateBlock& saved = table->GetState().Snapshot();
+    if (saved.m_bDealPending) return false;
+    for (const OldMaidSeatCards& seat : saved.m_aSeats)
+        if (seat.m_aCards[0] != EMPTY_CARD) return false;
+    return true;
+}
+
 OldMaidTable* FindOpenOldMaidTable() {
     return OldMaidRoom::FindOpenTable();
 }

@@ -64,6 +64,8 @@ public:
     Character* GetActiveCharacter() override;
     // The hints by the state's hint id.
     int GetHintId() const override;
+    // Nothing to save before the first step has taken a snapshot of a game under way.
+    bool IsSaveWithheld() override;
 
     bool IsTrollChangeRunning() const { return m_bTrollChange; }
     void SetTrollChangeRunning(bool running) { m_bTrollChange = running; }
