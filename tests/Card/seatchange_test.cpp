@@ -47,6 +47,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/figurepress.h"
 
 namespace seatchange_tests {
 
@@ -77,25 +78,7 @@ protected:
     }
     // A point of the seat's figure where a press lands on it, in window coordinates.
     bool FigurePoint(int seat, int& x, int& y) {
-        Character* figure = m_shell->GetPlayerCharacter(seat);
-        CharacterPart* part = figure ? figure->GetPortraitPart() : nullptr;
-        if (!part || !part->GetPlane()) return false;
-        const Rect& r = part->GetRect();
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-        for (int ring = 0; ring < 40; ++ring)
-            for (int dy = -ring; dy <= ring; ++dy)
-                for (int dx = -ring; dx <= ring; ++dx) {
-                    if (std::abs(dx) != ring && std::abs(dy) != ring) continue;
-                    kivEvent probe;
-                    probe.m_nType = EVENT_MOUSE_DOWN;
-                    probe.m_nX = cx + dx * 3;
-                    probe.m_nY = cy + dy * 3;
-                    if (!figure->IsHit(&probe)) continue;
-                    x = probe.m_nX + part->GetPlane()->GetLeft();
-                    y = probe.m_nY + part->GetPlane()->GetTop();
-                    return true;
-                }
-        return false;
+        return dravo_test::FigurePressPoint(m_shell->GetPlayerCharacter(seat), x, y);
     }
     // The seat's menu open now; null when none is.
     kivMenu* OpenSeatMenu() {

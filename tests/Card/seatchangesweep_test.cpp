@@ -33,6 +33,7 @@
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/shell/figurepress.h"
 #include "tests/support/shell/savedialogstandin.h"
 
 namespace seatchangesweep_tests {
@@ -55,24 +56,7 @@ protected:
     Room* Table() { return m_shell->GetCurrentRoom(); }
     bool FigurePoint(int seat, int& x, int& y) {
         Character* figure = m_shell->GetPlayerCharacter(seat);
-        CharacterPart* part = figure ? figure->GetPortraitPart() : nullptr;
-        if (!part || !part->GetPlane() || figure->IsHidden()) return false;
-        const Rect& r = part->GetRect();
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-        for (int ring = 0; ring < 40; ++ring)
-            for (int dy = -ring; dy <= ring; ++dy)
-                for (int dx = -ring; dx <= ring; ++dx) {
-                    if (std::abs(dx) != ring && std::abs(dy) != ring) continue;
-                    kivEvent probe;
-                    probe.m_nType = EVENT_MOUSE_DOWN;
-                    probe.m_nX = cx + dx * 3;
-                    probe.m_nY = cy + dy * 3;
-                    if (!figure->IsHit(&probe)) continue;
-                    x = probe.m_nX + part->GetPlane()->GetLeft();
-                    y = probe.m_nY + part->GetPlane()->GetTop();
-                    return true;
-                }
-        return false;
+        return figure && !figure->IsHidden() && dravo_test::FigurePressPoint(figure, x, y);
     }
     kivMenu* OpenSeatMenu() {
         for (int32_t id = MENU_SEAT_FULL; id <= MENU_SEAT_AT_MINIMUM_NO_HUMANS; ++id)

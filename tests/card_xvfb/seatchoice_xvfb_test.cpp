@@ -45,6 +45,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/shell/figurepress.h"
 #include "tests/support/xvfb.h"
 
 namespace seatchoice_xvfb_tests {
@@ -78,25 +79,7 @@ protected:
     // figure, in main-plane coordinates; false when there is none.
     bool FigurePoint(int seat, int& x, int& y) {
         Player* player = m_shell->GetPlayer(seat);
-        Character* figure = player ? player->m_pCharacter : nullptr;
-        CharacterPart* part = figure ? figure->GetPortraitPart() : nullptr;
-        if (!part) return false;
-        const Rect& r = part->GetRect();
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-        for (int ring = 0; ring < 40; ++ring)
-            for (int dy = -ring; dy <= ring; ++dy)
-                for (int dx = -ring; dx <= ring; ++dx) {
-                    if (std::abs(dx) != ring && std::abs(dy) != ring) continue;
-                    kivEvent probe;
-                    probe.m_nType = EVENT_MOUSE_DOWN;
-                    probe.m_nX = cx + dx * 3;
-                    probe.m_nY = cy + dy * 3;
-                    if (!figure->IsHit(&probe)) continue;
-                    x = probe.m_nX + part->GetPlane()->GetLeft();
-                    y = probe.m_nY + part->GetPlane()->GetTop();
-                    return true;
-                }
-        return false;
+        return player && dravo_test::FigurePressPoint(player->m_pCharacter, x, y);
     }
     void ClickFigure(int seat) {
         int x = 0, y = 0;
