@@ -325,7 +325,13 @@ TEST_F(CrookRoomTest, EnteringAGameWithAQuestionOfItsOwnAsksToLeaveFirst) {
     ASSERT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u);
     ASSERT_NE(GetCrookVariationDialog(), nullptr);
     EXPECT_EQ(m_shell->GetModalPlane(), GetCrookVariationDialog());
-    GetCrookVariationDialog()->OnButtonClicked(1);
+    kivButton* tournament = GetCrookVariationDialog()->GetButton(1);
+    ASSERT_NE(tournament, nullptr);
+    Step(3);
+    Click(tournament->GetPlane()->GetLeft() + tournament->GetX() + tournament->GetCelOffsetX() +
+              tournament->GetWidth() / 2,
+          tournament->GetPlane()->GetTop() + tournament->GetY() + tournament->GetCelOffsetY() +
+              tournament->GetHeight() / 2);
     ASSERT_TRUE(RunUntil(
         [] { return FindOpenCrookTable() && Table().GetState().GetVariation() == CROOK_TOURNAMENT; }));
     EXPECT_EQ(dravo_test::Headless().m_boxes.GetShown().size(), 1u) << "leaving was asked once";
