@@ -132,7 +132,8 @@ TEST_P(BuildersXvfb, ADealStartedFromTheChooserAndPlayedThrough) {
     DRAVO_SOLITAIRE_XVFB_CHILD(kChildMarker);
     const Deal& deal = GetParam();
     StartAtMenu(kTitle, false, WithOptions(deal.nType, deal.nOptions));
-    StartFromChooser(deal.nType);
+    // A known deal, so the test never meets one without a first move.
+    StartFromChooser(deal.nType, 20261225);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Game().GetType(), deal.nType);
     // The tutorial panel over the first piles is closed, as a player would.

@@ -6,11 +6,14 @@
 // folder: seatchoice_*_xvfb.tga. Skips where xvfb-run, xwd or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Card/crazyeights/crazyeightsgamedata.h"
 #include "Card/crazyeights/crazyeightsroom.h"
@@ -61,14 +64,30 @@ bool IsCharacterItem(int32_t item) {
 class SeatChoiceXvfb : public CardTableWindowTest {
 protected:
     // Sam and seats - 1 computers at the game's table.
-    void Open(int game, int seats, const std::function<bool()>& entered, const char* title) {
-        StartTable(false, 0, game, entered, title, [game, seats](Player& human) {
+    void Open(int game, int seats, const std::function<bool()>& entered, const char* title,
+              const char* settingsLines = nullptr) {
+        StartTable(false, 0, game, entered, title, [&](Player& human) {
             human.GetGameSettings()->m_anGamePlayers[game] = static_cast<int8_t>(seats);
             human.GetGameSettings()->m_bSpeech = 0;
+            if (settingsLines) UseSettings(settingsLines);
         });
         if (HasFatalFailure()) return;
         ASSERT_EQ(m_shell->CountOccupiedPlayers(), seats);
         RunUntilQuiet(*m_shell, 300);
+    }
+    // A settings file of the game's debugging deal, removed when the test ends.
+    void UseSettings(const std::string& lines) {
+        char path[] = "/tmp/seatchoice_xvfb_XXXXXX";
+        const int file = mkstemp(path);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(write(file, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+        close(file);
+        m_settingsPath = path;
+        ASSERT_TRUE(pApp->InitSettings(path));
+    }
+    void TearDown() override {
+        CardTableWindowTest::TearDown();
+        if (!m_settingsPath.empty()) std::remove(m_settingsPath.c_str());
     }
     Room* CurrentTable() { return m_shell->GetCurrentRoom(); }
     bool MenuShown(int32_t menuId) {
@@ -211,6 +230,8 @@ protected:
         EXPECT_EQ(m_shell->GetPlayer(0)->GetGameSettings()->m_anGamePlayers[m_shell->GetCurrentRoomNum()],
                   seats);
     }
+
+    std::string m_settingsPath;
 };
 
 TEST_F(SeatChoiceXvfb, AClickOnAFigureAtHeartsOpensItsSeatMenu) {
@@ -370,8 +391,10 @@ TEST_F(SeatChoiceXvfb, AChangeAtEuchreWhileTheHumanBidsKeepsTheHandAndTheBox) {
 #ifndef DRAVO_ASSETS_BUILT
     GTEST_SKIP() << "the archives are not built";
 #endif
+    // East deals, so South bids first and the box opens on the first deal.
     Open(
-        EUCHRE_GAME_NUMBER, 4, [] { return FindOpenEuchreGame() != nullptr; }, "Euchre seat change");
+        EUCHRE_GAME_NUMBER, 4, [] { return FindOpenEuchreGame() != nullptr; }, "Euchre seat change",
+        "[Settings]\nEuchreDealer=3\n");
     if (HasFatalFailure()) return;
     auto* room = static_cast<RoomEuchre*>(CurrentTable());
     auto bidding = [&] { return room->GetPassTakeDialog() && room->GetPassTakeDialog()->IsShown(); };

@@ -34,6 +34,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/keystate.h"
 #include "kivlib/platform/platform.h"
+#include "kivlib/platform/random.h"
 #include "kivlib/platform/syswindow.h"
 #include "kivlib/platform/timer.h"
 #include "kivlib/platform/window.h"
@@ -132,11 +133,13 @@ protected:
         ASSERT_TRUE(Run([] { return GetSolitaireChooser() != nullptr; }));
         Rest(300);
     }
-    // From the main menu through the chooser to the type's table, dealt and waiting for play.
-    void StartFromChooser(int type) {
+    // From the main menu through the chooser to the type's table, dealt and waiting for play;
+    // a seed other than 0 seeds the generator just before the click, for a known deal.
+    void StartFromChooser(int type, int32_t seed = 0) {
         OpenChooserFromTheMenu();
         Room0Sol* chooser = GetSolitaireChooser();
         ASSERT_NE(chooser, nullptr);
+        if (seed != 0) pApp->GetRandom()->SetSeed(seed);
         ClickCentre(chooser->GetGameButton(GetChooserPosition(type)));
         ASSERT_TRUE(Run(
             [type] {
