@@ -79,22 +79,9 @@ struct QuickTerms {
 };
 constexpr QuickTerms kQuickTerms;
 
-// Which of the first 32 draws of a run's look-ahead are over 2, a bit each. While the pile is
-// unfrozen a rank reads 2 draws at most, so the quick draws of the 11 rank rows start within 21.
-// Each draw's bit comes from a table, so that the compiler makes the loop a compare, a mask and
-// an or on whole vector registers on any processor that has them (SSE2, NEON).
-static_assert(kivrandom::UniformRun::kAhead >= 32);
-struct DrawBits {
-    uint32_t bit[32] = {};
-    constexpr DrawBits() {
-        for (int i = 0; i < 32; i++) bit[i] = 1u << i;
-    }
-};
-constexpr DrawBits kDrawBits;
-inline uint32_t DrawsOverTwo(const uint32_t* draws) {
-    uint32_t bits = 0;
-    for (int i = 0; i < 32; i++) bits |= draws[i] > 2 ? kDrawBits.bit[i] : 0u;
-    return bits;
+// Whether a draw is over 2, as a bit at `at`: a compare and a shift, without a branch.
+inline uint64_t OverTwoBit(uint32_t draw, int at) {
+    return uint64_t{draw > 2 ? 1u : 0u} << at;
 }
 
 // The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
@@ -187,6 +174,26 @@ kivrandom::UniformRun* CanastaAI::LoggedRun() const {
         }
     }
     log->run->Skip(count);
+}
+
+uint32_t CanastaAI::DrawsOverTwo(const kivrandom::UniformRun& run) {
+    // The run's next 64 draws can be looked at. Those the last plan looked at keep their bits: a
+    // plan moves on by its own draws, a few, and only the draws past the kept bits are compared.
+    OverTwo& o = m_overTwo;
+    const uint32_t* ahead = run.Ahead();
+    constexpr int kBits = kivrandom::UniformRun::kAhead;
+    static_assert(kBits == 64);
+    if (o.run != &run || o.refills != run.Refills() || ahead < o.at || ahead - o.at > kBits - 32) {
+        o.run = &run;
+        o.refills = run.Refills();
+        o.bits = 0;
+        for (int i = 0; i < kBits; i++) o.bits |= canasta_ai::OverTwoBit(ahead[i], i);
+    } else if (const int moved = static_cast<int>(ahead - o.at); moved != 0) {
+        o.bits >>= moved;
+        for (int i = kBits - moved; i < kBits; i++) o.bits |= canasta_ai::OverTwoBit(ahead[i], i);
+    }
+    o.at = ahead;
+    return static_cast<uint32_t>(o.bits);
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
@@ -847,6 +854,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     // The plan score's draws, all of 10, picked out a block at a time through the search.
     kivrandom::UniformRun run(10);
     m_pRun = &run;
+    m_overTwo = OverTwo();
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
     m_bestSearch = first;
@@ -1808,7 +1816,7 @@ template <int Skill>
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
         // From 10 on a pair reads a second draw after a first over 2: the draws' places follow
         // from these bits, so that the next rank's place does not wait for this rank's draws.
-        const uint32_t second = bigPile && (pairs & quick) != 0 ? canasta_ai::DrawsOverTwo(ahead) : 0u;
+        const uint32_t second = bigPile && (pairs & quick) != 0 ? DrawsOverTwo(*run) : 0u;
         // The quick draws of a run of ranks, in a loop of their own.
         const auto quickRanks = [&](unsigned ranks) {
             for (; ranks != 0; ranks &= ranks - 1) {

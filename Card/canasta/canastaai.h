@@ -437,6 +437,17 @@ private:
     int m_nDraws = 0;
     bool m_bPutOff = false;
     int m_nAhead = 0;
+    // Which of a run's draws looked at are over 2, a bit each from `at`, while the run has not
+    // read its draws again.
+    struct OverTwo {
+        const kivrandom::UniformRun* run = nullptr;
+        uint32_t refills = 0;
+        const uint32_t* at = nullptr;
+        uint64_t bits = 0;
+    };
+    OverTwo m_overTwo;
+    // After Ready(kAhead): which of the run's next 32 draws are over 2, a bit each.
+    uint32_t DrawsOverTwo(const kivrandom::UniformRun& run);
     TableFacts m_facts;
     int m_nSeat = 0;
     int m_nPartner = 2;

@@ -431,6 +431,7 @@ int UniformRun::UsedWords() {
 }
 
 void UniformRun::TakeWords() {
+    m_nRefills++;
     m_run.Skip(UsedWords());
     m_nNext = 0;
     m_nCount = 0;
@@ -440,6 +441,7 @@ void UniformRun::TakeWords() {
 void UniformRun::Fill() {
     // The words of the draws taken are taken; the draws read but not taken stay, and the words
     // after those read are read on.
+    m_nRefills++;
     const int used = UsedWords();
     m_run.Skip(used);
     int n = 0;

@@ -160,6 +160,9 @@ public:
     // The same as an array, while no draw is taken.
     const uint32_t* Ahead() const { return m_aValues + m_nNext; }
     void Skip(int count) { m_nNext += count; }
+    // Counts the times the draws read were read again: while it stays, each draw read keeps its
+    // place in the array Ahead() points into.
+    uint32_t Refills() const { return m_nRefills; }
 
 private:
     // The draws read on, as many as the buffered words give.
@@ -177,6 +180,7 @@ private:
     int m_nNext = 0;
     int m_nCount = 0;
     int m_nRead = 0;  // words read, from the first not taken
+    uint32_t m_nRefills = 0;
     // The draws read from those words.
     uint32_t m_aValues[BlockRun::kBlock + kAhead];
 };

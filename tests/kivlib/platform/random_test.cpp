@@ -200,9 +200,10 @@ TEST(RandomGenerator, ABlockRunDrawsWhatTheGeneratorWouldHaveDrawn) {
 
 // A run of one limit draws what the generator would have drawn, also with draws looked at before
 // they are taken, across blocks, and with draws of other limits between; the generator goes on
-// where the draws taken leave it, not the draws only looked at. The run's limit sets how many words
-// are out of range, from none to half. The linear generator draws one at a time and cannot look
-// ahead. Words are made eight or four at a time.
+// where the draws taken leave it, not the draws only looked at, and the draws looked at keep their
+// place until the run reads again. The run's limit sets how many words are out of range, from
+// none to half. The linear generator draws one at a time and cannot look ahead. Words are made
+// eight or four at a time.
 TEST(RandomGenerator, AUniformRunDrawsWhatTheGeneratorWouldHaveDrawn) {
     constexpr int kAhead = kivrandom::UniformRun::kAhead;
     constexpr int kBlock = kivrandom::BlockRun::kBlock;
@@ -228,7 +229,15 @@ TEST(RandomGenerator, AUniformRunDrawsWhatTheGeneratorWouldHaveDrawn) {
                     restart();
                     {
                         kivrandom::UniformRun run(runLimit);
+                        // The draws last looked at stay where they were while the refill count stays.
+                        const uint32_t* lookedAt = nullptr;
+                        uint32_t lookedRefills = 0;
+                        std::vector<uint32_t> looked;
                         for (int n = 0; n < count;) {
+                            if (lookedAt && run.Refills() == lookedRefills) {
+                                for (size_t k = 0; k < looked.size(); ++k)
+                                    ASSERT_EQ(lookedAt[k], looked[k]) << runLimit << " " << size << " " << n;
+                            }
                             if (limit(n) != runLimit) {
                                 ASSERT_EQ(run.Uniform(limit(n)), expected[static_cast<size_t>(n)])
                                     << wide << " " << runLimit << " " << size << " " << n;
@@ -241,6 +250,9 @@ TEST(RandomGenerator, AUniformRunDrawsWhatTheGeneratorWouldHaveDrawn) {
                                 for (int k = 0; k < same; ++k)
                                     ASSERT_EQ(run.Peek(k), expected[static_cast<size_t>(n + k)])
                                         << wide << " " << runLimit << " " << size << " " << n;
+                                lookedAt = run.Ahead();
+                                lookedRefills = run.Refills();
+                                looked.assign(lookedAt, lookedAt + kAhead);
                                 const int take = 1 + n % same;
                                 run.Skip(take);
                                 n += take;
