@@ -79,7 +79,7 @@ bool IsUsableBlock(const GoFishStateBlock& b) {
 }
 
 // Cards the rules can play on from: before the deal none out; after it each card once among
-// the hands and the stock still to draw, and a card in every stock slot not yet drawn.
+// the hands, the stock still to draw and the books, and a card in every stock slot not yet drawn.
 bool IsPlayableBlock(const GoFishStateBlock& b) {
     bool seen[GOFISH_DECK_SIZE] = {};
     auto take = [&](CardCode card) {
@@ -106,7 +106,16 @@ bool IsPlayableBlock(const GoFishStateBlock& b) {
         const CardCode card = b.m_aStock[i];
         if (card == EMPTY_CARD || !take(card)) return false;
     }
-    return true;
+    // The rest of the pack lies in the books: a rank is held or drawn whole or laid down whole,
+    // and the books laid are the ranks gone.
+    int gone = 0;
+    for (int rank = 0; rank < GOFISH_NUM_RANKS; rank++) {
+        int out = 0;
+        for (int suit = 0; suit < 4; suit++) out += seen[suit * GOFISH_NUM_RANKS + rank] ? 1 : 0;
+        if (out != 0 && out != 4) return false;
+        if (out == 0) gone++;
+    }
+    return gone == books;
 }
 
 }  // namespace

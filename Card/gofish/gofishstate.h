@@ -67,7 +67,8 @@ struct GoFishStateBlock : CardStateBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SI
     static void Transfer(IO& io, Block& b);
     // False, and Read changes nothing, for a record that holds a value the state cannot use
     // (a seat, index, stock position, stage, counter or card out of range, a hand that is not
-    // compact, a card twice, or an empty stock slot still to draw after the deal).
+    // compact, a card twice, an empty stock slot still to draw after the deal, or a pack the
+    // hands, the stock and the books do not make whole).
     static bool IsUsable(const GoFishStateBlock& b);
 };
 extern template struct CardStateBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE>;

@@ -276,7 +276,16 @@ std::vector<GameRows> Rows() {
                    seat.m_nBooks = 0;
                }
                for (int seat = 1; seat < GOFISH_NUM_PLAYERS; seat++) r.m_aSeats[seat].m_aHand[0] = EMPTY_CARD;
-           })}}},
+           })},
+          // After the deal the hands, the stock still to draw and the books make the pack.
+          {"a card missing from a hand in play", OnRecord<GoFishStateBlock>([](GoFishStateBlock& r) {
+               ASSERT_NE(r.m_nStage, GOFISH_GS_DEALING);
+               CardCode* hand = r.m_aSeats[0].m_aHand;
+               ASSERT_GE(LastCard(hand, GOFISH_MAX_HAND_SIZE), 0);
+               hand[LastCard(hand, GOFISH_MAX_HAND_SIZE)] = EMPTY_CARD;
+           })},
+          {"a book laid with no rank gone",
+           OnRecord<GoFishStateBlock>([](GoFishStateBlock& r) { r.m_aSeats[1].m_nBooks++; })}}},
         {"Memory Match",
          MEMORY_GAME_NUMBER,
          MEMORY_GAME_DATA_SIZE,

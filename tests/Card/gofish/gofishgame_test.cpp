@@ -316,6 +316,7 @@ TEST_F(GoFishFlowTest, RestoringAWaitForGoFishBlinksTheBottleAgain) {
     t.SetHand(0, "3C");
     state.SetChosenPlayer(0);
     state.SetGoFishGameStage(GOFISH_GS_WAITING_FOR_GO_FISH, true);
+    MakePackWhole(state);
     state.TakeSnapshot();
     std::vector<uint8_t> saved(GOFISH_STATE_BLOCK_SIZE);
     ASSERT_TRUE(game.SaveState(saved.data(), saved.size()));

@@ -18,6 +18,7 @@
 #include "shell/gameregistry.h"
 #include "shell/roominterface.h"
 #include "tests/Card/gofish/gofishroomfixture.h"
+#include "tests/Card/gofish/gofishtesttable.h"
 
 namespace gofishroom_tests {
 
@@ -360,6 +361,7 @@ TEST_F(GoFishRoomTest, SaveInStageSixAndRestoreGivesTheSameBlockAndTheBottleBlin
             {MakeCard(SIX, CLUBS)},
             {MakeCard(SEVEN, CLUBS)}},
            {MakeCard(KING, CLUBS), MakeCard(KING, HEARTS)});
+    gofish_test::MakePackWhole(state);
     state.SetFreshGame(false);
     state.SetCurrentPlayer(1);
     state.SetChosenCardIndex(0);

@@ -17,6 +17,14 @@ using namespace gofish_test;
 using dravo_test::Int16At;
 using dravo_test::Int32At;
 
+// Seat s holds every suit of HandSize(s) / 4 ranks from FirstRank(s) down.
+int HandSize(int s) {
+    return s % 2 == 0 ? 4 : 8;
+}
+int FirstRank(int s) {
+    return ACEHIGH - (s == 0 ? 0 : s == 1 ? 1 : s == 2 ? 3 : 4);
+}
+
 // A block with a distinct value in every field, each one a real game can reach.
 GoFishStateBlock FilledBlock() {
     GoFishStateBlock b;
@@ -33,10 +41,12 @@ GoFishStateBlock FilledBlock() {
     b.m_nStage = GOFISH_GS_WAITING_FOR_GO_FISH;
     b.m_nPreviousStage = GOFISH_GS_STANDINGS;
     b.m_bDrewAskedRank = 1;
+    // The whole pack: the stock drawn, the hands hold the aces down to the nines, and the books
+    // laid are the seven ranks gone.
     for (int s = 0; s < GOFISH_NUM_PLAYERS; s++) {
         GoFishSeatRecord& seat = b.m_aSeats[s];
-        for (int i = 0; i < 5 + s; i++) seat.m_aHand[i] = MakeCard(14 - i, 4 - s);
-        seat.m_nBooks = static_cast<int8_t>(s + 1);
+        for (int i = 0; i < HandSize(s); i++) seat.m_aHand[i] = MakeCard(FirstRank(s) - i / 4, 1 + i % 4);
+        seat.m_nBooks = static_cast<int8_t>(s == 3 ? 1 : s + 1);
         seat.m_nTurnBooks = s;
         for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) seat.m_aCardsTakenFrom[o] = (s + o) % 4;
     }
@@ -70,10 +80,11 @@ TEST(GoFishStateBlock, LayoutRoundTripsByteForByte) {
     EXPECT_EQ(once[93] | once[94] | once[95], 0);
     for (int s = 0; s < GOFISH_NUM_PLAYERS; s++) {
         const size_t seat = 96 + 104 * s;
-        EXPECT_EQ(Int16At(once, seat), MakeCard(ACEHIGH, 4 - s)) << s;
-        EXPECT_EQ(Int16At(once, seat + 2 * (4 + s)), MakeCard(14 - 4 - s, 4 - s)) << s;
-        EXPECT_EQ(Int16At(once, seat + 2 * (5 + s)), EMPTY_CARD) << s;
-        EXPECT_EQ(once[seat + 80], 1 + s) << s;
+        const int last = HandSize(s) - 1;
+        EXPECT_EQ(Int16At(once, seat), MakeCard(FirstRank(s), CLUBS)) << s;
+        EXPECT_EQ(Int16At(once, seat + 2 * last), MakeCard(FirstRank(s) - last / 4, SPADES)) << s;
+        EXPECT_EQ(Int16At(once, seat + 2 * (last + 1)), EMPTY_CARD) << s;
+        EXPECT_EQ(once[seat + 80], s == 3 ? 1 : 1 + s) << s;
         EXPECT_EQ(Int32At(once, seat + 84), s) << s;
         for (int o = 0; o < GOFISH_NUM_PLAYERS; o++) EXPECT_EQ(Int32At(once, seat + 88 + 4 * o), (s + o) % 4);
     }
@@ -110,6 +121,13 @@ TEST(GoFishStateBlock, DamagedBlocksAreRefusedAndChangeNothing) {
         {"a gap in a hand", GOFISH_STATE_BLOCK_SIZE,
          [](std::vector<uint8_t>& b) { b[96 + 2] = b[96 + 3] = 0; }},
         {"fourteen books", GOFISH_STATE_BLOCK_SIZE, [](std::vector<uint8_t>& b) { b[96 + 80] = 14; }},
+        // The hands, the stock still to draw and the books make the pack.
+        {"a card missing from the end of a hand", GOFISH_STATE_BLOCK_SIZE,
+         [](std::vector<uint8_t>& b) { b[96 + 3 * 104 + 14] = b[96 + 3 * 104 + 15] = 0; }},
+        {"a book with no rank gone", GOFISH_STATE_BLOCK_SIZE,
+         [](std::vector<uint8_t>& b) { b[96 + 80] = 2; }},
+        {"a book too few", GOFISH_STATE_BLOCK_SIZE, [](std::vector<uint8_t>& b) { b[96 + 80] = 0; }},
+        {"a drawn card still to draw", GOFISH_STATE_BLOCK_SIZE, [](std::vector<uint8_t>& b) { b[82] = 31; }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = Bytes(FilledBlock());
@@ -128,6 +146,7 @@ TEST(GoFishStateBlock, DamagedBlocksAreRefusedAndChangeNothing) {
 TEST(GoFishStateBlock, SaveWritesTheSnapshotAndRestoreResumesTheLiveBlock) {
     Table t;
     t.SetHand(0, "2C 2D 9H");
+    MakePackWhole(t.state);
     t.state.TakeSnapshot();
     t.SetHand(0, "KS");  // after the snapshot: not saved
     std::vector<uint8_t> saved(GOFISH_STATE_BLOCK_SIZE);

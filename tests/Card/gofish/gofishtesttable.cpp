@@ -32,4 +32,33 @@ void Table::SetStock(const char* cards) {
     state.Live().m_nStockPosition = static_cast<int8_t>(first);
 }
 
+void MakePackWhole(GoFishState& state) {
+    GoFishStateBlock& b = state.Live();
+    bool out[4][GOFISH_NUM_RANKS] = {};
+    std::vector<CardCode> stock;
+    for (const GoFishSeatRecord& seat : b.m_aSeats)
+        for (CardCode card : seat.m_aHand)
+            if (card != EMPTY_CARD) out[GetSuit(card) - CLUBS][GetRank(card) - TWO] = true;
+    for (int i = b.m_nStockPosition; i < GOFISH_STOCK_SIZE; i++) {
+        const CardCode card = b.m_aStock[i];
+        out[GetSuit(card) - CLUBS][GetRank(card) - TWO] = true;
+        stock.push_back(card);
+    }
+    for (auto& seat : b.m_aSeats) seat.m_nBooks = 0;
+    for (int rank = 0; rank < GOFISH_NUM_RANKS; rank++) {
+        bool any = false;
+        for (const auto& suit : out) any = any || suit[rank];
+        if (!any) {
+            b.m_aSeats[b.m_nDealer].m_nBooks++;
+            continue;
+        }
+        for (int suit = 0; suit < 4; suit++)
+            if (!out[suit][rank]) stock.push_back(MakeCard(TWO + rank, CLUBS + suit));
+    }
+    ClearCards(b.m_aStock, GOFISH_STOCK_SIZE);
+    const int first = GOFISH_STOCK_SIZE - static_cast<int>(stock.size());
+    for (size_t i = 0; i < stock.size(); i++) b.m_aStock[first + i] = stock[i];
+    b.m_nStockPosition = static_cast<int8_t>(first);
+}
+
 }  // namespace gofish_test

@@ -67,6 +67,11 @@ inline std::vector<CardCode> Cards(const char* text) {
 // A hand as card text ("2C 2D 9H"), empty slots left out.
 std::string HandText(const GoFishState& state, int seat);
 
+// Makes the pack whole around the hands and the stock still to draw, as a game in play holds it:
+// the rest of each rank they hold goes to the end of the stock, and the ranks they hold none of
+// are books of the dealer's.
+void MakePackWhole(GoFishState& state);
+
 struct Table {
     FakeRoom room;
     GoFishState state{&room};
