@@ -1,5 +1,6 @@
 // The character line tables: the situation table, line numbers, line counts and cue lists read
-// from resources, and the used-line bits behind the shell's line choice.
+// from resources, the used-line bits behind the shell's line choice, and a situation's lines
+// preloaded into the resource cache.
 #include "shell/character/characterlines.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,30 @@ TEST_F(CharacterLinesTest, HasUnusedLineSkipsLinesWithoutACueList) {
     EXPECT_TRUE(line == 3407900 || line == 3407902) << line;
     EXPECT_TRUE(Lines().IsLineUsed(HOLLIS, 4079, line % 100));
     EXPECT_FALSE(Lines().IsLineUsed(HOLLIS, 4079, 2 - line % 100));
+}
+
+TEST_F(CharacterLinesTest, PreloadingASituationLeavesEachOfItsLinesCueListAndSoundCached) {
+    // Two lines counted; a third line's files lie beside them, past the count.
+    WriteSituation(HOLLIS, 4079, 2, {0, 1, 2});
+    for (int line = 0; line < 3; ++line)
+        WriteResource(CharacterLines::GetLineResource(HOLLIS, 4079, line), "WAZ", "sound");
+    ResourceManager* resources = pApp->m_poResourceManager;
+    const int base = CharacterLines::GetLineBase(HOLLIS, 4079);
+    for (int line = 0; line < 3; ++line)
+        for (const ResourceTypeCode type : {kResCDS, kResWAZ})
+            ASSERT_EQ(resources->FindByNumber(type, base + line), nullptr) << line;
+    m_shell->PreloadSituationLines(HOLLIS, 4079);
+    for (int line = 0; line < 3; ++line) {
+        for (const ResourceTypeCode type : {kResCDS, kResWAZ}) {
+            const ResourceNode* node = resources->FindByNumber(type, base + line);
+            if (line == 2) {
+                EXPECT_EQ(node, nullptr) << "a line past the count";
+                continue;
+            }
+            ASSERT_NE(node, nullptr) << line;
+            EXPECT_EQ(node->m_nRefCount, 0) << "held after the preload, line " << line;
+        }
+    }
 }
 
 TEST_F(CharacterLinesTest, ChoosingSaysEveryLineOnceBeforeRepeating) {
