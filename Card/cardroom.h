@@ -153,6 +153,11 @@ public:
     // against the options saved beside it, which the restore puts in place. The checks come
     // first: the dry run only plays what they take.
     bool AcceptsSavedGameState(const void* block, int size, const void* gameBlock, int gameSize) override {
+        return AcceptsSavedGame(this->GetGameModule(), block, size, gameBlock, gameSize);
+    }
+    // The same for the room of `game`, without a room.
+    static bool AcceptsSavedGame(const CardGameModule* game, const void* block, int size,
+                                 const void* gameBlock, int gameSize) {
         bool accepted;
         if constexpr (requires { Saved::AcceptsWithOptions(nullptr, size_t{}, nullptr, size_t{}); }) {
             accepted = block && size >= 0 && gameBlock && gameSize >= 0 &&
@@ -160,8 +165,9 @@ public:
                            static_cast<const uint8_t*>(block), static_cast<size_t>(size),
                            static_cast<const uint8_t*>(gameBlock), static_cast<size_t>(gameSize));
         } else {
-            accepted = AcceptsSavedState(block, size);
+            accepted = block && size >= 0 &&
+                       Saved::Accepts(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
         }
-        return accepted && CardPlaysOn(this->GetGameModule(), block, size, gameBlock, gameSize);
+        return accepted && CardPlaysOn(game, block, size, gameBlock, gameSize);
     }
 };

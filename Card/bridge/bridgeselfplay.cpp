@@ -340,6 +340,7 @@ void BridgeSelfPlay::SaveAndRestore() {
         Fail("the game could not be saved");
         return;
     }
+    if (m_options.keptSaves) m_options.keptSaves->emplace_back(saved, saved + sizeof saved);
     auto restored = std::make_unique<BridgeState>(this);
     if (!restored->ReadSavedGame(saved, sizeof saved)) {
         Fail("a saved game could not be restored");

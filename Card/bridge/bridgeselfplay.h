@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Card/bridge/ai/bridgeai.h"
 #include "Card/bridge/bridgegame.h"
@@ -23,6 +24,8 @@ struct BridgeSelfPlayOptions {
     int deals = 8;             // the run ends with the rubber of the deal that reaches this count
     // Chance per flow step of saving the game and going on from a fresh state restored from it.
     double saveChance = 0.0;
+    // When given, each of those saved games is added to it.
+    std::vector<std::vector<uint8_t>>* keptSaves = nullptr;
     // Chance per computer decision of checking that a re-split of the unseen cards gives the
     // same call or card from the same seed.
     double honestyChance = 0.0;

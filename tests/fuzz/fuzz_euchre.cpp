@@ -3,6 +3,9 @@
 // the same bytes, and is played on to the game's end by the self-play, every step checked
 // against the rules; a profile block is read, saves what it read, and a game is played with its
 // options.
+// A first byte with the high bit set (and even) is followed by the profile block saved beside
+// the game and then the saved block: the room's own check takes the pair as File > Restore Game
+// does, and the game is played on with those options.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,13 +63,33 @@ void EuchreProfile(const uint8_t* data, size_t size) {
     dravo_fuzz::RequirePlayedOn(play.PlayGame(size > 0 ? data[0] : 0));
 }
 
+// A saved game with the options saved beside it, taken as File > Restore Game takes it (the
+// room's check, then its dry run): restored, it saves the same bytes, and it plays on to the
+// end with those options on another draw than the dry run's.
+void EuchreBeside(const uint8_t* data, size_t size) {
+    const dravo_fuzz::SavedBeside saved =
+        dravo_fuzz::SplitSavedBeside(data, size, EUCHRE_GAME_DATA_SIZE, EUCHRE_SAVE_BLOCK_SIZE);
+    if (!dravo_fuzz::RoomAccepts<RoomEuchre>(kEuchreModule, saved)) return;
+    FuzzEuchreHooks hooks;
+    dravo_fuzz::OptionsBeside<EuchreGameData>(saved).Write(hooks.m_block, sizeof hooks.m_block);
+    Euchre_Game game(hooks);
+    dravo_fuzz::RequireStableSave(
+        saved.block,
+        [&](const std::vector<uint8_t>& bytes) { return game.ReadSavedGame(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return game.WriteSavedGame(bytes.data(), bytes.size()); });
+    dravo_fuzz::RequirePlayedOn(
+        EuchreSelfPlay(dravo_fuzz::OptionsBeside<EuchreGameData>(saved)).ResumeGame(saved.block, 11));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dravo_fuzz::Setup();
     if (size < 1) return 0;
     pApp->GetRandom()->SetSeed(7);
-    if (data[0] % 2 == 0)
+    if ((data[0] & 0x81) == dravo_fuzz::kBesideSelector)
+        EuchreBeside(data + 1, size - 1);
+    else if (data[0] % 2 == 0)
         EuchreSaved(data + 1, size - 1);
     else
         EuchreProfile(data + 1, size - 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardgamemodule.h"
 #include "tests/fuzz/fuzzsupport.h"
 
 namespace dravo_fuzz {
@@ -57,6 +58,46 @@ inline std::vector<uint8_t> AsBlock(const uint8_t* data, size_t size, size_t blo
     std::vector<uint8_t> block(blockSize, 0);
     std::memcpy(block.data(), data, std::min(size, blockSize));
     return block;
+}
+
+// A selector byte with this bit (and even) carries the profile block saved beside the game: the
+// input is the selector, the profile block and the saved block, each zero-filled to its size.
+constexpr uint8_t kBesideSelector = 0x80;
+
+struct SavedBeside {
+    std::vector<uint8_t> options;
+    std::vector<uint8_t> block;
+};
+
+// The profile block and the saved block after the selector.
+inline SavedBeside SplitSavedBeside(const uint8_t* data, size_t size, size_t optionsSize, size_t blockSize) {
+    const size_t head = std::min(size, optionsSize);
+    return {AsBlock(data, head, optionsSize), AsBlock(data + head, size - head, blockSize)};
+}
+
+// An input of the same shape: the selector, the profile block, the saved block.
+inline std::vector<uint8_t> JoinSavedBeside(uint8_t selector, const std::vector<uint8_t>& options,
+                                            const std::vector<uint8_t>& block) {
+    std::vector<uint8_t> input{selector};
+    input.insert(input.end(), options.begin(), options.end());
+    input.insert(input.end(), block.begin(), block.end());
+    return input;
+}
+
+// The room's own check on a saved game and the options beside it, run as File > Restore Game
+// runs it (the room's check, then its dry run): Room is the game's room, game its module.
+template <class Room>
+bool RoomAccepts(const CardGameModule& game, const SavedBeside& saved) {
+    return Room::AcceptsSavedGame(&game, saved.block.data(), static_cast<int>(saved.block.size()),
+                                  saved.options.data(), static_cast<int>(saved.options.size()));
+}
+
+// The options a restore plays with: the saved block's values, or the defaults when it is refused.
+template <class Options>
+Options OptionsBeside(const SavedBeside& saved) {
+    Options options;
+    if (!options.Read(saved.options.data(), saved.options.size())) options = Options();
+    return options;
 }
 
 // `save(bytes)` writes what `restore(bytes)` read: the block restored from the first save saves

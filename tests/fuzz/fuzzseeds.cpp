@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "Card/bridge/bridgegamedata.h"
+#include "Card/bridge/bridgeselfplay.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/canasta/canastaselfplay.h"
 #include "Card/crazyeights/crazyeightsdeal.h"
 #include "Card/crazyeights/crazyeightsgamedata.h"
+#include "Card/crazyeights/crazyeightsselfplay.h"
 #include "Card/crazyeights/crazyeightsstate.h"
 #include "Card/cribbage/cribbageselfplay.h"
 #include "Card/cribbage/older/cribsaverecord.h"
@@ -24,10 +26,12 @@
 #include "Card/gofish/gofishgamedata.h"
 #include "Card/gofish/gofishselfplay.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartsselfplay.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/memorymatch/memorygamedata.h"
 #include "Card/memorymatch/memoryselfplay.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
+#include "Card/oldmaid/oldmaidselfplay.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokersaveblock.h"
@@ -45,6 +49,7 @@
 #include "shell/highscores.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
+#include "tests/fuzz/fuzzplayon.h"
 #include "tests/fuzz/fuzzsupport.h"
 
 namespace fs = std::filesystem;
@@ -365,6 +370,110 @@ void SeedThroughout(const std::string& harness, uint8_t selector, Play play) {
     }
 }
 
+// The same saves, each with the profile block of the options it was played with saved beside it
+// (the beside form of a harness): `options` the block, `name` the mix's name. Some also seed the
+// game block harness (its selector `block`, when given) and the saved-game file harness.
+template <class Play>
+void SeedThroughoutBeside(const std::string& harness, uint8_t selector, const std::string& name,
+                          const std::vector<uint8_t>& options, Play play, int block = -1) {
+    std::vector<int> at = {1, 2, 3};
+    const auto whole = play(-1);
+    if constexpr (requires { whole.steps; }) {
+        for (int k = 1; k < 24; k++) at.push_back(whole.steps * k / 24);
+        at.push_back(whole.steps - 2);
+    } else {
+        for (int step = 10; step < 6000; step = step * 5 / 4) at.push_back(step);
+    }
+    for (size_t i = 0; i < at.size(); i++) {
+        const std::vector<uint8_t> saved = play(at[i]).saved;
+        if (saved.empty()) continue;
+        const std::string seed = name + "_step" + std::to_string(at[i]);
+        Seed(harness, seed, dravo_fuzz::JoinSavedBeside(selector, options, saved));
+        if (block >= 0 && i % 2 == 0)
+            Seed("gameblock", seed, WithSelector(static_cast<uint8_t>(block), saved));
+        if (block >= 0 && i % 3 == 0) Seed("savedgame", seed, SavedGame(options, saved));
+    }
+}
+
+template <class Options>
+std::vector<uint8_t> OptionBytes(const Options& options, size_t size) {
+    std::vector<uint8_t> bytes(size);
+    options.Write(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Go Fish, Crazy Eights, Old Maid and Hearts saved at many steps of seeded games of each option
+// mix, each with its options beside it; the family harness's first byte picks the game.
+void SeedFamilyRooms() {
+    for (int skill = 1; skill <= 3; skill++)
+        for (bool human : {false, true}) {
+            GoFishGameData options;
+            options.m_nSkill = skill;
+            GoFishSelfPlayOptions run;
+            run.skill = skill;
+            run.humanSouth = human;
+            SeedThroughoutBeside(
+                "family", 0, "gofish" + std::to_string(skill) + (human ? "h" : ""),
+                OptionBytes(options, GOFISH_GAME_DATA_SIZE),
+                [&](int step) { return GoFishSelfPlay(run).PlayGame(3 + skill, step, 5); }, 2);
+        }
+    for (int mix = 0; mix < 12; mix++) {
+        CrazySelfPlaySetup setup;
+        setup.seats = 2 + mix % 3;
+        setup.options.m_nGameType = mix / 3 % 2 ? CRAZY_GAMETYPE_VERYCRAZY : CRAZY_GAMETYPE_NORMAL;
+        setup.options.m_bAutoDraw = static_cast<int8_t>(mix / 6 % 2);
+        setup.options.m_bReshuffle = static_cast<int8_t>(mix % 2);
+        setup.options.m_nScoreTarget = mix % 4 == 0 ? 0 : 100 * (mix % 4);
+        setup.human[0] = mix % 5 == 0;
+        SeedThroughoutBeside(
+            "family", 1, "crazy" + std::to_string(mix), OptionBytes(setup.options, CRAZY_GAME_DATA_SIZE),
+            [&](int step) { return CrazySelfPlay(setup).PlayGame(3 + mix, step, 5); }, 1);
+    }
+    for (int mix = 0; mix < 4; mix++) {
+        OldMaidGameData options;
+        options.m_nTutorialMode = mix % 2;
+        OldMaidSelfPlayOptions run;
+        run.tutorial = mix % 2 != 0;
+        run.humanSouth = mix >= 2;
+        SeedThroughoutBeside(
+            "family", 2, "oldmaid" + std::to_string(mix), OptionBytes(options, OLDMAID_GAME_DATA_SIZE),
+            [&](int step) { return OldMaidSelfPlay(run).PlayGame(3 + mix, step, 5); }, 3);
+    }
+    for (int mix = 0; mix < 12; mix++) {
+        HeartsGameData options;
+        options.m_bQueenBreaksHearts = static_cast<int8_t>(mix % 2);
+        options.m_bPointsOnFirstTrick = static_cast<int8_t>(mix / 2 % 2);
+        options.m_bTwoOfClubsLeads = static_cast<int8_t>(mix / 4 % 2 == 0);
+        options.m_nPassing = mix % 3;
+        options.m_bJackDiamondsIsBonus = static_cast<int8_t>(mix / 3 % 2);
+        options.m_bAllowFinishEarly = static_cast<int8_t>(mix / 6 % 2);
+        options.m_nSkillLevel = 1 + mix % 3;
+        SeedThroughoutBeside(
+            "family", 3, "hearts" + std::to_string(mix), OptionBytes(options, HEARTS_GAME_DATA_SIZE),
+            [&](int step) { return HeartsSelfPlay(options).PlayGame(3 + mix, step, 5); }, 0);
+    }
+}
+
+// Bridge saved at random steps of rubbers of each option mix.
+void SeedBridgeGames() {
+    for (int mix = 0; mix < 12; mix++) {
+        std::vector<std::vector<uint8_t>> saves;
+        BridgeSelfPlayOptions run;
+        run.options.m_nSkill = 1 + mix % 3;
+        run.options.m_nGameType = mix / 3 % 2 ? BRIDGE_GAMETYPE_FOURDEAL : BRIDGE_GAMETYPE_RUBBER;
+        run.options.m_nDummyOption = mix / 6 % 2 ? BRIDGE_DUMMY_CAN : BRIDGE_DUMMY_NEVER;
+        run.humanSouth = mix % 2 != 0;
+        run.passingSeats = mix == 11 ? 0x0A : 0;
+        run.deals = 3;
+        run.saveChance = 0.04;
+        run.keptSaves = &saves;
+        BridgeSelfPlay(run).Play(7 + mix);
+        for (size_t i = 0; i < saves.size(); i += 1 + saves.size() / 40)
+            Seed("bridge", "mix" + std::to_string(mix) + "save" + std::to_string(i),
+                 WithSelector(0, saves[i]));
+    }
+}
+
 // Crook, Canasta, Gin, Rummy 500 and Cribbage saved at many steps of a seeded game of each option
 // mix, with the harness's selector of that mix.
 void SeedGamesOfEveryMix() {
@@ -464,6 +573,8 @@ void SeedPlayedTables() {
 
 // In fuzzseeds_trick.cpp: the trick games' first corpora.
 void SeedTrickGames(const fs::path& out);
+// In fuzzseeds_sol.cpp: the solitaire records; gives how many the game's own check refused.
+int SeedSolitaire(const fs::path& out);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -491,6 +602,8 @@ int main(int argc, char** argv) {
     Seed("gameblock", "oldmaid", WithSelector(3, OldMaidBlock()));
 
     SeedTrickGames(g_out);
+    if (const int refused = SeedSolitaire(g_out))
+        std::fprintf(stderr, "%d solitaire records refused by their own game\n", refused);
 
     Seed("bridge", "dealt", WithSelector(0, BridgeBlock()));
     Seed("bridge", "profile", WithSelector(1, OptionBlock<BridgeGameData>(BRIDGE_GAME_DATA_SIZE)));
@@ -544,6 +657,8 @@ int main(int argc, char** argv) {
     Seed("lines", "cues", std::vector<uint8_t>{1, 4, 2, 6, 0, 3, 5, 10});
 
     SeedFamilyGames();
+    SeedFamilyRooms();
+    SeedBridgeGames();
 
     if (!program.empty()) {
         const fs::path main = program / "Dravo Card Games.pod";

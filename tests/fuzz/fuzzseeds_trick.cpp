@@ -13,6 +13,7 @@
 #include "Card/skat/skatselfplay.h"
 #include "Card/spades/spadesselfplay.h"
 #include "Card/tarot/tarotselfplay.h"
+#include "tests/fuzz/fuzzplayon.h"
 
 namespace fs = std::filesystem;
 
@@ -37,15 +38,32 @@ void SeedGame(const fs::path& folder, size_t profileSize, Play play) {
     Seed(folder, "profile", 1, profile);
 }
 
-// Saves at every `stride`-th step of a seeded game of each option mix, play (mix, step) giving
-// the save (none once the game is over), and the default profile block.
-template <class Options, class Play>
-void SeedMixes(const fs::path& folder, size_t profileSize, int mixes, int stride, Play play) {
+// An input of a harness's beside form: the options' profile block saved beside the game, as the
+// room saves them, and the saved game.
+template <class Options>
+void SeedBeside(const fs::path& folder, const std::string& name, const Options& options, size_t profileSize,
+                const std::vector<uint8_t>& saved) {
+    std::vector<uint8_t> profile(profileSize);
+    options.Write(profile.data(), profile.size());
+    const std::vector<uint8_t> input =
+        dravo_fuzz::JoinSavedBeside(dravo_fuzz::kBesideSelector, profile, saved);
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
+// Saves at every `stride`-th step of a seeded game of each option mix, options(mix) its options
+// and play (mix, step) the save (none once the game is over), each with those options beside it;
+// and the default profile block.
+template <class Options, class MixOptions, class Play>
+void SeedMixes(const fs::path& folder, size_t profileSize, int mixes, int stride, MixOptions options,
+               Play play) {
     for (int mix = 0; mix < mixes; mix++)
         for (int step = 1 + mix % stride;; step += stride) {
             const std::vector<uint8_t> saved = play(mix, step);
             if (saved.empty()) break;
-            Seed(folder, "mix" + std::to_string(mix) + "step" + std::to_string(step), 0, saved);
+            SeedBeside(folder, "mix" + std::to_string(mix) + "step" + std::to_string(step), options(mix),
+                       profileSize, saved);
         }
     std::vector<uint8_t> profile(profileSize);
     Options().Write(profile.data(), profile.size());
@@ -94,7 +112,7 @@ SkatGameData SkatMix(int mix) {
     return options;
 }
 
-// Pinochle's every variation and skill, each saved at every 40th step of a seeded game: hand
+// Pinochle's every variation and skill, each saved at every 20th step of a seeded game: hand
 // starts, auctions, meld, tricks and scored hands deep in the game.
 void SeedPinochleMixes(const fs::path& folder) {
     for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type)
@@ -104,14 +122,13 @@ void SeedPinochleMixes(const fs::path& folder) {
             options.m_nSkillLevel = skill;
             const int32_t seed = type * 3 + skill;
             const int steps = PinochleSelfPlay(options).PlayGame(seed).steps;
-            for (int step = seed % 40; step < steps; step += 40) {
+            for (int step = seed % 20; step < steps; step += 20) {
                 const std::vector<uint8_t> saved = PinochleSelfPlay(options).PlayGame(seed, step, 6).saved;
-                // The selector's even values name the variation the room is set to.
                 if (!saved.empty())
-                    Seed(folder,
-                         "type" + std::to_string(type) + "-skill" + std::to_string(skill) + "-step" +
-                             std::to_string(step),
-                         static_cast<uint8_t>(2 * (type - PGT_TEAMAUCTION)), saved);
+                    SeedBeside(folder,
+                               "type" + std::to_string(type) + "-skill" + std::to_string(skill) + "-step" +
+                                   std::to_string(step),
+                               options, PINOCHLE_GAME_DATA_SIZE, saved);
             }
         }
 }
@@ -122,15 +139,22 @@ void SeedTrickGames(const fs::path& out) {
     using fuzzseeds_trick::SeedGame;
     using fuzzseeds_trick::SeedMixes;
     using fuzzseeds_trick::SeedPinochleMixes;
-    SeedMixes<SpadesGameData>(out / "spades", SPADES_GAME_DATA_SIZE, 12, 97, [](int mix, int step) {
-        return SpadesSelfPlay(fuzzseeds_trick::SpadesMix(mix)).PlayGame(5 + mix, step, 6).saved;
-    });
-    SeedMixes<PitchGameData>(out / "pitch", PITCH_GAME_DATA_SIZE, 24, 23, [](int mix, int step) {
-        return PitchSelfPlay(fuzzseeds_trick::PitchMix(mix), mix % 2 == 1).PlayGame(5 + mix, step, 6).saved;
-    });
-    SeedMixes<TarotGameData>(out / "tarot", TAROT_GAME_DATA_SIZE, 48, 61, [](int mix, int step) {
-        return TarotSelfPlay(fuzzseeds_trick::TarotMix(mix), mix % 2 == 1).PlayGame(5 + mix, step, 6).saved;
-    });
+    SeedMixes<SpadesGameData>(
+        out / "spades", SPADES_GAME_DATA_SIZE, 12, 97, fuzzseeds_trick::SpadesMix, [](int mix, int step) {
+            return SpadesSelfPlay(fuzzseeds_trick::SpadesMix(mix)).PlayGame(5 + mix, step, 6).saved;
+        });
+    SeedMixes<PitchGameData>(out / "pitch", PITCH_GAME_DATA_SIZE, 24, 23, fuzzseeds_trick::PitchMix,
+                             [](int mix, int step) {
+                                 return PitchSelfPlay(fuzzseeds_trick::PitchMix(mix), mix % 2 == 1)
+                                     .PlayGame(5 + mix, step, 6)
+                                     .saved;
+                             });
+    SeedMixes<TarotGameData>(out / "tarot", TAROT_GAME_DATA_SIZE, 48, 61, fuzzseeds_trick::TarotMix,
+                             [](int mix, int step) {
+                                 return TarotSelfPlay(fuzzseeds_trick::TarotMix(mix), mix % 2 == 1)
+                                     .PlayGame(5 + mix, step, 6)
+                                     .saved;
+                             });
     SeedGame<EuchreGameData>(out / "euchre", EUCHRE_GAME_DATA_SIZE, [](int step) {
         return EuchreSelfPlay(EuchreGameData()).PlayGame(5, step, 6).saved;
     });
@@ -146,15 +170,17 @@ void SeedTrickGames(const fs::path& out) {
             const int step = (k * steps + mix) / 16;
             const std::vector<uint8_t> saved = EuchreSelfPlay(options).PlayGame(mix + 1, step, mix + 2).saved;
             if (!saved.empty())
-                fuzzseeds_trick::Seed(out / "euchre",
-                                      "mix" + std::to_string(mix) + "step" + std::to_string(step), 0, saved);
+                fuzzseeds_trick::SeedBeside(out / "euchre",
+                                            "mix" + std::to_string(mix) + "step" + std::to_string(step),
+                                            options, EUCHRE_GAME_DATA_SIZE, saved);
         }
     }
     SeedGame<PinochleGameData>(out / "pinochle", PINOCHLE_GAME_DATA_SIZE, [](int step) {
         return PinochleSelfPlay(PinochleGameData()).PlayGame(5, step, 6).saved;
     });
-    SeedMixes<SkatGameData>(out / "skat", SKAT_GAME_DATA_SIZE, 36, 29, [](int mix, int step) {
-        return SkatSelfPlay(fuzzseeds_trick::SkatMix(mix)).PlayGame(5 + mix, step).saved;
-    });
+    SeedMixes<SkatGameData>(
+        out / "skat", SKAT_GAME_DATA_SIZE, 36, 29, fuzzseeds_trick::SkatMix, [](int mix, int step) {
+            return SkatSelfPlay(fuzzseeds_trick::SkatMix(mix)).PlayGame(5 + mix, step).saved;
+        });
     SeedPinochleMixes(out / "pinochle");
 }
