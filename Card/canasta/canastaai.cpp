@@ -1,5 +1,6 @@
 #include "Card/canasta/canastaai.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -176,24 +177,27 @@ kivrandom::UniformRun* CanastaAI::LoggedRun() const {
     log->run->Skip(count);
 }
 
-uint32_t CanastaAI::DrawsOverTwo(const kivrandom::UniformRun& run) {
-    // The run's next 64 draws can be looked at. Those the last plan looked at keep their bits: a
-    // plan moves on by its own draws, a few, and only the draws past the kept bits are compared.
+void CanastaAI::StartOverTwo(const kivrandom::UniformRun& run) {
     OverTwo& o = m_overTwo;
-    const uint32_t* ahead = run.Ahead();
-    constexpr int kBits = kivrandom::UniformRun::kAhead;
-    static_assert(kBits == 64);
-    if (o.run != &run || o.refills != run.Refills() || ahead < o.at || ahead - o.at > kBits - 32) {
-        o.run = &run;
-        o.refills = run.Refills();
-        o.bits = 0;
-        for (int i = 0; i < kBits; i++) o.bits |= canasta_ai::OverTwoBit(ahead[i], i);
-    } else if (const int moved = static_cast<int>(ahead - o.at); moved != 0) {
-        o.bits >>= moved;
-        for (int i = kBits - moved; i < kBits; i++) o.bits |= canasta_ai::OverTwoBit(ahead[i], i);
+    o.run = &run;
+    o.refills = run.Refills();
+    o.at = run.Ahead();
+    const int count = run.Available();
+    if (count < 0 || count > OverTwo::kDraws) CANASTA_AI_ASSERT("count >= 0 && count <= OverTwo::kDraws");
+    o.count = count < 0 ? 0 : count > OverTwo::kDraws ? OverTwo::kDraws : count;
+    o.words = 0;
+}
+
+void CanastaAI::ReadOverTwo(size_t upTo) {
+    // 64 draws to a word, each compared once while the run keeps them.
+    OverTwo& o = m_overTwo;
+    while (o.words * 64 < upTo && o.words * 64 < static_cast<size_t>(o.count)) {
+        const uint32_t* draws = o.at + o.words * 64;
+        const int n = std::min(64, o.count - static_cast<int>(o.words * 64));
+        uint64_t word = 0;
+        for (int i = 0; i < n; i++) word |= canasta_ai::OverTwoBit(draws[i], i);
+        o.bits[o.words++] = word;
     }
-    o.at = ahead;
-    return static_cast<uint32_t>(o.bits);
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
@@ -854,7 +858,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     // The plan score's draws, all of 10, picked out a block at a time through the search.
     kivrandom::UniformRun run(10);
     m_pRun = &run;
-    m_overTwo = OverTwo();
+    m_overTwo.run = nullptr;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
     m_bestSearch = first;

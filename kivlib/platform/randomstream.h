@@ -160,6 +160,8 @@ public:
     // The same as an array, while no draw is taken.
     const uint32_t* Ahead() const { return m_aValues + m_nNext; }
     void Skip(int count) { m_nNext += count; }
+    // The draws read and not taken, all of which can be looked at.
+    int Available() const { return m_nCount - m_nNext; }
     // Counts the times the draws read were read again: while it stays, each draw read keeps its
     // place in the array Ahead() points into.
     uint32_t Refills() const { return m_nRefills; }
