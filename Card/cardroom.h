@@ -158,16 +158,20 @@ public:
     // The same for the room of `game`, without a room.
     static bool AcceptsSavedGame(const CardGameModule* game, const void* block, int size,
                                  const void* gameBlock, int gameSize) {
-        bool accepted;
+        return ChecksSavedGame(block, size, gameBlock, gameSize) &&
+               CardPlaysOn(game, block, size, gameBlock, gameSize);
+    }
+    // The checks the restore runs before the dry run.
+    static bool ChecksSavedGame(const void* block, int size, const void* gameBlock, int gameSize) {
+        if (!block || size < 0) return false;
+        const auto* data = static_cast<const uint8_t*>(block);
         if constexpr (requires { Saved::AcceptsWithOptions(nullptr, size_t{}, nullptr, size_t{}); }) {
-            accepted = block && size >= 0 && gameBlock && gameSize >= 0 &&
-                       Saved::AcceptsWithOptions(
-                           static_cast<const uint8_t*>(block), static_cast<size_t>(size),
-                           static_cast<const uint8_t*>(gameBlock), static_cast<size_t>(gameSize));
+            return gameBlock && gameSize >= 0 &&
+                   Saved::AcceptsWithOptions(data, static_cast<size_t>(size),
+                                             static_cast<const uint8_t*>(gameBlock),
+                                             static_cast<size_t>(gameSize));
         } else {
-            accepted = block && size >= 0 &&
-                       Saved::Accepts(static_cast<const uint8_t*>(block), static_cast<size_t>(size));
+            return Saved::Accepts(data, static_cast<size_t>(size));
         }
-        return accepted && CardPlaysOn(game, block, size, gameBlock, gameSize);
     }
 };

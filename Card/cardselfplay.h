@@ -14,6 +14,7 @@ struct CardSelfPlayResult {
     bool finished = false;
     std::string error;                       // the first broken rule or invariant, empty when none
     uint64_t transcript = kTranscriptStart;  // hash of the game's moves, in order
+    int flowSteps = 0;                       // the steps of the flow run
 };
 
 // Seeds the generator the deal and the computer players draw from.
@@ -113,6 +114,7 @@ protected:
     void RunFlow(int maxSteps, Advance&& advance, Idle&& idle) {
         while (StepFlow(maxSteps, advance, idle)) {
         }
+        m_result.flowSteps = m_nSteps;
         m_result.finished = m_bDone && m_result.error.empty();
     }
 

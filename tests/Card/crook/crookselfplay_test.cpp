@@ -3,7 +3,9 @@
 // the game ends, the statistics count it once and the same seed plays the same game.
 #include <gtest/gtest.h>
 
+#include "Card/crook/crookroom.h"
 #include "Card/crook/crookselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace crookselfplay_tests {
 
@@ -61,6 +63,43 @@ TEST(CrookSelfPlay, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(a.moves, b.moves);
     EXPECT_NE(a.transcript, c.transcript);
     EXPECT_GT(a.builds + c.builds, 0) << "the computer builds now and then";
+}
+
+CrookSelfPlayOptions OptionsOf(const Mix& mix) {
+    CrookSelfPlayOptions options;
+    options.players = mix.players;
+    options.variation = mix.variation;
+    options.humanSouth = mix.humanSouth;
+    return options;
+}
+
+// A game of each mix saved at every `every`-th step: the room takes each save, and the game
+// restored from it plays on to the same moves and the same scores.
+int SaveAndResume(int32_t seed, int every) {
+    int compared = 0;
+    for (const Mix& mix : kMixes) {
+        const CrookSelfPlayOptions options = OptionsOf(mix);
+        CrookGameData data;
+        data.m_nVariation = mix.variation;
+        const std::string where = std::to_string(mix.players) + " seats, variation " +
+                                  std::to_string(mix.variation) + ", seed " + std::to_string(seed);
+        compared += dravo_test::CompareResumedSaves<CrookRoom, CROOK_GAME_DATA_SIZE>(
+            CrookSelfPlay(options).PlayGame(seed), seed % every, every, data,
+            [&](int step, int32_t rest) { return CrookSelfPlay(options).PlayGame(seed, step, rest); },
+            [&](const std::vector<uint8_t>& saved, int32_t rest) {
+                return CrookSelfPlay(options).ResumeGame(saved, rest);
+            },
+            [](const CrookSelfPlayResult& a, const CrookSelfPlayResult& b, const std::string& at) {
+                for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++)
+                    EXPECT_EQ(b.scores[seat], a.scores[seat]) << at << " seat " << seat;
+            },
+            where);
+    }
+    return compared;
+}
+
+TEST(CrookSelfPlay, AGameSavedAtAnyStepRestoresAndPlaysOnTheSame) {
+    dravo_test::ExpectSavesCompared(SaveAndResume(3, 1));
 }
 
 TEST(CrookSelfPlay, SlowManySeededGames) {

@@ -2,7 +2,9 @@
 // playing every seat or a stand-in clicking for the human ones.
 #include <gtest/gtest.h>
 
+#include "Card/spaceflight/spaceflightroom.h"
 #include "Card/spaceflight/spaceflightselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace spaceflightselfplay_tests {
 
@@ -69,6 +71,41 @@ TEST(SpaceFlightSelfPlay, ASaveAtTheWonGamesEndPlaysOnAsTheGameSaved) {
     }
     EXPECT_GT(compared, 3);
     EXPECT_GT(counted, 0) << "no save after the game's end was counted";
+}
+
+// Games of two and four seats, with and without stand-ins for human seats, saved at every
+// `every`-th step: the room takes each save, and the game restored from it plays on to the same
+// moves and the same totals.
+int SaveAndResume(int32_t seed, int every) {
+    int compared = 0;
+    for (int players : {2, 4})
+        for (bool humans : {false, true}) {
+            SpaceFlightSelfPlayOptions options;
+            options.players = players;
+            options.humanSeats[0] = humans;
+            options.humanSeats[2] = humans && players == 4;
+            const std::string where = std::to_string(players) + " seats" + (humans ? " humans" : "") +
+                                      " seed " + std::to_string(seed);
+            compared += dravo_test::CompareResumedSaves<SpaceFlightRoom, SPACE_FLIGHT_GAME_DATA_SIZE>(
+                SpaceFlightSelfPlay(options).PlayGame(seed), seed % every, every, SpaceFlightGameData(),
+                [&](int step, int32_t rest) {
+                    return SpaceFlightSelfPlay(options).PlayGame(seed, step, rest);
+                },
+                [&](const std::vector<uint8_t>& saved, int32_t rest) {
+                    return SpaceFlightSelfPlay(options).ResumeGame(saved, rest);
+                },
+                [](const SpaceFlightSelfPlayResult& a, const SpaceFlightSelfPlayResult& b,
+                   const std::string& at) {
+                    EXPECT_EQ(b.gameTotals[0], a.gameTotals[0]) << at;
+                    EXPECT_EQ(b.gameTotals[1], a.gameTotals[1]) << at;
+                },
+                where);
+        }
+    return compared;
+}
+
+TEST(SpaceFlightSelfPlay, GamesSavedAtEveryTenthStepRestoreAndPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(SaveAndResume(11, 10));
 }
 
 TEST(SpaceFlightSelfPlay, SlowManyGamesWithTwoAndFourSeats) {

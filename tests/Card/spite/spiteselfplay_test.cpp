@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Card/spite/spitemodule.h"
+#include "Card/spite/spiteroom.h"
 #include "Card/spite/spiteselfplay.h"
 #include "app/cardgames.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace spiteselfplay_tests {
 
@@ -60,6 +62,49 @@ TEST(SpiteSelfPlayTest, ProfileCountersAtTheirMostStayThere) {
     ExpectClean(r, 3);
     for (int32_t SpiteGameData::*counter : SpiteGameData::kCounters)
         EXPECT_EQ(r.statistics.*counter, INT32_MAX);
+}
+
+// A game of each mix saved at every `every`-th step: the room takes each save, and the game
+// restored from it plays on to the same moves and the same end.
+int SaveAndResume(const SelfPlayCase* cases, size_t count, int32_t seed, int every) {
+    int compared = 0;
+    for (size_t i = 0; i < count; i++) {
+        const SpiteSelfPlayOptions options = OptionsOf(cases[i]);
+        SpiteGameData data;
+        data.m_nCenterPiles = options.centerPiles;
+        data.m_nScoringMode = options.scoringMode;
+        data.m_nMatchTarget = options.matchTarget;
+        const std::string where = "case " + std::to_string(i) + " seed " + std::to_string(seed);
+        compared += dravo_test::CompareResumedSaves<SpiteRoom, SPITE_GAME_DATA_SIZE>(
+            SpiteSelfPlay(options).PlayGame(seed), seed % every, every, data,
+            [&](int step, int32_t rest) { return SpiteSelfPlay(options).PlayGame(seed, step, rest); },
+            [&](const std::vector<uint8_t>& saved, int32_t rest) {
+                return SpiteSelfPlay(options).ResumeGame(saved, rest);
+            },
+            [](const SpiteSelfPlayResult& a, const SpiteSelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.winner, a.winner) << at;
+                for (int seat = 0; seat < SPITE_NUM_PLAYERS; seat++)
+                    EXPECT_EQ(b.scores[seat], a.scores[seat]) << at << " seat " << seat;
+            },
+            where);
+    }
+    return compared;
+}
+
+constexpr SelfPlayCase kSweepCases[] = {
+    {4, SPITE_SINGLE_GAMES, 25, 0, false},
+    {3, SPITE_SINGLE_GAMES, 25, 2, true},
+    {3, SPITE_MATCH_PLAY, 25, 0, true},
+    {4, SPITE_MATCH_PLAY, 50, 3, false},
+};
+
+TEST(SpiteSelfPlayTest, GamesOfBothScoringsSavedAtEveryTenthStepRestoreAndPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(SaveAndResume(kSweepCases + 1, 2, 5, 10));
+}
+
+TEST(SpiteSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepRestoreAndPlayOnTheSame) {
+    for (int32_t seed = 20; seed < 23; seed++)
+        dravo_test::ExpectSavesCompared(SaveAndResume(kSweepCases, std::size(kSweepCases), seed, 10));
 }
 
 TEST(SpiteSelfPlayTest, SlowManySeedsAndMatchPlay) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Card/war/warmodule.h"
+#include "Card/war/warroom.h"
 #include "Card/war/warselfplay.h"
 #include "Card/war/warstate.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace warselfplay_tests {
 
@@ -110,6 +112,45 @@ TEST(WarSelfPlay, AGameSavedInTheComputersPausePlaysOnWithHumanSeats) {
         }
     }
     EXPECT_GT(paused, 0) << "no save was taken in the computer's pause";
+}
+
+// A game of every wars-to-win option, with and without stand-ins for the human seats, saved at
+// every `every`-th step: the room takes each save, and the game restored from it plays on to the
+// same moves and the same end.
+int SaveAndResume(int32_t seed, int every) {
+    int compared = 0;
+    for (int wars : {3, 6, 9, 0})
+        for (bool humans : {false, true}) {
+            WarSelfPlayOptions options;
+            options.warsToWin = wars;
+            options.humanSouth = humans;
+            options.humanNorth = humans && wars % 2 == 0;
+            WarGameData data;
+            data.m_nWarsToWin = wars;
+            const std::string where =
+                "wars " + std::to_string(wars) + (humans ? " humans" : "") + " seed " + std::to_string(seed);
+            compared += dravo_test::CompareResumedSaves<WarRoom, WAR_GAME_DATA_SIZE>(
+                WarSelfPlay(options).PlayGame(seed), seed % every, every, data,
+                [&](int step, int32_t rest) { return WarSelfPlay(options).PlayGame(seed, step, rest); },
+                [&](const std::vector<uint8_t>& saved, int32_t rest) {
+                    return WarSelfPlay(options).ResumeGame(saved, rest);
+                },
+                [](const WarSelfPlayResult& a, const WarSelfPlayResult& b, const std::string& at) {
+                    EXPECT_EQ(b.result, a.result) << at;
+                    EXPECT_EQ(b.warsWon[0], a.warsWon[0]) << at;
+                    EXPECT_EQ(b.warsWon[1], a.warsWon[1]) << at;
+                },
+                where);
+        }
+    return compared;
+}
+
+TEST(WarSelfPlay, AGameSavedAtEveryFifthStepRestoresAndPlaysOnTheSame) {
+    dravo_test::ExpectSavesCompared(SaveAndResume(5, 5));
+}
+
+TEST(WarSelfPlay, SlowGamesSavedAtEveryStepRestoreAndPlayOnTheSame) {
+    for (int32_t seed = 20; seed < 23; seed++) dravo_test::ExpectSavesCompared(SaveAndResume(seed, 1));
 }
 
 TEST(WarSelfPlay, TheRowPlaysFromASeed) {
