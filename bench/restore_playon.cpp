@@ -2,11 +2,14 @@
 // seeded games with the default options are played on by the module row's play-on, as File >
 // Restore Game runs it. The slowest single dry run, by thread processor time, is the slowest
 // restore (goal under 50 ms on one core in the release build); a save near a game's start has
-// the longest rest to play.
+// the longest rest to play. The solitaire room's dry run plays each type's fresh deals.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,10 +27,14 @@
 #include "Card/rummy500/rummyselfplay.h"
 #include "Card/skat/skatmodule.h"
 #include "Card/skat/skatselfplay.h"
+#include "Card/solitaire/collection/solitairemodule.h"
+#include "Card/solitaire/solplayon.h"
+#include "Card/solitaire/solroom.h"
 #include "Card/spades/spadesmodule.h"
 #include "Card/spades/spadesselfplay.h"
 #include "Card/tarot/tarotmodule.h"
 #include "Card/tarot/tarotselfplay.h"
+#include "benchsolitaire.h"
 #include "threadcpu.h"
 
 namespace restore_playon_bench {
@@ -117,5 +124,72 @@ static void BM_RestoreDryRun(benchmark::State& state) {
     state.counters["slowest_ms"] = static_cast<double>(slowest) / 1e6;
 }
 BENCHMARK(BM_RestoreDryRun)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+namespace restore_playon_bench {
+
+// A room as far as a deal needs it: the deal script's end and the states the game asks for.
+class SolDealHost : public SolBenchHost {
+public:
+    using SolBenchHost::SolBenchHost;
+    void DropRoomChildScript() override { m_bChildDropped = true; }
+    bool m_bChildDropped = false;
+};
+
+// The type's deal from a seeded shuffle, laid out by the deal script and saved: a record saved
+// before the first move has the longest rest to play.
+Bytes SolitaireDealSaved(int type, uint32_t seed) {
+    SolDealHost host(type);
+    std::unique_ptr<Solitaire_Game> game(GetSolitaireVariant(type)(host));
+    std::vector<uint8_t> order;
+    for (int i = 0; i < game->GetDeck()->Size(); ++i)
+        order.push_back(game->GetDeck()->GetCard(i)->GetPackedCard());
+    std::sort(order.begin(), order.end());
+    std::mt19937 random(seed);
+    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[random() % i]);
+    game->SetDealOrder(order);
+    game->NewGame(true);
+    SolDealScript script(*game);
+    script.Init(nullptr);
+    for (int step = 0; step < 1000 && !host.m_bChildDropped; ++step) script.Cue();
+    if (!host.m_bChildDropped) return {};
+    Bytes record(static_cast<size_t>(game->GetSaveRecordSize()), 0);
+    game->WriteSaveRecord(record.data());
+    return record;
+}
+
+}  // namespace restore_playon_bench
+
+// The solitaire room's dry run of each type's fresh deals with the default options.
+static void BM_SolitaireRestoreDryRun(benchmark::State& state) {
+    using namespace restore_playon_bench;
+    static SolBenchSandbox sandbox("dravo-restore-playon-bench");
+    InstallSolitaireVariants();
+    const int type = static_cast<int>(state.range(0));
+    state.SetLabel("solitaire type " + std::to_string(type));
+    std::vector<Bytes> saves;
+    for (uint32_t seed = 1; seed <= kSeeds; seed++)
+        if (Bytes saved = SolitaireDealSaved(type, seed); !saved.empty()) saves.push_back(std::move(saved));
+    if (saves.empty()) {
+        state.SkipWithError("no save");
+        return;
+    }
+    const SolVariantFactory create = GetSolitaireVariant(type);
+    int64_t slowest = 0;
+    size_t next = 0;
+    int actions = 0;
+    for (auto _ : state) {
+        const Bytes& saved = saves[next++ % saves.size()];
+        const int64_t start = ThreadCpuNs();
+        const SolPlayOnResult run = PlaySolitaireOn(create, saved.data(), nullptr);
+        const int64_t spent = ThreadCpuNs() - start;
+        if (!run.bPlaysOn) state.SkipWithError(run.error.c_str());
+        actions = std::max(actions, run.nActions);
+        if (spent > slowest) slowest = spent;
+    }
+    state.counters["saves"] = static_cast<double>(saves.size());
+    state.counters["most_actions"] = static_cast<double>(actions);
+    state.counters["slowest_ms"] = static_cast<double>(slowest) / 1e6;
+}
+BENCHMARK(BM_SolitaireRestoreDryRun)->DenseRange(0, 49)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

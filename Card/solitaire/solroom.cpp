@@ -13,6 +13,7 @@
 #include "Card/solitaire/solitaireroominterface.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solnewgamedialog.h"
+#include "Card/solitaire/solplayon.h"
 #include "Card/solitaire/solscoredisplay.h"
 #include "Card/solitaire/solstandingsdialog.h"
 #include "Card/solitaire/solstock.h"
@@ -23,6 +24,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/bytefields.h"
+#include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/textformat.h"
@@ -459,9 +461,17 @@ bool RoomSol::AcceptsSavedGameState(const void* block, int size, const void* gam
         game = other.get();
     }
     std::vector<uint8_t> padded;
-    return game->IsSaveRecordSound(WholeSolRecord(static_cast<const uint8_t*>(block),
-                                                  static_cast<size_t>(size),
-                                                  static_cast<size_t>(game->GetSaveRecordSize()), padded));
+    const uint8_t* record = WholeSolRecord(static_cast<const uint8_t*>(block), static_cast<size_t>(size),
+                                           static_cast<size_t>(game->GetSaveRecordSize()), padded);
+    if (!game->IsSaveRecordSound(record)) return false;
+    // The record plays on with the options the restore puts in place: the saved block, else the
+    // player's.
+    const uint8_t* options = gameBlock && gameSize >= SOLITAIRE_GAME_DATA_SIZE
+                                 ? static_cast<const uint8_t*>(gameBlock)
+                                 : GetHooks().GetGameData();
+    const SolPlayOnResult run = PlaySolitaireOn(factory, record, options);
+    if (!run.bPlaysOn) DebugLog("The saved solitaire does not play on: %s\n", run.error.c_str());
+    return run.bPlaysOn;
 }
 
 void RoomSol::OpenSaveDialog() {

@@ -200,8 +200,12 @@ void ElevenUp::WriteSaveRecord(uint8_t* bytes) {
 }
 
 bool ElevenUp::IsSaveRecordSound(const uint8_t* bytes) {
+    // A full layout sends the turned card back under the stock, so the stock turns for as long
+    // as the clock runs: its count is bounded only where 200 a turn stays far inside the score.
+    constexpr int32_t kMostStockTurns = 1 << 20;
     return IsCoverRecordSound(bytes, SlotRuns, [](const ElevenUpRecord& record) {
-        bool sound = IsCountSound(record.nElevens) && IsCountSound(record.nStockTurns);
+        bool sound =
+            IsCountSound(record.nElevens) && record.nStockTurns >= 0 && record.nStockTurns <= kMostStockTurns;
         for (int32_t count : record.anRowClears) sound = sound && IsCountSound(count);
         return sound;
     });

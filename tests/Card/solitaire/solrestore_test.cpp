@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Card/solitaire/solroom.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/files.h"
@@ -32,6 +34,8 @@ struct Kept {
     SolKitLayout layout;
     std::vector<uint8_t> profile;
     std::vector<int> seats;
+    // The main plane's features and props, in order.
+    std::vector<const void*> screen;
 
     bool operator==(const Kept&) const = default;
 };
@@ -104,6 +108,9 @@ protected:
             kept.seats.push_back(player ? player->GetGameSettings()->m_nType : -2);
             kept.seats.push_back(player ? player->GetCharacterId() : -2);
         }
+        if (kivPlane* plane = KIVshell ? KIVshell->GetMainPlane() : nullptr)
+            for (kivList* list : {&plane->GetCast(), &plane->GetProps()})
+                for (int i = 0; i < list->Size(); ++i) kept.screen.push_back(list->At(i));
         return kept;
     }
 
@@ -219,6 +226,50 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
         EXPECT_EQ(after.layout, asSaved.layout);
         EXPECT_EQ(after.profile, asSaved.profile);
         EXPECT_EQ(after.seats, asSaved.seats);
+    }
+}
+
+TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
+    SignIn("Sam", "user1.log");
+    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
+    // A stock-turn count at the top of its range: the check takes it, and the next stock turn
+    // saves a record it refuses.
+    struct Case {
+        int nType;
+        size_t nOffset;
+        int32_t nValue;
+    };
+    for (const Case& c : {Case{45, 420, 104}, Case{49, 316, 1 << 20}}) {
+        SCOPED_TRACE("type " + std::to_string(c.nType));
+        ASSERT_TRUE(EnterType(c.nType));
+        m_source.Refill();
+        ASSERT_TRUE(GetGameSaver()->Save());
+        m_source.Refill();
+        ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
+        m_path = m_source.GetSelectedPath();
+        std::vector<uint8_t> good;
+        ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
+        SavedGameFile file;
+        ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
+                  SavedGameStatus::Ok);
+        ASSERT_GT(file.stateBlock.size(), c.nOffset + 4);
+        StoreLE(file.stateBlock.data() + c.nOffset, c.nValue);
+        ASSERT_TRUE(Game().IsSaveRecordSound(file.stateBlock.data()));
+        const std::vector<uint8_t> damaged = EncodeSavedGame(file);
+
+        const Kept before = Snapshot();
+        EXPECT_FALSE(RestoreFile(damaged));
+        const auto& shown = dravo_test::Headless().m_boxes.GetShown();
+        const std::string text = GetString("SID_SHELL_RESTOREDAMAGED");
+        EXPECT_EQ(
+            std::count_if(shown.begin(), shown.end(), [&](const auto& box) { return box.text == text; }), 1);
+        Step(3);
+        EXPECT_TRUE(Snapshot() == before);
+
+        // The save as written plays on and restores.
+        EXPECT_TRUE(RestoreFile(good));
+        ASSERT_TRUE(RunUntil([] { return IsSettled(); }));
+        EXPECT_EQ(Game().GetType(), c.nType);
     }
 }
 

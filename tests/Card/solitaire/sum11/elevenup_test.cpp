@@ -255,6 +255,16 @@ TEST_F(ElevenUpTest, StockTurnsAloneScoreBelowZero) {
     EXPECT_EQ(Game().m_nTotalScore - total, -600 + 100 * Game().m_nSecondsLeft);
 }
 
+TEST_F(ElevenUpTest, MoreStockTurnsThanCardsStillSave) {
+    // A full layout sends every turned card back under the stock: the stock never runs out.
+    Deal(Packed(12, S), Packed(13, S), Packed(12, D), Packed(13, H));
+    for (int turn = 0; turn < 120; ++turn) m_table.ClickStock();
+    EXPECT_EQ(Game().m_nStockTurns, 120);
+    const std::vector<uint8_t> record = m_table.Save();
+    EXPECT_TRUE(Game().IsSaveRecordSound(record.data()));
+    EXPECT_EQ(m_table.SaveAndRestore(), "");
+}
+
 TEST_F(ElevenUpTest, EmptyingTheLayoutEndsTheRoundWithTenThousand) {
     Deal(Packed(11, S), Packed(12, S), Packed(13, S), Packed(13, H));
     // Every card but the free jack has gone.
