@@ -80,9 +80,18 @@ struct QuickTerms {
 };
 constexpr QuickTerms kQuickTerms;
 
-// Whether a draw is over 2, as a bit at `at`: a compare and a shift, without a branch.
+// Whether a draw is over 2, as bit `at` of a word: a compare, a mask and an and, without a
+// branch, and from a table of the bits, so that the compiler can make the word's loop whole
+// vector registers of them where it vectorises.
+struct DrawBits {
+    uint64_t bit[64] = {};
+    constexpr DrawBits() {
+        for (int i = 0; i < 64; i++) bit[i] = uint64_t{1} << i;
+    }
+};
+constexpr DrawBits kDrawBits;
 inline uint64_t OverTwoBit(uint32_t draw, int at) {
-    return uint64_t{draw > 2 ? 1u : 0u} << at;
+    return kDrawBits.bit[at] & (uint64_t{0} - uint64_t{draw > 2 ? 1u : 0u});
 }
 
 // The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
