@@ -126,11 +126,12 @@ void CrookRecord::Transfer(IO& io, Block& b) {
 }
 
 bool CrookRecord::IsUsable(const CrookRecord& b) {
+    // A turn's takes count the cards gathered in the piles taken: at most the pack.
     if (!IsSavedCount(b.m_nGamesDealt) || !IsSavedCount(b.m_nHandNumber) || !IsSavedCount(b.m_nTurn) ||
         !InRange(b.m_nPlayers, 0, CROOK_NUM_PLAYERS) || b.m_nPlayers == 1 ||
         !InRange(b.m_nGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) ||
         !InRange(b.m_nPrevGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) || !IsStoredFlag(b.m_bTakePending) ||
-        !IsStoredFlag(b.m_bSpare) || !IsSavedCount(b.m_nTurnTakenTotal) ||
+        !IsStoredFlag(b.m_bSpare) || !InRange(b.m_nTurnTakenTotal, 0, CROOK_DECK_SIZE) ||
         !InRange(b.m_nVariation, CROOK_QUICK_PLAY, CROOK_TOURNAMENT))
         return false;
     // Quick Play is one hand.

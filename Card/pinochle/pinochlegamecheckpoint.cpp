@@ -393,18 +393,12 @@ bool PinochleGame::WriteSaveBlock(uint8_t* data, size_t size) {
 }
 
 bool PinochleGame::ReadSaveBlock(const uint8_t* data, size_t size) {
-    if (!IsUsablePinochleSaveBlock(data, size)) return false;
+    const int type = GetGameType();
+    if (!IsUsablePinochleSaveBlock(data, size, type)) return false;
     PinochleState first;
     std::memcpy(first.bytes, data, PINOCHLE_STATE_SIZE);
     // The variation follows what was saved: two players are two-hand, 80 cards the double pack.
-    const int type = GetGameType();
-    int wanted = type;
-    if (first.HasTwoPlayers())
-        wanted = PGT_TWOHANDPINOCHLE;
-    else if (first.CountDeckCards() == 80)
-        wanted = PGT_DOUBLEPACK;
-    else if (type == PGT_TWOHANDPINOCHLE || type == PGT_DOUBLEPACK)
-        wanted = PGT_TEAMAUCTION;
+    const int wanted = PinochleVariationOf(first, type);
     if (wanted != type) SetPinochleGameType(m_hooks.GetGameData(), wanted);
     // A restored game ends a replay: its own checkpoints come back.
     m_hooks.SetSaveBlocked(false);

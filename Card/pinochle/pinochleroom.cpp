@@ -118,6 +118,13 @@ PinochleReviewTricksDialog& PinochleRoomHooks::ReviewDialog(PinochleGame& game) 
     return *m_pReview;
 }
 
+bool PinochleSaveCheck::AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                           size_t optionsSize) {
+    PinochleGameData read;
+    if (!options || !read.Read(options, optionsSize)) read = PinochleGameData();
+    return IsUsablePinochleSaveBlock(data, size, read.m_nGameType);
+}
+
 bool PinochleRoomHooks::StartDealAnimation() {
     PinochleTable* table = GetTable();
     if (!table) return false;

@@ -102,6 +102,10 @@ struct PinochleRoomFlow {
 // A saved game is taken when its position and checkpoints read as Pinochle positions.
 struct PinochleSaveCheck {
     static bool Accepts(const uint8_t* data, size_t size) { return IsUsablePinochleSaveBlock(data, size); }
+    // With the options saved beside it: the variation they name (their default when they do not
+    // read) fits the block.
+    static bool AcceptsWithOptions(const uint8_t* data, size_t size, const uint8_t* options,
+                                   size_t optionsSize);
 };
 
 // The table gives no hints of its own: its display answers the hint questions with nothing (the

@@ -164,7 +164,7 @@ void PinochleSelfPlay::CheckPosition() {
     if (!m_result.error.empty()) return;
     m_pGame->GetCurrentState(m_live);
     if (!m_bLivePassed || !SameBytes(m_live.bytes, m_passedLive.bytes)) {
-        if (m_live.IsUsable()) {
+        if (m_live.IsUsable() && m_live.FitsVariation(m_pGame->GetGameType())) {
             m_passedLive = m_live;
             m_bLivePassed = true;
         } else {

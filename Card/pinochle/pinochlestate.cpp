@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "Card/cardblock.h"
+#include "Card/pinochle/pinochlegamedata.h"
 #include "shell/card/cardcode.h"
 
 namespace pinochle_state {
@@ -208,4 +209,36 @@ bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size) {
     if (trick < 1 || trick > tricks || (trick == 1 && !played)) return true;
     std::memcpy(record.bytes, data + (trick + 1) * PINOCHLE_STATE_SIZE, PINOCHLE_STATE_SIZE);
     return !record.IsBlank() && record.Get16(kHandNumber) == live.Get16(kHandNumber);
+}
+
+bool PinochleState::FitsVariation(int type) const {
+    using namespace pinochle_state;
+    if (HasTwoPlayers() || CountDeckCards() == 80) return true;
+    bool underWay = false;
+    int dixChecked = 0;
+    for (int p = 0; p < 4; ++p) {
+        const int at = PlayerAt(p);
+        underWay = underWay || bytes[at + kDidMeld] || bytes[at + kCardPlayed];
+        dixChecked += bytes[at + kDixChecked];
+    }
+    if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) return !underWay || dixChecked == 4;
+    return dixChecked == 0;
+}
+
+int PinochleVariationOf(const PinochleState& position, int type) {
+    if (position.HasTwoPlayers()) return PGT_TWOHANDPINOCHLE;
+    if (position.CountDeckCards() == 80) return PGT_DOUBLEPACK;
+    return type == PGT_TWOHANDPINOCHLE || type == PGT_DOUBLEPACK ? PGT_TEAMAUCTION : type;
+}
+
+bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size, int type) {
+    if (!IsUsablePinochleSaveBlock(data, size)) return false;
+    PinochleState record;
+    std::memcpy(record.bytes, data, PINOCHLE_STATE_SIZE);
+    const int played = PinochleVariationOf(record, type);
+    for (int n = 0; n <= PINOCHLE_HISTORY_CHECKPOINTS; ++n) {
+        std::memcpy(record.bytes, data + n * PINOCHLE_STATE_SIZE, PINOCHLE_STATE_SIZE);
+        if (!record.FitsVariation(played)) return false;
+    }
+    return true;
 }

@@ -135,12 +135,24 @@ struct PinochleState {
     // two-handed, the draws) make it; the cards on the table played in turn from the leader;
     // scores, counters and flags within what play reaches; seats and fields in range.
     bool IsUsable() const;
+    // The position fits the flow of variation `type` (as PinochleVariationOf gives it): four-
+    // handed, once a seat has melded or played, the games that turn up trump have checked every
+    // seat's dix, and the auction games check none.
+    bool FitsVariation(int type) const;
 };
 static_assert(sizeof(PinochleState) == PINOCHLE_STATE_SIZE);
 
 // A saved block of the right size whose current position is usable and whose checkpoints are
 // usable or blank.
 bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size);
+// The same for the game played in variation `type` (the options' game type): the variation the
+// restore plays it in, PinochleVariationOf, fits every position of the block.
+bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size, int type);
+
+// The variation a position is played in when the options name `type`: two players are two-hand,
+// 80 cards the double pack, and a four-handed single pack keeps a four-handed single-pack type
+// (the team auction in place of the others).
+int PinochleVariationOf(const PinochleState& position, int type);
 
 // The room's saved block: the current position and the 26 checkpoints of the hand, in one
 // piece so that a save is one copy.

@@ -172,6 +172,9 @@ std::vector<GameRows> Rows() {
           {"a hand over with cards still held",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nGameState = CROOK_GS_HAND_OVER; })},
           {"the turn at its limit", OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurn = INT32_MAX; })},
+          // The next take this turn would carry it past the saved-count limit.
+          {"the turn's taken points at the saved-count limit",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurnTakenTotal = kSavedCountLimit; })},
           {"the last stock card missing", OnRecord<CrookRecord>([](CrookRecord& r) {
                const int last = LastCard(r.m_aStock, CROOK_DECK_SIZE);
                ASSERT_GE(last, 0) << "the save has a stock";

@@ -508,6 +508,9 @@ std::vector<DamagedSave> PinochleSaves() {
         {"a dix exchange in the play with a seat out of range",
          WithByte(WithByte(trick, kPendingStep, kStepDix), kPendingSeat, 9)},
         {"a reserved byte set after the carried step", WithByte(good, kPendingSeat + 1, 1)},
+        // The team auction checks no dix: a seat's dix checked is a save of another variation.
+        {"a seat's dix checked in the auction's play",
+         WithByte(trick, PinochleState::PlayerAt(2) + kDixChecked, 1)},
     };
 }
 

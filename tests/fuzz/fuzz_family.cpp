@@ -1,8 +1,9 @@
 // The saved games of Go Fish, Crazy Eights, Old Maid and Hearts as File > Restore Game takes
 // them: the first byte picks the game (its value mod 4), the rest is the profile block saved
 // beside the game and then the saved block, each zero-filled to its size. A saved game the
-// room's own check takes (its dry run included) saves the same bytes again and plays on to its
-// end with the options beside it, on another draw than the dry run's, every step checked.
+// room's own check takes (its dry run included), as the game writes it, saves the same bytes
+// again and plays on to its end with the options beside it, on another draw than the dry
+// run's, every step checked.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -34,19 +35,27 @@ void GoFish(const uint8_t* data, size_t size) {
     const dravo_fuzz::SavedBeside saved =
         dravo_fuzz::SplitSavedBeside(data, size, GOFISH_GAME_DATA_SIZE, GOFISH_STATE_BLOCK_SIZE);
     if (!dravo_fuzz::RoomAccepts<GoFishRoom>(kGoFishModule, saved)) return;
-    dravo_fuzz::RequireSameBytes<GoFishStateBlock>(saved.block);
+    // The block as the game writes it (its padding blank) saves the same bytes again.
+    const std::vector<uint8_t> written = dravo_fuzz::AcceptedBlock<GoFishStateBlock, GOFISH_STATE_BLOCK_SIZE>(
+        saved.block.data(), saved.block.size());
+    if (written.empty()) dravo_fuzz::Finding("a block the room takes is refused");
+    dravo_fuzz::RequireSameBytes<GoFishStateBlock>(written);
     GoFishSelfPlayOptions run;
     run.skill = dravo_fuzz::OptionsBeside<GoFishGameData>(saved).m_nSkill;
-    dravo_fuzz::RequirePlayedOn(GoFishSelfPlay(run).ResumeGame(saved.block, kOtherDraw));
+    dravo_fuzz::RequirePlayedOn(GoFishSelfPlay(run).ResumeGame(written, kOtherDraw));
 }
 
 void CrazyEights(const uint8_t* data, size_t size) {
     const dravo_fuzz::SavedBeside saved =
         dravo_fuzz::SplitSavedBeside(data, size, CRAZY_GAME_DATA_SIZE, CRAZY_SAVED_GAME_SIZE);
     if (!dravo_fuzz::RoomAccepts<CrazyRoom>(kCrazyEightsModule, saved)) return;
-    dravo_fuzz::RequireSameBytes<CrazyStateBlock>(saved.block);
+    // The block as the game writes it (its padding blank) saves the same bytes again.
+    const std::vector<uint8_t> written = dravo_fuzz::AcceptedBlock<CrazyStateBlock, CRAZY_SAVED_GAME_SIZE>(
+        saved.block.data(), saved.block.size());
+    if (written.empty()) dravo_fuzz::Finding("a block the room takes is refused");
+    dravo_fuzz::RequireSameBytes<CrazyStateBlock>(written);
     CrazyStateBlock block;
-    block.Read(saved.block.data(), saved.block.size());
+    block.Read(written.data(), written.size());
     CrazySelfPlaySetup setup;
     setup.options = dravo_fuzz::OptionsBeside<CrazyGameData>(saved);
     // The seats the dry run plays: in a dealt hand those holding cards or with a score.
@@ -61,16 +70,20 @@ void CrazyEights(const uint8_t* data, size_t size) {
         }
         if (seats >= 2) std::copy(std::begin(empty), std::end(empty), std::begin(setup.empty));
     }
-    dravo_fuzz::RequirePlayedOn(CrazySelfPlay(setup).ResumeGame(saved.block, kOtherDraw));
+    dravo_fuzz::RequirePlayedOn(CrazySelfPlay(setup).ResumeGame(written, kOtherDraw));
 }
 
 void OldMaid(const uint8_t* data, size_t size) {
     const dravo_fuzz::SavedBeside saved =
         dravo_fuzz::SplitSavedBeside(data, size, OLDMAID_GAME_DATA_SIZE, OLDMAID_STATE_BLOCK_SIZE);
     if (!dravo_fuzz::RoomAccepts<OldMaidRoom>(kOldMaidModule, saved)) return;
-    dravo_fuzz::RequireSameBytes<OldMaidStateBlock>(saved.block);
-    dravo_fuzz::RequirePlayedOn(
-        OldMaidSelfPlay(OldMaidSelfPlayOptions()).ResumeGame(saved.block, kOtherDraw));
+    // The block as the game writes it (its padding blank) saves the same bytes again.
+    const std::vector<uint8_t> written =
+        dravo_fuzz::AcceptedBlock<OldMaidStateBlock, OLDMAID_STATE_BLOCK_SIZE>(saved.block.data(),
+                                                                               saved.block.size());
+    if (written.empty()) dravo_fuzz::Finding("a block the room takes is refused");
+    dravo_fuzz::RequireSameBytes<OldMaidStateBlock>(written);
+    dravo_fuzz::RequirePlayedOn(OldMaidSelfPlay(OldMaidSelfPlayOptions()).ResumeGame(written, kOtherDraw));
 }
 
 void Hearts(const uint8_t* data, size_t size) {

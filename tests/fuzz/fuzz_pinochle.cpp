@@ -43,11 +43,14 @@ public:
 
 void PinochleSaved(int type, const uint8_t* data, size_t size) {
     const std::vector<uint8_t> block = dravo_fuzz::AsBlock(data, size, PINOCHLE_SAVE_BLOCK_SIZE);
-    if (!PinochleSaveCheck::Accepts(block.data(), block.size())) return;
     PinochleGameData options;
     options.m_nGameType = type;
     FuzzPinochleHooks hooks;
     options.Write(hooks.m_block, sizeof hooks.m_block);
+    // The room's check with the options the room is set to.
+    if (!PinochleSaveCheck::AcceptsWithOptions(block.data(), block.size(), hooks.m_block,
+                                               sizeof hooks.m_block))
+        return;
     PinochleGame game(&hooks);
     game.Setup();
     dravo_fuzz::RequireStableSave(

@@ -274,6 +274,32 @@ TEST_F(PinochleSaveTest, ABlockOfAnotherPackOrPlayerCountSetsItsVariation) {
     EXPECT_FALSE(game.ReadSaveBlock(block.data(), block.size()));
 }
 
+// The four-handed single-pack games differ in their flow, not their block: a save in play is
+// taken under options of its own kind and refused under the other (the turned-up trump games
+// check every seat's dix before the meld, the auctions none), and so is a restore of it.
+TEST_F(PinochleSaveTest, ASaveInPlayIsTakenOnlyWithOptionsOfAVariationThatPlaysItOn) {
+    struct Case {
+        int saved;
+        int other;
+    };
+    for (const Case c : {Case{PGT_TEAMAUCTION, PGT_TEAMPINOCHLE}, Case{PGT_TEAMAUCTION, PGT_FOURHANDPINOCHLE},
+                         Case{PGT_FOURHANDPINOCHLE, PGT_TEAMAUCTION}}) {
+        hooks.m_bStandingsShown = false;
+        Start(c.saved, 7);
+        ASSERT_TRUE(ToSouthsCardFollowing(3)) << c.saved;
+        std::vector<uint8_t> block(PINOCHLE_SAVE_BLOCK_SIZE);
+        ASSERT_TRUE(game.WriteSaveBlock(block.data(), block.size()));
+        EXPECT_TRUE(IsUsablePinochleSaveBlock(block.data(), block.size(), c.saved)) << c.saved;
+        EXPECT_FALSE(IsUsablePinochleSaveBlock(block.data(), block.size(), c.other))
+            << c.saved << " " << c.other;
+        DriverHooks otherHooks{c.other};
+        PinochleGame other{&otherHooks};
+        other.Setup();
+        other.NewGame();
+        EXPECT_FALSE(other.ReadSaveBlock(block.data(), block.size())) << c.saved << " " << c.other;
+    }
+}
+
 // The trick lines against the hand's score: every card point and the last trick's bonus are in
 // the lines; in two-hand tricks 1 to 12 show the meld made after them instead of their cards.
 TEST_F(PinochleSaveTest, TheTrickHistoryAddsUpToTheHandsCountersAndMeld) {
