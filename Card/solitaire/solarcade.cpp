@@ -168,7 +168,9 @@ void SolArcadeGame::ShowBackground(int picture) {
 
 void SolArcadeGame::RestoreArcadeRound(int32_t seconds, int32_t round, int32_t total, bool clockStarted) {
     const int roundTime = GetRoundTime(GetType());
-    m_nSecondsLeft = static_cast<int32_t>(std::clamp<int64_t>(int64_t{seconds} + 1, 0, roundTime));
+    // The clock reads its seconds rounded up: it runs on from the saved count as it stands, so
+    // that a restore gives no time and a restored round saves the same seconds again.
+    m_nSecondsLeft = std::clamp(seconds, 0, roundTime);
     m_nRound = round;
     m_nTotalScore = total;
     m_bRoundOver = false;

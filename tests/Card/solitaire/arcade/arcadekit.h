@@ -24,7 +24,7 @@
 namespace arcade_kit {
 
 // The record written, restored into a second game and written again: empty when both writes
-// match but for the seconds (at `secondsAt`), which come back one more, at most `roundTime`.
+// match, the seconds (at `secondsAt`) coming back as saved, at most `roundTime`.
 inline std::string RoundTrip(sol_kit::SolKitTable& table, const sol_kit::SolKitVariant& variant,
                              size_t secondsAt, int roundTime) {
     const std::vector<uint8_t> first = table.Save();
@@ -37,7 +37,7 @@ inline std::string RoundTrip(sol_kit::SolKitTable& table, const sol_kit::SolKitV
     int32_t seconds = 0, restored = 0;
     std::memcpy(&seconds, first.data() + secondsAt, 4);
     std::memcpy(&restored, second.data() + secondsAt, 4);
-    if (restored != std::min(seconds + 1, roundTime))
+    if (restored != std::min(seconds, roundTime))
         return "seconds " + std::to_string(seconds) + " came back as " + std::to_string(restored);
     std::memcpy(second.data() + secondsAt, first.data() + secondsAt, 4);
     for (size_t i = 0; i < first.size(); ++i)

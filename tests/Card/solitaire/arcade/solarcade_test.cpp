@@ -194,8 +194,8 @@ TEST_F(SolArcadeFrameTest, ARestoredRoundRunsOnFromItsSavedSeconds) {
         bool started;
         int restored;
     };
-    for (const Case& c : {Case{45, 12, true, 13}, Case{45, 60, true, 60}, Case{47, 40, false, 41},
-                          Case{46, 44, false, 45}, Case{46, -7, false, 0}}) {
+    for (const Case& c : {Case{45, 12, true, 12}, Case{45, 60, true, 60}, Case{45, 75, true, 60},
+                          Case{47, 40, false, 40}, Case{46, 44, false, 44}, Case{46, -7, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.saved);
         Open(c.type);
         const int starts = Sounds(7007);

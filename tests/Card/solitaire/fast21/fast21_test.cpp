@@ -207,9 +207,9 @@ TEST_F(Fast21Test, TheRecordKeepsTheRoundAtItsOffsetsAndRestoresTheClockFromItsS
     EXPECT_EQ(restored.m_nBustCount, 1);
     EXPECT_EQ(restored.GetRoundScore(), Game().GetRoundScore());
     // The clock runs on from the saved seconds once the table is in play again.
-    EXPECT_EQ(restored.m_nSecondsLeft, 41);
+    EXPECT_EQ(restored.m_nSecondsLeft, 40);
     EXPECT_TRUE(restored.m_bClockStarted);
-    EXPECT_EQ(restored.GetClock()->GetSeconds(), 41);
+    EXPECT_EQ(restored.GetClock()->GetSeconds(), 40);
     EXPECT_FALSE(restored.GetClock()->IsStopped());
 }
 

@@ -287,7 +287,7 @@ TEST_F(TritowersTest, TheRecordKeepsLinksRunsTurnsAndTheClock) {
         bool clockStarted;
         int restored;
     };
-    for (const Case& c : {Case{12, true, 13}, Case{60, true, 60}, Case{30, false, 31}}) {
+    for (const Case& c : {Case{12, true, 12}, Case{60, true, 60}, Case{30, false, 30}}) {
         SCOPED_TRACE(c.seconds);
         std::vector<uint8_t> changed = record;
         StoreLE<int32_t>(&changed[304], c.seconds);
@@ -304,6 +304,8 @@ TEST_F(TritowersTest, TheRecordKeepsLinksRunsTurnsAndTheClock) {
         EXPECT_EQ(restored.GetRoundScore(), Game().GetRoundScore());
         EXPECT_EQ(twin.Layout(), m_table.Layout());
         EXPECT_EQ(twin.Check(), "");
+        // Saved again at once, the restored round gives the same bytes.
+        EXPECT_EQ(twin.Save(), changed);
         // The next play begins a new run.
         EXPECT_EQ(restored.GetCurrentRun(), -1);
     }
