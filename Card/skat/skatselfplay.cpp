@@ -25,6 +25,7 @@ void SkatSelfPlay::Fail(const std::string& what) {
 SkatSelfPlayResult SkatSelfPlay::PlayGame(int32_t seed, int saveStep) {
     m_random.SetSeed(seed);
     m_result = SkatSelfPlayResult();
+    m_bAfterSave = false;
     m_hooks.animation = m_hooks.dialog = -1;
     m_state.Init();
     m_game.Init();
@@ -35,6 +36,7 @@ SkatSelfPlayResult SkatSelfPlay::PlayGame(int32_t seed, int saveStep) {
 SkatSelfPlayResult SkatSelfPlay::ResumeGame(const std::vector<uint8_t>& saved, int32_t seed) {
     m_random.SetSeed(seed);
     m_result = SkatSelfPlayResult();
+    m_bAfterSave = true;
     m_hooks.animation = m_hooks.dialog = -1;
     m_game.Init();
     // As the room restores: the saved game passes its check first.
@@ -57,6 +59,7 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
             if (!m_game.SaveState(m_result.saved.data(), m_result.saved.size()))
                 Fail("the game could not be saved");
             m_random.SetSeed(saveStep + 1);
+            m_bAfterSave = true;
         }
         if (m_hooks.animation >= 0) {
             const int animation = m_hooks.animation;

@@ -19,6 +19,7 @@ struct SkatSelfPlayResult {
     bool finished = false;
     std::string error;  // the first broken rule, empty when none
     uint64_t transcript = 14695981039346656037ull;
+    uint64_t restTranscript = 14695981039346656037ull;  // the moves after the save or the restore
     int hands = 0;
     int playedHands = 0;
     int steps = 0;
@@ -71,7 +72,10 @@ private:
     void HumanDiscards(int seat);
     void HumanPlays();
     void Fail(const std::string& what);
-    void Mix(uint64_t value) { m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull; }
+    void Mix(uint64_t value) {
+        m_result.transcript = (m_result.transcript ^ value) * 1099511628211ull;
+        if (m_bAfterSave) m_result.restTranscript = (m_result.restTranscript ^ value) * 1099511628211ull;
+    }
 
     SkatSelfPlayHooks m_hooks;
     // Each game seeds it; until then it goes on from the application's generator.
@@ -86,5 +90,6 @@ private:
     int m_nPassedBid = 0;  // the bid IsLegalBid last passed
     bool m_bStandIn = false;
     bool m_bHumanWaits = false;
+    bool m_bAfterSave = false;
     SkatSelfPlayResult m_result;
 };

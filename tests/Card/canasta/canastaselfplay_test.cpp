@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Card/canasta/canastamodule.h"
+#include "Card/canasta/canastaroom.h"
 #include "Card/canasta/canastaselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace canastaselfplay_tests {
@@ -88,6 +90,28 @@ TEST_F(CanastaSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnT
         EXPECT_EQ(resumed.scores[1], saved.scores[1]);
     }
     EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// A game of each skill saved at every tenth step: the room takes each save with the options, and
+// the game restored from it plays on to the same moves and scores.
+TEST_F(CanastaSelfPlayTest, GamesOfEverySkillSavedAtEveryTenthStepPlayOnTheSame) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; skill++) {
+        const CanastaSettings options = Skill(skill);
+        const int32_t seed = 70 + skill;
+        compared += dravo_test::CompareResumedSaves<CanastaRoom, CANASTA_GAME_DATA_SIZE>(
+            CanastaSelfPlay(options).PlayGame(seed), skill, 10, options,
+            [&](int step, int32_t rest) { return CanastaSelfPlay(options).PlayGame(seed, step, rest); },
+            [&](const CanastaSelfPlayResult& saved, int32_t rest) {
+                return CanastaSelfPlay(options).ResumeGame(saved.saved, rest);
+            },
+            [](const CanastaSelfPlayResult& a, const CanastaSelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.scores[0], a.scores[0]) << at;
+                EXPECT_EQ(b.scores[1], a.scores[1]) << at;
+            },
+            "skill " + std::to_string(skill));
+    }
+    dravo_test::ExpectSavesCompared(compared);
 }
 
 }  // namespace canastaselfplay_tests

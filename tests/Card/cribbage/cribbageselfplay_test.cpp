@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Card/cribbage/cribbagemodule.h"
+#include "Card/cribbage/cribbageroom.h"
 #include "Card/cribbage/cribbageselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace cribbageselfplay_tests {
@@ -173,6 +175,51 @@ TEST_F(CribbageSelfPlayTest, TheSameSeedPlaysTheSameGame) {
     const CardSelfPlaySummary again = kCribbageModule.pfnSelfPlay(77);
     EXPECT_TRUE(row.finished) << row.error;
     EXPECT_EQ(row.transcript, again.transcript);
+}
+
+// A game of each mix saved at every `every`-th step: the room takes each save with the options,
+// and the game restored from it plays on to the same moves and scores.
+int SweepSaves(const std::vector<Mix>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (const Mix& mix : mixes) {
+        CribbageGameData options;
+        options.m_nSkillLevel = mix.skill;
+        options.m_bMuggins = mix.muggins ? 1 : 0;
+        options.m_bQuickCount = mix.quick ? 1 : 0;
+        options.m_bSevenGameMatch = mix.match ? 1 : 0;
+        CribbageSelfPlayOptions run;
+        run.humans = mix.humans;
+        const std::string where = "humans " + std::to_string(mix.humans) + " skill " +
+                                  std::to_string(mix.skill) + (mix.muggins ? " muggins" : "") +
+                                  (mix.quick ? " quick" : "") + (mix.match ? " match" : "");
+        compared += dravo_test::CompareResumedSaves<CribbageRoom, CRIBBAGE_GAME_DATA_SIZE>(
+            CribbageSelfPlay(options, run).PlayGames(seed), seed % every, every, options,
+            [&](int step, int32_t rest) {
+                return CribbageSelfPlay(options, run).PlayGames(seed, step, rest);
+            },
+            [&](const CribbageSelfPlayResult& saved, int32_t rest) {
+                return CribbageSelfPlay(options, run).ResumeGames(saved.saved, rest);
+            },
+            [](const CribbageSelfPlayResult& a, const CribbageSelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.scores[0], a.scores[0]) << at;
+                EXPECT_EQ(b.scores[1], a.scores[1]) << at;
+            },
+            where);
+    }
+    return compared;
+}
+
+// Each skill with no human, one human and two, muggins and the quick count taken in turn.
+TEST_F(CribbageSelfPlayTest, GamesOfEverySkillAndSeatingSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<Mix> mixes;
+    for (const Mix& mix : AllMixes())
+        if (!mix.match && mix.muggins == (mix.humans == 1) && mix.quick == (mix.skill != 2))
+            mixes.push_back(mix);
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 5, 10));
+}
+
+TEST_F(CribbageSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(SweepSaves(AllMixes(), 15, 10));
 }
 
 }  // namespace cribbageselfplay_tests

@@ -86,8 +86,8 @@ int SaveAndResume(int32_t seed, int every) {
         compared += dravo_test::CompareResumedSaves<CrookRoom, CROOK_GAME_DATA_SIZE>(
             CrookSelfPlay(options).PlayGame(seed), seed % every, every, data,
             [&](int step, int32_t rest) { return CrookSelfPlay(options).PlayGame(seed, step, rest); },
-            [&](const std::vector<uint8_t>& saved, int32_t rest) {
-                return CrookSelfPlay(options).ResumeGame(saved, rest);
+            [&](const CrookSelfPlayResult& saved, int32_t rest) {
+                return CrookSelfPlay(options).ResumeGame(saved.saved, rest);
             },
             [](const CrookSelfPlayResult& a, const CrookSelfPlayResult& b, const std::string& at) {
                 for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++)

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "Card/euchre/euchreroom.h"
 #include "Card/euchre/euchreselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace euchreselfplay_tests {
 
@@ -73,6 +75,8 @@ void SaveAndResume(int games, int32_t firstSeed, int every) {
                                           " step " + std::to_string(step);
                 ASSERT_TRUE(a.finished) << a.error << where;
                 if (a.saved.empty()) continue;  // no step after it could be saved
+                EXPECT_TRUE((dravo_test::RoomTakesSave<RoomEuchre, EUCHRE_GAME_DATA_SIZE>(a.saved, options)))
+                    << where;
                 const EuchreSelfPlayResult b = EuchreSelfPlay(options).ResumeGame(a.saved, seed + 500);
                 ASSERT_TRUE(b.finished) << b.error << where;
                 EXPECT_EQ(b.restTranscript, a.restTranscript) << where;
@@ -81,7 +85,7 @@ void SaveAndResume(int games, int32_t firstSeed, int every) {
                 ++compared;
             }
         }
-    EXPECT_GT(compared, 0);
+    dravo_test::ExpectSavesCompared(compared);
 }
 
 TEST(EuchreSelfPlayTest, AGameSavedAtAnyStepRestoresAndPlaysOnTheSame) {

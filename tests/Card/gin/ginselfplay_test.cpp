@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Card/gin/ginmodule.h"
+#include "Card/gin/ginroom.h"
 #include "Card/gin/ginselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace ginselfplay_tests {
@@ -127,6 +129,42 @@ TEST_F(GinSelfPlayTest, AMatchSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTheS
         EXPECT_EQ(resumed.matchTotals[0], saved.matchTotals[0]);
         EXPECT_EQ(resumed.matchTotals[1], saved.matchTotals[1]);
     }
+}
+
+// A match of each mix saved at every `every`-th step: the room takes each save with the options,
+// and the match restored from it plays on to the same moves and totals.
+int SweepSaves(const std::vector<OptionMix>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (const OptionMix& mix : mixes) {
+        const GinGameData options = Options(mix);
+        const std::string where = "skill " + std::to_string(mix.skill) + " variant " +
+                                  std::to_string(mix.variant) + " kind " + std::to_string(mix.kind) +
+                                  " target " + std::to_string(mix.target);
+        compared += dravo_test::CompareResumedSaves<GinRoom, GIN_GAME_DATA_SIZE>(
+            GinSelfPlay(options).PlayMatch(seed), seed % every, every, options,
+            [&](int step, int32_t rest) { return GinSelfPlay(options).PlayMatch(seed, step, rest); },
+            [&](const GinSelfPlayResult& saved, int32_t rest) {
+                return GinSelfPlay(options).ResumeMatch(saved.saved, rest);
+            },
+            [](const GinSelfPlayResult& a, const GinSelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.matchTotals[0], a.matchTotals[0]) << at;
+                EXPECT_EQ(b.matchTotals[1], a.matchTotals[1]) << at;
+            },
+            where);
+    }
+    return compared;
+}
+
+// One-game matches of every skill in both variants, and a match by points.
+TEST_F(GinSelfPlayTest, MatchesOfEverySkillAndVariantSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<OptionMix> mixes;
+    for (const OptionMix& mix : AllMixes())
+        if (mix.target == 1 || (mix.target == 300 && mix.skill == 2)) mixes.push_back(mix);
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 9, 10));
+}
+
+TEST_F(GinSelfPlayTest, SlowMatchesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(SweepSaves(AllMixes(), 19, 10));
 }
 
 }  // namespace ginselfplay_tests

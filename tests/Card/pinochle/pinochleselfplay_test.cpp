@@ -11,8 +11,10 @@
 #include <string>
 
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/pinochleroom.h"
 #include "Card/pinochle/pinochleselfplay.h"
 #include "tests/Card/pinochle/pinochletesthooks.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace pinochleselfplay_tests {
@@ -240,6 +242,9 @@ int SaveAndResume(int type, int games, int32_t firstSeed, int stride, int lastSt
                     ADD_FAILURE() << "no save" << where;
                     return compared;
                 }
+                EXPECT_TRUE(
+                    (dravo_test::RoomTakesSave<PinochleRoom, PINOCHLE_GAME_DATA_SIZE>(a.saved, options)))
+                    << where;
                 const PinochleSelfPlayResult b = PinochleSelfPlay(options).ResumeGame(a.saved, seed + 500);
                 EXPECT_TRUE(b.finished) << b.error << where;
                 EXPECT_EQ(b.restTranscript, a.restTranscript) << where;

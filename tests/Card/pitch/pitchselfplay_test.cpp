@@ -9,7 +9,9 @@
 
 #include "Card/cardgamemodule.h"
 #include "Card/pitch/pitchmodule.h"
+#include "Card/pitch/pitchroom.h"
 #include "Card/pitch/pitchselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace pitchselfplay_tests {
 
@@ -120,6 +122,50 @@ TEST(PitchSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
     for (int skill = 1; skill <= 3; skill++)
         for (bool human : {false, true})
             SaveAndRestoreAtEveryStep({skill, 7, human, !human, human}, 20 + skill);
+}
+
+// A game of each mix saved at every `every`-th step: the room takes each save with the options,
+// and the game restored from it plays on to the same moves and scores.
+int SweepSaves(const std::vector<Mix>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (const Mix& m : mixes) {
+        const PitchGameData options = Options(m);
+        compared += dravo_test::CompareResumedSaves<PitchRoom, PITCH_GAME_DATA_SIZE>(
+            PitchSelfPlay(options, m.humanSouth).PlayGame(seed), seed % every, every, options,
+            [&](int step, int32_t rest) {
+                return PitchSelfPlay(options, m.humanSouth).PlayGame(seed, step, rest);
+            },
+            [&](const PitchSelfPlayResult& saved, int32_t rest) {
+                return PitchSelfPlay(options, m.humanSouth).ResumeGame(saved.saved, saved.savedStream, rest);
+            },
+            [](const PitchSelfPlayResult& a, const PitchSelfPlayResult& b, const std::string& at) {
+                for (int seat = 0; seat < PITCH_NUM_PLAYERS; seat++)
+                    EXPECT_EQ(b.scores[seat], a.scores[seat]) << at << " seat " << seat;
+            },
+            Name(m, seed));
+    }
+    return compared;
+}
+
+// Every skill and dealer option, with and without a stand-in human in the south, to 7.
+TEST(PitchSelfPlayTest, GamesOfEverySkillAndOptionSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<Mix> mixes;
+    for (int skill = 1; skill <= 3; skill++)
+        for (const Mix& m : AllMixes(skill))
+            if (m.winning == 7) mixes.push_back(m);
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 31, 10));
+}
+
+// Every mix of the games to 7 and to 11.
+TEST(PitchSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; skill++) {
+        std::vector<Mix> mixes;
+        for (const Mix& m : AllMixes(skill))
+            if (m.winning != 21) mixes.push_back(m);
+        compared += SweepSaves(mixes, 40 + skill, 1);
+    }
+    dravo_test::ExpectSavesCompared(compared);
 }
 
 TEST(PitchSelfPlayTest, TheRowPlaysAGame) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Card/rummy500/rummymodule.h"
+#include "Card/rummy500/rummyroom.h"
 #include "Card/rummy500/rummyselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace rummyselfplay_tests {
@@ -121,6 +123,37 @@ TEST_F(RummySelfPlayTest, SlowEveryTenthStepOfSeveralGamesRestoresAndPlaysOnTheS
         }
     EXPECT_GT(compared, 100);
     EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// A game of each mix, at a skill of its own, saved at every `every`-th step: the room takes each
+// save with the options, and the game restored from it plays on to the same moves and totals.
+int SweepSaves(const std::vector<RummyGameData>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (size_t i = 0; i < mixes.size(); i++) {
+        RummyGameData options = mixes[i];
+        options.m_nSkillLevel = 1 + static_cast<int>(i % 3);
+        compared += dravo_test::CompareResumedSaves<RummyRoom, RUMMY_GAME_DATA_SIZE>(
+            RummySelfPlay(options).PlayGame(seed), static_cast<int>(i) % every, every, options,
+            [&](int step, int32_t rest) { return RummySelfPlay(options).PlayGame(seed, step, rest); },
+            [&](const RummySelfPlayResult& saved, int32_t rest) {
+                return RummySelfPlay(options).ResumeGame(saved.saved, rest);
+            },
+            [](const RummySelfPlayResult& a, const RummySelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.totals[0], a.totals[0]) << at;
+                EXPECT_EQ(b.totals[1], a.totals[1]) << at;
+            },
+            Describe(options, seed));
+    }
+    return compared;
+}
+
+TEST_F(RummySelfPlayTest, GamesOfFourMixesSavedAtEveryTenthStepPlayOnTheSame) {
+    const std::vector<RummyGameData> all = AllMixes();
+    dravo_test::ExpectSavesCompared(SweepSaves({all[0], all[6], all[9], all[15]}, 3, 10));
+}
+
+TEST_F(RummySelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(SweepSaves(AllMixes(), 13, 10));
 }
 
 }  // namespace rummyselfplay_tests

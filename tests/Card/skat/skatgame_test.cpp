@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Card/skat/skatgame.h"
+#include "Card/skat/skatroom.h"
 #include "Card/skat/skatselfplay.h"
 #include "kivlib/platform/random.h"
 #include "tests/Card/skat/skattesttable.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace skatgame_tests {
 
@@ -285,6 +287,55 @@ TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
         }
         EXPECT_GE(checked, 6) << "skill " << skill << ": positions saved, restored and compared";
     }
+}
+
+// A game of each mix saved at every `every`-th step where a room saves (the first such step from
+// each on): the room takes each save with the options, and the game restored from it plays on to
+// the same moves, the same final position and the same scores.
+int SweepSaves(const std::vector<int>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (int mix : mixes) {
+        const SkatGameData options = OptionsOf(mix);
+        const bool standIn = StandInFor(options);
+        const SkatSelfPlayResult whole = SkatSelfPlay(options, standIn).PlayGame(seed);
+        const std::string where = "mix " + std::to_string(mix) + " seed " + std::to_string(seed);
+        EXPECT_TRUE(whole.finished) << whole.error << where;
+        std::vector<uint8_t> last;
+        for (int step = mix % every; step < whole.steps && !testing::Test::HasFailure(); step += every) {
+            const std::string at = where + " step " + std::to_string(step);
+            const SkatSelfPlayResult played = SkatSelfPlay(options, standIn).PlayGame(seed, step);
+            EXPECT_EQ(played.error, "") << at;
+            if (played.saved.empty()) break;
+            if (played.saved == last) continue;
+            last = played.saved;
+            EXPECT_TRUE((dravo_test::RoomTakesSave<SkatRoom, SKAT_GAME_DATA_SIZE>(played.saved, options)))
+                << at;
+            const SkatSelfPlayResult rest = SkatSelfPlay(options, standIn).ResumeGame(played.saved, step + 1);
+            EXPECT_TRUE(rest.finished) << rest.error << at;
+            EXPECT_EQ(rest.restTranscript, played.restTranscript) << at;
+            EXPECT_EQ(rest.final, played.final) << at;
+            for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
+                EXPECT_EQ(rest.scores[seat], played.scores[seat]) << at << " seat " << seat;
+            compared++;
+        }
+    }
+    return compared;
+}
+
+// Six-hand games of every mix, points games among them.
+TEST(SkatSelfPlayTest, SixHandGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<int> mixes;
+    for (int mix = 0; mix < 24; mix += 3) mixes.push_back(mix);
+    mixes.push_back(48);
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 17, 10));
+}
+
+TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<int> mixes;
+    // Points games play without Ramsch: their mixes differ only in every third.
+    for (int mix = 0; mix < kMixes; mix++)
+        if (mix / 24 != 2 || mix % 3 == 0) mixes.push_back(mix);
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 23, 10));
 }
 
 // A thousand games for each mix, in three runs of their own.

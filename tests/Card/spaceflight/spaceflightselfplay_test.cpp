@@ -91,8 +91,8 @@ int SaveAndResume(int32_t seed, int every) {
                 [&](int step, int32_t rest) {
                     return SpaceFlightSelfPlay(options).PlayGame(seed, step, rest);
                 },
-                [&](const std::vector<uint8_t>& saved, int32_t rest) {
-                    return SpaceFlightSelfPlay(options).ResumeGame(saved, rest);
+                [&](const SpaceFlightSelfPlayResult& saved, int32_t rest) {
+                    return SpaceFlightSelfPlay(options).ResumeGame(saved.saved, rest);
                 },
                 [](const SpaceFlightSelfPlayResult& a, const SpaceFlightSelfPlayResult& b,
                    const std::string& at) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Card/spades/spadesmodule.h"
+#include "Card/spades/spadesroom.h"
 #include "Card/spades/spadesselfplay.h"
 #include "tests/Card/spades/spadestesttable.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace spadesselfplay_tests {
@@ -164,6 +166,45 @@ TEST_F(SpadesSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSam
             for (int step = 1 + seed % 10; step < whole.steps && !HasFailure(); step += 10)
                 SaveAndResumeAt(options, seed, step);
         }
+}
+
+// A game of the options at every skill saved at every `every`-th step: the room takes each save
+// with the options, and the game restored from it plays on to the same moves and scores.
+int SweepSaves(const SpadesGameData& mixOptions, int32_t seed, int every) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; skill++) {
+        SpadesGameData options = mixOptions;
+        options.m_nSkillLevel = skill;
+        const std::string where = "skill " + std::to_string(skill) + " winning " +
+                                  std::to_string(options.m_nWinningScore) + " seed " + std::to_string(seed);
+        compared += dravo_test::CompareResumedSaves<SpadesRoom, SPADES_GAME_DATA_SIZE>(
+            SpadesSelfPlay(options).PlayGame(seed), (seed + skill) % every, every, options,
+            [&](int step, int32_t rest) { return SpadesSelfPlay(options).PlayGame(seed, step, rest); },
+            [&](const SpadesSelfPlayResult& saved, int32_t rest) {
+                return SpadesSelfPlay(options).ResumeGame(saved.saved, saved.savedStream, rest);
+            },
+            [](const SpadesSelfPlayResult& a, const SpadesSelfPlayResult& b, const std::string& at) {
+                EXPECT_EQ(b.scores[0], a.scores[0]) << at;
+                EXPECT_EQ(b.scores[1], a.scores[1]) << at;
+            },
+            where);
+    }
+    return compared;
+}
+
+TEST_F(SpadesSelfPlayTest, ShortGamesOfEverySkillSavedAtEveryTenthStepPlayOnTheSameWay) {
+    LeaveTheLogOff();
+    int compared = 0;
+    for (const OptionMix& mix : {OptionMix{true, 250, -100}, OptionMix{false, 250, -200}})
+        compared += SweepSaves(Options(mix), 7, 10);
+    dravo_test::ExpectSavesCompared(compared);
+}
+
+TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixAndSkillSavedAtEveryTenthStepPlayOnTheSameWay) {
+    LeaveTheLogOff();
+    int compared = 0;
+    for (const OptionMix& mix : AllMixes()) compared += SweepSaves(Options(mix), 60 + mix.winning / 250, 10);
+    dravo_test::ExpectSavesCompared(compared);
 }
 
 TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixSavedAtAnyStepPlayOnTheSameWay) {

@@ -78,8 +78,8 @@ int SaveAndResume(const SelfPlayCase* cases, size_t count, int32_t seed, int eve
         compared += dravo_test::CompareResumedSaves<SpiteRoom, SPITE_GAME_DATA_SIZE>(
             SpiteSelfPlay(options).PlayGame(seed), seed % every, every, data,
             [&](int step, int32_t rest) { return SpiteSelfPlay(options).PlayGame(seed, step, rest); },
-            [&](const std::vector<uint8_t>& saved, int32_t rest) {
-                return SpiteSelfPlay(options).ResumeGame(saved, rest);
+            [&](const SpiteSelfPlayResult& saved, int32_t rest) {
+                return SpiteSelfPlay(options).ResumeGame(saved.saved, rest);
             },
             [](const SpiteSelfPlayResult& a, const SpiteSelfPlayResult& b, const std::string& at) {
                 EXPECT_EQ(b.winner, a.winner) << at;

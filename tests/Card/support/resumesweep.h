@@ -23,12 +23,12 @@ template <class Room, size_t OptionsSize, class Options>
     return ::testing::AssertionFailure() << "the room refuses a save of " << saved.size() << " bytes";
 }
 
-// The saves of one seeded game at every `every`-th step of its flow from `first`: each is taken by
-// Room's check with the profile block `gameData` (OptionsSize bytes) and the game resumed from it
-// plays on to the same moves as the game saved, and to the same end by `sameEnd(saved, resumed,
-// where)`. play(step, restSeed) is the game saved at that step (no save when the step is not one
-// the flow saves at), resume(saved, restSeed) the restored one; the game is `whole`. Returns the
-// saves compared.
+// The saves of one seeded game (`whole`) at every `every`-th step of its flow from `first`: each
+// is taken by Room's check with the profile block `gameData` (OptionsSize bytes) and the game
+// resumed from it plays on to the same moves as the game saved, and to the same end by
+// `sameEnd(saved, resumed, where)`. play(step, restSeed) is the game saved at that step (no save
+// when the flow does not save there), resume(savedGame, restSeed) the game restored from its
+// save. Returns the saves compared.
 template <class Room, size_t OptionsSize, class Result, class GameData, class Play, class Resume,
           class SameEnd>
 int CompareResumedSaves(const Result& whole, int first, int every, const GameData& gameData, Play&& play,
@@ -48,7 +48,7 @@ int CompareResumedSaves(const Result& whole, int first, int every, const GameDat
         }
         if (a.saved.empty()) continue;
         EXPECT_TRUE((RoomTakesSave<Room, OptionsSize>(a.saved, gameData))) << at;
-        const Result b = resume(a.saved, restSeed);
+        const Result b = resume(a, restSeed);
         EXPECT_TRUE(b.finished) << b.error << at;
         EXPECT_EQ(b.restTranscript, a.restTranscript) << at;
         sameEnd(a, b, at);

@@ -12,7 +12,9 @@
 
 #include "Card/cardgamemodule.h"
 #include "Card/tarot/tarotmodule.h"
+#include "Card/tarot/tarotroom.h"
 #include "Card/tarot/tarotselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace tarotselfplay_tests {
@@ -150,6 +152,53 @@ TEST(TarotSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSame) 
                 m.skill = skill;
                 SaveAndRestoreAtEveryTenthStep(m, 30 + skill);
             }
+}
+
+// A game of each mix saved at every `every`-th step: the room takes each save with the options,
+// and the game restored from it plays on to the same moves and scores.
+int SweepSaves(const std::vector<Mix>& mixes, int32_t seed, int every) {
+    int compared = 0;
+    for (const Mix& m : mixes) {
+        const TarotGameData options = Options(m);
+        const auto game = [&] { return TarotSelfPlay(options, m.humanSouth, m.skill == 0); };
+        compared += dravo_test::CompareResumedSaves<TarotRoom, TAROT_GAME_DATA_SIZE>(
+            game().PlayGame(seed), seed % every, every, options,
+            [&](int step, int32_t rest) { return game().PlayGame(seed, step, rest); },
+            [&](const TarotSelfPlayResult& saved, int32_t rest) {
+                return game().ResumeGame(saved.saved, saved.savedStream, rest);
+            },
+            [](const TarotSelfPlayResult& a, const TarotSelfPlayResult& b, const std::string& at) {
+                for (int seat = 0; seat < TAROT_NUM_PLAYERS; seat++)
+                    EXPECT_EQ(b.scores[seat], a.scores[seat]) << at << " seat " << seat;
+            },
+            Name(m, seed));
+    }
+    return compared;
+}
+
+// Eight-hand games of the stand-in and each skill, each rule option on in one of them, two with
+// a stand-in human in the south.
+TEST(TarotSelfPlayTest, GamesOfEveryOptionAndSkillSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<Mix> mixes;
+    int n = 0;
+    for (Mix m : AllMixes())
+        if (m.length == 8 && m.options % 5 == 0 && m.humanSouth == (m.options % 2 == 1)) {
+            m.skill = n++ % 4;
+            mixes.push_back(m);
+        }
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 51, 10));
+}
+
+// Every rule option of the short games of both ends.
+TEST(TarotSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
+    std::vector<Mix> mixes;
+    int n = 0;
+    for (Mix m : AllMixes())
+        if (m.length == 8 || m.length == 500) {
+            m.skill = n++ % 4;
+            mixes.push_back(m);
+        }
+    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 61, 10));
 }
 
 TEST(TarotSelfPlayTest, TheRowPlaysAGame) {

@@ -132,8 +132,8 @@ int SaveAndResume(int32_t seed, int every) {
             compared += dravo_test::CompareResumedSaves<WarRoom, WAR_GAME_DATA_SIZE>(
                 WarSelfPlay(options).PlayGame(seed), seed % every, every, data,
                 [&](int step, int32_t rest) { return WarSelfPlay(options).PlayGame(seed, step, rest); },
-                [&](const std::vector<uint8_t>& saved, int32_t rest) {
-                    return WarSelfPlay(options).ResumeGame(saved, rest);
+                [&](const WarSelfPlayResult& saved, int32_t rest) {
+                    return WarSelfPlay(options).ResumeGame(saved.saved, rest);
                 },
                 [](const WarSelfPlayResult& a, const WarSelfPlayResult& b, const std::string& at) {
                     EXPECT_EQ(b.result, a.result) << at;
