@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,32 @@ TEST_F(SolPlayOnTest, SavesOfEveryTypePlayOn) {
                     << "type " << type << " seed " << seed << " save " << i << ": " << run.error;
             }
         }
+    }
+}
+
+TEST_F(SolPlayOnTest, TheDryRunLeavesTheTablesGeneratorAsItWas) {
+    Random& random = *m_app.GetRandom();
+    auto draws = [&random] {
+        std::vector<int32_t> values;
+        for (int i = 0; i < 8; ++i) values.push_back(random.Next());
+        return values;
+    };
+    for (int type : {21, 42, 45}) {
+        const std::vector<uint8_t> saved = Saves(type, 7, 0, 1).at(0);
+        random.SetSeed(99);
+        const std::vector<int32_t> expected = draws();
+        // A restore shuffles the deck before it lays the record out: it draws.
+        random.SetSeed(99);
+        {
+            SolitaireHost host;
+            std::unique_ptr<Solitaire_Game> game(GetSolitaireVariant(type)(host));
+            game->RestoreSaveRecord(saved.data());
+        }
+        EXPECT_NE(draws(), expected) << type;
+        random.SetSeed(99);
+        EXPECT_TRUE(PlaySolitaireOn(GetSolitaireVariant(type), saved.data(), nullptr).bPlaysOn) << type;
+        EXPECT_EQ(random.GetSeed(), 99);
+        EXPECT_EQ(draws(), expected) << type;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "kivlib/platform/atomicwrite.h"
 #include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/files.h"
+#include "kivlib/platform/platform.h"
 #include "kivlib/stringlookup.h"
 #include "shell/gamesaver.h"
 #include "shell/player.h"
@@ -265,6 +266,20 @@ TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
             std::count_if(shown.begin(), shown.end(), [&](const auto& box) { return box.text == text; }), 1);
         Step(3);
         EXPECT_TRUE(Snapshot() == before);
+
+        // The table itself at that count: Save refuses what the restore would, the file as it was.
+        Game().m_nStockTurns = c.nValue;
+        dravo_test::Headless().m_boxes.Clear();
+        dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);  // the name is taken: overwrite
+        m_source.Refill();
+        EXPECT_FALSE(GetGameSaver()->Save());
+        const std::string refused = GetString("SID_SHELL_SAVEREFUSED");
+        const auto& told = dravo_test::Headless().m_boxes.GetShown();
+        EXPECT_EQ(
+            std::count_if(told.begin(), told.end(), [&](const auto& box) { return box.text == refused; }), 1);
+        std::vector<uint8_t> onDisk;
+        ASSERT_TRUE(ReadWholeFile(m_path, onDisk, size_t(1) << 20));
+        EXPECT_EQ(onDisk, damaged);  // as the restore test left it
 
         // The save as written plays on and restores.
         EXPECT_TRUE(RestoreFile(good));
