@@ -143,6 +143,9 @@ public:
     virtual bool GetOption(int bit);
     virtual void SetScoringSummary(bool flag) {}
     virtual bool WantsWinnableDeal() { return false; }
+    // The variant's own buttons of play beside the frame's stock buttons, from index 0; null
+    // past the last.
+    virtual kivButton* GetPlayButton(int index) { return nullptr; }
     // The variant's winnable-deal model (the caller deletes it) and the copy of its found deal
     // into the deck.
     virtual SolitaireSearchState* NewSearchState() { return nullptr; }

@@ -178,6 +178,7 @@ private:
             AddButton(variant->GetStockResetButton());
             AddButton(variant->GetReDealButton());
         }
+        for (int i = 0; kivButton* button = m_game.GetPlayButton(i); ++i) AddButton(button);
     }
 
     void Act(const SolPlayOnAction& action) {

@@ -1,11 +1,12 @@
 // The solitaire restore's dry run: before the room takes a saved record, a copy of the saved
 // type's game restores it on a host of its own (the saved options, nothing shown, said or
 // stored) and a seeded player plays it on through the game's own operations (drags, double
-// clicks, clicks, stock turns, the stock's buttons), the record the game would save checked
-// after every action by the same check the restore runs. A record that reaches one the check
-// refuses, leaves a move under way or runs the room's states without end is refused. Play stops
-// at the game's end, when no action is left, or after kSolPlayOnActions actions: a deal need not
-// end (a stock turned for ever, a player going round), and the bound keeps the restore quick.
+// clicks, clicks, stock turns, the stock's and the variant's buttons), the record the game
+// would save checked after every action by the same check the restore runs. A record that
+// reaches one the check refuses, leaves a move under way or runs the room's states without end
+// is refused. Play stops at the game's end, when no action is left, or after kSolPlayOnActions
+// actions: a deal need not end (a stock turned for ever, a player going round), and the bound
+// keeps the restore quick.
 #pragma once
 
 #include <cstdint>

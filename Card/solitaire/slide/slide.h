@@ -60,6 +60,10 @@ public:
     // Moves every set of three of a rank in a column to the match piles; true when one left.
     bool CheckMatches();
     SlideButton* GetSlideButton(int index) const { return m_apSlideButtons[index]; }
+    kivButton* GetPlayButton(int index) override {
+        return index >= 0 && index < static_cast<int>(m_apSlideButtons.size()) ? m_apSlideButtons[index]
+                                                                               : nullptr;
+    }
 
     uint8_t m_bAllSlides = 0;
 
