@@ -79,7 +79,7 @@ MemorySelfPlayResult MemorySelfPlay::PlayGame(int32_t seed) const {
     MemoryDraws draws(&random);
     MemoryState state;
     state.NewGame(m_options.options, draws);
-    return PlayOn(state, random);
+    return PlayOn(state, random, false);
 }
 
 MemorySelfPlayResult MemorySelfPlay::PlayFrom(const MemorySaveRecord& record, int32_t seed) const {
@@ -87,12 +87,17 @@ MemorySelfPlayResult MemorySelfPlay::PlayFrom(const MemorySaveRecord& record, in
     MemoryState state;
     state.SetPlayerCount(m_options.options.players);
     state.Restore(record);
-    return PlayOn(state, random);
+    return PlayOn(state, random, true);
 }
 
-MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) const {
+MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random, bool restored) const {
     using namespace memoryselfplay;
     MemorySelfPlayResult result;
+    bool afterSave = restored;
+    const auto record = [&](uint64_t move) {
+        result.transcript = Mix(result.transcript, move);
+        if (afterSave) result.restTranscript = Mix(result.restTranscript, move);
+    };
     MemoryDraws draws(&random);
     Memory memory;
     memory.Forget();
@@ -124,6 +129,9 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
         if (result.turns == m_options.saveTurn) {
             result.saved.assign(MEMORY_SAVE_RECORD_SIZE, 0);
             if (!position.Write(result.saved.data(), result.saved.size())) fail("a save was refused");
+            random.SetSeed(m_options.restSeed);
+            memory.Forget();
+            afterSave = true;
         }
         if (m_options.saveEvery > 0 && result.turns > 0 && result.turns % m_options.saveEvery == 0)
             SaveAndRestore(state, result.turns, fail);
@@ -135,7 +143,7 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
                                                   : PickRandom(state, random, -1);
         const MemoryTurnResult one = state.TurnCard(first);
         memory.ranks[first] = state.GetRank(first);
-        result.transcript = Mix(result.transcript, static_cast<uint64_t>(first));
+        record(static_cast<uint64_t>(first));
         if (one.kind == MemoryTurnKind::LoneWild) {
             state.FinishMatch();
             if (state.CountOnTable() != onTable - 1) fail("a lone wild card did not leave alone");
@@ -151,7 +159,7 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
                                              : PickRandom(state, random, first);
         const MemoryTurnResult two = state.TurnCard(second);
         memory.ranks[second] = state.GetRank(second);
-        result.transcript = Mix(result.transcript, static_cast<uint64_t>(second));
+        record(static_cast<uint64_t>(second));
         const bool same =
             state.GetRank(first) == state.GetRank(second) || state.IsWild(first) || state.IsWild(second);
         if (two.kind == MemoryTurnKind::Match) {
@@ -188,6 +196,6 @@ MemorySelfPlayResult MemorySelfPlay::PlayOn(MemoryState& state, Random& random) 
             fail("the score does not follow the counts");
     }
     if (!result.finished) fail("the game did not end");
-    result.transcript = Mix(result.transcript, static_cast<uint64_t>(result.score));
+    record(static_cast<uint64_t>(result.score));
     return result;
 }

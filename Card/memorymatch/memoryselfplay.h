@@ -18,13 +18,16 @@ struct MemorySelfPlayOptions {
     // never.
     int saveEvery = 0;
     // The position before this turn (counted from 0) is kept in the result's saved bytes; -1 none.
+    // From there the clickers draw from restSeed and remember nothing, as after a restore.
     int saveTurn = -1;
+    int32_t restSeed = 0;
 };
 
 struct MemorySelfPlayResult {
     bool finished = false;
     std::string error;  // the first broken rule, empty when none
     uint64_t transcript = 0;
+    uint64_t restTranscript = 0;  // the turns after the save, or all of a game played from a save
     int turns = 0;
     int rounds = 0;
     int score = 0;
@@ -39,7 +42,7 @@ public:
     MemorySelfPlayResult PlayFrom(const MemorySaveRecord& record, int32_t seed) const;
 
 private:
-    MemorySelfPlayResult PlayOn(MemoryState& state, Random& random) const;
+    MemorySelfPlayResult PlayOn(MemoryState& state, Random& random, bool restored) const;
 
     MemorySelfPlayOptions m_options;
 };

@@ -81,7 +81,8 @@ bool CountHiddenMatches(const MemorySaveRecord& r, int cards, int* pairs, int* w
 }  // namespace memorystate
 
 bool MemorySaveRecord::IsUsable() const {
-    if (!InRange(m_nGridSize, 0, 2) || !InRange(m_nDeckDifficulty, 0, 3) || m_bPeek > 1 || m_nPairsToWin > 2)
+    if (!InRange(m_nGridSize, 0, 2) || !InRange(m_nDeckDifficulty, 0, 3) || m_bPeek > 1 ||
+        m_nPairsToWin > 2 || m_nStartingPlayer > 2)
         return false;
     if (!InRange(m_nPlayers, 1, 2) || !InRange(m_nCurrentPlayer, 0, m_nPlayers - 1) ||
         !InRange(m_nRound, 1, kSavedCountLimit) || !InRange(m_bWildPair, 0, 1) ||
@@ -345,6 +346,7 @@ void MemoryState::Save(MemorySaveRecord& record, int clockTicks) const {
     record.m_nGridSize = m_options.grid;
     record.m_bPeek = m_options.peek ? 1 : 0;
     record.m_nPairsToWin = static_cast<uint8_t>(m_options.pairsToWin);
+    record.m_nStartingPlayer = static_cast<uint8_t>(m_nStartingPlayer + 1);
     record.m_nDeckDifficulty = m_options.difficulty;
 }
 
@@ -362,6 +364,10 @@ void MemoryState::Restore(const MemorySaveRecord& record) {
     m_anMatches[0] = record.m_anMatches[0];
     m_anMatches[1] = record.m_anMatches[1];
     m_nCurrentPlayer = IsSolo() ? 0 : record.m_nCurrentPlayer;
+    // The next round is started by the other seat.
+    m_nStartingPlayer = IsSolo()                       ? 0
+                        : record.m_nStartingPlayer > 0 ? record.m_nStartingPlayer - 1
+                                                       : m_nCurrentPlayer;
     m_nRound = record.m_nRound;
     ClearTurnedCards();
     m_bBusy = true;

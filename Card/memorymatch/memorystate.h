@@ -60,6 +60,9 @@ struct MemorySaveRecord {
     int32_t m_nGridSize = 0;
     uint8_t m_bPeek = 1;
     uint8_t m_nPairsToWin = 0;
+    // The seat that starts the round, plus one; 0 in a record written before it was kept, whose
+    // round the restore lets the seat to move have started.
+    uint8_t m_nStartingPlayer = 0;
     int32_t m_nDeckDifficulty = 1;
 
     MemorySaveRecord();
@@ -83,8 +86,9 @@ struct MemorySaveRecord {
         io.Field(r.m_nGridSize);
         io.Field(r.m_bPeek);
         io.Field(r.m_nPairsToWin);
-        // The two bytes of padding are neither written nor read.
-        io.Skip(2);
+        io.Field(r.m_nStartingPlayer);
+        // The byte of padding is neither written nor read.
+        io.Skip(1);
         io.Field(r.m_nDeckDifficulty);
     }
     bool Write(uint8_t* block, size_t size) const;

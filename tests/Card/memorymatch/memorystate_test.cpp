@@ -77,7 +77,8 @@ TEST(MemorySaveRecordTest, ByteLayoutIsPinnedAndRoundTrips) {
     EXPECT_EQ(Int32At(bytes, 336), 1);
     EXPECT_EQ(bytes[340], 1);
     EXPECT_EQ(bytes[341], 2);
-    EXPECT_EQ(bytes[342], 0);  // padding, not written
+    EXPECT_EQ(bytes[342], state.GetStartingPlayer() + 1);
+    EXPECT_EQ(bytes[343], 0);  // padding, not written
     EXPECT_EQ(Int32At(bytes, 344), 3);
 
     MemorySaveRecord read;
@@ -107,6 +108,14 @@ TEST(MemorySaveRecordTest, DamagedRecordsAreRefused) {
         EXPECT_FALSE(MemorySaveRecord::Accepts(bad.data(), bad.size())) << "offset " << d.at;
     }
     EXPECT_TRUE(MemorySaveRecord::Accepts(good.data(), good.size()));
+    // The round's starting seat: none (a record from before it was kept), or a seat.
+    std::vector<uint8_t> starter = good;
+    for (uint8_t value : {0, 1, 2}) {
+        starter[342] = value;
+        EXPECT_TRUE(MemorySaveRecord::Accepts(starter.data(), starter.size())) << int{value};
+    }
+    starter[342] = 3;
+    EXPECT_FALSE(MemorySaveRecord::Accepts(starter.data(), starter.size()));
 }
 
 TEST(MemorySaveRecordTest, MissesStopAtTheMostASaveHolds) {

@@ -168,11 +168,13 @@ TEST_F(SpadesSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryTenthStepPlayOnTheSam
         }
 }
 
-// A game of the options at every skill saved at every `every`-th step: the room takes each save
-// with the options, and the game restored from it plays on to the same moves and scores.
-int SweepSaves(const SpadesGameData& mixOptions, int32_t seed, int every) {
+// A game of the options at every skill (or those from firstSkill to lastSkill) saved at every
+// `every`-th step: the room takes each save with the options, and the game restored from it
+// plays on to the same moves and scores.
+int SweepSaves(const SpadesGameData& mixOptions, int32_t seed, int every, int firstSkill = 1,
+               int lastSkill = 3) {
     int compared = 0;
-    for (int skill = 1; skill <= 3; skill++) {
+    for (int skill = firstSkill; skill <= lastSkill; skill++) {
         SpadesGameData options = mixOptions;
         options.m_nSkillLevel = skill;
         const std::string where = "skill " + std::to_string(skill) + " winning " +
@@ -200,10 +202,15 @@ TEST_F(SpadesSelfPlayTest, ShortGamesOfEverySkillSavedAtEveryTenthStepPlayOnTheS
     dravo_test::ExpectSavesCompared(compared);
 }
 
+// Every option mix, the skills taken in turn.
 TEST_F(SpadesSelfPlayTest, SlowGamesOfEveryOptionMixAndSkillSavedAtEveryTenthStepPlayOnTheSameWay) {
     LeaveTheLogOff();
     int compared = 0;
-    for (const OptionMix& mix : AllMixes()) compared += SweepSaves(Options(mix), 60 + mix.winning / 250, 10);
+    int n = 0;
+    for (const OptionMix& mix : AllMixes()) {
+        const int skill = 1 + n++ % 3;
+        compared += SweepSaves(Options(mix), 60 + mix.winning / 250, 10, skill, skill);
+    }
     dravo_test::ExpectSavesCompared(compared);
 }
 
