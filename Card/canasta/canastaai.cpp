@@ -1830,14 +1830,23 @@ template <int Skill>
         // From 10 on a pair reads a second draw after a first over 2: the draws' places follow
         // from these bits, so that the next rank's place does not wait for this rank's draws.
         const uint32_t second = bigPile && (pairs & quick) != 0 ? DrawsOverTwo(*run) : 0u;
-        // The quick draws of a run of ranks, in a loop of their own.
+        // The quick draws of a run of ranks, in a loop of their own. A rank's second-draw bits are
+        // its kind's, made beside the draws' places, so that each place waits only on a shift and
+        // an add; without second draws the places are a count.
         const auto quickRanks = [&](unsigned ranks) {
+            if (second == 0) {
+                for (; ranks != 0; ranks &= ranks - 1, at++) {
+                    const unsigned pair = pairs >> std::countr_zero(ranks) & 1u;
+                    drawnTerms +=
+                        canasta_ai::kQuickTerms.term[pair * pairKind + ahead[at] * 10u + ahead[at + 1]];
+                }
+                return;
+            }
             for (; ranks != 0; ranks &= ranks - 1) {
-                const unsigned rank = static_cast<unsigned>(std::countr_zero(ranks));
-                const unsigned pair = pairs >> rank & 1u;
-                const unsigned draws = pair * pairKind + ahead[at] * 10u + ahead[at + 1];
-                drawnTerms += canasta_ai::kQuickTerms.term[draws];
-                at += 1u + (pair & second >> at);
+                const unsigned pair = pairs >> std::countr_zero(ranks) & 1u;
+                const uint32_t steps = second & (0u - pair);
+                drawnTerms += canasta_ai::kQuickTerms.term[pair * pairKind + ahead[at] * 10u + ahead[at + 1]];
+                at += 1u + (steps >> at & 1u);
             }
         };
         // Each other rank after the quick draws below it.
