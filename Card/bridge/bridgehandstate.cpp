@@ -55,6 +55,14 @@ bool AreCardsUsable(const BridgeHandState& s) {
         }
         if (!AddOnce(held, player.hand) || !AddOnce(held, {player.cardPlayed})) return false;
     }
+    // In the play each seat holds, with its card on the table, one card for each trick still
+    // to play: the seat to play always has a card.
+    if (s.auctionFinished && s.contractLevel > 0 && s.trickNumber >= 1 && s.trickNumber <= BRIDGE_NUM_TRICKS)
+        for (const auto& player : s.players) {
+            int count = player.cardPlayed != EMPTY_CARD ? 1 : 0;
+            for (CardCode card : player.hand) count += card != EMPTY_CARD ? 1 : 0;
+            if (count != BRIDGE_NUM_TRICKS + 1 - s.trickNumber) return false;
+        }
     std::bitset<52> taken;  // the trick records
     for (int t = 0; t < BRIDGE_NUM_TRICKS; t++) {
         if (!AddOnce(taken, s.tricks[t].cards)) return false;

@@ -213,16 +213,28 @@ bool IsUsablePinochleSaveBlock(const uint8_t* data, size_t size) {
 
 bool PinochleState::FitsVariation(int type) const {
     using namespace pinochle_state;
-    if (HasTwoPlayers() || CountDeckCards() == 80) return true;
+    if (HasTwoPlayers()) return true;
+    // Before a deal the last hand's marks stay.
+    const bool dealt = Get8(kTrickNumber) >= 1;
     bool underWay = false;
-    int dixChecked = 0;
+    int dixChecked = 0, bidding = 0, passed = 0, bidder = -1;
     for (int p = 0; p < 4; ++p) {
         const int at = PlayerAt(p);
-        underWay = underWay || bytes[at + kDidMeld] || bytes[at + kCardPlayed];
+        underWay = underWay || (dealt && (bytes[at + kDidMeld] || bytes[at + kCardPlayed]));
         dixChecked += bytes[at + kDixChecked];
+        passed += bytes[at + kHasPassed];
+        if (bytes[at + kIsBidding]) {
+            bidding++;
+            bidder = p;
+        }
     }
-    if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) return !underWay || dixChecked == 4;
-    return dixChecked == 0;
+    // Once the meld or the play has begun, an auction is over: the high bidder alone is still
+    // bidding and the other three have passed.
+    if (type == PGT_TEAMAUCTION || type == PGT_DOUBLEPACK) {
+        if (underWay && (bidding != 1 || passed != 3 || bidder != Get16(kHighBidder))) return false;
+        return dixChecked == 0 || type == PGT_DOUBLEPACK;
+    }
+    return !underWay || dixChecked == 4;
 }
 
 int PinochleVariationOf(const PinochleState& position, int type) {

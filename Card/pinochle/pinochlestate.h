@@ -137,7 +137,8 @@ struct PinochleState {
     bool IsUsable() const;
     // The position fits the flow of variation `type` (as PinochleVariationOf gives it): four-
     // handed, once a seat has melded or played, the games that turn up trump have checked every
-    // seat's dix, and the auction games check none.
+    // seat's dix, and in the auction games the auction is over (the high bidder alone bidding,
+    // the other three passed) and the single pack's checks no dix.
     bool FitsVariation(int type) const;
 };
 static_assert(sizeof(PinochleState) == PINOCHLE_STATE_SIZE);

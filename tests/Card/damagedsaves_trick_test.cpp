@@ -511,6 +511,9 @@ std::vector<DamagedSave> PinochleSaves() {
         // The team auction checks no dix: a seat's dix checked is a save of another variation.
         {"a seat's dix checked in the auction's play",
          WithByte(trick, PinochleState::PlayerAt(2) + kDixChecked, 1)},
+        // The auction goes on in the play: the flow asks for bids for ever.
+        {"a second seat still bidding in the play",
+         WithByte(trick, PinochleState::PlayerAt((trick[kHighBidder] + 1) % 4) + kIsBidding, 1)},
     };
 }
 

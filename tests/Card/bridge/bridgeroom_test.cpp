@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -322,6 +324,17 @@ TEST_F(BridgeRoomTest, ADamagedSaveIsRefusedWholeThroughTheShell) {
     Room().RestoreState(damaged.data());
     EXPECT_EQ(Save(), good);
     EXPECT_EQ(Headless().m_boxes.GetShown().size(), shown + 2);
+    // Two seats' hands blanked in the play: the seat to play would hold no card.
+    BridgeState blanked;
+    ASSERT_TRUE(blanked.ReadSavedGame(good.data(), good.size()));
+    for (int seat : {2, 3})
+        std::fill(std::begin(blanked.Live().players[seat].hand), std::end(blanked.Live().players[seat].hand),
+                  EMPTY_CARD);
+    std::vector<uint8_t> emptyHands(good.size());
+    ASSERT_TRUE(blanked.WriteSavedGame(emptyHands.data(), emptyHands.size()));
+    EXPECT_FALSE(Room().AcceptsSavedState(emptyHands.data(), static_cast<int>(emptyHands.size())));
+    Room().RestoreState(emptyHands.data());
+    EXPECT_EQ(Save(), good);
 
     // Once play has gone on, the good save restores the game and the options as saved.
     const int trick = State().GetTrickNumber();

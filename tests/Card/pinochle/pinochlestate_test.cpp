@@ -297,6 +297,10 @@ TEST_F(PinochleSaveTest, ASaveInPlayIsTakenOnlyWithOptionsOfAVariationThatPlaysI
         other.Setup();
         other.NewGame();
         EXPECT_FALSE(other.ReadSaveBlock(block.data(), block.size())) << c.saved << " " << c.other;
+        if (c.saved != PGT_TEAMAUCTION) continue;
+        // The auction over: a seat besides the high bidder still bidding is refused.
+        block[static_cast<size_t>(PinochleState::PlayerAt((game.highBidder + 1) % 4) + kIsBidding)] = 1;
+        EXPECT_FALSE(IsUsablePinochleSaveBlock(block.data(), block.size(), c.saved));
     }
 }
 
