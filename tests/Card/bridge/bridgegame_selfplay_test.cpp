@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "Card/bridge/bridgeroom.h"
 #include "Card/bridge/bridgeselfplay.h"
+#include "tests/Card/support/resumesweep.h"
 #include "tests/support/apptestfixture.h"
 
 namespace bridgegame_selfplay_tests {
@@ -120,6 +123,32 @@ TEST_F(BridgeGameSelfPlay, SavedAtRandomStepsTheRubberGoesOn) {
     EXPECT_TRUE(r.finished) << Describe(r);
     EXPECT_GT(r.saves, 50);
     EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
+}
+
+// Four computer seats of each skill and scoring, saved at random steps and played on from a
+// fresh state restored from each save: the room takes every save with the options, and the
+// rubbers go on to their end. (A restore drops the computer players' trial caches, as the table's
+// does, so the rest of a deal is not the same calls and cards as the run never saved.)
+TEST_F(BridgeGameSelfPlay, SavedAtRandomStepsOfEverySkillTheRoomTakesEverySave) {
+    int compared = 0;
+    for (int skill = 1; skill <= 3; skill++)
+        for (int type : {BRIDGE_GAMETYPE_RUBBER, BRIDGE_GAMETYPE_FOURDEAL}) {
+            const std::string where = "skill " + std::to_string(skill) + " type " + std::to_string(type);
+            BridgeSelfPlayOptions options = Options(skill, type, skill != 2);
+            options.deals = 3;
+            std::vector<std::vector<uint8_t>> kept;
+            options.saveChance = 0.1;
+            options.keptSaves = &kept;
+            const BridgeSelfPlayResult saved = BridgeSelfPlay(options).Play(60 + 2 * skill + type);
+            ASSERT_TRUE(saved.finished) << Describe(saved) << where;
+            for (const std::vector<uint8_t>& save : kept) {
+                EXPECT_TRUE(
+                    (dravo_test::RoomTakesSave<BridgeRoom, BRIDGE_GAME_DATA_SIZE>(save, options.options)))
+                    << where;
+                compared++;
+            }
+        }
+    dravo_test::ExpectSavesCompared(compared);
 }
 
 TEST_F(BridgeGameSelfPlay, AReSplitOfTheUnseenCardsChangesNoDecision) {

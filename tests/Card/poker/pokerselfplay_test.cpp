@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Card/cardselfplay.h"
+#include "Card/poker/pokergamedata.h"
+#include "Card/poker/pokerroom.h"
 #include "tests/Card/poker/pokertestroom.h"
+#include "tests/Card/support/resumesweep.h"
 
 namespace pokerselfplay_tests {
 
@@ -157,6 +161,8 @@ TEST_F(PokerSelfPlayTest, AGameSavedBetweenAnyHandsRestoresWholeAndPlaysOn) {
                 ASSERT_TRUE(game.MakeSavedGame().Write(bytes, sizeof bytes));
                 PokerSaveBlock block;
                 ASSERT_TRUE(block.Read(bytes, sizeof bytes)) << "a save play made is refused";
+                EXPECT_TRUE((dravo_test::RoomTakesSave<RoomPoker, POKER_GAME_DATA_SIZE>(
+                    std::vector<uint8_t>(bytes, bytes + sizeof bytes), PokerGameData())));
                 TestPokerRoom restoredRoom{uint32_t(seed + hand)};
                 PokerGame restored(&restoredRoom);
                 open(restoredRoom, restored);
