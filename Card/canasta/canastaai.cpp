@@ -80,20 +80,6 @@ struct QuickTerms {
 };
 constexpr QuickTerms kQuickTerms;
 
-// Whether a draw is over 2, as bit `at` of a word: a compare, a mask and an and, without a
-// branch, and from a table of the bits, so that the compiler can make the word's loop whole
-// vector registers of them where it vectorises.
-struct DrawBits {
-    uint64_t bit[64] = {};
-    constexpr DrawBits() {
-        for (int i = 0; i < 64; i++) bit[i] = uint64_t{1} << i;
-    }
-};
-constexpr DrawBits kDrawBits;
-inline uint64_t OverTwoBit(uint32_t draw, int at) {
-    return kDrawBits.bit[at] & (uint64_t{0} - uint64_t{draw > 2 ? 1u : 0u});
-}
-
 // The score term of a single card that draws nothing, as SinglesTerm counts it, by its row's total,
 // the target's total (at least the row's) and whether the partner melded two of the rank: the
 // target's rows, other rows of 5, then a row of 4 under a target of 5 and the partner's pairs.
@@ -184,29 +170,6 @@ kivrandom::UniformRun* CanastaAI::LoggedRun() const {
         }
     }
     log->run->Skip(count);
-}
-
-void CanastaAI::StartOverTwo(const kivrandom::UniformRun& run) {
-    OverTwo& o = m_overTwo;
-    o.run = &run;
-    o.refills = run.Refills();
-    o.at = run.Ahead();
-    const int count = run.Available();
-    if (count < 0 || count > OverTwo::kDraws) CANASTA_AI_ASSERT("count >= 0 && count <= OverTwo::kDraws");
-    o.count = count < 0 ? 0 : count > OverTwo::kDraws ? OverTwo::kDraws : count;
-    o.words = 0;
-}
-
-void CanastaAI::ReadOverTwo(size_t upTo) {
-    // 64 draws to a word, each compared once while the run keeps them.
-    OverTwo& o = m_overTwo;
-    while (o.words * 64 < upTo && o.words * 64 < static_cast<size_t>(o.count)) {
-        const uint32_t* draws = o.at + o.words * 64;
-        const int n = std::min(64, o.count - static_cast<int>(o.words * 64));
-        uint64_t word = 0;
-        for (int i = 0; i < n; i++) word |= canasta_ai::OverTwoBit(draws[i], i);
-        o.bits[o.words++] = word;
-    }
 }
 
 void CanastaAI::Prepare(int seat, int skill, CanastaMeldPlan& plan) {
@@ -867,7 +830,6 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     // The plan score's draws, all of 10, picked out a block at a time through the search.
     kivrandom::UniformRun run(10);
     m_pRun = &run;
-    m_overTwo.run = nullptr;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
     m_bestSearch = first;
@@ -1827,14 +1789,14 @@ template <int Skill>
         int drawnTerms = 0;
         // A pair's kind in the table: under 10 cards on the pile or from 10 on.
         const unsigned pairKind = 100u * (1u + static_cast<unsigned>(bigPile));
-        // From 10 on a pair reads a second draw after a first over 2: the draws' places follow
-        // from these bits, so that the next rank's place does not wait for this rank's draws.
-        const uint32_t second = bigPile && (pairs & quick) != 0 ? DrawsOverTwo(*run) : 0u;
-        // The quick draws of a run of ranks, in a loop of their own. A rank's second-draw bits are
-        // its kind's, made beside the draws' places, so that each place waits only on a shift and
-        // an add; without second draws the places are a count.
+        // From 10 on a pair reads a second draw after a first over 2.
+        const bool seconds = bigPile && (pairs & quick) != 0;
+        // The quick draws of a run of ranks, in a loop of their own. A rank's place is the last
+        // one's on by one, or two for a pair whose first draw is over 2 where pairs read a second:
+        // a compare of a draw read at the place already, without a branch. Without second draws
+        // the places are a count.
         const auto quickRanks = [&](unsigned ranks) {
-            if (second == 0) {
+            if (!seconds) {
                 for (; ranks != 0; ranks &= ranks - 1, at++) {
                     const unsigned pair = pairs >> std::countr_zero(ranks) & 1u;
                     drawnTerms +=
@@ -1844,9 +1806,9 @@ template <int Skill>
             }
             for (; ranks != 0; ranks &= ranks - 1) {
                 const unsigned pair = pairs >> std::countr_zero(ranks) & 1u;
-                const uint32_t steps = second & (0u - pair);
-                drawnTerms += canasta_ai::kQuickTerms.term[pair * pairKind + ahead[at] * 10u + ahead[at + 1]];
-                at += 1u + (steps >> at & 1u);
+                const uint32_t first = ahead[at];
+                drawnTerms += canasta_ai::kQuickTerms.term[pair * pairKind + first * 10u + ahead[at + 1]];
+                at += 1u + (pair & static_cast<unsigned>(first > 2));
             }
         };
         // Each other rank after the quick draws below it.

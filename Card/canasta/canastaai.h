@@ -437,31 +437,6 @@ private:
     int m_nDraws = 0;
     bool m_bPutOff = false;
     int m_nAhead = 0;
-    // Which of the draws a run has read are over 2, a bit each from `at`, in the words read so
-    // far, while the run has not read again.
-    struct OverTwo {
-        static constexpr int kDraws = kivrandom::BlockRun::kBlock + kivrandom::UniformRun::kAhead;
-        static_assert(kivrandom::UniformRun::kAhead >= 64);
-        const kivrandom::UniformRun* run = nullptr;
-        uint32_t refills = 0;
-        const uint32_t* at = nullptr;
-        int count = 0;
-        size_t words = 0;
-        uint64_t bits[kDraws / 64 + 1] = {};
-    };
-    OverTwo m_overTwo;
-    void StartOverTwo(const kivrandom::UniformRun& run);
-    // The words to the one holding draw `upTo` - 1.
-    void ReadOverTwo(size_t upTo);
-    // After Ready(kAhead): which of the run's next 32 draws are over 2, a bit each.
-    uint32_t DrawsOverTwo(const kivrandom::UniformRun& run) {
-        if (m_overTwo.run != &run || m_overTwo.refills != run.Refills()) StartOverTwo(run);
-        const auto at = static_cast<size_t>(run.Ahead() - m_overTwo.at);
-        if (at + 64 > m_overTwo.words * 64) ReadOverTwo(at + 64);
-        const uint64_t* word = m_overTwo.bits + at / 64;
-        const unsigned shift = static_cast<unsigned>(at % 64);
-        return static_cast<uint32_t>(word[0] >> shift | (word[1] << 1) << (63 - shift));
-    }
     TableFacts m_facts;
     int m_nSeat = 0;
     int m_nPartner = 2;
