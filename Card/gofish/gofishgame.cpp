@@ -106,8 +106,10 @@ void GoFishGame::Advance() {
             }
         }
         if (stage == GOFISH_GS_GAME_OVER) {
-            m_hooks.ShowStandings(true);
+            // The stage moves on first: the demonstration closes the standings as they open,
+            // and their OK steps the flow again at once.
             m_state.SetGoFishGameStage(GOFISH_GS_STANDINGS, true);
+            m_hooks.ShowStandings(true);
             return;
         }
         // The standings were closed: the next game.

@@ -16,6 +16,7 @@
 #include "Card/demoroom.h"
 #include "Card/euchre/euchregamedata.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/pinochle/pinochlegamedata.h"
 #include "Card/poker/pokerantedialog.h"
 #include "Card/poker/pokerbetdialog.h"
 #include "Card/poker/pokerdiscarddialog.h"
@@ -43,12 +44,15 @@ using Bytes = std::vector<uint8_t>;
 // Frames each table is played for, and how often a seat is changed: a step count prime to the
 // tables' beats, so the changes fall at every kind of moment.
 constexpr int kFrames = 9000;
+// Frames a box of the table's that waits for OK stands before the sweep answers it.
+constexpr int kModalWait = 40;
 constexpr int kChangeEvery = 211;
 
 struct SweepCount {
     int steps = 0;
     int checked = 0;
     int changes = 0;
+    int ended = 0;
 };
 
 class SeatChangeSweep : public dravo_test::SignedInCardGameTest, public ::testing::WithParamInterface<int> {
@@ -105,6 +109,22 @@ protected:
         }
         return true;
     }
+    // A table's own box that waits for OK (the standings between hands, the game's end): its OK
+    // clicked where its picture lies; false when none is open.
+    bool CloseStandings() {
+        kivPlane* modal = m_shell->GetModalPlane();
+        if (!modal || !modal->IsShown()) return false;
+        kivList& buttons = modal->GetControlList(kivPlane::kButtons);
+        const std::string ok = GetString("SID_GENERIC_OK");
+        for (int i = 0; i < buttons.Size(); ++i) {
+            auto* button = dynamic_cast<kivButton*>(buttons.At(i));
+            if (!button || !button->IsVisible() || !button->GetText() || ok != button->GetText()) continue;
+            Click(modal->GetLeft() + button->GetX() + button->GetCelOffsetX() + button->GetWidth() / 2,
+                  modal->GetTop() + button->GetY() + button->GetCelOffsetY() + button->GetHeight() / 2);
+            return true;
+        }
+        return false;
+    }
     bool CanSaveNow() {
         Room* room = Table();
         return room && room->SupportsSaving() && room->IsMenuItemEnabled(CMD_SAVE);
@@ -156,6 +176,8 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
     Bytes savedBlock;
     bool wantSave = false;
     int nextSeat = 1;
+    bool underWay = false;
+    int modalFrames = 0;
     for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
         if (frame > 0 && frame % kChangeEvery == 0) {
             // The next computer seat whose figure takes a click now.
@@ -170,10 +192,25 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
                 }
             }
         }
+        // A box of the table's that waits for OK is answered once it has stood a while.
+        if (m_shell->GetModalPlane() && ++modalFrames > kModalWait) {
+            modalFrames = 0;
+            if (CloseStandings()) continue;
+        } else if (!m_shell->GetModalPlane()) {
+            modalFrames = 0;
+        }
         if (game == POKER_GAME_NUMBER && AnswerPoker()) continue;
         Step();
         ++count.steps;
-        if (!CanSaveNow()) continue;
+        if (!Table()->IsGameOver()) {
+            underWay = true;
+        } else if (underWay) {
+            underWay = false;
+            ++count.ended;
+        }
+        // Pinochle offers Save only on the human's card, which the demonstration plays: its
+        // position is checked at every step.
+        if (!CanSaveNow() && game != PINOCHLE_GAME_NUMBER) continue;
         ++count.checked;
         ASSERT_TRUE(PositionPasses(game, last))
             << name << ": the position after step " << count.steps << " fails the restore's check";
@@ -189,6 +226,7 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
     }
     m_shell->SetDemoRunning(false);
     EXPECT_GT(count.changes, 0) << name;
+    EXPECT_FALSE(savedBlock.empty()) << name << ": no save was made after a change";
     // The save made just after a change comes back through the shell's restore.
     if (!savedBlock.empty()) {
         GetGameSaver()->SetSource(&source);
@@ -200,8 +238,9 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
         }
     }
     GetGameSaver()->SetSource(nullptr);
-    std::printf("%s: %d steps, %d checked, %d seat changes, %s\n", name.c_str(), count.steps, count.checked,
-                count.changes, savedBlock.empty() ? "no save" : "save taken back");
+    std::printf("%s: %d steps, %d checked, %d seat changes, %d games ended, %s\n", name.c_str(), count.steps,
+                count.checked, count.changes, count.ended,
+                savedBlock.empty() ? "no save" : "save taken back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SeatChangeSweep, ::testing::Range(0, 40));
@@ -242,5 +281,42 @@ TEST_P(SaveOfferedSweep, EveryBlockSaveOffersIsTakenBackByTheRestoresCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, SaveOfferedSweep,
                          ::testing::Values(EUCHRE_GAME_NUMBER, CRIB_CLASSIC_GAME_NUMBER));
+
+}  // namespace seatchangesweep_tests
+
+namespace seatchangesweep_tests {
+
+// Go Fish's demonstration closes the standings as they open: a game's end deals the next game
+// and the demonstration plays on.
+class DemonstrationGameEnd : public SeatChangeSweep {};
+
+TEST_P(DemonstrationGameEnd, TheStandingsAtAGamesEndLeadToTheNextGame) {
+    const int game = GetParam();
+    m_app.GetRandom()->SetSeed(20261225 + game);
+    Player* human = SignIn("Sam", "sam.plr");
+    human->GetGameSettings()->m_bSpeech = 0;
+    human->GetGameSettings()->m_nPace = 3;
+    ASSERT_TRUE(human->Save());
+    ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
+    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); }));
+    m_shell->SetDemoRunning(true);
+    GetDemoState().nextStepTime = 1 << 30;
+    bool underWay = false;
+    int ended = 0;
+    for (int frame = 0; frame < 40000 && !(ended > 0 && underWay); ++frame) {
+        Step();
+        if (!Table()->IsGameOver()) {
+            underWay = true;
+        } else if (underWay) {
+            underWay = false;
+            ++ended;
+        }
+    }
+    m_shell->SetDemoRunning(false);
+    EXPECT_GT(ended, 0);
+    EXPECT_TRUE(underWay) << "the next game is dealt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DemonstrationGameEnd, ::testing::Values(GOFISH_GAME_NUMBER));
 
 }  // namespace seatchangesweep_tests
