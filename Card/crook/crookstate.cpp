@@ -126,7 +126,7 @@ void CrookRecord::Transfer(IO& io, Block& b) {
 }
 
 bool CrookRecord::IsUsable(const CrookRecord& b) {
-    // A turn's takes count the cards gathered in the piles taken: at most the pack.
+    // A turn's takes count the cards gathered in the piles taken.
     if (!IsSavedCount(b.m_nGamesDealt) || !IsSavedCount(b.m_nHandNumber) || !IsSavedCount(b.m_nTurn) ||
         !InRange(b.m_nPlayers, 0, CROOK_NUM_PLAYERS) || b.m_nPlayers == 1 ||
         !InRange(b.m_nGameState, CROOK_GS_DEAL, CROOK_GS_RESULTS) ||
@@ -152,6 +152,8 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
     CardPackCount<CROOK_DECK_SIZE> pack(1);
     CardPackCount<CROOK_DECK_SIZE>* const anyCards = nullptr;
     int count = 0, ranks = 0;
+    // The cards still held, in the stock or on the table (a build as the cards it gathered).
+    int inPlay = 0;
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; seat++) {
         const CrookSeatRecord& s = b.m_aSeats[seat];
         const int hand = CheckCrookPile(s.m_aHand, CROOK_HAND_SIZE, &pack);
@@ -159,12 +161,14 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
         if (hand < 0 || taken < 0 || !InRange(s.m_nScore, 0, kCrookScoreLimit)) return false;
         if (seat >= seats && (hand > 0 || taken > 0 || s.m_nScore != 0)) return false;
         count += hand + taken;
+        inPlay += hand;
         ranks += SumRanks(s.m_aHand, hand) + SumRanks(s.m_aTaken, taken);
     }
     const int stock = CheckCrookPile(b.m_aStock, CROOK_DECK_SIZE, &pack);
     const int tableCards = CheckCrookPile(b.m_aTable, CROOK_DECK_SIZE, anyCards);
     if (stock < 0 || tableCards < 0) return false;
     count += stock;
+    inPlay += stock;
     ranks += SumRanks(b.m_aStock, stock) + SumRanks(b.m_aTable, tableCards);
     for (int i = 0; i < CROOK_DECK_SIZE; i++) {
         const CardCode card = b.m_aTable[i];
@@ -176,8 +180,10 @@ bool CrookRecord::IsUsable(const CrookRecord& b) {
         }
         if (!InRange(size, 1, GetRank(card)) || (size == 1 && !pack.Take(CrookCardIndex(card)))) return false;
         count += size;
+        inPlay += size;
     }
-    if (count > CROOK_DECK_SIZE) return false;
+    // What this turn took left the table: with what is still in play it is at most the pack.
+    if (count > CROOK_DECK_SIZE || b.m_nTurnTakenTotal + inPlay > CROOK_DECK_SIZE) return false;
     if (b.m_nGameState == CROOK_GS_DEAL) {
         // Before the deal every pile is empty and nothing is chosen: the deal brings the 40
         // cards. Before the first game no seat is in play; a game once begun has its seats,

@@ -175,6 +175,9 @@ std::vector<GameRows> Rows() {
           // The next take this turn would carry it past the saved-count limit.
           {"the turn's taken points at the saved-count limit",
            OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurnTakenTotal = kSavedCountLimit; })},
+          // With the cards still in play, more than the pack.
+          {"the turn's taken points the whole pack with cards still in play",
+           OnRecord<CrookRecord>([](CrookRecord& r) { r.m_nTurnTakenTotal = CROOK_DECK_SIZE; })},
           {"the last stock card missing", OnRecord<CrookRecord>([](CrookRecord& r) {
                const int last = LastCard(r.m_aStock, CROOK_DECK_SIZE);
                ASSERT_GE(last, 0) << "the save has a stock";

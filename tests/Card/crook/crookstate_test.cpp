@@ -56,7 +56,8 @@ CrookRecord FilledRecord() {
     r.m_abTableSelected[1] = 1;
     r.m_abTableSelected[4] = 1;
     r.m_bTakePending = 1;
-    r.m_nTurnTakenTotal = 9;
+    // Six cards taken, each of them this turn.
+    r.m_nTurnTakenTotal = 6;
     r.m_bSpare = 1;
     r.m_nVariation = CROOK_TOURNAMENT;
     return r;
@@ -92,7 +93,7 @@ TEST(CrookRecord, LayoutIsPinnedAndRoundTripsByteExact) {
     }
     EXPECT_EQ(bytes[522], 0);
     EXPECT_EQ(bytes[523], 0);
-    EXPECT_EQ(Int32At(bytes, 684), 9);
+    EXPECT_EQ(Int32At(bytes, 684), 6);
     EXPECT_EQ(bytes[768], 1);
     for (int i = 769; i < 772; i++) EXPECT_EQ(bytes[i], 0) << i;
     EXPECT_EQ(Int32At(bytes, 772), CROOK_TOURNAMENT);
