@@ -17,6 +17,7 @@
 
 #include "Card/solitaire/fourfree/freecell.h"
 #include "Card/solitaire/klondike/klondike.h"
+#include "Card/solitaire/solplayon.h"
 #include "Card/solitaire/solstock.h"
 #include "benchsolitaire.h"
 #include "kivlib/kivevent.h"
@@ -178,16 +179,7 @@ struct Table {
 
     void ClickStock() {
         SolStock* stock = m_game->GetStock();
-        kivEvent press;
-        press.m_nType = EVENT_MOUSE_DOWN;
-        press.m_nModifiers = MOD_LEFT_BUTTON;
-        press.m_nX = stock->GetX() + 10;
-        press.m_nY = stock->GetY() + 10;
-        stock->HandleEvent(press);
-        kivEvent release = press;
-        release.m_nType = EVENT_MOUSE_UP;
-        release.m_bClaimed = false;
-        stock->HandleEvent(release);
+        ClickSolitaireStock(*stock);
         Settle();
     }
 

@@ -207,20 +207,9 @@ private:
                 m_game.PickUpCard(card, card->GetX() + 4, card->GetY() + 4);
                 if (card->IsDragged()) m_game.DropCard(card);
                 return;
-            case SolPlayOnAction::STOCK: {
-                SolStock* stock = m_game.GetStock();
-                kivEvent press;
-                press.m_nType = EVENT_MOUSE_DOWN;
-                press.m_nModifiers = MOD_LEFT_BUTTON;
-                press.m_nX = stock->GetX() + 10;
-                press.m_nY = stock->GetY() + 10;
-                stock->HandleEvent(press);
-                kivEvent release = press;
-                release.m_nType = EVENT_MOUSE_UP;
-                release.m_bClaimed = false;
-                stock->HandleEvent(release);
+            case SolPlayOnAction::STOCK:
+                ClickSolitaireStock(*m_game.GetStock());
                 return;
-            }
             case SolPlayOnAction::BUTTON:
                 action.pButton->Click();
                 return;
@@ -246,4 +235,17 @@ SolPlayOnResult PlaySolitaireOn(Solitaire_Game* (*create)(SolitaireHost&), const
     if (!game) return {false, 0, "no game"};
     SolPlayOn player(*game, host);
     return player.Run(record);
+}
+
+void ClickSolitaireStock(SolStock& stock) {
+    kivEvent press;
+    press.m_nType = EVENT_MOUSE_DOWN;
+    press.m_nModifiers = MOD_LEFT_BUTTON;
+    press.m_nX = stock.GetX() + 10;
+    press.m_nY = stock.GetY() + 10;
+    stock.HandleEvent(press);
+    kivEvent release = press;
+    release.m_nType = EVENT_MOUSE_UP;
+    release.m_bClaimed = false;
+    stock.HandleEvent(release);
 }

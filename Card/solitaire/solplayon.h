@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+class SolStock;
 class SolitaireHost;
 class Solitaire_Game;
 
@@ -29,3 +30,6 @@ struct SolPlayOnResult {
 // generator and everything outside the copy are as they were after.
 SolPlayOnResult PlaySolitaireOn(Solitaire_Game* (*create)(SolitaireHost&), const uint8_t* record,
                                 const uint8_t* profile);
+
+// A left click on the stock, pressed and released as the window sends it.
+void ClickSolitaireStock(SolStock& stock);

@@ -15,6 +15,7 @@
 #include "Card/solitaire/solgame.h"
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
+#include "Card/solitaire/solplayon.h"
 #include "Card/solitaire/solroom.h"
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivevent.h"
@@ -76,16 +77,7 @@ bool Deal(Solitaire_Game& game, SeedHost& host) {
 void ClickStock(Solitaire_Game& game) {
     SolStock* stock = game.GetStock();
     if (!stock) return;
-    kivEvent press;
-    press.m_nType = EVENT_MOUSE_DOWN;
-    press.m_nModifiers = MOD_LEFT_BUTTON;
-    press.m_nX = stock->GetX() + 10;
-    press.m_nY = stock->GetY() + 10;
-    stock->HandleEvent(press);
-    kivEvent release = press;
-    release.m_nType = EVENT_MOUSE_UP;
-    release.m_bClaimed = false;
-    stock->HandleEvent(release);
+    ClickSolitaireStock(*stock);
 }
 
 // A face-up card on top of a pile, picked at random; null when none is found.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Card/solitaire/solbuttons.h"
+#include "Card/solitaire/solplayon.h"
 #include "Card/solitaire/solstock.h"
 #include "Card/solitaire/solvariant.h"
 #include "kivlib/kivbutton.h"
@@ -243,16 +244,7 @@ bool SolKitTable::ClickStock() {
         m_room.clickStock();
         return stock->GetCount() != count;
     }
-    kivEvent press;
-    press.m_nType = EVENT_MOUSE_DOWN;
-    press.m_nModifiers = MOD_LEFT_BUTTON;
-    press.m_nX = stock->GetX() + 10;
-    press.m_nY = stock->GetY() + 10;
-    stock->HandleEvent(press);
-    kivEvent release = press;
-    release.m_nType = EVENT_MOUSE_UP;
-    release.m_bClaimed = false;
-    stock->HandleEvent(release);
+    ClickSolitaireStock(*stock);
     Settle();
     return stock->GetCount() != count;
 }
