@@ -105,7 +105,12 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
         for (const char* line : b.m_aaLines[team])
             if (!std::memchr(line, 0, SPADES_LINE_SIZE)) return false;
     }
-    // From the first hand's scoring on, each team's score is the sum of its last standings.
+    // From the first hand's scoring on, each team's score is the sum of its last standings. The
+    // game after a finished one starts with hand 2, nothing scored and nothing carried, beside
+    // the finished game's standings until its first hand is scored.
+    bool nextGame = !b.m_bHandScored && b.m_nHandNumber == 2;
+    for (int team = 0; team < SPADES_NUM_TEAMS; team++)
+        nextGame = nextGame && b.m_anScore[team] == 0 && b.m_anBags[team] == 0 && b.m_anTotalBags[team] == 0;
     if (b.m_bHandScored || b.m_nHandNumber > 1)
         for (int team = 0; team < SPADES_NUM_TEAMS; team++) {
             const int32_t* values = b.m_aanValues[team];
@@ -113,7 +118,7 @@ bool SpadesStateBlock::IsUsable(const SpadesStateBlock& b) {
             for (int i = 1; i < SPADES_STANDINGS_LINES - 1; i++)
                 if (values[i] != SPADES_NO_VALUE) sum += values[i];
             if (values[0] == SPADES_NO_VALUE || sum != values[SPADES_STANDINGS_LINES - 1] ||
-                sum != b.m_anScore[team])
+                (sum != b.m_anScore[team] && !nextGame))
                 return false;
         }
     for (uint8_t flag : {b.m_bClaimOffered, b.m_bStandingsShown, b.m_bHandScored, b.m_bGameEndHandled,

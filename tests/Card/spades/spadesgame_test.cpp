@@ -293,6 +293,13 @@ TEST_F(SpadesEndTest, AfterAFinishedGameTheNextGameBeginsWithHandTwo) {
     EXPECT_EQ(m_state.GetHandNumber(), 2);
     EXPECT_EQ(m_state.GetTrickNumber(), 0);
     EXPECT_FALSE(m_state.IsGameUnstarted());
+    // Its first hand, beside the finished game's standings, is a position a save takes back, on
+    // to its first trick.
+    for (int step = 0; step < 3; step++) {
+        EXPECT_TRUE(SpadesState::IsSavedPosition(Live(), m_state.HandStart())) << "step " << step;
+        m_game.Advance();
+    }
+    EXPECT_EQ(m_state.GetTrickNumber(), 1);
 }
 
 TEST_F(SpadesEndTest, SouthsNilCountsOncePerHandAndNothingCountsDuringAReplay) {

@@ -127,6 +127,29 @@ TEST_F(SpadesSelfPlayTest, AGameSavedAtAnyStepRestoresToTheSameBytesAndPlaysOnTh
     SaveAndResume(SpadesGameData(), 1, 12);
 }
 
+// Saved while a finished game's standings are open, the game is taken back by the room's restore,
+// whose dry run plays it on into the next game.
+TEST_F(SpadesSelfPlayTest, AGameSavedOverItsLastStandingsIsTakenBackAndPlaysOnIntoTheNextGame) {
+    const SpadesGameData options;
+    uint8_t beside[SPADES_GAME_DATA_SIZE] = {};
+    options.Write(beside, sizeof beside);
+    for (int seed = 1; seed <= 3; seed++) {
+        const SpadesSelfPlayResult whole = SpadesSelfPlay(options).PlayGame(seed);
+        ASSERT_TRUE(whole.finished) << whole.error;
+        // The last step shows the standings.
+        const SpadesSelfPlayResult last = SpadesSelfPlay(options).PlayGame(seed, whole.steps, seed);
+        SpadesState state;
+        ASSERT_TRUE(state.ReadSavedGame(last.saved.data(), last.saved.size())) << "seed " << seed;
+        ASSERT_TRUE(state.Live().m_bHandScored && !state.Live().m_bStandingsShown) << "seed " << seed;
+        state.Live().m_bStandingsShown = 1;
+        std::vector<uint8_t> saved(SPADES_SAVED_GAME_SIZE);
+        ASSERT_TRUE(state.WriteSavedGame(saved.data(), saved.size()));
+        EXPECT_TRUE(SpadesRoom::AcceptsSavedGame(&kSpadesModule, saved.data(), static_cast<int>(saved.size()),
+                                                 beside, static_cast<int>(sizeof beside)))
+            << "seed " << seed;
+    }
+}
+
 // Saved while a computer seat's card lies on the trick: its trick estimate counts that card as
 // dealt to it, as it did when it bid.
 TEST_F(SpadesSelfPlayTest, SavesWithACardOnTheTrickPlayOnTheSameWay) {
