@@ -141,6 +141,10 @@ void HeartsDisplay::Refresh() {
     }
 }
 
+void HeartsDisplay::RefreshFigures() {
+    for (HeartsPlayerDisplay* player : m_players) player->RefreshCharacter(m_table.GetState());
+}
+
 void HeartsDisplay::ShowPassPanel() {
     m_pPass->Refresh();
 }

@@ -73,6 +73,8 @@ public:
     void EndTutorial();
 
     HeartsPlayerDisplay* GetPlayer(int seat) const;
+    // Every seat's figure and plaque, the cards left as they are.
+    void RefreshFigures();
     HeartsPassDisplay* GetPassDisplay() const { return m_pPass; }
     HeartsStandingsDialog* GetStandings() const { return m_pStandings; }
     HeartsStandingsDialog* GetReplayStandings() const { return m_pReplayStandings; }

@@ -17,6 +17,8 @@ public:
     // The figure with the score on its plaque, the card on the table, the hand and the passed
     // cards.
     void Refresh();
+    // The figure and the score on its plaque only.
+    void RefreshCharacter(const HeartsState& state);
     void HideCards();
 
     int GetSeat() const { return m_nSeat; }
@@ -27,8 +29,6 @@ public:
     HeartsCardDisplay* FindHandCard(CardCode card) const;
 
 private:
-    void RefreshCharacter(const HeartsState& state);
-
     HeartsTable& m_table;
     int m_nSeat = 0;
     HeartsCardDisplay* m_apHand[HEARTS_HAND_SIZE] = {};

@@ -127,6 +127,16 @@ Character* HeartsRoom::GetActiveCharacter() {
     return seat >= 0 && shell ? shell->GetPlayerCharacter(seat) : nullptr;
 }
 
+void HeartsRoom::OnPlayersChanged(int restart, int character) {
+    if (restart || !GetTable() || !HasActiveScript()) {
+        CardTutorialRoom::OnPlayersChanged(restart, character);
+        return;
+    }
+    // While a card flies, the cards stay as the animation moves them: a refresh of the hands
+    // would stop the flight that cues the animation on. Its end refreshes the whole table.
+    GetTable()->GetDisplay().RefreshFigures();
+}
+
 // ---- Tutorial
 
 void HeartsRoom::EndTutorial() {

@@ -42,6 +42,7 @@ public:
     bool IsQuietMoment() override;
     void BuildGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetActiveCharacter() override;
+    void OnPlayersChanged(int restart, int character) override;
 
     // The Hearts page of the settings dialog: built from the stored options, stored back (a new
     // sorting order shows at once), and whether the change needs a new game.

@@ -5,6 +5,7 @@
 // and a game saved just after a change is taken back through the shell's restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +48,16 @@ constexpr int kFrames = 9000;
 // Frames a box of the table's that waits for OK stands before the sweep answers it.
 constexpr int kModalWait = 40;
 constexpr int kChangeEvery = 211;
+// Frames a game may stand still, with no box of the table's open, before the sweep calls it
+// frozen: far beyond any pause or flight of the tables at this pace.
+constexpr int kStillFrames = 2000;
 
 struct SweepCount {
     int steps = 0;
     int checked = 0;
     int changes = 0;
     int ended = 0;
+    int longestStill = 0;
 };
 
 class SeatChangeSweep : public dravo_test::SignedInCardGameTest, public ::testing::WithParamInterface<int> {
@@ -129,6 +134,17 @@ protected:
         Room* room = Table();
         return room && room->SupportsSaving() && room->IsMenuItemEnabled(CMD_SAVE);
     }
+    // Counts the frames the position as it would be saved has stood unchanged; a box of the
+    // table's (one waiting for OK) holds the count at zero.
+    int FramesStill(Bytes& previous, int still) {
+        Room* room = Table();
+        Bytes block(static_cast<size_t>(room->GetSaveStateSize()));
+        if (block.empty() || m_shell->GetModalPlane()) return 0;
+        room->SaveState(block.data());
+        if (block == previous) return still + 1;
+        previous = block;
+        return 0;
+    }
     // The position as it would be saved now passes the restore's check.
     bool PositionPasses(int game, Bytes& last) {
         Room* room = Table();
@@ -178,6 +194,8 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
     int nextSeat = 1;
     bool underWay = false;
     int modalFrames = 0;
+    Bytes standing;
+    int still = 0;
     for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
         if (frame > 0 && frame % kChangeEvery == 0) {
             // The next computer seat whose figure takes a click now.
@@ -208,6 +226,10 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
             underWay = false;
             ++count.ended;
         }
+        still = FramesStill(standing, still);
+        count.longestStill = std::max(count.longestStill, still);
+        ASSERT_LT(still, kStillFrames) << name << ": the game stands still from frame " << frame - still
+                                       << " after " << count.changes << " seat changes";
         // Pinochle offers Save only on the human's card, which the demonstration plays: its
         // position is checked at every step.
         if (!CanSaveNow() && game != PINOCHLE_GAME_NUMBER) continue;
@@ -238,8 +260,8 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
         }
     }
     GetGameSaver()->SetSource(nullptr);
-    std::printf("%s: %d steps, %d checked, %d seat changes, %d games ended, %s\n", name.c_str(), count.steps,
-                count.checked, count.changes, count.ended,
+    std::printf("%s: %d steps, %d checked, %d seat changes, %d games ended, %d frames longest still, %s\n",
+                name.c_str(), count.steps, count.checked, count.changes, count.ended, count.longestStill,
                 savedBlock.empty() ? "no save" : "save taken back");
 }
 
