@@ -145,6 +145,19 @@ protected:
         previous = block;
         return 0;
     }
+    // Sam signed in at a quick pace without speech, at the game's table from a seeded
+    // generator, the demonstration playing every seat and taking no step of its own.
+    void StartDemonstration(int game) {
+        m_app.GetRandom()->SetSeed(20261225 + game);
+        Player* human = SignIn("Sam", "sam.plr");
+        human->GetGameSettings()->m_bSpeech = 0;
+        human->GetGameSettings()->m_nPace = 3;
+        ASSERT_TRUE(human->Save());
+        ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
+        ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); }));
+        m_shell->SetDemoRunning(true);
+        GetDemoState().nextStepTime = 1 << 30;
+    }
     // The position as it would be saved now passes the restore's check.
     bool PositionPasses(int game, Bytes& last) {
         Room* room = Table();
@@ -171,15 +184,8 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
         GTEST_SKIP() << "no computer seats to change";
     const int game = row.nGame;
     const std::string name = GetString(row.pszNameKey);
-    m_app.GetRandom()->SetSeed(20261225 + game);
-    Player* human = SignIn("Sam", "sam.plr");
-    human->GetGameSettings()->m_bSpeech = 0;
-    human->GetGameSettings()->m_nPace = 3;
-    ASSERT_TRUE(human->Save());
-    ASSERT_TRUE(m_shell->GoToGame(game, -1, false)) << name;
-    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); })) << name;
-    m_shell->SetDemoRunning(true);
-    GetDemoState().nextStepTime = 1 << 30;
+    StartDemonstration(game);
+    ASSERT_FALSE(HasFatalFailure()) << name;
 
     const int seats = m_shell->CountOccupiedPlayers();
     int computers = 0;
@@ -274,15 +280,8 @@ class SaveOfferedSweep : public SeatChangeSweep {};
 
 TEST_P(SaveOfferedSweep, EveryBlockSaveOffersIsTakenBackByTheRestoresCheck) {
     const int game = GetParam();
-    m_app.GetRandom()->SetSeed(20261225 + game);
-    Player* human = SignIn("Sam", "sam.plr");
-    human->GetGameSettings()->m_bSpeech = 0;
-    human->GetGameSettings()->m_nPace = 3;
-    ASSERT_TRUE(human->Save());
-    ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
-    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); }));
-    m_shell->SetDemoRunning(true);
-    GetDemoState().nextStepTime = 1 << 30;
+    StartDemonstration(game);
+    ASSERT_FALSE(HasFatalFailure());
     Bytes last;
     int checked = 0;
     int withheld = 0;
@@ -314,15 +313,8 @@ class DemonstrationGameEnd : public SeatChangeSweep {};
 
 TEST_P(DemonstrationGameEnd, TheStandingsAtAGamesEndLeadToTheNextGame) {
     const int game = GetParam();
-    m_app.GetRandom()->SetSeed(20261225 + game);
-    Player* human = SignIn("Sam", "sam.plr");
-    human->GetGameSettings()->m_bSpeech = 0;
-    human->GetGameSettings()->m_nPace = 3;
-    ASSERT_TRUE(human->Save());
-    ASSERT_TRUE(m_shell->GoToGame(game, -1, false));
-    ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() == game && Table(); }));
-    m_shell->SetDemoRunning(true);
-    GetDemoState().nextStepTime = 1 << 30;
+    StartDemonstration(game);
+    ASSERT_FALSE(HasFatalFailure());
     bool underWay = false;
     int ended = 0;
     for (int frame = 0; frame < 40000 && !(ended > 0 && underWay); ++frame) {
