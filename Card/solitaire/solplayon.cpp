@@ -184,22 +184,9 @@ private:
     void Act(const SolPlayOnAction& action) {
         SolCard* card = action.pCard;
         switch (action.eKind) {
-            case SolPlayOnAction::DRAG: {
-                m_game.PickUpCard(card, card->GetX() + 4, card->GetY() + 4);
-                if (!m_game.m_bMoveUnderWay) return;
-                SolHand* target = action.pTarget;
-                SolCard* top = target->GetTopCard();
-                const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
-                const int dx = x - card->GetX(), dy = y - card->GetY();
-                card->SetPosition(x, y);
-                if (kivList* run = card->GetCarriedRun())
-                    for (int i = 0; i < run->Size(); ++i) {
-                        auto* carried = static_cast<SolCard*>(run->At(i));
-                        carried->SetPosition(carried->GetX() + dx, carried->GetY() + dy);
-                    }
-                m_game.DropCard(card);
+            case SolPlayOnAction::DRAG:
+                DragSolitaireCard(m_game, card, action.pTarget);
                 return;
-            }
             case SolPlayOnAction::DOUBLE_CLICK:
                 m_game.AutoMoveCard(card, card->GetX() + 2, card->GetY() + 2);
                 return;
@@ -235,6 +222,22 @@ SolPlayOnResult PlaySolitaireOn(Solitaire_Game* (*create)(SolitaireHost&), const
     if (!game) return {false, 0, "no game"};
     SolPlayOn player(*game, host);
     return player.Run(record);
+}
+
+bool DragSolitaireCard(Solitaire_Game& game, SolCard* card, SolHand* target) {
+    game.PickUpCard(card, card->GetX() + 4, card->GetY() + 4);
+    if (!game.m_bMoveUnderWay) return false;
+    SolCard* top = target->GetTopCard();
+    const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
+    const int dx = x - card->GetX(), dy = y - card->GetY();
+    card->SetPosition(x, y);
+    if (kivList* run = card->GetCarriedRun())
+        for (int i = 0; i < run->Size(); ++i) {
+            auto* carried = static_cast<SolCard*>(run->At(i));
+            carried->SetPosition(carried->GetX() + dx, carried->GetY() + dy);
+        }
+    game.DropCard(card);
+    return true;
 }
 
 void ClickSolitaireStock(SolStock& stock) {

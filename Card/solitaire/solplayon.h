@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+class SolCard;
+class SolHand;
 class SolStock;
 class SolitaireHost;
 class Solitaire_Game;
@@ -33,3 +35,7 @@ SolPlayOnResult PlaySolitaireOn(Solitaire_Game* (*create)(SolitaireHost&), const
 
 // A left click on the stock, pressed and released as the window sends it.
 void ClickSolitaireStock(SolStock& stock);
+
+// Picks the card up and drops it, with the run it carries, on the target's top card (or base).
+// False when the game does not let the card be picked up.
+bool DragSolitaireCard(Solitaire_Game& game, SolCard* card, SolHand* target);

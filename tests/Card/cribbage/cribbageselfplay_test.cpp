@@ -22,6 +22,15 @@ struct Mix {
     bool muggins;
     bool quick;
     bool match;
+
+    CribbageGameData Options() const {
+        CribbageGameData options;
+        options.m_nSkillLevel = skill;
+        options.m_bMuggins = muggins ? 1 : 0;
+        options.m_bQuickCount = quick ? 1 : 0;
+        options.m_bSevenGameMatch = match ? 1 : 0;
+        return options;
+    }
 };
 
 std::vector<Mix> AllMixes() {
@@ -38,11 +47,7 @@ class CribbageSelfPlayTest : public dravo_test::AppSandboxTest {
 protected:
     void PlayMixes(int seeds, int games) {
         for (const Mix& mix : AllMixes()) {
-            CribbageGameData options;
-            options.m_nSkillLevel = mix.skill;
-            options.m_bMuggins = mix.muggins ? 1 : 0;
-            options.m_bQuickCount = mix.quick ? 1 : 0;
-            options.m_bSevenGameMatch = mix.match ? 1 : 0;
+            const CribbageGameData options = mix.Options();
             CribbageSelfPlayOptions run;
             run.humans = mix.humans;
             run.games = games;
@@ -182,11 +187,7 @@ TEST_F(CribbageSelfPlayTest, TheSameSeedPlaysTheSameGame) {
 int SweepSaves(const std::vector<Mix>& mixes, int32_t seed, int every) {
     int compared = 0;
     for (const Mix& mix : mixes) {
-        CribbageGameData options;
-        options.m_nSkillLevel = mix.skill;
-        options.m_bMuggins = mix.muggins ? 1 : 0;
-        options.m_bQuickCount = mix.quick ? 1 : 0;
-        options.m_bSevenGameMatch = mix.match ? 1 : 0;
+        const CribbageGameData options = mix.Options();
         CribbageSelfPlayOptions run;
         run.humans = mix.humans;
         const std::string where = "humans " + std::to_string(mix.humans) + " skill " +

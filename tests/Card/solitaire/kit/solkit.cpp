@@ -213,19 +213,7 @@ bool SolKitTable::Drag(SolCard* card, SolHand* target) {
         m_room.drag(card, target);
         return card->GetPile() == target;
     }
-    Solitaire_Game& game = Game();
-    game.PickUpCard(card, card->GetX() + 4, card->GetY() + 4);
-    if (!game.m_bMoveUnderWay) return false;
-    SolCard* top = target->GetTopCard();
-    const int x = top ? top->GetX() : target->m_nBaseX, y = top ? top->GetY() : target->m_nBaseY;
-    const int dx = x - card->GetX(), dy = y - card->GetY();
-    card->SetPosition(x, y);
-    if (kivList* run = card->GetCarriedRun())
-        for (int i = 0; i < run->Size(); ++i) {
-            auto* carried = static_cast<SolCard*>(run->At(i));
-            carried->SetPosition(carried->GetX() + dx, carried->GetY() + dy);
-        }
-    game.DropCard(card);
+    if (!DragSolitaireCard(Game(), card, target)) return false;
     Settle();
     return card->GetPile() == target;
 }
