@@ -3,6 +3,7 @@
 // and scores, no step of its flow runs again and no box of the old moment stays open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "Card/poker/pokermakeplaydialog.h"
 #include "Card/poker/pokerplayer.h"
 #include "Card/poker/pokerroom.h"
+#include "Card/poker/pokerseatdisplay.h"
 #include "Card/poker/pokertable.h"
 #include "Card/spaceflight/spaceflightgamedata.h"
 #include "kivlib/kivdroplist.h"
@@ -275,6 +277,123 @@ TEST_F(PlayersPageTest, PokerClearThenAddStartsANewGameWithEachBankrollBesideIts
         ASSERT_NE(plaque, nullptr) << "seat " << seat;
         EXPECT_STREQ(plaque->GetNumberText()->GetText(), "$5,000") << "seat " << seat;
     }
+}
+
+// Poker from the seat menus, after a hand: each seat keeps its bankroll, and every plaque shows
+// its seat's money.
+class PokerSeatMenuTest : public PlayersPageTest {
+protected:
+    // Sam antes, checks or calls, and draws one card, through the dialogs' buttons; false when
+    // no box of Sam's is open.
+    bool AnswerPoker() {
+        RoomPoker* room = FindPokerRoom();
+        auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
+        if (!room) return false;
+        if (shown(room->GetAnteDialog())) {
+            ClickButton(room->GetAnteDialog()->GetAnteButton());
+        } else if (shown(room->GetMakePlayDialog())) {
+            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
+        } else if (shown(room->GetBetDialog())) {
+            ClickButton(room->GetBetDialog()->GetChipButton(0));
+            ClickButton(room->GetBetDialog()->GetOKButton());
+        } else if (shown(room->GetDiscardDialog())) {
+            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
+            ClickButton(room->GetDiscardDialog()->GetOKButton());
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // Six seats, one hand played, the next hand's ante box open.
+    void PlayAHand() {
+        ASSERT_NO_FATAL_FAILURE(EnterWith(POKER_GAME_NUMBER, 6));
+        auto anteUp = [] {
+            RoomPoker* room = FindPokerRoom();
+            return room && room->GetAnteDialog() && room->GetAnteDialog()->IsShown();
+        };
+        for (int frame = 0; frame < 200000; ++frame) {
+            if (FindOpenPokerTable() && FindOpenPokerTable()->nHandsPlayed >= 1 && anteUp()) break;
+            if (!AnswerPoker()) Step();
+        }
+        ASSERT_TRUE(FindOpenPokerTable()->nHandsPlayed >= 1 && anteUp());
+    }
+    std::vector<int> Bankrolls() {
+        std::vector<int> money;
+        for (int seat = 0; seat < 8; ++seat)
+            money.push_back(FindOpenPokerTable()->IsOccupied(seat)
+                                ? FindOpenPokerTable()->GetPlayer(seat)->GetBankroll()
+                                : -1);
+        return money;
+    }
+    // The occupied seats whose plaque does not show the seat's bankroll.
+    std::vector<int> SeatsWithoutTheirMoney() {
+        std::vector<int> wrong;
+        PokerTable& table = *FindOpenPokerTable();
+        for (int seat = 0; seat < 8; ++seat) {
+            if (!table.IsOccupied(seat)) continue;
+            char money[32];
+            PokerSeatDisplay::FormatMoney(table.GetPlayer(seat)->GetBankroll(), money, sizeof money);
+            Character* figure = m_shell->GetPlayerCharacter(seat);
+            Plaque* plaque = figure ? figure->GetPlaque() : nullptr;
+            const char* shown =
+                plaque && plaque->GetNumberText() ? plaque->GetNumberText()->GetText() : nullptr;
+            if (!shown || std::string(shown) != money) wrong.push_back(seat);
+        }
+        return wrong;
+    }
+};
+
+// Another character from a seat's menu takes the seat's money on: the hand count and every
+// bankroll stay, and the new figure's plaque shows the seat's money at once.
+TEST_F(PokerSeatMenuTest, AnotherCharacterFromTheSeatMenuKeepsTheGameAndShowsTheSeatsMoney) {
+    ASSERT_NO_FATAL_FAILURE(PlayAHand());
+    const int hands = FindOpenPokerTable()->nHandsPlayed;
+    const std::vector<int> money = Bankrolls();
+    ASSERT_NE(std::count(money.begin(), money.end(), POKER_STARTING_BANKROLL), 6) << "money changed hands";
+    for (int seat : {2, 5}) {
+        ASSERT_GE(ChangeSeat(seat), 0);
+        EXPECT_EQ(SeatsWithoutTheirMoney(), std::vector<int>{}) << "seat " << seat;
+        Step(30);
+        EXPECT_EQ(FindOpenPokerTable()->nHandsPlayed, hands);
+        EXPECT_EQ(Bankrolls(), money);
+        EXPECT_EQ(SeatsWithoutTheirMoney(), std::vector<int>{}) << "seat " << seat;
+    }
+}
+
+// Clear from a seat's menu: the seats after it close up, their figures take the places of a
+// smaller table, and a new game starts with every bankroll the starting one.
+TEST_F(PokerSeatMenuTest, ClearFromTheSeatMenuClosesTheSeatsUpAndStartsANewGame) {
+    ASSERT_NO_FATAL_FAILURE(PlayAHand());
+    std::vector<int> after;
+    for (int seat = 0; seat < 6; ++seat)
+        if (seat != 2) after.push_back(m_shell->GetPlayer(seat)->GetCharacterId());
+    int x = 0, y = 0;
+    ASSERT_TRUE(FigurePoint(2, x, y));
+    Click(x, y);
+    kivMenu* menu = OpenSeatMenu();
+    ASSERT_TRUE(menu && menu->GetItem(CMD_CLEAR_SEAT));
+    dravo_test::Headless().m_boxes.QueueAnswer(plat::IDYES);
+    ClickButton(menu->GetItem(CMD_CLEAR_SEAT));
+    Step(30);
+    ASSERT_EQ(m_shell->CountOccupiedPlayers(), 5);
+    PokerTable& table = *FindOpenPokerTable();
+    EXPECT_EQ(table.nHandsPlayed, 0);
+    EXPECT_EQ(table.CountOccupiedSeats(), 5);
+    for (int seat = 0; seat < 5; ++seat) {
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(table.IsOccupied(seat));
+        if (seat > 0) {
+            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), after[static_cast<size_t>(seat)]);
+        }
+        EXPECT_EQ(table.GetPlayer(seat)->GetBankroll(), POKER_STARTING_BANKROLL);
+        Character* figure = m_shell->GetPlayerCharacter(seat);
+        ASSERT_NE(figure, nullptr);
+        const CardSeatPlace place = FindPokerRoom()->GetSeatPlace(seat);
+        EXPECT_EQ(figure->GetX(), place.x);
+        EXPECT_EQ(figure->GetY(), place.y);
+    }
+    EXPECT_FALSE(table.IsOccupied(5));
+    EXPECT_EQ(SeatsWithoutTheirMoney(), std::vector<int>{});
 }
 
 // Euchre: the human's bid box is open; a change of West's character leaves the deal, the up card,
