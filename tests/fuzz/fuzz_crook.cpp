@@ -1,46 +1,64 @@
-// Crook's stored data: the first byte picks the saved game or the profile's Crook block and the
-// seats and variation played with; the rest is the block. A saved game Crook accepts saves back
-// the same bytes and is played on to its end by the self-play, which checks every step; a
-// profile block is validated and a game played with it counts without overflow.
+// Crook's stored data: the first byte picks the saved game or the profile's Crook block, the rest
+// is the block. A first byte with the high bit set (and even) is followed by the profile block
+// saved beside the game and then the saved game: the room's own check takes the pair as File >
+// Restore Game does, and an accepted game saves back the same bytes and is played on to its end
+// by the self-play with the saved seats, variation and profile, every step checked. Any other
+// even byte names a variation (written as the profile block the room would save beside the game)
+// and is taken the same way. A profile block is validated and a game played with it (seats and a
+// human south from the first byte) counts without overflow.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Card/crook/crookgamedata.h"
+#include "Card/crook/crookmodule.h"
+#include "Card/crook/crookroom.h"
 #include "Card/crook/crookselfplay.h"
 #include "Card/crook/crookstate.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "tests/fuzz/fuzzplayon.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 namespace {
 
-CrookSelfPlayOptions OptionsOf(uint8_t mix) {
-    CrookSelfPlayOptions options;
-    options.players = 2 + (mix >> 1) % 3;
-    options.variation = (mix & 8) != 0 ? CROOK_TOURNAMENT : CROOK_QUICK_PLAY;
-    options.humanSouth = (mix & 16) != 0;
-    options.rewards = (mix & 32) != 0;
-    return options;
+// The profile block of a mix: the variation in bit 3.
+std::vector<uint8_t> CrookMix(uint8_t selector) {
+    CrookGameData options;
+    options.m_nVariation = (selector & 8) != 0 ? CROOK_TOURNAMENT : CROOK_QUICK_PLAY;
+    std::vector<uint8_t> block(CROOK_GAME_DATA_SIZE);
+    options.Write(block.data(), block.size());
+    return block;
 }
 
-void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
-    const std::vector<uint8_t> block = dravo_fuzz::AcceptedBlock<CrookRecord, CROOK_RECORD_SIZE>(data, size);
-    if (block.empty()) return;
-    dravo_fuzz::RequireSameBytes<CrookRecord>(block);
+// A saved game with the profile block saved beside it, taken as File > Restore Game takes it (the
+// room's check, then its dry run): restored, it saves the same bytes, and it plays on to the end
+// as the dry run plays it, on another draw.
+void CrookBeside(const dravo_fuzz::SavedBeside& saved) {
+    if (!dravo_fuzz::RoomAccepts<CrookRoom>(kCrookModule, saved)) return;
+    CrookState state;
+    dravo_fuzz::RequireStableSave(
+        saved.block,
+        [&](const std::vector<uint8_t>& bytes) { return state.ReadSavedGame(bytes.data(), bytes.size()); },
+        [&](std::vector<uint8_t>& bytes) { return state.WriteSavedGame(bytes.data(), bytes.size()); });
     CrookRecord record;
-    record.Read(block.data(), block.size());
-    // The room's seats and variation are the game's own.
-    CrookSelfPlayOptions options = OptionsOf(mix);
+    if (!record.Read(saved.block.data(), saved.block.size()))
+        dravo_fuzz::Finding("an accepted record refused");
+    CrookSelfPlayOptions options;
     if (record.m_nPlayers != 0) options.players = record.m_nPlayers;
     options.variation = record.m_nVariation;
-    dravo_fuzz::RequirePlayedOn(CrookSelfPlay(options).ResumeGame(block, 7));
+    options.profile = saved.options.data();
+    dravo_fuzz::RequirePlayedOn(CrookSelfPlay(options).ResumeGame(saved.block, 11));
 }
 
-void Profile(uint8_t mix, const uint8_t* data, size_t size) {
+void CrookProfile(uint8_t mix, const uint8_t* data, size_t size) {
     const std::vector<uint8_t> profile =
-        dravo_fuzz::ValidatedProfile<CrookGameData>(dravo_fuzz::Block<CROOK_GAME_DATA_SIZE>(data, size));
+        dravo_fuzz::ValidatedProfile<CrookGameData>(dravo_fuzz::AsBlock(data, size, CROOK_GAME_DATA_SIZE));
     CrookGameData before;
     before.Read(profile.data(), profile.size());
-    CrookSelfPlayOptions options = OptionsOf(mix);
+    CrookSelfPlayOptions options;
+    options.players = 2 + (mix >> 1) % 3;
+    options.rewards = (mix & 32) != 0;
     options.humanSouth = true;
     options.variation = before.m_nVariation;
     options.profile = profile.data();
@@ -55,5 +73,15 @@ void Profile(uint8_t mix, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return dravo_fuzz::SavedGameOrProfile(data, size, SavedGame, Profile);
+    dravo_fuzz::Setup();
+    if (size < 1) return 0;
+    pApp->GetRandom()->SetSeed(7);
+    if ((data[0] & 0x81) == dravo_fuzz::kBesideSelector)
+        CrookBeside(
+            dravo_fuzz::SplitSavedBeside(data + 1, size - 1, CROOK_GAME_DATA_SIZE, CROOK_RECORD_SIZE));
+    else if (data[0] % 2 == 0)
+        CrookBeside({CrookMix(data[0]), dravo_fuzz::AsBlock(data + 1, size - 1, CROOK_RECORD_SIZE)});
+    else
+        CrookProfile(data[0], data + 1, size - 1);
+    return 0;
 }

@@ -474,9 +474,11 @@ void SeedBridgeGames() {
     }
 }
 
-// Crook, Canasta, Gin, Rummy 500 and Cribbage saved at many steps of a seeded game of each option
-// mix, with the harness's selector of that mix.
+// Crook, Canasta, Gin and Rummy 500 saved at many steps of a seeded game of each option mix, each
+// with the profile block the room saves beside it (the harness's beside form); Cribbage with the
+// harness's selector of its mix.
 void SeedGamesOfEveryMix() {
+    const uint8_t beside = dravo_fuzz::kBesideSelector;
     for (int players : {2, 3, 4})
         for (int variation : {CROOK_QUICK_PLAY, CROOK_TOURNAMENT})
             for (bool human : {false, true}) {
@@ -484,38 +486,47 @@ void SeedGamesOfEveryMix() {
                 options.players = players;
                 options.variation = variation;
                 options.humanSouth = human;
-                const auto selector = static_cast<uint8_t>(
-                    (players - 2) << 1 | (variation == CROOK_TOURNAMENT ? 8 : 0) | (human ? 16 : 0));
-                SeedThroughout("crook", selector,
-                               [&](int step) { return CrookSelfPlay(options).PlayGame(3, step, 5); });
+                CrookGameData profile;
+                profile.m_nVariation = variation;
+                SeedThroughoutBeside(
+                    "crook", beside,
+                    "p" + std::to_string(players) + "v" + std::to_string(variation) + (human ? "h" : ""),
+                    OptionBytes(profile, CROOK_GAME_DATA_SIZE),
+                    [&](int step) { return CrookSelfPlay(options).PlayGame(3 + players, step, 5); });
             }
+    for (int mix = 0; mix < 36; mix++) {
+        GinGameData gin;
+        gin.m_nSkillLevel = 1 + mix % 3;
+        gin.m_nVariant = mix / 3 % 2 ? GIN_VARIANT_OKLAHOMA : GIN_VARIANT_GIN;
+        gin.m_nMatchKind = mix / 6 % 2 ? GIN_MATCH_BYGAMES : GIN_MATCH_BYPOINTS;
+        gin.m_nMatchGames = static_cast<uint8_t>(1 + 2 * (mix / 12));
+        gin.m_nMatchPoints = std::array<int, 3>{300, 500, 1000}[mix / 12];
+        SeedThroughoutBeside("gin", beside, "mix" + std::to_string(mix), OptionBytes(gin, GIN_GAME_DATA_SIZE),
+                             [&](int step) { return GinSelfPlay(gin).PlayMatch(5 + mix, step, 6); });
+    }
+    // Every mix of the five rules, the skill taken in turn.
+    for (int rules = 0; rules < 32; rules++) {
+        RummyGameData rummy;
+        rummy.m_nSkillLevel = 1 + rules % 3;
+        rummy.m_bTopDiscardMustMeld = rules & 1;
+        rummy.m_bPassOnEmptyStock = (rules >> 1) & 1;
+        rummy.m_bWinnerAddsPoints = (rules >> 2) & 1;
+        rummy.m_bLowCardsFive = (rules >> 3) & 1;
+        rummy.m_bAceAtBothEnds = (rules >> 4) & 1;
+        SeedThroughoutBeside("rummy500", beside, "rules" + std::to_string(rules),
+                             OptionBytes(rummy, RUMMY_GAME_DATA_SIZE),
+                             [&](int step) { return RummySelfPlay(rummy).PlayGame(5 + rules, step, 6); });
+    }
     for (int skill = 1; skill <= 3; skill++) {
-        const auto skillBits = static_cast<uint8_t>((skill - 1) << 1);
         CanastaSettings canasta;
         canasta.m_nSkillLevel = skill;
-        SeedThroughout("canasta", skillBits,
-                       [&](int step) { return CanastaSelfPlay(canasta).PlayGame(5, step, 6); });
-        for (bool byGames : {false, true})
-            for (int variant : {GIN_VARIANT_GIN, GIN_VARIANT_OKLAHOMA}) {
-                GinGameData gin;
-                gin.m_nSkillLevel = skill;
-                gin.m_nMatchKind = byGames ? GIN_MATCH_BYGAMES : GIN_MATCH_BYPOINTS;
-                gin.m_nMatchGames = 1;
-                gin.m_nMatchPoints = 500;
-                gin.m_nVariant = variant;
-                SeedThroughout("gin", static_cast<uint8_t>(skillBits | (byGames ? 8 : 0)),
-                               [&](int step) { return GinSelfPlay(gin).PlayMatch(5, step, 6); });
-            }
-        for (int rules = 0; rules < 16; rules += 5) {
-            RummyGameData rummy;
-            rummy.m_nSkillLevel = skill;
-            rummy.m_bTopDiscardMustMeld = rules & 1;
-            rummy.m_bPassOnEmptyStock = (rules >> 1) & 1;
-            rummy.m_bWinnerAddsPoints = (rules >> 2) & 1;
-            rummy.m_bLowCardsFive = (rules >> 3) & 1;
-            SeedThroughout("rummy500", static_cast<uint8_t>(skillBits | rules << 3),
-                           [&](int step) { return RummySelfPlay(rummy).PlayGame(5, step, 6); });
-        }
+        for (int seed : {5, 9})
+            SeedThroughoutBeside("canasta", beside,
+                                 "skill" + std::to_string(skill) + "seed" + std::to_string(seed),
+                                 OptionBytes(canasta, CANASTA_GAME_DATA_SIZE),
+                                 [&](int step) { return CanastaSelfPlay(canasta).PlayGame(seed, step, 6); });
+    }
+    for (int skill = 1; skill <= 3; skill++) {
         for (int humans = 0; humans <= 2; humans++)
             for (int counts = 0; counts < 4; counts++) {
                 CribbageGameData cribbage;
