@@ -54,6 +54,9 @@ public:
 
     bool IsScorePending() const { return m_bScorePending; }
     bool IsRamschEffectPending() const { return m_bRamschEffectPending; }
+    // Not while the Ramsch effect is due: a saved game does not hold it, and a restored one
+    // would start the stage without it.
+    bool IsSaveOffered() const { return !m_bRamschEffectPending; }
     // An animation of the table runs: the human's cards and buttons wait.
     bool IsAnimating() const { return m_bAnimating; }
     void SetAnimating(bool on) { m_bAnimating = on; }

@@ -334,6 +334,11 @@ void SkatRoom::OnTableButton(int id) {
     }
 }
 
+bool SkatRoom::IsSaveWithheld() {
+    const SkatTable* table = GetTable();
+    return !table || !table->GetGame().IsSaveOffered();
+}
+
 void SkatRoom::EndReplay() {
     SkatTable* table = GetTable();
     if (!table) return;

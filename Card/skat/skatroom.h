@@ -60,6 +60,7 @@ public:
     int32_t GetGameMenuId() override;
     void DoMenuCommand(int32_t command, int32_t menu) override;
     void UpdateGameMenuItems() override;
+    bool IsSaveWithheld() override;
     int GetPlaqueLayout() override { return 2; }
     CardSeatPlace GetSeatPlace(int seat) override;
     bool HasOwnCards() override { return true; }

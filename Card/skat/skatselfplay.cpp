@@ -52,9 +52,10 @@ SkatSelfPlayResult SkatSelfPlay::Run(int saveStep) {
     for (int step = 0; step < skat_selfplay::kStepLimit && m_result.error.empty(); step++) {
         m_result.steps++;
         if (saveStep >= 0 && step >= saveStep && m_result.saved.empty() && m_hooks.animation < 0 &&
-            m_hooks.dialog < 0 && !m_game.IsScorePending() && m_state.GetGameStage() == SKAT_GS_PLAYING &&
-            m_state.GetTrickNumber() >= 2) {
-            // Saved between steps, where a room saves: nothing under way.
+            m_hooks.dialog < 0 && !m_game.IsScorePending() && m_game.IsSaveOffered() &&
+            m_state.GetGameStage() != SKAT_GS_GAME_OVER) {
+            // Saved between steps, where a room saves: nothing under way (a finished game has no
+            // rest to play).
             m_result.saved.assign(SKAT_SAVED_GAME_SIZE, 0);
             if (!m_game.SaveState(m_result.saved.data(), m_result.saved.size()))
                 Fail("the game could not be saved");

@@ -56,7 +56,8 @@ public:
     explicit SkatSelfPlay(const SkatGameData& options, bool standIn = false);
 
     // One game from the seed; with saveStep >= 0 the game is saved at the first step from then
-    // on that lies between two tricks of a hand, and the generator reseeded with saveStep + 1.
+    // on where a room saves (from the deal to the last trick, the game not over), and the
+    // generator reseeded with saveStep + 1.
     SkatSelfPlayResult PlayGame(int32_t seed, int saveStep = -1);
     // A game restored from saved bytes, with the generator seeded again, run on to its end.
     SkatSelfPlayResult ResumeGame(const std::vector<uint8_t>& saved, int32_t seed);

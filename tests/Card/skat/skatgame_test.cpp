@@ -255,57 +255,25 @@ TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedPartWayPlayOnTheSame) {
     EXPECT_GE(checked, kMixes * 3) << "saves restored and compared";
 }
 
-// A six-hand game of each skill and one of the stand-in saved at every step where a room saves
-// (the first such step from each step on): each save restores through the reader and plays on
-// to the same end.
-TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
-    for (int skill = 0; skill <= 3; skill++) {
-        SkatGameData options = OptionsOf(skill);
-        const bool standIn = skill == 0;
-        if (!standIn) options.m_nSkillLevel = skill;
-        const int32_t seed = 50 + skill;
-        const SkatSelfPlayResult whole = SkatSelfPlay(options, standIn).PlayGame(seed);
-        ASSERT_TRUE(whole.finished) << whole.error;
-        std::vector<uint8_t> last;
-        int checked = 0;
-        for (int step = 0; step < whole.steps && !testing::Test::HasFailure(); step++) {
-            SkatSelfPlay original(options, standIn);
-            const SkatSelfPlayResult played = original.PlayGame(seed, step);
-            ASSERT_EQ(played.error, "") << "skill " << skill << " step " << step;
-            if (played.saved.empty()) break;
-            // The same position as the step before: saved there already.
-            if (played.saved == last) continue;
-            last = played.saved;
-            SkatSelfPlay resumed(options, standIn);
-            const SkatSelfPlayResult rest = resumed.ResumeGame(played.saved, step + 1);
-            ASSERT_EQ(rest.error, "") << "skill " << skill << " step " << step;
-            ASSERT_FALSE(played.final.empty()) << "skill " << skill << " step " << step;
-            EXPECT_EQ(rest.final, played.final) << "skill " << skill << " step " << step;
-            for (int seat = 0; seat < SKAT_NUM_PLAYERS; seat++)
-                EXPECT_EQ(rest.scores[seat], played.scores[seat]) << "skill " << skill << " step " << step;
-            checked++;
-        }
-        EXPECT_GE(checked, 6) << "skill " << skill << ": positions saved, restored and compared";
-    }
-}
-
-// A game of each mix saved at every `every`-th step where a room saves (the first such step from
-// each on): the room takes each save with the options, and the game restored from it plays on to
-// the same moves, the same final position and the same scores.
-int SweepSaves(const std::vector<int>& mixes, int32_t seed, int every) {
+// A game of each of `games` (options and whether the stand-in plays) saved at every `every`-th
+// step where a room saves (the first such step from each on), the bidding and the skat included:
+// the room takes each save with the options, and the game restored from it plays on to the same
+// moves, the same final position and the same scores.
+int SweepSaves(const std::vector<std::pair<SkatGameData, bool>>& games, int32_t seed, int every) {
     int compared = 0;
-    for (int mix : mixes) {
-        const SkatGameData options = OptionsOf(mix);
-        const bool standIn = StandInFor(options);
+    for (size_t game = 0; game < games.size(); game++) {
+        const auto& [options, standIn] = games[game];
         const SkatSelfPlayResult whole = SkatSelfPlay(options, standIn).PlayGame(seed);
-        const std::string where = "mix " + std::to_string(mix) + " seed " + std::to_string(seed);
+        const std::string where = "game " + std::to_string(game) + " seed " + std::to_string(seed);
         EXPECT_TRUE(whole.finished) << whole.error << where;
         std::vector<uint8_t> last;
-        for (int step = mix % every; step < whole.steps && !testing::Test::HasFailure(); step += every) {
+        for (int step = static_cast<int>(game) % every; step < whole.steps && !testing::Test::HasFailure();
+             step += every) {
             const std::string at = where + " step " + std::to_string(step);
             const SkatSelfPlayResult played = SkatSelfPlay(options, standIn).PlayGame(seed, step);
             EXPECT_EQ(played.error, "") << at;
             if (played.saved.empty()) break;
+            // The same position as the step before: saved there already.
             if (played.saved == last) continue;
             last = played.saved;
             EXPECT_TRUE((dravo_test::RoomTakesSave<SkatRoom, SKAT_GAME_DATA_SIZE>(played.saved, options)))
@@ -322,12 +290,31 @@ int SweepSaves(const std::vector<int>& mixes, int32_t seed, int every) {
     return compared;
 }
 
+std::vector<std::pair<SkatGameData, bool>> GamesOfMixes(const std::vector<int>& mixes) {
+    std::vector<std::pair<SkatGameData, bool>> games;
+    for (int mix : mixes) games.emplace_back(OptionsOf(mix), StandInFor(OptionsOf(mix)));
+    return games;
+}
+
+// A six-hand game of each skill and one of the stand-in, Ramsch and Schieberamsch among them,
+// saved at every step where a room saves.
+TEST(SkatSelfPlayTest, SlowGamesOfEachSkillSavedAtEveryStepPlayOnTheSame) {
+    std::vector<std::pair<SkatGameData, bool>> games;
+    for (int skill = 0; skill <= 3; skill++) {
+        SkatGameData options = OptionsOf(skill);
+        if (skill > 0) options.m_nSkillLevel = skill;
+        games.emplace_back(options, skill == 0);
+    }
+    dravo_test::ExpectSavesCompared(SweepSaves(games, 50, 1));
+}
+
 // Six-hand games of every mix, points games among them.
 TEST(SkatSelfPlayTest, SixHandGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
     std::vector<int> mixes;
-    for (int mix = 0; mix < 24; mix += 3) mixes.push_back(mix);
+    // Ramsch and Schieberamsch, Kontra, Schenken and announcements each on and off.
+    for (int mix = 0; mix < 24; mix += 5) mixes.push_back(mix);
     mixes.push_back(48);
-    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 17, 10));
+    dravo_test::ExpectSavesCompared(SweepSaves(GamesOfMixes(mixes), 17, 10));
 }
 
 TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
@@ -335,7 +322,7 @@ TEST(SkatSelfPlayTest, SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame) {
     // Points games play without Ramsch: their mixes differ only in every third.
     for (int mix = 0; mix < kMixes; mix++)
         if (mix / 24 != 2 || mix % 3 == 0) mixes.push_back(mix);
-    dravo_test::ExpectSavesCompared(SweepSaves(mixes, 23, 10));
+    dravo_test::ExpectSavesCompared(SweepSaves(GamesOfMixes(mixes), 23, 10));
 }
 
 // A thousand games for each mix, in three runs of their own.

@@ -29,6 +29,8 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/textformat.h"
 #include "kivlib/stringlookup.h"
 #include "shell/card/cardpictures.h"
@@ -810,6 +812,33 @@ TEST_F(SkatRoomTest, AGameSavedMidTrickRestoresTheSameBytesAndPlayGoesOn) {
     EXPECT_EQ(again, saved);
     EXPECT_EQ(State().GetTrickNumber(), 3);
     ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 4; }, 200000));
+}
+
+// From the all-pass that starts a Ramsch to the Ramsch picture, the stage's start is not what a
+// saved game holds: Save is withheld there, and offered again once the picture has shown.
+TEST_F(SkatRoomTest, SaveWaitsForTheRamschPictureOfEachRamschHand) {
+    struct ForcedRamsch {
+        ForcedRamsch() { pApp->GetSettings()->SetBool("SkatForceRamsch", true); }
+        ~ForcedRamsch() { pApp->GetSettings()->SetBool("SkatForceRamsch", false); }
+    } forced;
+    constexpr int32_t kSaveCommand = 100008;
+    StartSkat(0, true, SKATR_RAMSCH);
+    int due = 0, offeredWhileDue = 0, offeredInPlay = 0;
+    m_onFrame = [&] {
+        if (!Table() || Table()->GetRoom().HasActiveScript()) return;
+        SkatRoom& room = Table()->GetRoom();
+        if (Table()->GetGame().IsRamschEffectPending()) {
+            due++;
+            if (room.IsMenuItemEnabled(kSaveCommand)) offeredWhileDue++;
+        } else if (State().GetRamschStage() == RAMSCH_GS_PLAYING && room.IsMenuItemEnabled(kSaveCommand)) {
+            offeredInPlay++;
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] { return Table() && State().GetHandNumber() >= 3; }, 600000));
+    m_onFrame = nullptr;
+    EXPECT_GT(due, 0) << "frames with the Ramsch picture due";
+    EXPECT_EQ(offeredWhileDue, 0);
+    EXPECT_GT(offeredInPlay, 0);
 }
 
 TEST_F(SkatRoomTest, ThreeComputersPlayHandsAtPaceZeroAndSixWithTricksFlying) {
