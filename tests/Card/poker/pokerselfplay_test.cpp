@@ -27,11 +27,33 @@ void Mix(RunResult& r, uint64_t v) {
 
 // One hand of `game` played to its end, every move and the bankrolls after it hashed into
 // `result`; false once the game is over or an error is recorded.
-bool PlayHand(PokerGame& game, TestPokerRoom& room, int total, RunResult& result) {
+// The table as the deal leaves it, hashed: the dealer, the pot, and each seat's money, state
+// and count of cards.
+uint64_t DealtTable(const PokerGame& game) {
+    RunResult table;
+    Mix(table, uint64_t(game.GetDealer()));
+    Mix(table, uint64_t(game.thePot.GetTotalPot()));
+    for (int s = 0; s < 8; ++s) {
+        const PokerPlayer& player = *game.GetPlayer(s);
+        Mix(table, uint64_t(player.GetPlayerType()) << 8 | uint64_t(player.GetPlayerStatus()));
+        if (!game.IsOccupied(s)) continue;
+        Mix(table, uint64_t(player.GetBankroll()));
+        Mix(table, uint64_t(player.GetHand().GetSize()));
+    }
+    return table.hash;
+}
+
+// With `dealt`: the table as the deal hands over to the first betting round (DealtTable).
+bool PlayHand(PokerGame& game, TestPokerRoom& room, int total, RunResult& result, uint64_t* dealt = nullptr) {
     ++game.nHandsPlayed;
     game.StartDeal();
     int steps = 0;
+    bool noted = false;
     while (game.IsHandRunning() && steps++ < 20000) {
+        if (dealt && !noted && game.GetRunningScript() == &game.GetPlayScript()) {
+            noted = true;
+            *dealt = DealtTable(game);
+        }
         if (!game.StepHand() && game.IsHandRunning() && !room.AnswerDialog()) {
             result.error = "the hand waits for a cue that never comes";
             break;
@@ -53,6 +75,7 @@ bool PlayHand(PokerGame& game, TestPokerRoom& room, int total, RunResult& result
         const PokerMove& move = game.GetLastMove();
         Mix(result, move.bytes[0] | move.bytes[5] << 8 | uint64_t(move.bytes[1]) << 16);
     }
+    if (dealt && !noted) result.error = "the hand never came to its betting";
     if (game.IsHandRunning()) result.error = "the hand did not end";
     if (game.GetPlayScript().GetState() != 44) result.error = "the hand ended outside state 44";
     int sum = 0;
@@ -128,18 +151,27 @@ TEST_F(PokerSelfPlayTest, SlowThousandsOfHandsAtEveryTableSize) {
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 3000);
 }
 
-// A game saved between any two hands (where the table lets a player save), its block read back
-// and taken by a new table with the same seats: the table saves the same bytes again and plays
-// on, every hand ending with the money kept. (The rest of the game is not the same moves: the
-// computer players' reads of their opponents are learnt hand by hand and the saved game's fixed
-// 44 bytes do not hold them.)
-TEST_F(PokerSelfPlayTest, AGameSavedBetweenAnyHandsRestoresWholeAndPlaysOn) {
+// Games of each table size and variation saved between every `every`-th two hands (where the
+// table lets a player save), the block read back and taken by a new table with the same seats: the
+// room takes it, the table saves the same bytes again, its first deal leaves the table as the
+// game saved left it from the same generator (the dealer, the antes in the pot, each seat's money,
+// state and count of cards), and it plays on to the game's end (a bound of 60 hands for a game
+// to the last bankroll), every hand ending with the money kept. The cards and the moves are not
+// the same: the deck's order, left by the shuffles of the hands before, each computer seat's
+// strategy, drawn as it is seated, and its reads of its opponents, learnt hand by hand, are not in
+// the saved game's fixed 44 bytes, and none of them can be worked out from what is there.
+// Returns the saves compared.
+int SweepSaves(const std::vector<int>& tables, int every) {
     constexpr int kHands = 25;
-    for (int players : {2, 5, 8})
+    constexpr int kRestHands = 60;
+    int compared = 0;
+    for (int players : tables)
         for (int variation : {12, 13, 5, 6}) {
             const int32_t seed = players * 17 + variation;
             const int option = (players + variation) % 3;
             const int total = 5000 * players;
+            const std::string where =
+                std::to_string(players) + " players, variation " + std::to_string(variation);
             // A table as the room opens it: its seats, the variation and a new game.
             const auto open = [&](TestPokerRoom& room, PokerGame& game) {
                 room.players = players;
@@ -153,34 +185,57 @@ TEST_F(PokerSelfPlayTest, AGameSavedBetweenAnyHandsRestoresWholeAndPlaysOn) {
             PokerGame game(&room);
             open(room, game);
             RunResult played;
-            int saves = 0;
-            for (int hand = 0; hand < kHands; ++hand) {
-                SCOPED_TRACE(std::to_string(players) + " players, variation " + std::to_string(variation) +
-                             ", saved before hand " + std::to_string(hand));
+            for (int hand = 0; hand < kHands && !testing::Test::HasFailure(); ++hand) {
+                const std::string at = where + ", saved before hand " + std::to_string(hand);
+                const bool save = hand % every == players % every;
                 uint8_t bytes[POKER_SAVE_BLOCK_SIZE];
-                ASSERT_TRUE(game.MakeSavedGame().Write(bytes, sizeof bytes));
+                EXPECT_TRUE(game.MakeSavedGame().Write(bytes, sizeof bytes)) << at;
                 PokerSaveBlock block;
-                ASSERT_TRUE(block.Read(bytes, sizeof bytes)) << "a save play made is refused";
-                EXPECT_TRUE((dravo_test::RoomTakesSave<RoomPoker, POKER_GAME_DATA_SIZE>(
-                    std::vector<uint8_t>(bytes, bytes + sizeof bytes), PokerGameData())));
-                TestPokerRoom restoredRoom{uint32_t(seed + hand)};
-                PokerGame restored(&restoredRoom);
-                open(restoredRoom, restored);
-                restored.TakeSavedGame(block);
-                uint8_t again[POKER_SAVE_BLOCK_SIZE];
-                ASSERT_TRUE(restored.MakeSavedGame().Write(again, sizeof again));
-                ASSERT_EQ(std::memcmp(again, bytes, sizeof bytes), 0)
-                    << "the restored table saves other bytes";
-                RunResult rest;
-                for (int more = 0; more < 4 && PlayHand(restored, restoredRoom, total, rest); ++more) {
+                EXPECT_TRUE(block.Read(bytes, sizeof bytes)) << "a save play made is refused, " << at;
+                // The game saved goes on from a generator seeded anew, as the restored one does.
+                const uint32_t restSeed = uint32_t(seed * 100 + hand);
+                SeedSelfPlayRandom(int32_t(restSeed));
+                room.Reseed(restSeed);
+                uint64_t dealt = 0;
+                const bool more = PlayHand(game, room, total, played, &dealt);
+                EXPECT_EQ(played.error, "") << at;
+                if (save) {
+                    EXPECT_TRUE((dravo_test::RoomTakesSave<RoomPoker, POKER_GAME_DATA_SIZE>(
+                        std::vector<uint8_t>(bytes, bytes + sizeof bytes), PokerGameData())))
+                        << at;
+                    TestPokerRoom restoredRoom{uint32_t(seed + hand)};
+                    PokerGame restored(&restoredRoom);
+                    open(restoredRoom, restored);
+                    restored.TakeSavedGame(block);
+                    uint8_t again[POKER_SAVE_BLOCK_SIZE];
+                    EXPECT_TRUE(restored.MakeSavedGame().Write(again, sizeof again)) << at;
+                    EXPECT_EQ(std::memcmp(again, bytes, sizeof bytes), 0)
+                        << "the restored table saves other bytes, " << at;
+                    SeedSelfPlayRandom(int32_t(restSeed));
+                    restoredRoom.Reseed(restSeed);
+                    RunResult rest;
+                    uint64_t restDealt = 0;
+                    bool on = PlayHand(restored, restoredRoom, total, rest, &restDealt);
+                    EXPECT_EQ(restDealt, dealt) << "the table after the first deal, " << at;
+                    for (int extra = 1; extra < kRestHands && on; ++extra)
+                        on = PlayHand(restored, restoredRoom, total, rest);
+                    EXPECT_EQ(rest.error, "") << at;
+                    compared++;
                 }
-                ASSERT_EQ(rest.error, "");
-                ++saves;
-                if (!PlayHand(game, room, total, played)) break;
+                if (!more) break;
             }
-            ASSERT_EQ(played.error, "");
-            EXPECT_GT(saves, 1);
         }
+    return compared;
+}
+
+TEST_F(PokerSelfPlayTest, GamesSavedBetweenHandsRestoreWholeStartTheNextHandAlikeAndPlayOnToTheirEnd) {
+    dravo_test::ExpectSavesCompared(SweepSaves({2, 5, 8}, 6));
+    EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 3000);
+}
+
+TEST_F(PokerSelfPlayTest,
+       SlowGamesOfEveryTableSizeSavedBetweenAnyHandsStartTheNextHandAlikeAndPlayOnToTheirEnd) {
+    dravo_test::ExpectSavesCompared(SweepSaves({2, 3, 4, 5, 6, 7, 8}, 1));
     EXPECT_EQ(CountInLog("Assert:"), 0) << LogText().substr(0, 3000);
 }
 
