@@ -125,7 +125,7 @@ void WarSelfPlay::CheckPosition() {
     WarWrittenRecord record;
     if (!state.Live().Write(record.bytes.data(), record.bytes.size()) || !m_recordCheck.Check(record))
         Fail("the position is not a whole, packed deck of 52 cards");
-    const int target = m_options.warsToWin;
+    const int target = state.GetWarsToWin();
     if (!state.IsGameOver() && target != 0)
         for (int seat = 0; seat < WAR_NUM_PLAYERS; seat++)
             if (state.GetWarsWon(seat) >= target) Fail("a seat reached its wars without the game ending");

@@ -1,9 +1,12 @@
-// Cribbage's stored data: the first byte picks the saved position, the older table's saved
-// record or the profile's Cribbage block (and the seats a position is played on with), the rest
-// is the block. A position the rules accept saves the same bytes again and is played on by the
-// self-play to the game's end without breaking a rule; an older record the table accepts writes
-// the same bytes again and names only cards of the pack; a profile block is read, validated,
-// written back as read and plays a game with its options and statistics.
+// Cribbage's stored data: a first byte with the high bit set (and even) is followed by the
+// profile block saved beside the game and the saved position; another picks (by its rest from 3)
+// the saved position with a new profile's options beside it, the older table's saved record or
+// the profile's Cribbage block; its bits 4 and 8 the human seats played with. A position the room
+// takes as File > Restore Game takes it (its check, then its dry run) saves the same bytes again
+// and is played on with those options by the self-play to the game's end without breaking a
+// rule; an older record the table accepts writes the same bytes again and names only cards of
+// the pack; a profile block is read, validated, written back as read and plays a game with its
+// options and statistics.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +14,13 @@
 #include <cstring>
 #include <vector>
 
+#include "Card/cribbage/cribbagemodule.h"
+#include "Card/cribbage/cribbageroom.h"
 #include "Card/cribbage/cribbageselfplay.h"
 #include "Card/cribbage/older/cribsaverecord.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "tests/fuzz/fuzzplayon.h"
 #include "tests/fuzz/fuzzsupport.h"
 
 namespace {
@@ -33,18 +39,19 @@ CribbageSelfPlayOptions Run(uint8_t selector) {
 }
 
 void CribbageSavedGame(uint8_t selector, const uint8_t* data, size_t size) {
+    const dravo_fuzz::SavedBeside saved = dravo_fuzz::SavedBesideOrNew<CribbageGameData>(
+        selector, data, size, CRIBBAGE_GAME_DATA_SIZE, CRIBBAGE_STATE_SIZE);
+    if (!dravo_fuzz::RoomAccepts<CribbageRoom>(kCribbageModule, saved)) return;
     CribbageGameState block;
-    if (!block.Read(data, size)) return;
-    std::vector<uint8_t> saved(CRIBBAGE_STATE_SIZE);
-    if (!block.Write(saved.data(), saved.size()) || std::memcmp(saved.data(), data, saved.size()) != 0)
-        std::abort();
+    if (!block.Read(saved.block.data(), saved.block.size()))
+        dravo_fuzz::Finding("the room takes a position the game refuses");
+    std::vector<uint8_t> again(CRIBBAGE_STATE_SIZE);
+    if (!block.Write(again.data(), again.size()) || again != saved.block)
+        dravo_fuzz::Finding("a taken position saves other bytes");
     // A table before its first match waits for the room to start one.
     if (block.m_nStage == CRIBBAGE_STAGE_NONE) return;
-    CribbageGameData options;
-    options.m_nSkillLevel = 1 + (selector >> 4) % 3;
-    options.m_bMuggins = (selector >> 6) & 1;
-    options.m_bQuickCount = selector >> 7;
-    Check(CribbageSelfPlay(options, Run(selector)).ResumeGames(saved, 7));
+    Check(CribbageSelfPlay(dravo_fuzz::OptionsBeside<CribbageGameData>(saved), Run(selector))
+              .ResumeGames(saved.block, 11));
 }
 
 void OlderRecord(const uint8_t* data, size_t size) {
@@ -83,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dravo_fuzz::Setup();
     if (size < 1) return 0;
     pApp->GetRandom()->SetSeed(7);
+    if ((data[0] & 0x81) == dravo_fuzz::kBesideSelector) {
+        CribbageSavedGame(data[0], data + 1, size - 1);
+        return 0;
+    }
     switch (data[0] % 3) {
         case 0:
             CribbageSavedGame(data[0], data + 1, size - 1);

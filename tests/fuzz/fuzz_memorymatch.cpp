@@ -1,13 +1,17 @@
-// Memory Match's stored data: the first byte picks the saved game or the profile's block and the
-// players and clicker played with; the rest is the block. A saved game the game accepts, restored
-// into the rules as the room does, saves back the same bytes and is played on to its end by
-// the self-play, which checks every turn; a profile block is validated, and the solo scores of a
-// game played with its options are recorded without overflow.
+// Memory Match's stored data: an odd first byte picks the profile's block, an even one a saved
+// game, with the profile block saved beside it when the byte has the high bit set (else a new
+// profile's); the byte's other bits pick the clicker played with. A saved game the room takes as
+// File > Restore Game takes it (its check, then its dry run), restored into the rules as the room
+// does, saves back the same bytes and is played on to its end by the self-play, which checks
+// every turn; a profile block is validated, and the solo scores of a game played with its
+// options are recorded without overflow.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Card/memorymatch/memorygamedata.h"
+#include "Card/memorymatch/memorymodule.h"
+#include "Card/memorymatch/memoryroom.h"
 #include "Card/memorymatch/memoryselfplay.h"
 #include "Card/memorymatch/memorystate.h"
 #include "tests/fuzz/fuzzplayon.h"
@@ -15,9 +19,12 @@
 namespace {
 
 void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
-    const std::vector<uint8_t> block =
-        dravo_fuzz::AcceptedBlock<MemorySaveRecord, MEMORY_SAVE_RECORD_SIZE>(data, size);
-    if (block.empty()) return;
+    const dravo_fuzz::SavedBeside saved = dravo_fuzz::SavedBesideOrNew<MemoryGameData>(
+        mix, data, size, MEMORY_GAME_DATA_SIZE, MEMORY_SAVE_RECORD_SIZE);
+    if (!dravo_fuzz::RoomAccepts<MemoryRoom>(kMemoryMatchModule, saved)) return;
+    const std::vector<uint8_t> block = dravo_fuzz::AcceptedBlock<MemorySaveRecord, MEMORY_SAVE_RECORD_SIZE>(
+        saved.block.data(), saved.block.size());
+    if (block.empty()) dravo_fuzz::Finding("the room takes a record the game refuses");
     dravo_fuzz::RequireSameBytes<MemorySaveRecord>(block);
     MemorySaveRecord record;
     record.Read(block.data(), block.size());
@@ -34,7 +41,7 @@ void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
     if (!again.Write(bytes.data(), bytes.size()) || bytes != block)
         dravo_fuzz::Finding("a restored position saves other bytes");
-    dravo_fuzz::RequirePlayedOn(MemorySelfPlay(options).PlayFrom(record, 7));
+    dravo_fuzz::RequirePlayedOn(MemorySelfPlay(options).PlayFrom(record, 11));
 }
 
 void Profile(uint8_t mix, const uint8_t* data, size_t size) {

@@ -1,12 +1,17 @@
-// SpaceFlight's stored data: the first byte picks the saved game or the profile's block and the
-// human seats played with; the rest is the block. A saved game SpaceFlight accepts saves back
-// the same bytes and is played on to its end by the self-play, which checks every step; a
-// profile block is validated and a game played with it counts without overflow.
+// SpaceFlight's stored data: an odd first byte picks the profile's block, an even one a saved
+// game, with the profile block saved beside it when the byte has the high bit set (else a new
+// profile's); the byte's other bits pick the human seats and rewards the game is played on with.
+// A saved game the room takes as File > Restore Game takes it (its check, then its dry run)
+// saves back the same bytes and is played on to its end with those options by the self-play,
+// which checks every step; a profile block is validated and a game played with it counts
+// without overflow.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Card/spaceflight/spaceflightgamedata.h"
+#include "Card/spaceflight/spaceflightmodule.h"
+#include "Card/spaceflight/spaceflightroom.h"
 #include "Card/spaceflight/spaceflightselfplay.h"
 #include "Card/spaceflight/spaceflightstate.h"
 #include "tests/fuzz/fuzzplayon.h"
@@ -23,14 +28,19 @@ SpaceFlightSelfPlayOptions OptionsOf(uint8_t mix, int players) {
 }
 
 void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
-    const std::vector<uint8_t> block =
-        dravo_fuzz::AcceptedBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD_SIZE>(data, size);
-    if (block.empty()) return;
+    const dravo_fuzz::SavedBeside saved = dravo_fuzz::SavedBesideOrNew<SpaceFlightGameData>(
+        mix, data, size, SPACE_FLIGHT_GAME_DATA_SIZE, SPACE_FLIGHT_RECORD_SIZE);
+    if (!dravo_fuzz::RoomAccepts<SpaceFlightRoom>(kSpaceFlightModule, saved)) return;
+    const std::vector<uint8_t> block = dravo_fuzz::AcceptedBlock<SpaceFlightRecord, SPACE_FLIGHT_RECORD_SIZE>(
+        saved.block.data(), saved.block.size());
+    if (block.empty()) dravo_fuzz::Finding("the room takes a record the game refuses");
     dravo_fuzz::RequireSameBytes<SpaceFlightRecord>(block);
     SpaceFlightRecord record;
     record.Read(block.data(), block.size());
-    const int players = record.m_nNumPlayers == 0 ? 2 : record.m_nNumPlayers;
-    dravo_fuzz::RequirePlayedOn(SpaceFlightSelfPlay(OptionsOf(mix, players)).ResumeGame(block, 7));
+    // The seats are the saved game's own, as the restore takes them.
+    SpaceFlightSelfPlayOptions options = OptionsOf(mix, record.m_nNumPlayers == 0 ? 2 : record.m_nNumPlayers);
+    options.profile = saved.options.data();
+    dravo_fuzz::RequirePlayedOn(SpaceFlightSelfPlay(options).ResumeGame(saved.block, 11));
 }
 
 void Profile(uint8_t mix, const uint8_t* data, size_t size) {

@@ -1,12 +1,16 @@
-// Spite and Malice's stored data: the first byte picks the saved game or the profile's block
-// and the options played with; the rest is the block. A saved game the game accepts saves back
-// the same bytes and is played on to its end by the self-play, which checks every step; a
-// profile block is validated and a game played with it counts without overflow.
+// Spite and Malice's stored data: an odd first byte picks the profile's block and the options
+// played with, an even one a saved game, with the profile block saved beside it when the byte has
+// the high bit set (else a new profile's), bit 32 a human south. A saved game the room takes as
+// File > Restore Game takes it (its check, then its dry run) saves back the same bytes and is
+// played on to its end with those options by the self-play, which checks every step; a profile
+// block is validated and a game played with it counts without overflow.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Card/spite/spitegamedata.h"
+#include "Card/spite/spitemodule.h"
+#include "Card/spite/spiteroom.h"
 #include "Card/spite/spiteselfplay.h"
 #include "Card/spite/spitestate.h"
 #include "tests/fuzz/fuzzplayon.h"
@@ -25,17 +29,17 @@ SpiteSelfPlayOptions OptionsOf(uint8_t mix) {
 }
 
 void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
+    const dravo_fuzz::SavedBeside saved =
+        dravo_fuzz::SavedBesideOrNew<SpiteGameData>(mix, data, size, SPITE_GAME_DATA_SIZE, SPITE_BLOCK_SIZE);
+    if (!dravo_fuzz::RoomAccepts<SpiteRoom>(kSpiteModule, saved)) return;
     const std::vector<uint8_t> block =
-        dravo_fuzz::AcceptedBlock<SpiteStateBlock, SPITE_BLOCK_SIZE>(data, size);
-    if (block.empty()) return;
+        dravo_fuzz::AcceptedBlock<SpiteStateBlock, SPITE_BLOCK_SIZE>(saved.block.data(), saved.block.size());
+    if (block.empty()) dravo_fuzz::Finding("the room takes a block the game refuses");
     dravo_fuzz::RequireSameBytes<SpiteStateBlock>(block);
-    SpiteStateBlock record;
-    record.Read(block.data(), block.size());
-    SpiteSelfPlayOptions options = OptionsOf(mix);
-    options.matchTarget = 25;
-    // The fourth center pile holds cards only in a game played with four.
-    if (record.m_aCenter[3][0] != EMPTY_CARD) options.centerPiles = 4;
-    dravo_fuzz::RequirePlayedOn(SpiteSelfPlay(options).ResumeGame(block, 7));
+    SpiteSelfPlayOptions options;
+    options.humanSouth = (mix & 32) != 0;
+    options.profile = saved.options.data();
+    dravo_fuzz::RequirePlayedOn(SpiteSelfPlay(options).ResumeGame(saved.block, 11));
 }
 
 void Profile(uint8_t mix, const uint8_t* data, size_t size) {

@@ -1,12 +1,16 @@
-// War's stored data: the first byte picks the saved game or the profile's War block and the
-// seats and options played with; the rest is the block. A saved game War accepts saves back the
-// same bytes and is played on to its end by the self-play, which checks every step; a profile
-// block is validated and a game played with it counts without overflow.
+// War's stored data: an odd first byte picks the profile's War block, an even one a saved game,
+// with the profile block saved beside it when the byte has the high bit set (else a new
+// profile's); the byte's other bits pick the seats and options played with. A saved game the
+// room takes as File > Restore Game takes it (its check, then its dry run) saves back the same
+// bytes and is played on to its end with those options by the self-play, which checks every
+// step; a profile block is validated and a game played with it counts without overflow.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Card/war/wargamedata.h"
+#include "Card/war/warmodule.h"
+#include "Card/war/warroom.h"
 #include "Card/war/warselfplay.h"
 #include "Card/war/warstate.h"
 #include "tests/fuzz/fuzzplayon.h"
@@ -25,16 +29,16 @@ WarSelfPlayOptions OptionsOf(uint8_t mix) {
 }
 
 void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
-    const std::vector<uint8_t> block = dravo_fuzz::AcceptedBlock<WarRecord, WAR_RECORD_SIZE>(data, size);
-    if (block.empty()) return;
+    const dravo_fuzz::SavedBeside saved =
+        dravo_fuzz::SavedBesideOrNew<WarGameData>(mix, data, size, WAR_GAME_DATA_SIZE, WAR_RECORD_SIZE);
+    if (!dravo_fuzz::RoomAccepts<WarRoom>(kWarModule, saved)) return;
+    const std::vector<uint8_t> block =
+        dravo_fuzz::AcceptedBlock<WarRecord, WAR_RECORD_SIZE>(saved.block.data(), saved.block.size());
+    if (block.empty()) dravo_fuzz::Finding("the room takes a record the game refuses");
     dravo_fuzz::RequireSameBytes<WarRecord>(block);
-    WarRecord record;
-    record.Read(block.data(), block.size());
     WarSelfPlayOptions options = OptionsOf(mix);
-    // A seat past the option's wars has won before the position could arise under it.
-    for (const WarSeatRecord& seat : record.m_aSeats)
-        if (options.warsToWin != 0 && seat.m_nWarsWon >= options.warsToWin) options.warsToWin = 0;
-    dravo_fuzz::RequirePlayedOn(WarSelfPlay(options).ResumeGame(block, 7));
+    options.profile = saved.options.data();
+    dravo_fuzz::RequirePlayedOn(WarSelfPlay(options).ResumeGame(saved.block, 11));
 }
 
 void Profile(uint8_t mix, const uint8_t* data, size_t size) {

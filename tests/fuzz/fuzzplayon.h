@@ -75,6 +75,17 @@ inline SavedBeside SplitSavedBeside(const uint8_t* data, size_t size, size_t opt
     return {AsBlock(data, head, optionsSize), AsBlock(data + head, size - head, blockSize)};
 }
 
+// The saved game after an even selector: with the beside form the profile block and the saved
+// block; with another, the saved block alone and a new profile's options (Options()) beside it.
+template <class Options>
+SavedBeside SavedBesideOrNew(uint8_t selector, const uint8_t* data, size_t size, size_t optionsSize,
+                             size_t blockSize) {
+    if ((selector & 0x81) == kBesideSelector) return SplitSavedBeside(data, size, optionsSize, blockSize);
+    std::vector<uint8_t> options(optionsSize, 0);
+    Options().Write(options.data(), options.size());
+    return {options, AsBlock(data, size, blockSize)};
+}
+
 // An input of the same shape: the selector, the profile block, the saved block.
 inline std::vector<uint8_t> JoinSavedBeside(uint8_t selector, const std::vector<uint8_t>& options,
                                             const std::vector<uint8_t>& block) {

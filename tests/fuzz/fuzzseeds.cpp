@@ -266,89 +266,6 @@ void SeedFamilyGame(const std::string& harness, Play play, size_t profileSize) {
     Seed(harness, "profile", WithSelector(1, OptionBlock<Data>(profileSize)));
 }
 
-// Saved games taken at many steps of a seeded game of each option mix; `mixes` are the harness's
-// selector bytes (even: a saved game) and play(mix, step) the save made before that step.
-template <class Play>
-void SeedSavedSteps(const std::string& harness, std::initializer_list<uint8_t> mixes, Play play) {
-    for (uint8_t mix : mixes)
-        for (int step : {2, 9, 25, 60, 130, 250, 500, 900, 1500, 2500}) {
-            const std::vector<uint8_t> saved = play(mix, step);
-            if (!saved.empty())
-                Seed(harness, "mix" + std::to_string(mix) + "step" + std::to_string(step),
-                     WithSelector(mix, saved));
-        }
-}
-
-void SeedFamilyGames() {
-    // War: the harness's bits 1-2 pick the wars to win, 8 and 16 the human seats, 32 rewards.
-    SeedSavedSteps("war", {0, 2, 12, 20, 38, 62}, [](uint8_t mix, int step) {
-        WarSelfPlayOptions options;
-        options.warsToWin = std::array<int, 4>{0, 3, 6, 9}[(mix >> 1) % 4];
-        options.humanSouth = (mix & 8) != 0;
-        options.humanNorth = (mix & 16) != 0;
-        options.rewards = (mix & 32) != 0;
-        return WarSelfPlay(options).PlayGame(3 + mix, step, 5).saved;
-    });
-    Seed("war", "profile", WithSelector(1, OptionBlock<WarGameData>(WAR_GAME_DATA_SIZE)));
-    // Spite and Malice: 2 three center piles, 4 match play, 32 a human south.
-    SeedSavedSteps("spite", {0, 2, 4, 6, 32, 38}, [](uint8_t mix, int step) {
-        SpiteSelfPlayOptions options;
-        options.centerPiles = (mix & 2) != 0 ? 3 : 4;
-        options.scoringMode = (mix & 4) != 0 ? SPITE_MATCH_PLAY : SPITE_SINGLE_GAMES;
-        options.humanSouth = (mix & 32) != 0;
-        return SpiteSelfPlay(options).PlayGame(3 + mix, step, 5).saved;
-    });
-    Seed("spite", "profile", WithSelector(1, OptionBlock<SpiteGameData>(SPITE_GAME_DATA_SIZE)));
-    // SpaceFlight: two or four seats (from the save), bit seat + 1 a human seat, 64 rewards.
-    for (int players : {2, 4})
-        SeedSavedSteps("spaceflight", {0, 2, 10, 66}, [players](uint8_t mix, int step) {
-            SpaceFlightSelfPlayOptions options;
-            options.players = players;
-            for (int seat = 0; seat < players; seat++)
-                options.humanSeats[seat] = (mix >> (seat + 1) & 1) != 0;
-            options.rewards = (mix & 64) != 0;
-            return SpaceFlightSelfPlay(options).PlayGame(3 + players + mix, step, 5).saved;
-        });
-    Seed("spaceflight", "profile",
-         WithSelector(1, OptionBlock<SpaceFlightGameData>(SPACE_FLIGHT_GAME_DATA_SIZE)));
-    // Memory Match: each table size and deck, saved after some turns of pairs taken in deck order.
-    for (int players : {1, 2})
-        for (int grid = 0; grid < 3; grid++)
-            for (int turns : {0, 3, 8, 20}) {
-                MemoryOptions options;
-                options.players = players;
-                options.grid = grid;
-                options.difficulty = (grid + turns) % 4;
-                MemoryState state;
-                Random random(players * 10 + grid + turns);
-                MemoryDraws draws(&random);
-                state.NewGame(options, draws);
-                for (int turn = 0, i = 0; turn < turns && !state.IsGameWon(); turn++) {
-                    if (state.IsRoundOver()) state.NewRound(draws);
-                    while (i < state.GetCardCount() && !state.IsOnTable(i)) i++;
-                    int j = i + 1;
-                    while (j < state.GetCardCount() && !state.IsOnTable(j)) j++;
-                    if (j >= state.GetCardCount() || state.TurnCard(i).kind != MemoryTurnKind::First) break;
-                    if (state.TurnCard(j).kind == MemoryTurnKind::Match) {
-                        state.FinishMatch();
-                    } else {
-                        state.FinishNoMatch();
-                        state.SwitchPlayer();
-                        i = j + 1;
-                    }
-                }
-                MemorySaveRecord record;
-                state.Save(record, 120 + turns);
-                std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
-                record.Write(bytes.data(), bytes.size());
-                Seed("memorymatch",
-                     "players" + std::to_string(players) + "grid" + std::to_string(grid) + "turns" +
-                         std::to_string(turns),
-                     WithSelector(static_cast<uint8_t>(2 * (turns % 4)), bytes));
-            }
-    Seed("memorymatch", "profile", WithSelector(1, OptionBlock<MemoryGameData>(MEMORY_GAME_DATA_SIZE)));
-}
-
 // Saves of one seeded game of a harness's option mix (its selector) taken at many steps, from the
 // first to the last: play(step) runs the game saved at that step (-1: not saved).
 template <class Play>
@@ -400,6 +317,97 @@ std::vector<uint8_t> OptionBytes(const Options& options, size_t size) {
     std::vector<uint8_t> bytes(size);
     options.Write(bytes.data(), bytes.size());
     return bytes;
+}
+
+// War, Spite and Malice, SpaceFlight and Memory Match saved at many steps of seeded games of each
+// option mix, each with the profile block it was played with beside it; the selector's low bits
+// the seats a harness plays on with.
+void SeedFamilyGames() {
+    // War: each number of wars to win, with and without the helicopter; selector 8 and 16 the
+    // human seats, 32 rewards.
+    for (int mix = 0; mix < 16; mix++) {
+        WarGameData data;
+        data.m_nWarsToWin = std::array<int, 4>{0, 3, 6, 9}[mix % 4];
+        data.m_bHelicopter = static_cast<uint8_t>(mix / 4 % 2);
+        const std::vector<uint8_t> profile = OptionBytes(data, WAR_GAME_DATA_SIZE);
+        WarSelfPlayOptions options;
+        options.humanSouth = mix / 8 % 2 != 0;
+        options.humanNorth = mix % 3 == 0;
+        options.rewards = mix % 5 == 0;
+        options.profile = profile.data();
+        const auto selector =
+            static_cast<uint8_t>(dravo_fuzz::kBesideSelector | (options.humanSouth ? 8 : 0) |
+                                 (options.humanNorth ? 16 : 0) | (options.rewards ? 32 : 0));
+        SeedThroughoutBeside("war", selector, "mix" + std::to_string(mix), profile,
+                             [&](int step) { return WarSelfPlay(options).PlayGame(3 + mix, step, 5); });
+    }
+    Seed("war", "profile", WithSelector(1, OptionBlock<WarGameData>(WAR_GAME_DATA_SIZE)));
+    // Spite and Malice: each skill, three or four center piles, single games or a match to each
+    // target; selector 32 a human south.
+    for (int mix = 0; mix < 24; mix++) {
+        SpiteGameData data;
+        data.m_nSkillLevel = SPITE_BEGINNER + mix % 3;
+        data.m_nCenterPiles = mix / 3 % 2 ? 3 : 4;
+        data.m_nScoringMode = mix / 6 % 2 ? SPITE_MATCH_PLAY : SPITE_SINGLE_GAMES;
+        data.m_nMatchTarget = std::array<int, 3>{25, 50, 100}[mix / 12 % 2 + mix % 2];
+        data.m_nGamesPerSet = 1 + mix / 12 % 2;
+        const std::vector<uint8_t> profile = OptionBytes(data, SPITE_GAME_DATA_SIZE);
+        SpiteSelfPlayOptions options;
+        options.humanSouth = mix % 4 == 1;
+        options.profile = profile.data();
+        const auto selector =
+            static_cast<uint8_t>(dravo_fuzz::kBesideSelector | (options.humanSouth ? 32 : 0));
+        SeedThroughoutBeside("spite", selector, "mix" + std::to_string(mix), profile,
+                             [&](int step) { return SpiteSelfPlay(options).PlayGame(3 + mix, step, 5); });
+    }
+    Seed("spite", "profile", WithSelector(1, OptionBlock<SpiteGameData>(SPITE_GAME_DATA_SIZE)));
+    // SpaceFlight: two or four seats (the save holds them), bit seat + 1 a human seat, 64 rewards;
+    // the profile holds only statistics.
+    for (int players : {2, 4})
+        for (uint8_t bits : {0, 2, 10, 66, 36}) {
+            SpaceFlightGameData data;
+            data.m_nGamesPlayed = bits;
+            data.m_nGamesWon = bits / 3;
+            const std::vector<uint8_t> profile = OptionBytes(data, SPACE_FLIGHT_GAME_DATA_SIZE);
+            SpaceFlightSelfPlayOptions options;
+            options.players = players;
+            for (int seat = 0; seat < players; seat++)
+                options.humanSeats[seat] = (bits >> (seat + 1) & 1) != 0;
+            options.rewards = (bits & 64) != 0;
+            options.profile = profile.data();
+            SeedThroughoutBeside(
+                "spaceflight", static_cast<uint8_t>(dravo_fuzz::kBesideSelector | bits),
+                "players" + std::to_string(players) + "mix" + std::to_string(bits), profile,
+                [&](int step) { return SpaceFlightSelfPlay(options).PlayGame(3 + players + bits, step, 5); });
+        }
+    Seed("spaceflight", "profile",
+         WithSelector(1, OptionBlock<SpaceFlightGameData>(SPACE_FLIGHT_GAME_DATA_SIZE)));
+    // Memory Match: one or two players, each table size, deck, peek and pairs to win (the record
+    // holds them too), saved before many turns; selector 2 the perfect clicker, 4 saves in play.
+    for (int mix = 0; mix < 24; mix++) {
+        MemoryGameData data;
+        data.m_nGridSize = mix % 3;
+        data.m_nDeckDifficulty = mix / 3 % 4;
+        data.m_bPeek = static_cast<uint8_t>(mix / 12 % 2);
+        data.m_nPairsToWin = mix / 2 % 3;
+        const std::vector<uint8_t> profile = OptionBytes(data, MEMORY_GAME_DATA_SIZE);
+        MemorySelfPlayOptions options;
+        options.options.players = 1 + mix % 2;
+        options.options.grid = data.m_nGridSize;
+        options.options.difficulty = data.m_nDeckDifficulty;
+        options.options.peek = data.m_bPeek != 0;
+        options.options.pairsToWin = data.m_nPairsToWin;
+        options.perfectMemory = mix % 4 < 2;
+        options.restSeed = 5;
+        const auto selector = static_cast<uint8_t>(dravo_fuzz::kBesideSelector |
+                                                   (options.perfectMemory ? 2 : 0) | (mix % 5 == 0 ? 4 : 0));
+        SeedThroughoutBeside("memorymatch", selector, "mix" + std::to_string(mix), profile, [&](int step) {
+            MemorySelfPlayOptions run = options;
+            run.saveTurn = step;
+            return MemorySelfPlay(run).PlayGame(3 + mix);
+        });
+    }
+    Seed("memorymatch", "profile", WithSelector(1, OptionBlock<MemoryGameData>(MEMORY_GAME_DATA_SIZE)));
 }
 
 // Go Fish, Crazy Eights, Old Maid and Hearts saved at many steps of seeded games of each option
@@ -533,14 +541,16 @@ void SeedGamesOfEveryMix() {
                 cribbage.m_nSkillLevel = skill;
                 cribbage.m_bMuggins = counts & 1;
                 cribbage.m_bQuickCount = counts >> 1;
+                cribbage.m_bSevenGameMatch = static_cast<uint8_t>((skill + humans) % 2);
+                cribbage.m_nFirstDealer = static_cast<uint8_t>((skill + counts) % 3);
                 CribbageSelfPlayOptions run;
                 run.humans = humans;
-                // The low bits make the selector pick the saved game.
-                auto selector = static_cast<uint8_t>(humans << 2 | (skill - 1) << 4 | counts << 6);
-                while (selector % 3 != 0) selector++;
-                SeedThroughout("cribbage", selector, [&](int step) {
-                    return CribbageSelfPlay(cribbage, run).PlayGames(5, step, 6);
-                });
+                SeedThroughoutBeside(
+                    "cribbage", static_cast<uint8_t>(dravo_fuzz::kBesideSelector | humans << 2),
+                    "skill" + std::to_string(skill) + "humans" + std::to_string(humans) + "counts" +
+                        std::to_string(counts),
+                    OptionBytes(cribbage, CRIBBAGE_GAME_DATA_SIZE),
+                    [&](int step) { return CribbageSelfPlay(cribbage, run).PlayGames(5, step, 6); });
             }
     }
 }
