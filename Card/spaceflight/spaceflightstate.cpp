@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "kivlib/platform/debuglog.h"
 #include "kivlib/platform/kivassert.h"
@@ -78,47 +79,92 @@ bool AreFlags(const uint8_t* flags) {
 // together, four Fire! calls, impulse power and the shut-out.
 constexpr int kMostHandTotal = SPACE_FLIGHT_TRIP + 400 + 300 + 4 * 100 + 300 + 4 * 300 + 300 + 500;
 
-bool HasSafetyRank(const SpaceFlightTeamRecord& team, int rank) {
-    for (CardCode card : team.m_aSafeties)
-        if (card != EMPTY_CARD && GetRank(card) == rank) return true;
-    return false;
+// A team's flags packed one bit each (bit k: flag k).
+int PackFlags(const uint8_t* flags) {
+    int packed = 0;
+    for (int k = 0; k < SPACE_FLIGHT_NUM_STATUS; k++) packed |= flags[k] != 0 ? 1 << k : 0;
+    return packed;
 }
 
-// A team's flags as its battle pile and safeties leave them: a hazard of rank 1 to 3 stops the
-// team, each flag set has its hazard on the pile and no safety against it, a remedy is played
-// only where its hazard (or, for the go, the stop at the start of the hand) asked for it, and a
-// team that moves has had a go.
+constexpr int kStoppedFlag = 1 << STATUS_STOPPED;
+constexpr int kLimitFlag = 1 << STATUS_SPEED_LIMIT;
+constexpr int kHazardFlags = 1 << 1 | 1 << 2 | 1 << 3;
+
+// One way the team's hand went so far: its flags, the flags saved before its last battle card
+// (shifted by 5) and its Fire! calls (shifted by 10).
+constexpr int kSavedShift = SPACE_FLIGHT_NUM_STATUS;
+constexpr int kFireShift = 2 * SPACE_FLIGHT_NUM_STATUS;
+constexpr int kFlagMask = (1 << SPACE_FLIGHT_NUM_STATUS) - 1;
+
+// The flags after a safety of `rank` is played: the hazard it covers no longer asks for its
+// remedy.
+int AfterSafety(int way, int rank) {
+    return way & ~(rank == SAFETY_NACELLES ? kLimitFlag : 1 << rank);
+}
+
+// The flags after `card` lands on the battle pile, as the play lays it; -1 where the play lays
+// no such card: a hazard a safety already covers, a remedy no flag asks for.
+int AfterBattleCard(int way, CardCode card, const bool* covered) {
+    const int flags = way & kFlagMask, rank = GetRank(card);
+    int after = flags;
+    if (GetSuit(card) == HAZARD_CARD) {
+        if (covered[SpaceFlightState::GetSafetyRankForHazard(rank)]) return -1;
+        after |= rank == HAZARD_WARP_DRIVE_DOWN ? kLimitFlag
+                 : rank == HAZARD_ENGINES_DOWN  ? kStoppedFlag
+                                                : kStoppedFlag | 1 << rank;
+    } else if (rank == HAZARD_ENGINES_DOWN) {
+        if ((flags & kHazardFlags) != 0 || (flags & kStoppedFlag) == 0) return -1;
+        after &= ~kStoppedFlag;
+    } else {
+        const int flag = rank == HAZARD_WARP_DRIVE_DOWN ? kLimitFlag : 1 << rank;
+        if ((flags & flag) == 0) return -1;
+        after &= ~flag;
+    }
+    return (way & ~(kFlagMask | kFlagMask << kSavedShift)) | after | flags << kSavedShift;
+}
+
+void AddWay(std::vector<int>& ways, int way) {
+    if (std::find(ways.begin(), ways.end(), way) == ways.end()) ways.push_back(way);
+}
+
+// A team's flags as its battle pile and safeties leave them. The pile is played again from the
+// hand's start (stopped), the safeties in their order, each on a turn between the pile's cards
+// or as a Fire! call right after the hazard it covers (the flags go back to those before the
+// hazard): a hazard lands only where no safety covers it, a remedy only where its flag asks for
+// it. Some such play ends on the team's flags, the flags saved before the pile's last card and
+// its Fire! calls.
 bool IsTeamStatusConsistent(const SpaceFlightTeamRecord& team) {
-    int hazards[6] = {}, remedies[6] = {};
-    for (int i = 0, n = CountPackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE); i < n; i++) {
-        const CardCode card = team.m_aBattlePile[i];
-        (GetSuit(card) == HAZARD_CARD ? hazards : remedies)[GetRank(card)]++;
-    }
-    const uint8_t* status = team.m_abStatus;
-    for (int rank = HAZARD_OUT_OF_CRYSTALS; rank <= HAZARD_WARP_DRIVE_DOWN; rank++) {
-        const bool covered = HasSafetyRank(team, rank);
-        if (remedies[rank] > hazards[rank] || (status[rank] && (covered || hazards[rank] == 0))) return false;
-        if (rank < HAZARD_WARP_DRIVE_DOWN && status[rank] && !status[STATUS_STOPPED]) return false;
-    }
-    // The speed limit stands while the last warp-drive card on the pile is the hazard and no
-    // safety covers it; the status saved before the pile's last card had one under it.
     const int pile = CountPackedCards(team.m_aBattlePile, SPACE_FLIGHT_DECK_SIZE);
-    // A go is played only where it ends the stop, and nothing but a hazard above it stops again.
-    if (pile > 0 && GetSuit(team.m_aBattlePile[pile - 1]) == REMEDY_CARD &&
-        GetRank(team.m_aBattlePile[pile - 1]) == HAZARD_ENGINES_DOWN && status[STATUS_STOPPED])
-        return false;
-    const auto limitedBelow = [&](int top) {
-        for (int i = top - 1; i >= 0; i--)
-            if (GetRank(team.m_aBattlePile[i]) == HAZARD_WARP_DRIVE_DOWN)
-                return GetSuit(team.m_aBattlePile[i]) == HAZARD_CARD;
-        return false;
-    };
-    const bool limited = limitedBelow(pile) && !HasSafetyRank(team, SAFETY_NACELLES);
-    if ((status[STATUS_SPEED_LIMIT] != 0) != limited) return false;
-    if (team.m_abSavedStatus[STATUS_SPEED_LIMIT] && (pile == 0 || !limitedBelow(pile - 1))) return false;
-    const int stops = 1 + hazards[1] + hazards[2] + hazards[3] + hazards[HAZARD_ENGINES_DOWN];
-    return remedies[HAZARD_ENGINES_DOWN] <= stops &&
-           (status[STATUS_STOPPED] || remedies[HAZARD_ENGINES_DOWN] > 0);
+    const int safeties = CountPackedCards(team.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES);
+    // ways[j]: the ways with the first j safeties played.
+    std::vector<int> ways[SPACE_FLIGHT_NUM_SAFETIES + 1];
+    ways[0].push_back(kStoppedFlag | kStoppedFlag << kSavedShift);
+    for (int i = 0;; i++) {
+        for (int j = 0; j < safeties; j++)
+            for (int way : ways[j]) AddWay(ways[j + 1], AfterSafety(way, GetRank(team.m_aSafeties[j])));
+        if (i == pile) break;
+        std::vector<int> next[SPACE_FLIGHT_NUM_SAFETIES + 1];
+        bool covered[SPACE_FLIGHT_NUM_SAFETIES + 1] = {};
+        for (int j = 0; j <= safeties; j++) {
+            for (int way : ways[j]) {
+                const int after = AfterBattleCard(way, team.m_aBattlePile[i], covered);
+                if (after < 0) continue;
+                AddWay(next[j], after);
+                const CardCode card = team.m_aBattlePile[i];
+                if (j < safeties && GetSuit(card) == HAZARD_CARD &&
+                    GetRank(team.m_aSafeties[j]) == SpaceFlightState::GetSafetyRankForHazard(GetRank(card))) {
+                    const int before = (after >> kSavedShift) & kFlagMask;
+                    const int fired = (after & ~kFlagMask) + (1 << kFireShift);
+                    AddWay(next[j + 1], AfterSafety(fired | before, GetRank(team.m_aSafeties[j])));
+                }
+            }
+            if (j < safeties) covered[GetRank(team.m_aSafeties[j])] = true;
+        }
+        for (int j = 0; j <= safeties; j++) ways[j] = std::move(next[j]);
+    }
+    const int saved = PackFlags(team.m_abStatus) | PackFlags(team.m_abSavedStatus) << kSavedShift |
+                      team.m_nFireCount << kFireShift;
+    return std::find(ways[safeties].begin(), ways[safeties].end(), saved) != ways[safeties].end();
 }
 
 bool HasNoCards(const SpaceFlightRecord& b) {

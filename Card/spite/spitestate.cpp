@@ -103,10 +103,12 @@ bool SpiteStateBlock::IsUsable(const SpiteStateBlock& b) {
         !InRange(b.m_nEvent, SPITE_EVENT_NONE, SPITE_EVENT_HAND_EMPTIED) || !InRange(b.m_nEventSeat, -1, 1) ||
         !InRange(b.m_nActiveSeat, -1, 1))
         return false;
-    // Each hand of the game was won by one seat at most, and gave its winner at most the cleared
-    // pile's bonus and a whole payoff pile's difference.
+    // Each hand of the game was won by one seat at most once it was scored (the hand in play is
+    // not, until its end), and gave its winner at most the cleared pile's bonus and a whole payoff
+    // pile's difference.
     const int64_t handsWon = int64_t{b.m_aPlayers[0].m_nHandsWon} + b.m_aPlayers[1].m_nHandsWon;
-    if (handsWon > b.m_nHandNumber && b.m_nHandNumber < kSavedCountLimit) return false;
+    const int64_t handsScored = std::max(0, b.m_nHandNumber - (b.m_bHandScored ? 0 : 1));
+    if (handsWon > handsScored && b.m_nHandNumber < kSavedCountLimit) return false;
     for (const SpitePlayerRecord& p : b.m_aPlayers)
         if (p.m_nMatchScore > int64_t{p.m_nHandsWon} * kSpiteMostHandPoints) return false;
     CardPackCount<52> pack(2);

@@ -90,6 +90,60 @@ Bytes SpaceFlightWithTop(CardCode card, int* team) {
     return {};
 }
 
+// A save in which a team's battle pile holds, under its top, a hazard of rank 1 to 3 a safety of
+// the team covers with no remedy of it on the pile; `rank` another such hazard the team has
+// neither a safety nor a remedy for, of which a copy is left to lay.
+Bytes SpaceFlightWithCoveredHazard(int* team, int* slot, int* rank) {
+    const auto onPile = [](const CardCode* cards, int size, CardCode card) {
+        return std::find(cards, cards + size, card) != cards + size;
+    };
+    for (int seed = 3; seed < 40; seed++)
+        for (int step = 100; step < 1500; step += 100) {
+            SpaceFlightSelfPlayOptions options;
+            const SpaceFlightSelfPlayResult part = SpaceFlightSelfPlay(options).PlayGame(seed, step, 4);
+            SpaceFlightRecord r;
+            if (part.saved.empty() || !r.Read(part.saved.data(), part.saved.size())) continue;
+            for (int t = 0; t < SPACE_FLIGHT_NUM_TEAMS; t++) {
+                const SpaceFlightTeamRecord& pile = r.m_aTeams[t];
+                const CardCode* battle = pile.m_aBattlePile;
+                const int top = LastCard(battle, SPACE_FLIGHT_DECK_SIZE);
+                const auto has = [&](int kind, int q) {
+                    const CardCode card = MakeCard(q, kind);
+                    return kind == SAFETY_CARD ? onPile(pile.m_aSafeties, SPACE_FLIGHT_NUM_SAFETIES, card)
+                                               : onPile(battle, SPACE_FLIGHT_DECK_SIZE, card);
+                };
+                for (int i = 0; i < top; i++) {
+                    const int r0 = GetRank(battle[i]);
+                    if (GetSuit(battle[i]) != HAZARD_CARD || r0 > HAZARD_CREW_MUTINY ||
+                        !has(SAFETY_CARD, r0) || has(REMEDY_CARD, r0))
+                        continue;
+                    for (int q = HAZARD_OUT_OF_CRYSTALS; q <= HAZARD_CREW_MUTINY; q++) {
+                        if (q == r0 || has(SAFETY_CARD, q) || has(REMEDY_CARD, q)) continue;
+                        // The deck holds three of each; one must be left outside the piles.
+                        int out = 0;
+                        for (const SpaceFlightTeamRecord& other : r.m_aTeams)
+                            out += static_cast<int>(std::count(other.m_aBattlePile,
+                                                               other.m_aBattlePile + SPACE_FLIGHT_DECK_SIZE,
+                                                               MakeCard(q, HAZARD_CARD)));
+                        for (const SpaceFlightPlayerRecord& player : r.m_aPlayers)
+                            out += static_cast<int>(std::count(player.m_aHand,
+                                                               player.m_aHand + SPACE_FLIGHT_HAND_SIZE,
+                                                               MakeCard(q, HAZARD_CARD)));
+                        out += static_cast<int>(std::count(
+                            r.m_aDrawPile, r.m_aDrawPile + SPACE_FLIGHT_DECK_SIZE, MakeCard(q, HAZARD_CARD)));
+                        if (out >= 3) continue;
+                        *team = t;
+                        *slot = i;
+                        *rank = q;
+                        return part.saved;
+                    }
+                }
+            }
+        }
+    ADD_FAILURE() << "no save with a covered hazard under a battle pile's top";
+    return {};
+}
+
 using crook_records::AtTheDeal;
 using crook_records::WithoutTable;
 
@@ -149,6 +203,11 @@ std::vector<GameRows> Rows() {
            })},
           {"a score the hands won cannot give", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
                r.m_aPlayers[0].m_nMatchScore = r.m_aPlayers[0].m_nHandsWon * 25 + 1;
+           })},
+          // The hand's score would win one hand more than dealt.
+          {"the hand in play already won", OnRecord<SpiteStateBlock>([](SpiteStateBlock& r) {
+               ASSERT_EQ(r.m_bHandScored, 0) << "the save is taken with a hand in play";
+               r.m_aPlayers[0].m_nHandsWon = r.m_nHandNumber - r.m_aPlayers[1].m_nHandsWon;
            })}}},
         {"Crook",
          CROOK_GAME_NUMBER,
@@ -252,6 +311,17 @@ std::vector<GameRows> Rows() {
                block = saved;
                OnRecord<SpaceFlightRecord>(
                    [team](SpaceFlightRecord& r) { r.m_aTeams[team].m_abStatus[STATUS_STOPPED] = 1; })(block);
+           }},
+          // The pile no longer holds the hazard the safety answered, and the new one stops nobody.
+          {"a buried battle-pile hazard changed to another",
+           [](Bytes& block) {
+               int team = 0, slot = 0, rank = 0;
+               const Bytes saved = SpaceFlightWithCoveredHazard(&team, &slot, &rank);
+               ASSERT_EQ(saved.size(), block.size());
+               block = saved;
+               OnRecord<SpaceFlightRecord>([=](SpaceFlightRecord& r) {
+                   r.m_aTeams[team].m_aBattlePile[slot] = MakeCard(rank, HAZARD_CARD);
+               })(block);
            }},
           {"a remedy with no hazard before it", OnRecord<SpaceFlightRecord>([](SpaceFlightRecord& r) {
                // A crystals remedy moved from the draw pile onto a battle pile without a hazard.
