@@ -84,9 +84,10 @@ bool MemorySaveRecord::IsUsable() const {
     if (!InRange(m_nGridSize, 0, 2) || !InRange(m_nDeckDifficulty, 0, 3) || m_bPeek > 1 ||
         m_nPairsToWin > 2 || m_nStartingPlayer > 2)
         return false;
+    // The seat that started the round is one of the table's (0 in an older record).
     if (!InRange(m_nPlayers, 1, 2) || !InRange(m_nCurrentPlayer, 0, m_nPlayers - 1) ||
-        !InRange(m_nRound, 1, kSavedCountLimit) || !InRange(m_bWildPair, 0, 1) ||
-        !InRange(m_bWaitingForFirstCard, 0, 1))
+        m_nStartingPlayer > m_nPlayers || !InRange(m_nRound, 1, kSavedCountLimit) ||
+        !InRange(m_bWildPair, 0, 1) || !InRange(m_bWaitingForFirstCard, 0, 1))
         return false;
     if (!InRange(m_nMisses, 0, MEMORY_MOST_MISSES) || !IsSavedCount(m_anMatches[0]) ||
         !IsSavedCount(m_anMatches[1]) || !IsSavedCount(m_nTriplets) || !IsSavedCount(m_nClockTicks) ||

@@ -374,6 +374,11 @@ std::vector<GameRows> Rows() {
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_anHidden[0] = 1; })},
           {"a seat out of range",
            OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) { r.m_nCurrentPlayer = 2; })},
+          // A solo round restored from it would save another seat.
+          {"a solo round started by a second seat", OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) {
+               ASSERT_EQ(r.m_nPlayers, 1) << "the save is of a solo game";
+               r.m_nStartingPlayer = 2;
+           })},
           {"matches no game reaches", OnRecord<MemorySaveRecord>([](MemorySaveRecord& r) {
                r.m_bWaitingForFirstCard = 0;
                r.m_anMatches[0] = 9830400;

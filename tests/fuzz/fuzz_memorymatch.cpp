@@ -38,9 +38,15 @@ void SavedGame(uint8_t mix, const uint8_t* data, size_t size) {
     state.Restore(record);
     MemorySaveRecord again;
     state.Save(again, record.m_nClockTicks);
-    std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0);
-    if (!again.Write(bytes.data(), bytes.size()) || bytes != block)
+    // A record written before the round's first seat was kept takes it from the restore.
+    MemorySaveRecord expected = record;
+    if (record.m_nStartingPlayer == 0) expected.m_nStartingPlayer = again.m_nStartingPlayer;
+    std::vector<uint8_t> bytes(MEMORY_SAVE_RECORD_SIZE, 0), wanted(MEMORY_SAVE_RECORD_SIZE, 0);
+    if (!again.Write(bytes.data(), bytes.size()) || !expected.Write(wanted.data(), wanted.size()) ||
+        bytes != wanted)
         dravo_fuzz::Finding("a restored position saves other bytes");
+    if (!MemorySaveRecord::Accepts(bytes.data(), bytes.size()))
+        dravo_fuzz::Finding("a restored position saves a record the game refuses");
     dravo_fuzz::RequirePlayedOn(MemorySelfPlay(options).PlayFrom(record, 11));
 }
 

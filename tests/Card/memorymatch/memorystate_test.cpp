@@ -108,14 +108,19 @@ TEST(MemorySaveRecordTest, DamagedRecordsAreRefused) {
         EXPECT_FALSE(MemorySaveRecord::Accepts(bad.data(), bad.size())) << "offset " << d.at;
     }
     EXPECT_TRUE(MemorySaveRecord::Accepts(good.data(), good.size()));
-    // The round's starting seat: none (a record from before it was kept), or a seat.
-    std::vector<uint8_t> starter = good;
-    for (uint8_t value : {0, 1, 2}) {
-        starter[342] = value;
-        EXPECT_TRUE(MemorySaveRecord::Accepts(starter.data(), starter.size())) << int{value};
+    // The round's starting seat: none (a record from before it was kept), or a seat of the
+    // table's.
+    for (int players : {1, 2}) {
+        MemorySaveRecord table = record;
+        table.m_nPlayers = players;
+        std::vector<uint8_t> starter(MEMORY_SAVE_RECORD_SIZE, 0);
+        ASSERT_TRUE(table.Write(starter.data(), starter.size()));
+        for (int value = 0; value <= 3; value++) {
+            starter[342] = static_cast<uint8_t>(value);
+            EXPECT_EQ(MemorySaveRecord::Accepts(starter.data(), starter.size()), value <= players)
+                << players << " players, starter " << value;
+        }
     }
-    starter[342] = 3;
-    EXPECT_FALSE(MemorySaveRecord::Accepts(starter.data(), starter.size()));
 }
 
 TEST(MemorySaveRecordTest, MissesStopAtTheMostASaveHolds) {
