@@ -4,6 +4,7 @@
 # the other seeded runs 30.
 set(dravo_long_runs
   EuchreSelfPlayTest.SlowThousandGamesOfEveryMix 225
+  BridgeGameSelfPlaySlow.RubbersOfEverySkillSavedAtManyStepsPlayOnTheSame 205
   SpadesAISelfPlayTest.SlowAThousandGamesOfEverySkillAndOptionMix 162
   FamilySaves.SlowSavesAtEveryTenthStepOfMoreSeedsPlayOnAsTheGameSaved 144
   KlondikePlayTest.SlowTwoThousandDealsOfEachGameType 130
@@ -24,6 +25,7 @@ set(dravo_long_runs
   TarotRoomTest.SlowManyComputerGamesEndWithoutAHang 68
   PinochleSelfPlayTest.SlowComputerPlayersPlayEveryVariationToTheEnd 66
   EuchreSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryStepPlayOnTheSame 60
+  SkatSelfPlayTest.SlowGamesOfEveryMixSavedAtEveryTenthStepPlayOnTheSame 57
   TarotSelfPlayTest.SlowGamesSavedAndRestoredAtRandomSteps 60
   PinochleSelfPlayTest.SlowTwoHandGamesSavedAtEveryStepPlayOnTheSame 60
   SkatAISelfPlay.SlowThousandGamesOfMiddlePlayers 52

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "Card/bridge/ai/bridgeaitrialcache.h"
@@ -29,6 +30,50 @@ const CardTutorialTopic kTutorialTopics[] = {
     {"SID_TUTORIAL_OPTIONS", "SID_BRIDGE_TUTORIAL_OPTIONS", 600, -1},
 };
 
+// The hand as it stood at the computer player's last card: the trial deals it keeps are of
+// that hand, up to that card.
+struct TrialHand {
+    bool noted = false;
+    BridgeHandState position;
+    uint8_t start[BRIDGE_HAND_STATE_SIZE] = {};  // the start-of-auction copy, as saved
+};
+TrialHand s_trialHand;
+
+// The card `seat` played to `trick`, or none yet.
+CardCode PlayedTo(const BridgeHandState& s, int trick, int seat) {
+    if (trick < s.trickNumber) return s.tricks[trick - 1].cards[seat];
+    return trick == s.trickNumber ? s.players[seat].cardPlayed : EMPTY_CARD;
+}
+
+// The same deal and auction, and every card played at the noted position played the same.
+bool IsNotedHandOf(const BridgeState& state) {
+    const TrialHand& noted = s_trialHand;
+    const BridgeHandState& now = state.Live();
+    const BridgeHandState& then = noted.position;
+    uint8_t start[BRIDGE_HAND_STATE_SIZE];
+    if (!noted.noted || !state.StartOfAuction().Write(start, sizeof start) ||
+        std::memcmp(start, noted.start, sizeof start) != 0)
+        return false;
+    if (now.callCount != then.callCount || now.declarer != then.declarer ||
+        now.contractLevel != then.contractLevel || now.contractDenomination != then.contractDenomination ||
+        now.contractDoubles != then.contractDoubles || now.trickNumber < then.trickNumber ||
+        then.trickNumber < 1 || then.trickNumber > BRIDGE_NUM_TRICKS)
+        return false;
+    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+        if (std::memcmp(now.auction[seat].calls, then.auction[seat].calls, sizeof then.auction[seat].calls) !=
+            0)
+            return false;
+    for (int trick = 1; trick <= then.trickNumber; trick++) {
+        if (trick < then.trickNumber && now.tricks[trick - 1].leader != then.tricks[trick - 1].leader)
+            return false;
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
+            const CardCode card = PlayedTo(then, trick, seat);
+            if (card != EMPTY_CARD && PlayedTo(now, trick, seat) != card) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 BridgeGame::BridgeGame(BridgeState* state, BridgeAI* ai, BridgeRoomHooks* hooks)
@@ -51,6 +96,11 @@ void BridgeGame::NewGame() {
 
 void BridgeGame::ReleaseTrialCaches() {
     ForgetTrialCaches();
+    s_trialHand.noted = false;
+}
+
+void BridgeGame::KeepTrialCachesIfTheirs() {
+    if (!IsNotedHandOf(m_state)) ReleaseTrialCaches();
 }
 
 void BridgeGame::Advance() {
@@ -259,6 +309,9 @@ void BridgeGame::PlayTurn(int seat) {
         return;
     }
     Live().playDelayDone = 0;
+    TrialHand& noted = s_trialHand;
+    noted.position = Live();
+    noted.noted = m_state.StartOfAuction().Write(noted.start, sizeof noted.start);
     PlayCard(seat, m_ai.ChooseCard(seat, m_state.GetPlayerStrength(), m_state.GetOpponentStrength()));
 }
 

@@ -37,6 +37,10 @@ public:
     void CheckRewardTriggers(int event);
     // The computer player's trial deals belong to the hand being replaced.
     void ReleaseTrialCaches();
+    // After a restore: the computer player's trial deals stay when they are of the restored
+    // hand and no further on in it (a game restored where it stood plays on as it would have),
+    // and are dropped otherwise.
+    void KeepTrialCachesIfTheirs();
 
     // What the animations do to the rules state. The deal: the rubber's settings at its first
     // deal, then one card at a time clockwise from the dealer's left, the hands sorted.

@@ -66,7 +66,7 @@ public:
         }
         if (!state.ValidCall(seat, call)) m_owner.Fail("an illegal call");
         m_owner.m_result.calls++;
-        m_owner.Mix(0x10000u | static_cast<uint64_t>(seat) << 8 | static_cast<uint64_t>(call));
+        m_owner.Record(0x10000u | static_cast<uint64_t>(seat) << 8 | static_cast<uint64_t>(call));
         return call;
     }
 
@@ -147,7 +147,7 @@ void BridgeSelfPlay::Attach() {
     m_pGame = std::make_unique<BridgeGame>(m_pState.get(), m_pAI.get(), this);
 }
 
-BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed) {
+BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed, int saveStep) {
     StartRun(seed);
     m_rng.seed(static_cast<uint32_t>(seed));
     m_aTotals[0] = m_aTotals[1] = 0;
@@ -158,6 +158,12 @@ BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed) {
     m_pState->Init();
     m_pGame->NewGame();
     const auto advance = [&] {
+        if (m_nSteps == saveStep) {
+            m_result.saved.assign(BRIDGE_SAVED_GAME_SIZE, 0);
+            if (!m_pState->WriteSavedGame(m_result.saved.data(), m_result.saved.size()))
+                Fail("the game could not be saved");
+            Restore(m_result.saved);
+        }
         m_pGame->Advance();
         CheckCards();
         std::uniform_real_distribution<double> chance(0.0, 1.0);
@@ -170,6 +176,8 @@ BridgeSelfPlayResult BridgeSelfPlay::Play(int32_t seed) {
     };
     RunFlow(2000 + 600 * (m_options.deals + 40), advance, idle);
     m_result.statistics.Read(m_block, sizeof m_block);
+    m_result.final.assign(BRIDGE_SAVED_GAME_SIZE, 0);
+    m_pState->WriteSavedGame(m_result.final.data(), m_result.final.size());
     FreeTrialCaches();
     return m_result;
 }
@@ -200,7 +208,7 @@ void BridgeSelfPlay::StartPlayCardAnimation(int seat, CardCode card) {
         return;
     }
     m_result.cards++;
-    Mix(static_cast<uint64_t>(seat) << 16 | card);
+    Record(static_cast<uint64_t>(seat) << 16 | card);
     // The animation's pause after the opening lead ends by exposing the dummy.
     if (m_pGame->RecordPlay(seat, card)) m_pGame->ExposeDummy();
     Cue();
@@ -231,7 +239,7 @@ bool BridgeSelfPlay::HumanMove() {
         // Mostly passes, so that auctions end.
         const int call = m_rng() % 3 != 0 ? BRIDGE_CALL_PASS : legal[m_rng() % legal.size()];
         m_result.calls++;
-        Mix(0x10000u | static_cast<uint64_t>(caller) << 8 | static_cast<uint64_t>(call));
+        Record(0x10000u | static_cast<uint64_t>(caller) << 8 | static_cast<uint64_t>(call));
         m_pGame->MakeCall(caller, call, false);
         m_pGame->SayCallRemark(caller, BRIDGE_REMARK_ANNOUNCE);
         return true;
@@ -335,24 +343,23 @@ void BridgeSelfPlay::ShowStandings(bool gameOver) {
 }
 
 void BridgeSelfPlay::SaveAndRestore() {
-    uint8_t saved[BRIDGE_SAVED_GAME_SIZE];
-    if (!m_pState->WriteSavedGame(saved, sizeof saved)) {
+    std::vector<uint8_t> saved(BRIDGE_SAVED_GAME_SIZE);
+    if (!m_pState->WriteSavedGame(saved.data(), saved.size())) {
         Fail("the game could not be saved");
         return;
     }
-    if (m_options.keptSaves) m_options.keptSaves->emplace_back(saved, saved + sizeof saved);
+    if (m_options.keptSaves) m_options.keptSaves->push_back(saved);
+    const int current = m_pState->GetCurrentPlayer();
+    Restore(saved);
+    if (m_pState->GetCurrentPlayer() != current) Fail("a restored game has another seat to act");
+    m_result.saves++;
+}
+
+void BridgeSelfPlay::Restore(const std::vector<uint8_t>& saved) {
     auto restored = std::make_unique<BridgeState>(this);
-    if (!restored->ReadSavedGame(saved, sizeof saved)) {
-        Fail("a saved game could not be restored");
-        return;
-    }
-    uint8_t again[BRIDGE_SAVED_GAME_SIZE];
-    restored->WriteSavedGame(again, sizeof again);
-    if (std::memcmp(saved, again, sizeof saved) != 0) Fail("a restored game differs from the saved one");
-    if (restored->GetCurrentPlayer() != m_pState->GetCurrentPlayer())
-        Fail("a restored game has another seat to act");
+    if (!RestoreGame(*restored, saved)) return;
+    CheckSavesAgain(*restored, saved, BRIDGE_SAVED_GAME_SIZE);
     m_pState = std::move(restored);
     Attach();
-    ReleaseTrialCaches();
-    m_result.saves++;
+    m_pGame->KeepTrialCachesIfTheirs();
 }

@@ -44,7 +44,10 @@ struct BridgeSelfPlayResult : CardSelfPlayResult {
     int64_t callNs = 0;  // computation of the computer's calls
     int64_t cardNs = 0;  // and of its cards
     int64_t slowestDecisionNs = 0;
-    BridgeGameData statistics;  // the profile block after the run
+    BridgeGameData statistics;   // the profile block after the run
+    std::vector<uint8_t> saved;  // with a save step: the game saved there
+    uint64_t restTranscript = kTranscriptStart;
+    std::vector<uint8_t> final;  // the saved game at the end
 };
 
 class BridgeSelfPlay : public BridgeRoomHooks, private CardSelfPlay<BridgeSelfPlayResult> {
@@ -52,7 +55,11 @@ public:
     explicit BridgeSelfPlay(const BridgeSelfPlayOptions& options);
     ~BridgeSelfPlay() override;
 
-    BridgeSelfPlayResult Play(int32_t seed);
+    BridgeSelfPlayResult Play(int32_t seed) { return Play(seed, -1); }
+    // The same, saved at flow step saveStep and going on from a fresh state restored from the
+    // save as the table restores it (the computer player keeping its trial deals of that hand),
+    // the generators drawn on as they stood.
+    BridgeSelfPlayResult Play(int32_t seed, int saveStep);
 
     // BridgeRoomHooks.
     uint8_t* GetGameData() override { return m_block; }
@@ -75,6 +82,8 @@ private:
     void CheckCards();
     void CheckScoredHand();
     void SaveAndRestore();
+    // A fresh state read from `saved` replaces the game's, as the table restores.
+    void Restore(const std::vector<uint8_t>& saved);
     // Builds the flow on m_pState.
     void Attach();
 

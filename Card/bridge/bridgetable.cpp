@@ -31,7 +31,7 @@ BridgeTable::~BridgeTable() {
 bool BridgeTable::ReadSavedGame(const uint8_t* data, size_t size) {
     if (!CardTable::ReadSavedGame(data, size)) return false;
     m_pDisplay->HideCallDialog();
-    m_hooks.ReleaseTrialCaches();
+    m_pGame->KeepTrialCachesIfTheirs();
     m_pDisplay->HideDialogs();
     return true;
 }

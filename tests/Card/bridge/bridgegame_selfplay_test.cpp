@@ -125,30 +125,73 @@ TEST_F(BridgeGameSelfPlay, SavedAtRandomStepsTheRubberGoesOn) {
     EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
 }
 
-// Four computer seats of each skill and scoring, saved at random steps and played on from a
-// fresh state restored from each save: the room takes every save with the options, and the
-// rubbers go on to their end. (A restore drops the computer players' trial caches, as the table's
-// does, so the rest of a deal is not the same calls and cards as the run never saved.)
-TEST_F(BridgeGameSelfPlay, SavedAtRandomStepsOfEverySkillTheRoomTakesEverySave) {
+// Each run saved at every `every`-th step of its flow: the room takes each save
+// with the options, and the game restored from it where it was saved (the computer players
+// keeping their trial deals of that hand, as a table restoring in the same session does) plays
+// on to the same calls and cards and the same end (the score, the statistics and every byte of the
+// last position) as the run that never saved. Returns the saves compared.
+struct SweepRun {
+    BridgeSelfPlayOptions options;
+    int every;
+};
+
+int SweepSaves(const std::vector<SweepRun>& runs, int32_t seed) {
     int compared = 0;
-    for (int skill = 1; skill <= 3; skill++)
-        for (int type : {BRIDGE_GAMETYPE_RUBBER, BRIDGE_GAMETYPE_FOURDEAL}) {
-            const std::string where = "skill " + std::to_string(skill) + " type " + std::to_string(type);
-            BridgeSelfPlayOptions options = Options(skill, type, skill != 2);
-            options.deals = 3;
-            std::vector<std::vector<uint8_t>> kept;
-            options.saveChance = 0.1;
-            options.keptSaves = &kept;
-            const BridgeSelfPlayResult saved = BridgeSelfPlay(options).Play(60 + 2 * skill + type);
-            ASSERT_TRUE(saved.finished) << Describe(saved) << where;
-            for (const std::vector<uint8_t>& save : kept) {
-                EXPECT_TRUE(
-                    (dravo_test::RoomTakesSave<BridgeRoom, BRIDGE_GAME_DATA_SIZE>(save, options.options)))
-                    << where;
-                compared++;
-            }
+    for (size_t run = 0; run < runs.size(); run++) {
+        const BridgeSelfPlayOptions& options = runs[run].options;
+        const int every = runs[run].every;
+        const int32_t game = seed + static_cast<int32_t>(run);
+        const std::string where = "run " + std::to_string(run) + " seed " + std::to_string(game);
+        const BridgeSelfPlayResult whole = BridgeSelfPlay(options).Play(game);
+        EXPECT_TRUE(whole.finished) << Describe(whole) << where;
+        for (int step = static_cast<int>(run) % every + 1;
+             step < whole.flowSteps && !testing::Test::HasFailure(); step += every) {
+            const std::string at = where + " step " + std::to_string(step);
+            const BridgeSelfPlayResult restored = BridgeSelfPlay(options).Play(game, step);
+            // A step without a cue (a stand-in human's move) is no step a table restores at.
+            if (restored.saved.empty()) continue;
+            EXPECT_TRUE((dravo_test::RoomTakesSave<BridgeRoom, BRIDGE_GAME_DATA_SIZE>(restored.saved,
+                                                                                      options.options)))
+                << at;
+            EXPECT_TRUE(restored.finished) << Describe(restored) << at;
+            EXPECT_EQ(restored.transcript, whole.transcript) << at;
+            EXPECT_EQ(restored.final, whole.final) << at;
+            EXPECT_EQ(restored.deals, whole.deals) << at;
+            EXPECT_EQ(restored.statistics.m_nRubbersPlayed, whole.statistics.m_nRubbersPlayed) << at;
+            EXPECT_EQ(restored.statistics.m_nNetPoints, whole.statistics.m_nNetPoints) << at;
+            compared++;
         }
-    dravo_test::ExpectSavesCompared(compared);
+    }
+    return compared;
+}
+
+BridgeSelfPlayOptions RunOf(int skill, int gameType, bool claims, int deals, bool human = false,
+                            int dummy = BRIDGE_DUMMY_NEVER) {
+    BridgeSelfPlayOptions options = Options(skill, gameType, claims, dummy);
+    options.deals = deals;
+    options.humanSouth = human;
+    return options;
+}
+
+TEST_F(BridgeGameSelfPlay, RubbersOfEachScoringSavedAtEveryThirtiethStepPlayOnTheSame) {
+    dravo_test::ExpectSavesCompared(
+        SweepSaves({{RunOf(1, BRIDGE_GAMETYPE_RUBBER, true, 1), 30},
+                    {RunOf(1, BRIDGE_GAMETYPE_FOURDEAL, false, 1, true, BRIDGE_DUMMY_CAN), 30}},
+                   60));
+    EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
+}
+
+// Every skill and scoring, claims on and off, a stand-in human under each dummy option; the
+// stronger players, whose every card plays out many trial deals, saved less often.
+TEST_F(BridgeGameSelfPlaySlow, RubbersOfEverySkillSavedAtManyStepsPlayOnTheSame) {
+    std::vector<SweepRun> runs;
+    for (int skill = 1; skill <= 3; skill++)
+        for (int type : {BRIDGE_GAMETYPE_RUBBER, BRIDGE_GAMETYPE_FOURDEAL})
+            runs.push_back({RunOf(skill, type, skill != 2, 1), skill == 1 ? 30 : skill == 2 ? 80 : 180});
+    for (int dummy : {BRIDGE_DUMMY_NEVER, BRIDGE_DUMMY_CAN, BRIDGE_DUMMY_DOUBLEDUMMY})
+        runs.push_back({RunOf(1, BRIDGE_GAMETYPE_RUBBER, true, 1, true, dummy), 30});
+    dravo_test::ExpectSavesCompared(SweepSaves(runs, 70));
+    EXPECT_EQ(GameAsserts(), 0) << LogText().substr(0, 3000);
 }
 
 TEST_F(BridgeGameSelfPlay, AReSplitOfTheUnseenCardsChangesNoDecision) {

@@ -257,8 +257,19 @@ TEST_F(BridgeRoomTest, SavedMidAuctionAndMidTrickTheSameSeatActsAndPlayGoesOn) {
         400000));
     const std::vector<uint8_t> trick = Save();
     const int next = State().GetNextToPlay();
+    const auto trialsHeld = [] {
+        for (int cache = 0; cache < 3; cache++)
+            if (PeekTrialCache(cache) && PeekTrialCache(cache)->m_bValid) return true;
+        return false;
+    };
+    // Restored where it stands, the computer players keep their trial deals of this hand; restored
+    // to a card gone by, they drop them.
+    ASSERT_TRUE(trialsHeld());
+    Room().RestoreState(trick.data());
+    EXPECT_TRUE(trialsHeld());
     ASSERT_TRUE(RunUntil([] { return State().GetTrickNumber() == 4; }, 200000));
     Room().RestoreState(trick.data());
+    EXPECT_FALSE(trialsHeld());
     EXPECT_EQ(Save(), trick);
     EXPECT_EQ(State().GetTrickNumber(), 3);
     EXPECT_EQ(State().GetNextToPlay(), next);
