@@ -1390,7 +1390,6 @@ template <int Skill>
         // cleared, and scored again where its rank is held.
         canasta_ai::ClearRanks(plan, changed);
         if (plan.held[row] == 0) rescore &= ~changed;
-        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         const int singlesTerm = SinglesTerm(plan);
         plan.singlesTerm = static_cast<int16_t>(singlesTerm);
         // The wild cards kept, one fewer of the rank placed: by its weight unless that takes them
@@ -1409,8 +1408,12 @@ template <int Skill>
         // The safe twos, threes and jokers (bits 0 to 2): one fewer where the rank placed is safe.
         const int others = plan.otherSafeCount - (plan.otherSafe >> (two ? 0 : 2) & 1);
         plan.otherSafeCount = static_cast<int8_t>(others);
-        return plan.termSum + drawnTerms + singlesTerm + plan.fixedTerms +
-               SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+        const auto rest = [&] {
+            return plan.termSum + singlesTerm + plan.fixedTerms +
+                   SafeAndHandTerms<Skill>(plan, plan.safeSum + others);
+        };
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore, rest());
+        return rest() + drawnTerms;
     }
     int discardTarget = static_cast<int>(key >> 8 & 15u) - 1;
     int discardSize = static_cast<int>(key >> 12 & 15u);
@@ -1556,10 +1559,13 @@ template <int Skill>
             }
         }
         // The ranks that drew and the quick draws, in rank order.
-        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore);
         plan.singlesTerm = static_cast<int16_t>(singles);
-        return plan.termSum + drawnTerms + singles + plan.fixedTerms +
-               SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+        const auto rest = [&] {
+            return plan.termSum + singles + plan.fixedTerms +
+                   SafeAndHandTerms<Skill>(plan, plan.safeSum + plan.otherSafeCount);
+        };
+        const int drawnTerms = ScoreRankLoop<Skill>(plan, nullptr, rescore, rest());
+        return rest() + drawnTerms;
     }
     const bool single = held == 1;
     const bool targetBit = single && total == targetTotal;
@@ -1758,7 +1764,7 @@ template <int Skill>
 // Inlined into the plan score and a beginner's natural variant's.
 template <int Skill>
 [[gnu::always_inline]] inline int CanastaAI::ScoreRankLoop(SearchPlan& plan, const PlanFacts* f,
-                                                           unsigned rescore) {
+                                                           unsigned rescore, int fixedScore) {
     // A beginner's single card that SinglesTerm does not count draws its term.
     const unsigned drawSingles =
         SkillIs<Skill>(CANASTA_SKILL_BEGINNER)
@@ -1811,9 +1817,33 @@ template <int Skill>
                 at += 1u + (pair & static_cast<unsigned>(first > 2));
             }
         };
+        const unsigned others = redo & ~quick;
+        // Where no other rank is scored again, the plan's score is `fixedScore` and the quick
+        // draws' terms. A plan that cannot beat the best even with each quick draw at its highest
+        // term is not recorded: its draws are taken, not scored, and that highest sum is returned.
+        // Only in the search's own run: a check's log scores every plan.
+        const unsigned quickPairs = pairs & quick;
+        const int most = (bigPile ? 100 : 50) * canasta_ai::CountRanks(quickPairs);
+        if (others == 0 && fixedScore != kNoScore && m_pRun && fixedScore + most <= m_nBestScore) {
+            if (!seconds) {
+                at = static_cast<std::size_t>(canasta_ai::CountRanks(quick));
+            } else {
+                // A pair's first draw over 2 is followed by its second. A pair's place is the quick
+                // ranks below it and the second draws before it: only the pairs wait on a draw.
+                std::size_t extra = 0;
+                for (unsigned ranks = quickPairs; ranks != 0; ranks &= ranks - 1) {
+                    const auto below = static_cast<std::size_t>(
+                        canasta_ai::CountRanks(quick & ((1u << std::countr_zero(ranks)) - 1u)));
+                    extra += ahead[below + extra] > 2 ? 1u : 0u;
+                }
+                at = static_cast<std::size_t>(canasta_ai::CountRanks(quick)) + extra;
+            }
+            CommitDraws(static_cast<int>(at));
+            return most;
+        }
         // Each other rank after the quick draws below it.
         unsigned done = 0;
-        if (const unsigned others = redo & ~quick; others != 0) {
+        if (others != 0) {
             m_bPutOff = true;
             for (unsigned rest = others; rest != 0; rest &= rest - 1) {
                 const int rank = std::countr_zero(rest);

@@ -357,9 +357,11 @@ private:
     int ScoreRanks(SearchPlan& plan, const PlanFacts& facts);
     // Its ranks' part, the masks set: the ranks to score again (all held: the others cleared),
     // those that drew and a beginner's quick draws, in rank order; returns the terms drawn and
-    // not kept. Null facts: decoded from the plan's key where a rank reads them.
+    // not kept. Null facts: decoded from the plan's key where a rank reads them. `fixedScore`:
+    // the plan's score without them where no rank is scored again (kNoScore: none given); a plan
+    // that cannot beat the best then gets the highest its quick draws' terms could sum to.
     template <int Skill>
-    int ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore);
+    int ScoreRankLoop(SearchPlan& plan, const PlanFacts* facts, unsigned rescore, int fixedScore = kNoScore);
     // One rank held of the loop other than a quick draw; PutOff: its draws read ahead (`m_nAhead`).
     // Returns its term where it is one of `unkept`, which keep 0.
     template <int Skill, bool PutOff>
