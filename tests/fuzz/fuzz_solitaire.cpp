@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Card/cardgamehost.h"
@@ -16,6 +17,8 @@
 #include "Card/solitaire/solitairehost.h"
 #include "Card/solitaire/solitairesettings.h"
 #include "Card/solitaire/solroom.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "tests/fuzz/fuzzplayon.h"
 #include "tests/fuzz/fuzzsupport.h"
 
@@ -44,16 +47,24 @@ void Record(int type, const uint8_t* data, size_t size) {
     std::vector<uint8_t> record(static_cast<size_t>(game->GetSaveRecordSize()), 0);
     std::memcpy(record.data(), data, std::min(size, record.size()));
     if (!game->IsSaveRecordSound(record.data())) return;
+    // The restore rests on the record alone: the two restores run on different draws.
+    pApp->GetRandom()->SetSeed(1);
     game->RestoreSaveRecord(record.data());
     std::vector<uint8_t> again(record.size(), 0);
     game->WriteSaveRecord(again.data());
     // The restored game's save is taken, and restores to the same save.
     if (!game->IsSaveRecordSound(again.data()))
         dravo_fuzz::Finding("a restored game saves a record it refuses");
+    pApp->GetRandom()->SetSeed(2);
     game->RestoreSaveRecord(again.data());
     std::vector<uint8_t> twice(record.size(), 0);
     game->WriteSaveRecord(twice.data());
-    if (twice != again) dravo_fuzz::Finding("a restored game saves other bytes each time");
+    if (twice != again) {
+        const size_t at = static_cast<size_t>(std::mismatch(twice.begin(), twice.end(), again.begin()).first -
+                                              twice.begin());
+        dravo_fuzz::Finding("a restored game of type " + std::to_string(type) +
+                            " saves other bytes each time, from byte " + std::to_string(at));
+    }
 }
 
 void ProfileBlock(const uint8_t* data, size_t size) {

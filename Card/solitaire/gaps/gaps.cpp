@@ -33,9 +33,13 @@ void ShowAsDealt(SolCard* card) {
         card->SetView(kBlankCardView);
         card->SetCel(0);
     } else if (card->GetView() == kBlankCardView) {
+        // A card that stood for a gap gets its face back, shown or hidden, up or down as it was.
+        const bool shown = card->IsVisible();
+        const bool faceUp = card->IsFaceUp();
         card->SetPackedCard(card->GetPackedCard());
         card->SetView(card->GetFaceView());
-        card->ShowFace();
+        faceUp ? card->ShowFace() : card->ShowBack();
+        if (!shown) card->Hide();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/gaps/gapsrecord.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/random.h"
 #include "tests/Card/solitaire/cellgames/celltest.h"
 #include "tests/Card/solitaire/gaps/gapskit.h"
 #include "tests/support/apptestfixture.h"
@@ -207,6 +209,23 @@ TEST_F(GapsTest, TheRecordHoldsThePlacesTheRowsAndTheReshuffles) {
     m_table.Restore(record);
     EXPECT_EQ(m_table.Host().m_boxes.size(), refusals + 1);
     EXPECT_EQ(m_table.Check(), "");
+}
+
+TEST_F(GapsTest, ARecordRestoresToItsOwnBytesWhateverTheDrawBefore) {
+    ASSERT_TRUE(m_table.Deal());
+    std::vector<uint8_t> record = m_table.Save();
+    // The last cards hidden, as before they are dealt: a card that stood for a blank ace in the
+    // game restored over keeps the record's face and stays hidden.
+    constexpr size_t kVisible = 88 + 2 * kSolRecordCards;
+    for (int i = 37; i < 52; ++i)
+        if (!Gaps::IsGap(Game().GetDeck()->GetCard(i))) record[kVisible + static_cast<size_t>(i)] = 0;
+    ASSERT_TRUE(Game().IsSaveRecordSound(record.data()));
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        pApp->GetRandom()->SetSeed(seed);
+        m_table.Restore(record);
+        EXPECT_EQ(m_table.Save(), record);
+    }
 }
 
 }  // namespace gaps_tests
