@@ -47,15 +47,18 @@ void Record(int type, const uint8_t* data, size_t size) {
     std::vector<uint8_t> record(static_cast<size_t>(game->GetSaveRecordSize()), 0);
     std::memcpy(record.data(), data, std::min(size, record.size()));
     if (!game->IsSaveRecordSound(record.data())) return;
-    // The restore rests on the record alone: the two restores run on different draws.
-    pApp->GetRandom()->SetSeed(1);
+    // The restore rests on the record alone: the two restores run on different draws, each
+    // picked by the record.
+    uint32_t draw = 1;
+    for (uint8_t byte : record) draw = draw * 31 + byte;
+    pApp->GetRandom()->SetSeed(static_cast<int32_t>(draw & 0x7FFFFFFF));
     game->RestoreSaveRecord(record.data());
     std::vector<uint8_t> again(record.size(), 0);
     game->WriteSaveRecord(again.data());
     // The restored game's save is taken, and restores to the same save.
     if (!game->IsSaveRecordSound(again.data()))
         dravo_fuzz::Finding("a restored game saves a record it refuses");
-    pApp->GetRandom()->SetSeed(2);
+    pApp->GetRandom()->SetSeed(static_cast<int32_t>((draw + 1) & 0x7FFFFFFF));
     game->RestoreSaveRecord(again.data());
     std::vector<uint8_t> twice(record.size(), 0);
     game->WriteSaveRecord(twice.data());
