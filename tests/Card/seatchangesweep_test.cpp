@@ -346,7 +346,8 @@ protected:
     // With `shortest`, the table's options give its shortest game.
     void StartDemonstration(int game, bool shortest = false) {
         m_app.GetRandom()->SetSeed(20261225 + game);
-        Player* human = SignIn("Sam", "sam.plr");
+        // A profile file named as the program names them, so that a restore finds Sam again.
+        Player* human = SignIn("Sam", "user0.log");
         human->GetGameSettings()->m_bSpeech = 0;
         human->GetGameSettings()->m_nPace = 3;
         if (shortest) ShortenGame(game, human->GetGameData(game));
@@ -465,6 +466,7 @@ TEST_P(SeatChangeSweep, SlowComputerSeatsChangedAtEveryKindOfMomentLeaveTheGameW
     if (!savedBlock.empty()) {
         GetGameSaver()->SetSource(&source);
         EXPECT_TRUE(GetGameSaver()->RestoreSelected()) << name;
+        EXPECT_TRUE(m_shell->GetPlayer(0)->IsHuman()) << name << ": Sam's seat after the restore";
         Step(3);
         Bytes none;
         if (CanSaveNow()) {
@@ -574,6 +576,8 @@ TEST_P(HumanBoxSweep, SlowComputerSeatsChangedWhileTheHumansBoxIsOpenLeaveTheBox
     int changes = 0, boxes = 0, steps = 0, checked = 0, nextSeat = 1, modalFrames = 0, ended = 0;
     const void* handled = nullptr;
     int boxFrames = 0;
+    dravo_test::SaveDialogStandIn source("Changed");
+    Bytes saved;
     Bytes last;
     Bytes standing;
     int still = 0;
@@ -605,6 +609,13 @@ TEST_P(HumanBoxSweep, SlowComputerSeatsChangedWhileTheHumansBoxIsOpenLeaveTheBox
                 EXPECT_TRUE(after == before) << "the position changed at a change of seat " << seat;
                 Bytes none;
                 EXPECT_TRUE(PositionPasses(game, none));
+                if (saved.empty() && CanSaveNow()) {
+                    GetGameSaver()->SetSource(&source);
+                    source.m_path.clear();
+                    ASSERT_TRUE(GetGameSaver()->FindFreeFileName(source.m_path));
+                    ASSERT_TRUE(GetGameSaver()->Write(false)) << "the save with the box open";
+                    saved = after;
+                }
                 break;
             }
             // The demonstration plays the human's cards to the game's end, from the answer on.
@@ -636,8 +647,23 @@ TEST_P(HumanBoxSweep, SlowComputerSeatsChangedWhileTheHumansBoxIsOpenLeaveTheBox
     m_shell->SetDemoRunning(false);
     EXPECT_GT(changes, 0) << "no change was made with the human's box open";
     EXPECT_GE(ended, 1) << "no game ended in " << steps << " steps";
-    std::printf("game %d: %d steps, %d checked, %d boxes, %d seat changes with a box open, %d games ended\n",
-                game, steps, checked, boxes, changes, ended);
+    // The save made with the box open just after a change comes back through the shell's
+    // restore, and the human is asked again.
+    if (!saved.empty()) {
+        GetGameSaver()->SetSource(&source);
+        EXPECT_TRUE(GetGameSaver()->RestoreSelected());
+        EXPECT_TRUE(m_shell->GetPlayer(0)->IsHuman()) << "Sam's seat after the restore";
+        EXPECT_TRUE(RunUntil([&] { return OpenHumanBox(game) != nullptr; }, 600))
+            << "no box after the restore";
+        Bytes none;
+        if (CanSaveNow()) {
+            EXPECT_TRUE(PositionPasses(game, none));
+        }
+    }
+    GetGameSaver()->SetSource(nullptr);
+    std::printf(
+        "game %d: %d steps, %d checked, %d boxes, %d seat changes with a box open, %d games ended, %s\n",
+        game, steps, checked, boxes, changes, ended, saved.empty() ? "no save" : "save taken back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HumanBoxSweep,
