@@ -30,7 +30,12 @@
 #include "Card/euchre/euchreroom.h"
 #include "Card/gin/gingamedata.h"
 #include "Card/gofish/gofishgamedata.h"
+#include "Card/hearts/heartscarddisplay.h"
+#include "Card/hearts/heartsdisplay.h"
 #include "Card/hearts/heartsgamedata.h"
+#include "Card/hearts/heartspassdisplay.h"
+#include "Card/hearts/heartsroom.h"
+#include "Card/hearts/heartsstate.h"
 #include "Card/oldmaid/oldmaidgamedata.h"
 #include "Card/pinochle/pinochlegamedata.h"
 #include "Card/pinochle/pinochleroom.h"
@@ -82,6 +87,7 @@
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/opencrazy.h"
+#include "tests/support/program/openhearts.h"
 #include "tests/support/shell/figurepress.h"
 #include "tests/support/shell/savedialogstandin.h"
 
@@ -489,6 +495,13 @@ INSTANTIATE_TEST_SUITE_P(Tables, SeatChangeSweep, ::testing::Range(0, 40));
 const void* OpenHumanBox(int game) {
     std::vector<kivPlane*> boxes;
     switch (game) {
+        case HEARTS_GAME_NUMBER:
+            // The three cards the human passes.
+            if (HeartsState* state = OpenHeartsState();
+                state && state->GetPlayerToPass() == HEARTS_SOUTH && !OpenHeartsRoom()->HasActiveScript() &&
+                OpenHeartsDisplay()->GetPassDisplay()->GetOkButton()->IsVisible())
+                return OpenHeartsDisplay()->GetPassDisplay();
+            break;
         case CRAZY_GAME_NUMBER:
             // The suit the human names after an eight.
             if (CrazyState* state = OpenCrazyState();
@@ -568,6 +581,19 @@ protected:
     // Spades' bid panel: the hand shown, then a bid of three; any other box's buttons clicked in
     // turn where they lie until it closes. False when it stays open.
     bool AnswerBox(int game, const void* open) {
+        if (game == HEARTS_GAME_NUMBER) {
+            // The first card of the hand, three times: a chosen card leaves the front of the hand.
+            for (int chosen = 0; chosen < 3; ++chosen) {
+                const CardCode card = OpenHeartsState()->GetHand(HEARTS_SOUTH)[0];
+                HeartsCardDisplay* display = OpenHeartsDisplay()->GetPlayer(HEARTS_SOUTH)->FindHandCard(card);
+                if (!display) return false;
+                Click(display->GetX() + 5, display->GetY() + 40, true);
+                Step();
+            }
+            ClickButton(OpenHeartsDisplay()->GetPassDisplay()->GetOkButton());
+            Step(5);
+            return OpenHumanBox(game) == nullptr;
+        }
         if (game == CRAZY_GAME_NUMBER) {
             kivButton* suit = OpenCrazyDisplay()->GetSuitButton(0);
             Click(suit->GetX() + suit->GetCelOffsetX() + suit->GetWidth() / 2,
@@ -660,10 +686,12 @@ TEST_P(HumanBoxSweep, SlowComputerSeatsChangedWhileTheHumansBoxIsOpenLeaveTheBox
                 }
                 break;
             }
-            // The demonstration plays the human's cards to the game's end, from the answer on;
-            // at Crazy Eights the human plays them by clicks.
-            if (game != CRAZY_GAME_NUMBER) m_shell->SetDemoRunning(true);
+            // The demonstration plays the human's cards to the game's end, from the answer on
+            // (Hearts takes the passed cards from the human only, so from just after it); at
+            // Crazy Eights the human plays them by clicks.
+            if (game != CRAZY_GAME_NUMBER && game != HEARTS_GAME_NUMBER) m_shell->SetDemoRunning(true);
             ASSERT_TRUE(AnswerBox(game, box)) << "the box does not close by its buttons";
+            if (game == HEARTS_GAME_NUMBER) m_shell->SetDemoRunning(true);
             continue;
         }
         // At a game's end the human takes the seat back for the next game's boxes.
@@ -716,9 +744,10 @@ TEST_P(HumanBoxSweep, SlowComputerSeatsChangedWhileTheHumansBoxIsOpenLeaveTheBox
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HumanBoxSweep,
-                         ::testing::Values(CRAZY_GAME_NUMBER, EUCHRE_GAME_NUMBER, PINOCHLE_GAME_NUMBER,
-                                           PITCH_GAME_NUMBER, SPADES_GAME_NUMBER, SKAT_GAME_NUMBER,
-                                           TAROT_GAME_NUMBER, BRIDGE_GAME_NUMBER, POKER_GAME_NUMBER));
+                         ::testing::Values(HEARTS_GAME_NUMBER, CRAZY_GAME_NUMBER, EUCHRE_GAME_NUMBER,
+                                           PINOCHLE_GAME_NUMBER, PITCH_GAME_NUMBER, SPADES_GAME_NUMBER,
+                                           SKAT_GAME_NUMBER, TAROT_GAME_NUMBER, BRIDGE_GAME_NUMBER,
+                                           POKER_GAME_NUMBER));
 
 // Wherever the table offers Save in a seeded game left to its computer players, the block Save
 // would write is one the restore takes: Euchre's trick on its way to the winner and the classic
