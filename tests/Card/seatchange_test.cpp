@@ -49,6 +49,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/pokeranswer.h"
 #include "tests/support/shell/figurepress.h"
 
 namespace seatchange_tests {
@@ -209,27 +210,9 @@ TEST_F(PlayersPageTest, TheFirstAddFillsTheSeatWhoseListWasOpened) {
 // starting one, beside its player, and every plaque shows it.
 TEST_F(PlayersPageTest, PokerClearThenAddStartsANewGameWithEachBankrollBesideItsPlayer) {
     ASSERT_NO_FATAL_FAILURE(EnterWith(POKER_GAME_NUMBER, 8));
-    auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
     // Sam antes, checks or calls, and draws one card, through the dialogs' buttons.
-    auto answer = [&] {
-        RoomPoker* room = FindPokerRoom();
-        if (!room) return false;
-        if (shown(room->GetAnteDialog())) {
-            ClickButton(room->GetAnteDialog()->GetAnteButton());
-        } else if (shown(room->GetMakePlayDialog())) {
-            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
-        } else if (shown(room->GetBetDialog())) {
-            ClickButton(room->GetBetDialog()->GetChipButton(0));
-            ClickButton(room->GetBetDialog()->GetOKButton());
-        } else if (shown(room->GetDiscardDialog())) {
-            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
-            ClickButton(room->GetDiscardDialog()->GetOKButton());
-        } else {
-            return false;
-        }
-        return true;
-    };
-    auto anteUp = [&] { return FindPokerRoom() && shown(FindPokerRoom()->GetAnteDialog()); };
+    auto answer = [&] { return AnswerPokerBox(FindPokerRoom(), [&](kivButton* b) { ClickButton(b); }); };
+    auto anteUp = [&] { return FindPokerRoom() && IsPokerBoxShown(FindPokerRoom()->GetAnteDialog()); };
     for (int frame = 0; frame < 200000; ++frame) {
         if (FindOpenPokerTable() && FindOpenPokerTable()->nHandsPlayed >= 1 && anteUp()) break;
         if (!answer()) Step();
@@ -286,23 +269,7 @@ protected:
     // Sam antes, checks or calls, and draws one card, through the dialogs' buttons; false when
     // no box of Sam's is open.
     bool AnswerPoker() {
-        RoomPoker* room = FindPokerRoom();
-        auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
-        if (!room) return false;
-        if (shown(room->GetAnteDialog())) {
-            ClickButton(room->GetAnteDialog()->GetAnteButton());
-        } else if (shown(room->GetMakePlayDialog())) {
-            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
-        } else if (shown(room->GetBetDialog())) {
-            ClickButton(room->GetBetDialog()->GetChipButton(0));
-            ClickButton(room->GetBetDialog()->GetOKButton());
-        } else if (shown(room->GetDiscardDialog())) {
-            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
-            ClickButton(room->GetDiscardDialog()->GetOKButton());
-        } else {
-            return false;
-        }
-        return true;
+        return AnswerPokerBox(FindPokerRoom(), [&](kivButton* b) { ClickButton(b); });
     }
     // Six seats, one hand played, the next hand's ante box open.
     void PlayAHand() {

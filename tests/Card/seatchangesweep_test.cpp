@@ -88,6 +88,7 @@
 #include "tests/Card/tutorial/cardgametest.h"
 #include "tests/support/program/opencrazy.h"
 #include "tests/support/program/openhearts.h"
+#include "tests/support/program/pokeranswer.h"
 #include "tests/support/shell/figurepress.h"
 #include "tests/support/shell/savedialogstandin.h"
 
@@ -301,23 +302,7 @@ protected:
     // Poker's betting boxes wait for the signed-in player even in the demonstration: ante, check
     // or call, one chip, the draw's last card.
     bool AnswerPoker() {
-        RoomPoker* room = FindPokerRoom();
-        auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
-        if (!room) return false;
-        if (shown(room->GetAnteDialog())) {
-            ClickButton(room->GetAnteDialog()->GetAnteButton());
-        } else if (shown(room->GetMakePlayDialog())) {
-            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
-        } else if (shown(room->GetBetDialog())) {
-            ClickButton(room->GetBetDialog()->GetChipButton(0));
-            ClickButton(room->GetBetDialog()->GetOKButton());
-        } else if (shown(room->GetDiscardDialog())) {
-            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
-            ClickButton(room->GetDiscardDialog()->GetOKButton());
-        } else {
-            return false;
-        }
-        return true;
+        return AnswerPokerBox(FindPokerRoom(), [&](kivButton* b) { ClickButton(b); });
     }
     // A table's own box that waits for OK (the standings between hands, the game's end): its OK
     // clicked where its picture lies; false when none is open.

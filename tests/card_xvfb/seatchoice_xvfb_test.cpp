@@ -48,6 +48,7 @@
 #include "shell/shelldialogs.h"
 #include "tests/support/boxwatcher.h"
 #include "tests/support/program/cardtablewindow.h"
+#include "tests/support/program/pokeranswer.h"
 #include "tests/support/shell/figurepress.h"
 #include "tests/support/xvfb.h"
 
@@ -430,33 +431,15 @@ TEST_F(SeatChoiceXvfb, PokerClearThenAddStartsANewGameWithEachBankrollBesideItsP
     Open(
         POKER_GAME_NUMBER, 8, [] { return FindOpenPokerTable() != nullptr; }, "Poker clear then add");
     if (HasFatalFailure()) return;
-    auto shown = [](const kivPlane* dialog) { return dialog && dialog->IsShown(); };
     // Sam plays a hand through the boxes (ante, check or call, one chip, the last card) until
     // the next ante waits.
     auto anteAfterAHand = [&] {
-        return FindOpenPokerTable()->nHandsPlayed >= 1 && shown(FindPokerRoom()->GetAnteDialog());
+        return FindOpenPokerTable()->nHandsPlayed >= 1 && IsPokerBoxShown(FindPokerRoom()->GetAnteDialog());
     };
     for (int box = 0; box < 80 && !anteAfterAHand(); ++box) {
-        ASSERT_TRUE(Run(
-            [&] {
-                RoomPoker* room = FindPokerRoom();
-                return shown(room->GetAnteDialog()) || shown(room->GetMakePlayDialog()) ||
-                       shown(room->GetBetDialog()) || shown(room->GetDiscardDialog());
-            },
-            60000));
-        RoomPoker* room = FindPokerRoom();
+        ASSERT_TRUE(Run([&] { return IsPokerBoxOpen(FindPokerRoom()); }, 60000));
         if (anteAfterAHand()) break;
-        if (shown(room->GetAnteDialog())) {
-            ClickButton(room->GetAnteDialog()->GetAnteButton());
-        } else if (shown(room->GetMakePlayDialog())) {
-            ClickButton(room->GetMakePlayDialog()->GetCallCheckButton());
-        } else if (shown(room->GetBetDialog())) {
-            ClickButton(room->GetBetDialog()->GetChipButton(0));
-            ClickButton(room->GetBetDialog()->GetOKButton());
-        } else if (shown(room->GetDiscardDialog())) {
-            ClickButton(room->GetDiscardDialog()->GetCardButton(4));
-            ClickButton(room->GetDiscardDialog()->GetOKButton());
-        }
+        AnswerPokerBox(FindPokerRoom(), [&](kivButton* b) { ClickButton(b); });
         RunUntilQuiet(*m_shell, 100);
     }
     ASSERT_TRUE(anteAfterAHand());
