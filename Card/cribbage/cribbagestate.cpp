@@ -247,6 +247,8 @@ bool CribbageGameState::IsUsable(const CribbageGameState& b) {
         for (uint8_t flag : {p.m_bHandFaceUp, p.m_bSaidGo, p.m_bPickedCribCards, p.m_bChoosingCrib,
                              p.m_bChoosingPlay, p.m_bHandMugginsDone})
             if (!IsFlag(flag)) return false;
+        // A seat that laid its crib cards is no longer choosing them.
+        if (p.m_bPickedCribCards && p.m_bChoosingCrib) return false;
         // A hand is packed from the front, in the deal's six slots.
         const int held = CountPackedCards(p.m_aHand, CRIBBAGE_DEAL_SIZE);
         if (!AreSlotsEmpty(p.m_aHand + held, CRIBBAGE_HAND_SLOTS - held)) return false;

@@ -389,6 +389,12 @@ std::vector<Game> GameCases() {
                                             EXPECT_EQ(b.players[1].m_bPickedCribCards, 1);
                                             b.players[1].m_bPickedCribCards = 0;
                                         }),
+             // Found by fuzzing: the seat would lay two more cards in the crib.
+             Changed<CribbageGameState>("a seat choosing the crib cards it laid",
+                                        [](CribbageGameState& b) {
+                                            EXPECT_EQ(b.players[0].m_bPickedCribCards, 1);
+                                            b.players[0].m_bChoosingCrib = 1;
+                                        }),
              Changed<CribbageGameState>("the discard again with the crib full",
                                         [](CribbageGameState& b) {
                                             EXPECT_NE(b.m_aCrib[3], EMPTY_CARD);
