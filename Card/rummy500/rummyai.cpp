@@ -142,6 +142,13 @@ void RummyAI::PlayTurn(RummyGame& game) {
         m_state.Pass();
 }
 
+bool RummyAI::LaysStarter() {
+    LoadPosition();
+    ResetSearch();
+    SearchMeldsWithStarter(0, m_aHand, 0, m_nStarter);
+    return m_best.HasCard(m_nStarter);
+}
+
 int RummyAI::ChooseDiscardToTake() {
     m_discards.Log();
     ResetSearch();

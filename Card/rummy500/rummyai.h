@@ -51,6 +51,9 @@ public:
     // whether that sequence meets the pick's obligation.
     int RateDiscardTake(int index, int base, bool* meldsStarter);
     bool ChooseLine(int event, int seat, LineRequest& out) const;
+    // Whether the best sequence from the position lays the starter of the seat to play, as its
+    // turn would.
+    bool LaysStarter();
 
     // The search. With a starter, only sequences that lay it count.
     void ResetSearch();

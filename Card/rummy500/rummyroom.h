@@ -10,6 +10,7 @@
 #include "Card/cardroomsetup.h"
 #include "Card/cardtableroom.h"
 #include "Card/rummy500/rummyhooks.h"
+#include "Card/rummy500/rummysavedgame.h"
 #include "Card/rummy500/rummystate.h"
 #include "Card/rummy500/rummytable.h"
 
@@ -26,14 +27,6 @@ public:
     void StartMeldAnimation(int seat, const RummyMoveList& moves) override;
     void RefreshDisplay() override;
     void ShowStandings(bool gameOver) override;
-};
-
-// The saved game: the position block.
-struct RummySavedGame {
-    static bool Accepts(const uint8_t* data, size_t size) {
-        RummyState probe;
-        return probe.ReadSavedGame(data, size);
-    }
 };
 
 class RummyRoom : public CardScoredSeatsRoom<

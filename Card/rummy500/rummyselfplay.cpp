@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Card/rummy500/rummysavedgame.h"
+
 namespace rummy_selfplay {
 
 // Far more flow steps than a game to 500 needs; reaching it means the flow loops.
@@ -133,11 +135,12 @@ void RummySelfPlay::StartMeldAnimation(int seat, const RummyMoveList& moves) {
     Cue();
 }
 
-// The position is one a saved game would be read back from, with every meld valid between turns.
+// The position is one a saved game would be read back from under the game's options, with every
+// meld valid between turns.
 void RummySelfPlay::CheckPosition() {
     if (!m_result.error.empty()) return;
     const RummyStateBlock& b = m_pState->Block();
-    if (!RummyStateBlock::IsUsable(b)) {
+    if (!RummySavedGame::IsSavedPosition(b, m_pState->ReadGameData())) {
         Fail("the position is not whole");
         return;
     }

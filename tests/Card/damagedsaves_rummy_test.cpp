@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Card/canasta/canastagamedata.h"
@@ -19,6 +20,7 @@
 #include "Card/gin/ginselfplay.h"
 #include "Card/poker/pokergamedata.h"
 #include "Card/poker/pokersaveblock.h"
+#include "Card/rummy500/rummyai.h"
 #include "Card/rummy500/rummyselfplay.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -285,6 +287,29 @@ std::vector<Game> GameCases() {
                                           EXPECT_NE(b.m_nFirstUpCard, EMPTY_CARD) << "a hand is dealt";
                                           b.m_bDealPending = 1;
                                       }),
+             // Found by fuzzing: a lone top discard taken where the rule leaves it free, restored
+             // beside the file's options, where the rule binds it. The seat cannot lay it, and a
+             // refused discard takes the turn back only to the restored position: the computer's
+             // turn never ends.
+             ChangedFrom<RummyStateBlock>(
+                 "a lone top discard the seat cannot lay, beside options that bind it",
+                 [] {
+                     RummyGameData free;
+                     free.m_bTopDiscardMustMeld = 0;
+                     return SavedWhere<RummyStateBlock>(
+                         [free](int step) { return RummySelfPlay(free).PlayGame(3, step, 4); },
+                         [](const RummyStateBlock& b) {
+                             const RummyPlayerRecord& p = b.m_aPlayers[b.m_nCurrentPlayer];
+                             if (!p.m_bHasDrawn || p.m_nNumTaken != 1 || p.m_bDoneMelding ||
+                                 !RummyStateBlock::IsUsable(b))
+                                 return false;
+                             RummyState bound;
+                             bound.Block() = b;
+                             return !bound.IsStarterMelded() && !bound.IsHandOver() &&
+                                    !std::make_unique<RummyAI>(bound)->LaysStarter();
+                         });
+                 },
+                 [](RummyStateBlock&) {}),
          }},
         {"Canasta",
          CANASTA_GAME_NUMBER,
@@ -468,7 +493,9 @@ TEST_P(DamagedSaveTest, EachDamageIsRefusedWholeAndTheGoodBlockRestores) {
     for (const Row& row : game.rows) {
         SCOPED_TRACE(row.what);
         const Bytes damaged = row.damage(good);
-        EXPECT_FALSE(room->AcceptsSavedState(damaged.data(), static_cast<int>(damaged.size())));
+        EXPECT_FALSE(room->AcceptsSavedGameState(damaged.data(), static_cast<int>(damaged.size()),
+                                                 human->GetGameData(game.number),
+                                                 static_cast<int>(game.optionsSize)));
         run.ExpectRefused(damaged);
     }
     EXPECT_TRUE(room->AcceptsSavedState(good.data(), static_cast<int>(good.size())));
