@@ -20,6 +20,7 @@
 #include "Card/solitaire/solstock.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/bytefields.h"
 #include "kivlib/platform/platform.h"
 #include "kivlib/platform/random.h"
 
@@ -114,7 +115,8 @@ void Act(Solitaire_Game& game, SeedHost& host, std::mt19937& random) {
 
 }  // namespace fuzzseeds_sol
 
-// Writes <out>/solitaire/type<T>-opt<M>-step<S>: the harness's selector (the type) and the record.
+// Writes <out>/solitaire/type<T>-opt<M>-step<S>: the harness's selector (the type) and the record;
+// and beside-type<T>-opt<M>-step<S>: the selector 0x80, the profile block and the record.
 // Gives how many records the game's own check refused (none is expected).
 int SeedSolitaire(const fs::path& out) {
     using namespace fuzzseeds_sol;
@@ -150,6 +152,17 @@ int SeedSolitaire(const fs::path& out) {
                         file.put(static_cast<char>(type));
                         file.write(reinterpret_cast<const char*>(record.data()),
                                    static_cast<std::streamsize>(record.size()));
+                        // The same with the options saved beside it, its type the block's.
+                        std::vector<uint8_t> options(host.m_block, host.m_block + sizeof(host.m_block));
+                        StoreLE(options.data() + kSolCurrentTypeOffset, static_cast<int32_t>(type));
+                        std::ofstream beside(folder / ("beside-type" + std::to_string(type) + "-opt" +
+                                                       std::to_string(mix) + "-step" + std::to_string(step)),
+                                             std::ios::binary);
+                        beside.put(static_cast<char>(0x80));
+                        beside.write(reinterpret_cast<const char*>(options.data()),
+                                     static_cast<std::streamsize>(options.size()));
+                        beside.write(reinterpret_cast<const char*>(record.data()),
+                                     static_cast<std::streamsize>(record.size()));
                     }
                     next = next < 4 ? next + 1 : next * 2;
                 }
