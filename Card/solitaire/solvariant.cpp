@@ -136,6 +136,13 @@ bool SolVariant::AreSlotsSound(std::span<const SolSlotRun> runs,
     for (const SolSlotRun& run : runs)
         for (int8_t slot : run.slots)
             if (slot != -1 && record.anPlaced[slot] == 0) return false;
+    // A card in play that no slot names lies beyond the slots of a full pile: with no full pile
+    // it would go back on none.
+    const std::vector<bool> full = FullPiles(runs);
+    if (std::find(full.begin(), full.end(), true) == full.end())
+        for (int i = 0; i < size; ++i)
+            if (!named[i] && record.anPlaced[i] && record.anVisible[i] && !IsFixedCode(record.anPacked[i]))
+                return false;
     return record.nStockCount >= 0 && record.nStockCount <= size && record.nDealIndex >= -1 &&
            record.nDealIndex < size;
 }
@@ -157,7 +164,7 @@ void SolVariant::RestoreTable(std::span<const uint8_t, kSolCardRecordSize> commo
         for (int8_t slot : run.slots)
             if (slot != -1) pile->AddCard(GetDeck()->GetCard(slot));
     }
-    PlaceUnslottedCards();
+    PlaceUnslottedCards(runs);
     m_bDealing = false;
     for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
         if (SolHand* pile = GetHand(static_cast<int>(i))) {
@@ -167,7 +174,26 @@ void SolVariant::RestoreTable(std::span<const uint8_t, kSolCardRecordSize> commo
     }
 }
 
-void SolVariant::PlaceUnslottedCards() {
+std::vector<bool> SolVariant::FullPiles(std::span<const SolSlotRun> runs) const {
+    std::vector<bool> full(m_pHands.size(), true);
+    for (const SolSlotRun& run : runs)
+        if (run.nPile >= 0 && run.nPile < static_cast<int>(full.size()) &&
+            std::find(run.slots.begin(), run.slots.end(), int8_t{-1}) != run.slots.end())
+            full[static_cast<size_t>(run.nPile)] = false;
+    return full;
+}
+
+bool SolVariant::IsFixedCode(uint8_t packed) {
+    Solitaire_Deck& deck = *GetDeck();
+    for (int i = 0; i < deck.Size(); ++i)
+        if (SolCard* card = deck.GetCard(i); card->GetPackedCard() == packed) return IsFixedCard(card);
+    return false;
+}
+
+void SolVariant::PlaceUnslottedCards(std::span<const SolSlotRun> runs) {
+    // Only a full pile holds more cards than its slots name: a card goes back on no other, so
+    // that where it goes rests on the record alone.
+    const std::vector<bool> full = FullPiles(runs);
     struct Extra {
         SolCard* card;
         int pile;
@@ -184,7 +210,7 @@ void SolVariant::PlaceUnslottedCards() {
         long bestDistance = LONG_MAX;
         for (int p = 0; p < static_cast<int>(m_pHands.size()); ++p) {
             SolHand* pile = m_pHands[p];
-            if (!pile) continue;
+            if (!pile || !full[static_cast<size_t>(p)]) continue;
             const int dx = card->GetX() - pile->m_nBaseX, dy = card->GetY() - pile->m_nBaseY;
             // One fan step of the pile, measured from its base.
             const int nextX = pile->GetNextX(), nextY = pile->GetNextY();

@@ -72,7 +72,8 @@ protected:
     void FillSlots(std::span<const SolSlotRun> runs);
     void FillNextPositions(std::span<int32_t> xs, std::span<int32_t> ys);
     // Whether the slots name only deck cards (or -1), none twice, and the common part holds a
-    // stock count, a deal position and card positions the deck can have.
+    // stock count, a deal position and card positions the deck can have; a card in play that
+    // no slot names needs a full pile to go back on.
     bool AreSlotsSound(std::span<const SolSlotRun> runs, std::span<const uint8_t, kSolCardRecordSize> common);
     // Whether every next-card position lies within kSolMostPosition.
     static bool ArePositionsSound(std::span<const int32_t> xs, std::span<const int32_t> ys);
@@ -112,9 +113,13 @@ protected:
     void RestoreTable(std::span<const uint8_t, kSolCardRecordSize> common, std::span<const SolSlotRun> runs,
                       std::span<const int32_t> xs, std::span<const int32_t> ys);
     // Cards in play that no slot placed (a pile holding more cards than its slots) go back on
-    // the pile whose fan their saved position lies on, in fan order; hidden ones stay off the
-    // table.
-    void PlaceUnslottedCards();
+    // the pile of full slots whose fan their saved position lies on, in fan order; hidden ones
+    // stay off the table.
+    void PlaceUnslottedCards(std::span<const SolSlotRun> runs);
+    // Per pile, whether every slot the runs give it names a card (a pile with none is full).
+    std::vector<bool> FullPiles(std::span<const SolSlotRun> runs) const;
+    // Whether the deck card of this identity is a fixed card.
+    bool IsFixedCode(uint8_t packed);
     // The last steps: the clock runs on from the saved time and the room plays.
     void FinishRestore();
     // A damaged record: the player is told and a fresh deal starts.

@@ -288,4 +288,38 @@ TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
     }
 }
 
+TEST_F(SolRestoreTest, ACardInPlayThatNoSlotNamesNeedsAFullPile) {
+    SignIn("Sam", "user1.log");
+    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
+    // Pyramid's fresh deal; its record holds the pyramid's slots at 296, the flip pile's at 347
+    // and the reserve row's at 348.
+    ASSERT_TRUE(EnterType(26));
+    m_source.Refill();
+    ASSERT_TRUE(GetGameSaver()->Save());
+    m_source.Refill();
+    ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
+    m_path = m_source.GetSelectedPath();
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
+    SavedGameFile file;
+    ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
+              SavedGameStatus::Ok);
+    // The pyramid's last slot, the flip pile's and the reserve row's cleared, their cards still
+    // in play where they lie: no pile is left full to hold them.
+    ASSERT_EQ(file.stateBlock.size(), 1772u);
+    file.stateBlock[296 + 27] = 0xFF;
+    for (size_t slot = 347; slot < 355; ++slot) file.stateBlock[slot] = 0xFF;
+    const std::vector<uint8_t> damaged = EncodeSavedGame(file);
+
+    const Kept before = Snapshot();
+    EXPECT_FALSE(RestoreFile(damaged));
+    const auto& shown = dravo_test::Headless().m_boxes.GetShown();
+    const std::string text = GetString("SID_SHELL_RESTOREDAMAGED");
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const auto& box) { return box.text == text; }),
+              1);
+    Step(3);
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_TRUE(RestoreFile(good));
+}
+
 }  // namespace solrestore_tests

@@ -257,4 +257,17 @@ TEST_F(PyramidTest, AFullFlipPileWithoutAWasteComesBackWhole) {
     EXPECT_EQ(m_table.SaveAndRestore(), "");
 }
 
+TEST_F(PyramidTest, CardsLeftOutOfThePyramidsSlotsComeBackAlikeAtEveryRestore) {
+    Deal(0);
+    std::vector<uint8_t> record = m_table.Save();
+    // The last row's last four slots cleared, their cards still on the table where they lay:
+    // where each goes back must not hang on how many cards the pyramid holds by then.
+    for (size_t slot = 24; slot < 28; ++slot) record[296 + slot] = 0xFF;
+    ASSERT_TRUE(Game().IsSaveRecordSound(record.data()));
+    m_table.Restore(record);
+    const std::vector<uint8_t> again = m_table.Save();
+    m_table.Restore(again);
+    EXPECT_EQ(m_table.Save(), again);
+}
+
 }  // namespace pyramid_tests
