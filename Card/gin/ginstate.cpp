@@ -168,6 +168,11 @@ bool GinStateBlock::IsUsable(const GinStateBlock& b) {
     const bool won[GIN_NUM_PLAYERS] = {players[0].m_nHandsTotal > GIN_GAME_TARGET,
                                        players[1].m_nHandsTotal > GIN_GAME_TARGET};
     if (won[0] && won[1]) return false;
+    // A game's totals and bonuses are made when a seat wins it, and cleared with the next game.
+    if (!won[0] && !won[1])
+        for (const GinPlayerRecord& p : b.m_aPlayers)
+            if (p.m_nGameTotal != 0 || p.m_nBoxBonus != 0 || p.m_nGameBonus != 0 || p.m_nShutoutBonus != 0)
+                return false;
     if (b.m_nMatchNumber > 0 &&
         b.m_nGameNumber<kSavedCountLimit&& static_cast<int64_t>(players[0].m_nGamesWon) +
                         players[1].m_nGamesWon>

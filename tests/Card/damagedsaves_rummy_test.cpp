@@ -128,6 +128,25 @@ Bytes GinMidHand() {
         });
 }
 
+// The Gin save one step before a hand that wins the game is scored, a hand of the game won
+// before it.
+Bytes GinBeforeGameWon() {
+    Bytes before;
+    for (int step = 1; step <= 3000; step++) {
+        const GinSelfPlayResult part = GinSelfPlay(GinGameData()).PlayMatch(3, step, 4);
+        GinStateBlock b;
+        if (part.saved.empty() || !b.Read(part.saved.data(), part.saved.size())) break;
+        GinStateBlock was;
+        if (b.m_bHandScored && !before.empty() && was.Read(before.data(), before.size()) &&
+            !was.m_bHandScored && was.m_nHandNumber > 1 &&
+            std::max(b.m_aPlayers[0].m_nHandsTotal, b.m_aPlayers[1].m_nHandsTotal) > GIN_GAME_TARGET)
+            return before;
+        before = part.saved;
+    }
+    ADD_FAILURE() << "no hand that wins the game";
+    return {};
+}
+
 RummySelfPlayResult RummyGameSaved(int step) {
     return RummySelfPlay(RummyGameData()).PlayGame(3, step, 4);
 }
@@ -229,6 +248,17 @@ std::vector<Game> GameCases() {
              ChangedFrom<GinStateBlock>(
                  "a knocker with no knock", GinMidHand,
                  [](GinStateBlock& b) { b.m_nKnocker = GinState::Opponent(b.m_nCurrentPlayer); }),
+             // Found by fuzzing: the seat's next win leaves the box bonus behind its boxes, and
+             // the check then refuses the position. Saved just before the hand that wins the game
+             // is scored, the bonuses are made again before anything reads them.
+             ChangedFrom<GinStateBlock>("a game's box bonus and total in a game no seat has won",
+                                        GinBeforeGameWon,
+                                        [](GinStateBlock& b) {
+                                            for (GinPlayerRecord& p : b.m_aPlayers) {
+                                                p.m_nBoxBonus = GIN_BOX_BONUS * p.m_nHandsWon;
+                                                p.m_nGameTotal = p.m_nHandsTotal + p.m_nBoxBonus;
+                                            }
+                                        }),
          }},
         {"Rummy 500",
          RUMMY_GAME_NUMBER,
