@@ -49,6 +49,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/tutorial.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/freecharacter.h"
 #include "tests/support/program/pokeranswer.h"
 #include "tests/support/shell/figurepress.h"
 
@@ -84,11 +85,7 @@ protected:
         return dravo_test::FigurePressPoint(m_shell->GetPlayerCharacter(seat), x, y);
     }
     // The seat's menu open now; null when none is.
-    kivMenu* OpenSeatMenu() {
-        for (int32_t id = MENU_SEAT_FULL; id <= MENU_SEAT_AT_MINIMUM_NO_HUMANS; ++id)
-            if (kivMenu* menu = Table()->GetMenu(id); menu && menu->IsShown()) return menu;
-        return nullptr;
-    }
+    kivMenu* OpenSeatMenu() { return ShownSeatMenu(Table()); }
     // A click on the seat's figure, then on the first character its menu offers that sits in no
     // seat; the character chosen, -1 when the change could not be made.
     int ChangeSeat(int seat) {
@@ -100,19 +97,15 @@ protected:
         kivMenu* menu = OpenSeatMenu();
         EXPECT_TRUE(menu && Table()->IsSeatMenuOpen()) << "seat " << seat;
         if (!menu) return -1;
-        for (int i = 0; i < menu->ItemCount(); ++i) {
-            kivMenuItem* item = menu->ItemAt(i);
-            const int32_t command = item->GetItemId();
-            if (command < CMD_FIRST_CHARACTER || command > CMD_LAST_CHARACTER) continue;
-            const int character = m_shell->GetCharacterForCommand(command);
-            if (m_shell->IsAICharacterInUse(character)) continue;
-            ClickButton(item);
-            EXPECT_FALSE(Table()->IsSeatMenuOpen());
-            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
-            return character;
+        const int character =
+            ClickFirstFreeCharacter(m_shell, menu, [this](kivButton* b) { ClickButton(b); });
+        if (character < 0) {
+            ADD_FAILURE() << "no free character offered";
+            return -1;
         }
-        ADD_FAILURE() << "no free character offered";
-        return -1;
+        EXPECT_FALSE(Table()->IsSeatMenuOpen());
+        EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
+        return character;
     }
 };
 

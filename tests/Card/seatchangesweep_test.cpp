@@ -86,6 +86,7 @@
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "tests/Card/tutorial/cardgametest.h"
+#include "tests/support/program/freecharacter.h"
 #include "tests/support/program/opencrazy.h"
 #include "tests/support/program/openhearts.h"
 #include "tests/support/program/pokeranswer.h"
@@ -236,11 +237,7 @@ protected:
         Character* figure = m_shell->GetPlayerCharacter(seat);
         return figure && !figure->IsHidden() && dravo_test::FigurePressPoint(figure, x, y);
     }
-    kivMenu* OpenSeatMenu() {
-        for (int32_t id = MENU_SEAT_FULL; id <= MENU_SEAT_AT_MINIMUM_NO_HUMANS; ++id)
-            if (kivMenu* menu = Table()->GetMenu(id); menu && menu->IsShown()) return menu;
-        return nullptr;
-    }
+    kivMenu* OpenSeatMenu() { return ShownSeatMenu(Table()); }
     // The click on the seat's figure and on the first free character of its menu; false when
     // the seat's figure takes no click now (the menu did not open).
     bool ChangeSeat(int seat) {
@@ -249,18 +246,14 @@ protected:
         Click(x, y);
         kivMenu* menu = OpenSeatMenu();
         if (!menu) return false;
-        for (int i = 0; i < menu->ItemCount(); ++i) {
-            kivMenuItem* item = menu->ItemAt(i);
-            const int32_t command = item->GetItemId();
-            if (command < CMD_FIRST_CHARACTER || command > CMD_LAST_CHARACTER) continue;
-            const int character = m_shell->GetCharacterForCommand(command);
-            if (m_shell->IsAICharacterInUse(character)) continue;
-            ClickButton(item);
-            EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
-            return true;
+        const int character =
+            ClickFirstFreeCharacter(m_shell, menu, [this](kivButton* b) { ClickButton(b); });
+        if (character < 0) {
+            Table()->CloseAllMenus();
+            return false;
         }
-        Table()->CloseAllMenus();
-        return false;
+        EXPECT_EQ(m_shell->GetPlayer(seat)->GetCharacterId(), character) << "seat " << seat;
+        return true;
     }
     // The Players page opened from the View menu, the seat's list and the first character it
     // offers that sits in no seat, then OK; false when the page or the list does not open now.
@@ -282,15 +275,8 @@ protected:
         if (list && list->IsVisible() && list->IsEnabled()) {
             ClickButton(list);
             kivMenu* menu = room->GetMenu(dialog->GetCharacterMenu());
-            for (int i = 0; menu && menu->IsShown() && i < menu->ItemCount() && chosen < 0; ++i) {
-                kivMenuItem* item = menu->ItemAt(i);
-                const int32_t command = item->GetItemId();
-                if (command < CMD_FIRST_CHARACTER || command > CMD_LAST_CHARACTER) continue;
-                const int character = m_shell->GetCharacterForCommand(command);
-                if (m_shell->IsAICharacterInUse(character)) continue;
-                ClickButton(item);
-                chosen = character;
-            }
+            if (menu && menu->IsShown())
+                chosen = ClickFirstFreeCharacter(m_shell, menu, [this](kivButton* b) { ClickButton(b); });
         }
         EXPECT_GE(chosen, 0) << "the list of seat " << seat << " offers no free character";
         ClickButton(dialog->GetButton(chosen >= 0 ? SETTINGS_BUTTON_OK : SETTINGS_BUTTON_CANCEL));
