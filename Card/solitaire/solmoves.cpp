@@ -565,8 +565,10 @@ void Solitaire_Game::UpdateStatistics(int type, bool won, int score) {
         m_host.RecordHighScore(type, m_nTotalScore);
         if (m_nTotalScore > m_profile.GetArcadeBest(type)) m_profile.SetArcadeBest(type, m_nTotalScore);
     }
-    const int updated =
-        KeepsAverageScore(type) ? (score + played * value) / (played + 1) : value + (won ? 1 : 0);
+    // The sum of the scores passes an int at the counters' limits; the average does not.
+    const int updated = KeepsAverageScore(type)
+                            ? static_cast<int>((score + int64_t{played} * value) / (played + 1))
+                            : value + (won ? 1 : 0);
     m_profile.SetSolitaireGamesWon(type, updated);
     m_nPendingWon = value;
     m_nPendingPlayed = played;

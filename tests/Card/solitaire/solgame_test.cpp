@@ -603,6 +603,13 @@ TEST_F(SolGameTest, StatisticsCountOncePerOutcomeAndKeepAveragesForTheScoringTyp
         game.CommitPendingStatistics();
         EXPECT_EQ(game.GetProfile().GetSolitaireGamesPlayed(type), 2) << type;
         EXPECT_EQ(game.GetProfile().GetSolitaireGamesWon(type), 90) << type;
+        // Both counters at their limit: the count stays there, the average moves towards the score.
+        game.GetProfile().SetSolitaireGamesPlayed(type, 0xFFFF);
+        game.GetProfile().SetSolitaireGamesWon(type, 0xFFFF);
+        game.UpdateStatistics(type, false, 120);
+        EXPECT_EQ(game.GetProfile().GetSolitaireGamesPlayed(type), 0xFFFF) << type;
+        EXPECT_EQ(game.GetProfile().GetSolitaireGamesWon(type), 65534) << type;
+        game.CommitPendingStatistics();
     }
     BareGame game(m_host, 3);
     game.ShowGameOver(false, false);
