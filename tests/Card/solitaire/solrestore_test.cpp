@@ -100,6 +100,22 @@ protected:
         return RunUntil([] { return IsSettled(); });
     }
 
+    // The game saved by the shell over the last save and listed: the file's bytes and its fields.
+    ::testing::AssertionResult SaveAndRead(std::vector<uint8_t>& bytes, SavedGameFile& file) {
+        m_source.Refill();
+        if (!GetGameSaver()->Save()) return ::testing::AssertionFailure() << "the save failed";
+        m_source.Refill();
+        if (!m_source.SelectSavedGame("Damage"))
+            return ::testing::AssertionFailure() << "the save is not listed";
+        m_path = m_source.GetSelectedPath();
+        if (!ReadWholeFile(m_path, bytes, size_t(1) << 20))
+            return ::testing::AssertionFailure() << "the save cannot be read";
+        if (DecodeSavedGame(bytes.data(), bytes.size(), m_shell->GetMaxPlayersInAnyGame(),
+                            SOLITAIRE_GAME_DATA_SIZE, -1, file) != SavedGameStatus::Ok)
+            return ::testing::AssertionFailure() << "the save does not decode";
+        return ::testing::AssertionSuccess();
+    }
+
     Kept Snapshot() {
         Kept kept{&Game(), SolKitTable(SolKitVariant{.nType = Game().GetType()}, Ops()).Layout(), {}, {}};
         const uint8_t* block = m_shell->GetPlayer(0)->GetGameData(SOLITAIRE_GAME_NUMBER);
@@ -167,22 +183,14 @@ protected:
 TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
     // A profile under a profile file's name: a save of its player restores with the player.
     SignIn("Sam", "user1.log");
-    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
     for (int type = 0; type < kSolitaireTypes; ++type) {
         SCOPED_TRACE("type " + std::to_string(type));
         ASSERT_TRUE(EnterType(type));
         // The save, written by the shell over the last type's and listed.
         const Kept asSaved = Snapshot();
-        m_source.Refill();
-        ASSERT_TRUE(GetGameSaver()->Save());
-        m_source.Refill();
-        ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
-        m_path = m_source.GetSelectedPath();
         std::vector<uint8_t> good;
-        ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
         SavedGameFile file;
-        ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
-                  SavedGameStatus::Ok);
+        ASSERT_TRUE(SaveAndRead(good, file));
         const std::vector<uint8_t> saved = file.stateBlock;
 
         // A card named in two piles' slots.
@@ -232,7 +240,6 @@ TEST_F(SolRestoreTest, EveryVariantRefusesADamagedSaveWholeSlow) {
 
 TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
     SignIn("Sam", "user1.log");
-    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
     // A stock-turn count at the top of its range: the check takes it, and the next stock turn
     // saves a record it refuses.
     struct Case {
@@ -243,16 +250,9 @@ TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
     for (const Case& c : {Case{45, 420, 104}, Case{49, 316, 1 << 20}}) {
         SCOPED_TRACE("type " + std::to_string(c.nType));
         ASSERT_TRUE(EnterType(c.nType));
-        m_source.Refill();
-        ASSERT_TRUE(GetGameSaver()->Save());
-        m_source.Refill();
-        ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
-        m_path = m_source.GetSelectedPath();
         std::vector<uint8_t> good;
-        ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
         SavedGameFile file;
-        ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
-                  SavedGameStatus::Ok);
+        ASSERT_TRUE(SaveAndRead(good, file));
         ASSERT_GT(file.stateBlock.size(), c.nOffset + 4);
         StoreLE(file.stateBlock.data() + c.nOffset, c.nValue);
         ASSERT_TRUE(Game().IsSaveRecordSound(file.stateBlock.data()));
@@ -290,20 +290,12 @@ TEST_F(SolRestoreTest, ARecordTheCheckTakesButThatBreaksInPlayIsRefusedWhole) {
 
 TEST_F(SolRestoreTest, ACardInPlayThatNoSlotNamesNeedsAFullPile) {
     SignIn("Sam", "user1.log");
-    const int playerCount = m_shell->GetMaxPlayersInAnyGame();
     // Pyramid's fresh deal; its record holds the pyramid's slots at 296, the flip pile's at 347
     // and the reserve row's at 348.
     ASSERT_TRUE(EnterType(26));
-    m_source.Refill();
-    ASSERT_TRUE(GetGameSaver()->Save());
-    m_source.Refill();
-    ASSERT_TRUE(m_source.SelectSavedGame("Damage"));
-    m_path = m_source.GetSelectedPath();
     std::vector<uint8_t> good;
-    ASSERT_TRUE(ReadWholeFile(m_path, good, size_t(1) << 20));
     SavedGameFile file;
-    ASSERT_EQ(DecodeSavedGame(good.data(), good.size(), playerCount, SOLITAIRE_GAME_DATA_SIZE, -1, file),
-              SavedGameStatus::Ok);
+    ASSERT_TRUE(SaveAndRead(good, file));
     // The pyramid's last slot, the flip pile's and the reserve row's cleared, their cards still
     // in play where they lie: no pile is left full to hold them.
     ASSERT_EQ(file.stateBlock.size(), 1772u);
