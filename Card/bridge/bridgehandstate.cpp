@@ -90,7 +90,9 @@ bool IsAuctionUsable(const BridgeHandState& s) {
         return false;
     if (!IsInRange(s.contractLevel, 0, 7) || !IsInRange(s.contractDoubles, 0, 2)) return false;
     if ((s.contractLevel == 0) != (s.contractDenomination == BRIDGE_DENOMINATION_NOBID)) return false;
-    return IsInRange(s.declarer, 0, BRIDGE_NUM_PLAYERS);
+    // A bid names its declarer; with none the declarer is no seat.
+    if (s.contractLevel == 0) return s.declarer == BRIDGE_NUM_PLAYERS;
+    return IsInRange(s.declarer, 0, BRIDGE_NUM_PLAYERS - 1);
 }
 
 }  // namespace

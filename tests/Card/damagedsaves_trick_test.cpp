@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/bridge/bridgeselfplay.h"
 #include "Card/euchre/euchreselfplay.h"
 #include "Card/pinochle/pinochleselfplay.h"
 #include "Card/pinochle/pinochlestate.h"
@@ -517,6 +518,20 @@ std::vector<DamagedSave> PinochleSaves() {
     };
 }
 
+std::vector<DamagedSave> BridgeSaves() {
+    // In the play, a contract made.
+    const std::vector<uint8_t> good = SaveWhere<BridgeState>(
+        [](int step) { return BridgeSelfPlay(BridgeSelfPlayOptions()).Play(11, step).saved; }, 1, 5,
+        [](const BridgeState& s) {
+            return s.Live().auctionFinished && s.Live().contractLevel > 0 && s.Live().trickNumber > 2;
+        });
+    return {
+        {"good", good},
+        {"no declarer for the contract",
+         ChangedLive<BridgeState>(good, [](BridgeHandState& h) { h.declarer = BRIDGE_NUM_PLAYERS; })},
+    };
+}
+
 class RestoreTest : public dravo_test::CardGameTest {
 protected:
     void SetUp() override {
@@ -565,6 +580,7 @@ const TrickGame kGames[] = {
     {"Euchre", EUCHRE_GAME_NUMBER, EUCHRE_GAME_DATA_SIZE, EuchreSaves},
     {"Pinochle", PINOCHLE_GAME_NUMBER, PINOCHLE_GAME_DATA_SIZE, PinochleSaves},
     {"Skat", SKAT_GAME_NUMBER, SKAT_GAME_DATA_SIZE, SkatSaves},
+    {"Bridge", BRIDGE_GAME_NUMBER, BRIDGE_GAME_DATA_SIZE, BridgeSaves},
 };
 
 std::string GameName(const testing::TestParamInfo<TrickGame>& game) {
