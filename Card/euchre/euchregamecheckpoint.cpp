@@ -328,8 +328,9 @@ const HoldingValues& HoldingValuesOf(const uint8_t* r) {
 }
 
 // The computer player's area: suits, flags, ranks and counts as its play keeps them, the bytes
-// it leaves unused zero, and its top trumps the unplayed ranks of its trump suit. With `passed`,
-// a record whose area passed: holding values the same as its are not read again.
+// it leaves unused zero, its holding values its own, and its top trumps the unplayed ranks of
+// its trump suit. With `passed`, a record whose area passed: holding values the same as its are
+// not read again.
 bool IsUsableAIArea(const uint8_t* r, const uint8_t* passed) {
     namespace ai = euchreai_state;
     const uint8_t* area = r + kAI;
@@ -351,9 +352,10 @@ bool IsUsableAIArea(const uint8_t* r, const uint8_t* passed) {
     if (!InRange(Get32(area, ai::kSkill), 0, 3)) return false;
     for (int at = ai::kTopTrumps; at < ai::kHoldingValue; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_RIGHT_RANK)) return false;
+    // The holding values are the table every computer player rates its bids with.
     if (!passed || !SameBytes(HoldingValuesOf(r), HoldingValuesOf(passed)))
-        for (int at = ai::kHoldingValue; at < ai::kNextSuit; at += 4)
-            if (!InRange(Get32(area, at), -(1 << 20), 1 << 20)) return false;
+        for (int mask = 0; mask < 127; ++mask)
+            if (Get32(area, ai::kHoldingValue + 4 * mask) != EuchreAI::GetHoldingValue(mask)) return false;
     if (!InRange(Get32(area, ai::kDealerBonus), -(1 << 20), 1 << 20)) return false;
     for (int at = ai::kTrumpCount; at < EuchreAI::kStateSize; at += 4)
         if (!InRange(Get32(area, at), 0, EUCHRE_DECK_SIZE)) return false;

@@ -373,6 +373,8 @@ constexpr size_t kEuchreLedSuit = 112;
 constexpr size_t kEuchreTrump = 116;
 constexpr size_t kEuchreDealer = 123;
 constexpr size_t kEuchreAI = 140;
+constexpr size_t kEuchreHoldingValues = kEuchreAI + 224;
+constexpr size_t kEuchreHoldingValuesSize = 127 * 4;
 constexpr size_t kEuchreNextState = 912;
 
 // A save of seed 11 taken at the first step where the room script's next state is `state`, with
@@ -404,6 +406,12 @@ std::vector<DamagedSave> EuchreSaves() {
         return {{"good", good}};
     std::vector<uint8_t> sixTricks = scoring;
     sixTricks[kEuchreTricksWon + (sixTricks[kEuchreTricksWon] < 5 ? 0 : 1)]++;
+    // A save in the last hand's play: the game ends with no bid to come.
+    const int steps = EuchreSelfPlay(EuchreGameData()).PlayGame(11).steps;
+    std::vector<uint8_t> noHoldingValues = EuchreSelfPlay(EuchreGameData()).PlayGame(11, steps - 20, 1).saved;
+    if (noHoldingValues.size() != good.size() || noHoldingValues[kEuchreTricksPlayed] == 0)
+        return {{"good", good}};
+    std::fill_n(noHoldingValues.begin() + kEuchreHoldingValues, kEuchreHoldingValuesSize, uint8_t{0});
     return {
         {"good", good},
         {"the trump suit 9", WithByte(good, kEuchreTrump, 9)},
@@ -418,6 +426,9 @@ std::vector<DamagedSave> EuchreSaves() {
         // The computer player's area leaves bytes unused after its skill: a restore saves them 0.
         {"an unused byte of the computer player's area set", WithByte(good, kEuchreAI + 69, 6)},
         {"no dealer", WithByte(good, kEuchreDealer, 0xFF)},
+        // With every holding rated nothing no computer player would bid again; the game ends
+        // before the next bid, so only the check sees it.
+        {"the computer players' holding values cleared", noHoldingValues},
         // A card awaited is stored as asked for; the arrival restores as the ask.
         {"a card's arrival as the next state",
          WithByte(playing, kEuchreNextState, EUCHRE_STATE_CARD_ARRIVED)},

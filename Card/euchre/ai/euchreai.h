@@ -67,6 +67,8 @@ public:
 
     // Parts of a decision, open to tests.
     int RateTrumpHolding(int suit, int upRank, bool promote);
+    // The value of a trump holding by its mask (0..126), as every computer player rates it.
+    static int GetHoldingValue(int mask);
     int ChooseForcedTrump(int turnedDownSuit) const;
 
 private:

@@ -58,9 +58,11 @@ int ForcedValue(int rank) {
 }  // namespace euchreai_bid
 
 EuchreAI::EuchreAI() {
-    for (int run = 0; run < 4; ++run)
-        for (int i = 0; i < 32 && run * 32 + i < 127; ++i)
-            m_anHoldingValue[run * 32 + i] = euchreai_bid::kHoldingRuns[run][i];
+    for (int mask = 0; mask < 127; ++mask) m_anHoldingValue[mask] = GetHoldingValue(mask);
+}
+
+int EuchreAI::GetHoldingValue(int mask) {
+    return euchreai_bid::kHoldingRuns[mask / 32][mask % 32];
 }
 
 void EuchreAI::Reset() {
