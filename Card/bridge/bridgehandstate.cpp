@@ -75,6 +75,51 @@ bool AreCardsUsable(const BridgeHandState& s) {
     return true;
 }
 
+// The calls, made again in turn from the dealer, are each one the rules allow and leave the
+// stored contract, doubles, declarer and end of the auction: three passes in a row after the
+// fourth call at the earliest end it, and a passed-out hand has no contract.
+bool IsAuctionReplayed(const BridgeHandState& s) {
+    int level = 0, denomination = BRIDGE_DENOMINATION_NOBID, doubles = 0, bidder = -1;
+    int passesInARow = 0;
+    bool finished = false;
+    for (int i = 0; i < s.callCount; i++) {
+        if (finished) return false;
+        const int seat = (s.dealer + i) % BRIDGE_NUM_PLAYERS;
+        const int call = s.auction[seat].calls[i / BRIDGE_NUM_PLAYERS];
+        passesInARow = call == BRIDGE_CALL_PASS ? passesInARow + 1 : 0;
+        if (call == BRIDGE_CALL_PASS) {
+            finished = i >= 3 && passesInARow >= 3;
+        } else if (call == BRIDGE_CALL_DOUBLE || call == BRIDGE_CALL_REDOUBLE) {
+            // A double answers the other side's bid, a redouble the other side's double.
+            const bool bidders = bidder >= 0 && bidder % 2 == seat % 2;
+            if (bidder < 0 || doubles != call - BRIDGE_CALL_DOUBLE ||
+                bidders != (call == BRIDGE_CALL_REDOUBLE))
+                return false;
+            doubles = call - BRIDGE_CALL_PASS;
+        } else {
+            const int callLevel = BridgeBidLevel(call), callDenomination = BridgeBidDenomination(call);
+            if (callLevel < level || (callLevel == level && callDenomination <= denomination)) return false;
+            level = callLevel;
+            denomination = callDenomination;
+            doubles = 0;
+            bidder = seat;
+        }
+    }
+    if (finished != (s.auctionFinished != 0)) return false;
+    if (s.passedOut != (finished && level == 0)) return false;
+    if (s.contractLevel != level || s.contractDenomination != denomination || s.contractDoubles != doubles)
+        return false;
+    if (bidder < 0) return s.declarer == BRIDGE_NUM_PLAYERS;
+    // The declarer is the first of the bidding side to name the contract's denomination.
+    for (int i = 0; i < s.callCount; i++) {
+        const int seat = (s.dealer + i) % BRIDGE_NUM_PLAYERS;
+        const int call = s.auction[seat].calls[i / BRIDGE_NUM_PLAYERS];
+        if (seat % 2 == bidder % 2 && IsBridgeBid(call) && BridgeBidDenomination(call) == denomination)
+            return s.declarer == seat;
+    }
+    return false;
+}
+
 bool IsAuctionUsable(const BridgeHandState& s) {
     if (!IsInRange(s.callCount, 0, BRIDGE_NUM_PLAYERS * BRIDGE_SEAT_CALL_SLOTS)) return false;
     for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++) {
@@ -86,13 +131,7 @@ bool IsAuctionUsable(const BridgeHandState& s) {
             if (i >= made && a.calls[i] != BRIDGE_CALL_NONE) return false;
         }
     }
-    if (!IsInRange(s.contractDenomination, BRIDGE_DENOMINATION_NOBID, BRIDGE_DENOMINATION_NOTRUMP))
-        return false;
-    if (!IsInRange(s.contractLevel, 0, 7) || !IsInRange(s.contractDoubles, 0, 2)) return false;
-    if ((s.contractLevel == 0) != (s.contractDenomination == BRIDGE_DENOMINATION_NOBID)) return false;
-    // A bid names its declarer; with none the declarer is no seat.
-    if (s.contractLevel == 0) return s.declarer == BRIDGE_NUM_PLAYERS;
-    return IsInRange(s.declarer, 0, BRIDGE_NUM_PLAYERS - 1);
+    return IsAuctionReplayed(s);
 }
 
 }  // namespace

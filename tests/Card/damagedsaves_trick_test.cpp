@@ -540,6 +540,12 @@ std::vector<DamagedSave> BridgeSaves() {
         {"good", good},
         {"no declarer for the contract",
          ChangedLive<BridgeState>(good, [](BridgeHandState& h) { h.declarer = BRIDGE_NUM_PLAYERS; })},
+        {"a bid where the closing pass belongs",
+         ChangedLive<BridgeState>(good,
+                                  [](BridgeHandState& h) {
+                                      const int last = h.callCount - 1;
+                                      h.auction[(h.dealer + last) % 4].calls[last / 4] = BRIDGE_CALL_7NT;
+                                  })},
     };
 }
 

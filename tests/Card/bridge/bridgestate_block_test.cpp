@@ -45,15 +45,15 @@ BridgeHandState FilledRecord() {
     for (size_t i = 0; i < std::size(flags); i++) *flags[i] = static_cast<uint8_t>((i + 1) % 2);
     s.activeSeat = NORTH;
     s.auctionFinished = 1;
-    // Dealer West: 1S P 4S P P P (6 calls).
-    const int calls[] = {BridgeBidCode(1, 4), BRIDGE_CALL_PASS, BridgeBidCode(4, 4),
-                         BRIDGE_CALL_PASS,    BRIDGE_CALL_PASS, BRIDGE_CALL_PASS};
+    // Dealer West: 1S P 4S X XX P P P (8 calls).
+    const int calls[] = {BridgeBidCode(1, 4),  BRIDGE_CALL_PASS, BridgeBidCode(4, 4), BRIDGE_CALL_DOUBLE,
+                         BRIDGE_CALL_REDOUBLE, BRIDGE_CALL_PASS, BRIDGE_CALL_PASS,    BRIDGE_CALL_PASS};
     for (int seat = 0; seat < 4; seat++) s.auction[seat].position = (seat - WEST + 4) % 4;
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < 8; i++) {
         const int seat = (WEST + i) % 4;
         s.auction[seat].calls[i / 4] = calls[i];
     }
-    s.callCount = 6;
+    s.callCount = 8;
     s.contractDenomination = BRIDGE_DENOMINATION_SPADES;
     s.contractLevel = 4;
     s.contractDoubles = 2;
@@ -106,7 +106,7 @@ TEST(BridgeStateBlock, EveryFieldLandsAtItsOffset) {
         EXPECT_EQ(Int32At(b, at + 8), s.auction[seat].calls[1]);
     }
     EXPECT_EQ(Int32At(b, 180 + WEST * 324 + 4), BridgeBidCode(1, 4));
-    EXPECT_EQ(Int32At(b, 1476), 6);
+    EXPECT_EQ(Int32At(b, 1476), 8);
     EXPECT_EQ(Int32At(b, 1480), BRIDGE_DENOMINATION_SPADES);
     EXPECT_EQ(Int32At(b, 1484), 4);
     EXPECT_EQ(Int32At(b, 1488), 2);
@@ -189,6 +189,15 @@ TEST(BridgeStateBlock, DamagedBlocksAreRefusedAndChangeNothing) {
         {"doubles 3", set32(1488, 3)},
         {"denomination 6", set32(1480, 6)},
         {"position wrong", set32(180 + WEST * 324, 3)},
+        // The auction, dealer West: 1S P 4S X XX P P P.
+        {"a bid where the closing pass belongs", set32(180 + SOUTH * 324 + 4 + 4, BridgeBidCode(5, 4))},
+        {"a double of the partner's bid", set32(180 + EAST * 324 + 4, BRIDGE_CALL_DOUBLE)},
+        {"a bid below the contract", set32(180 + EAST * 324 + 4, BridgeBidCode(1, 3))},
+        {"doubles the calls did not make", set32(1488, 1)},
+        {"a contract the calls did not bid", set32(1484, 3)},
+        {"declarer the second of the side to name the suit", set32(1492, EAST)},
+        {"an auction still open after three passes", [](std::vector<uint8_t>& b) { b[176] = 0; }},
+        {"passed out with a contract", [](std::vector<uint8_t>& b) { b[156 + 11] = 1; }},
         {"flag 2", [](std::vector<uint8_t>& b) { b[160] = 2; }},
         {"rubber count at the limit", set32(0, INT32_MAX)},
         {"hand number at the limit", set32(8, INT32_MAX)},

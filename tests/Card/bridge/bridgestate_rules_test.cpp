@@ -91,7 +91,8 @@ TEST_F(BridgeRules, IllegalCallIsRecordedButNeverPastTheSlots) {
         state.MakeCall(state.Live().dealer + state.Live().callCount % 4, BRIDGE_CALL_1C);
     EXPECT_EQ(state.Live().callCount, 320);
     EXPECT_EQ(state.GetPlayerCallCount(EAST), 80);
-    EXPECT_TRUE(state.Live().IsUsable());
+    // Calls against the rules are no position to save.
+    EXPECT_FALSE(state.Live().IsUsable());
 }
 
 TEST_F(BridgeRules, FourPassesInRubberAndFourDealBridge) {
