@@ -39,6 +39,8 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtab.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
 #include "kivlib/stringlookup.h"
 #include "shell/character/character.h"
 #include "shell/character/plaque.h"
@@ -490,6 +492,57 @@ TEST_F(SeatChangeTest, LeavingATutorialPutsBackThePlayersOpponentsAndThePanel) {
         EXPECT_TRUE(GetCardTutorialDialog() && GetCardTutorialDialog()->IsShown());
         m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
         ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != gameNumber; }));
+        Step(3);
+    }
+}
+
+// The menu of a seat at the screen's right edge, opened by a click on its figure, lies wholly on
+// the 800x600 screen with its frame drawn whole: the right side shows the left side's two lines,
+// and they run on round the bottom. Euchre's East, and Poker's lower right seat, whose menu
+// reaches the bottom too.
+TEST_F(SeatChangeTest, ARightHandSeatsMenuLiesOnTheScreenWithItsWholeFrame) {
+    struct Case {
+        int game, seat;
+    };
+    for (const Case& c : {Case{EUCHRE_GAME_NUMBER, 3}, Case{POKER_GAME_NUMBER, 5}}) {
+        SCOPED_TRACE(c.game);
+        ASSERT_NO_FATAL_FAILURE(Enter(c.game));
+        Step(30);
+        int x = 0, y = 0;
+        ASSERT_TRUE(FigurePoint(c.seat, x, y));
+        Click(x, y);
+        kivMenu* menu = OpenSeatMenu();
+        ASSERT_NE(menu, nullptr);
+        Step(2);
+        const FrameBuffer& screen = *m_shell->GetMainPlane()->GetWindow()->GetFrameBuffer();
+        ASSERT_EQ(screen.GetWidth(), 800);
+        ASSERT_EQ(screen.GetHeight(), 600);
+        const int left = menu->GetLeft(), top = menu->GetTop();
+        const int right = left + menu->GetWidth() - 1, bottom = top + menu->GetHeight() - 1;
+        ASSERT_GE(left, 0);
+        ASSERT_GE(top, 0);
+        ASSERT_LT(right, 800);
+        ASSERT_LT(bottom, 600);
+        auto at = [&](int px, int py) { return screen.GetPixelRow(py)[px]; };
+        int rows = 0;
+        uint32_t outer = 0, inner = 0;
+        for (int i = 0; i < menu->ItemCount(); ++i) {
+            kivMenuItem* item = menu->ItemAt(i);
+            if (item->IsSeparator()) continue;
+            const int row = top + item->GetY() + item->GetHeight() / 2;
+            outer = at(left, row);
+            inner = at(left + 1, row);
+            ASSERT_NE(inner, at(left + 2, row)) << "the left side's inner line";
+            EXPECT_EQ(at(right, row), outer) << "row " << row;
+            EXPECT_EQ(at(right - 1, row), inner) << "row " << row;
+            ++rows;
+        }
+        EXPECT_GE(rows, 4);
+        EXPECT_EQ(at(left + menu->GetWidth() / 2, bottom), outer) << "the bottom's outer line";
+        EXPECT_EQ(at(left + menu->GetWidth() / 2, bottom - 1), inner) << "the bottom's inner line";
+        Table()->CloseAllMenus();
+        m_shell->GoToRoom(m_shell->GetFirstRoom(), false);
+        ASSERT_TRUE(RunUntil([&] { return m_shell->GetCurrentRoomNum() != c.game; }));
         Step(3);
     }
 }

@@ -113,6 +113,7 @@ std::vector<Cel> MenuRows(int width) {
         SetColour(cr, edge);
         cairo_fill(cr);
         cairo_rectangle(cr, 1, 0, 1, height);
+        cairo_rectangle(cr, width - 2, 0, 1, height);
         SetColour(cr, look::kDeepBlueLight);
         cairo_fill(cr);
     };
@@ -154,6 +155,16 @@ std::vector<Cel> MenuRows(int width) {
             SetColour(cr, top ? look::kGold : edge);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
+            if (top) return;
+            // The rows' side lines run on round the bottom, wholly inside the picture.
+            for (double inset : {0.5, 1.5}) {
+                cairo_move_to(cr, inset, 0);
+                cairo_arc_negative(cr, r, height - r, r - inset, M_PI, M_PI / 2);
+                cairo_arc_negative(cr, width - r, height - r, r - inset, M_PI / 2, 0);
+                cairo_line_to(cr, width - inset, 0);
+                SetColour(cr, inset < 1 ? edge : look::kDeepBlueLight);
+                cairo_stroke(cr);
+            }
         });
     };
     cels.push_back({cap(true)});
