@@ -75,6 +75,81 @@ bool AreCardsUsable(const BridgeHandState& s) {
     return true;
 }
 
+// The winner of a whole trick led by `leader`, the contract's denomination trumps.
+int RecordTrickWinner(const BridgeHandState& s, int leader, const CardCode (&cards)[BRIDGE_NUM_PLAYERS]) {
+    const int trump = s.contractDenomination <= BRIDGE_DENOMINATION_SPADES ? s.contractDenomination : 0;
+    int winner = leader;
+    for (int i = 1; i < BRIDGE_NUM_PLAYERS; i++) {
+        const int seat = (leader + i) % BRIDGE_NUM_PLAYERS;
+        const CardCode card = cards[seat], best = cards[winner];
+        if (GetSuit(card) == GetSuit(best) ? GetRank(card) > GetRank(best)
+                                           : trump != 0 && GetSuit(card) == trump)
+            winner = seat;
+    }
+    return winner;
+}
+
+bool HoldsSuit(const CardCode (&hand)[BRIDGE_NUM_TRICKS], int suit) {
+    for (CardCode card : hand)
+        if (card != EMPTY_CARD && GetSuit(card) == suit) return true;
+    return false;
+}
+
+// Whether `seat` shows `suit` after trick `t`: in a later trick, on the table or in its hand.
+bool ShowsSuitAfter(const BridgeHandState& s, int t, int seat, int suit) {
+    for (int later = t + 1; later < BRIDGE_NUM_TRICKS; later++) {
+        const CardCode card = s.tricks[later].cards[seat];
+        if (card != EMPTY_CARD && GetSuit(card) == suit) return true;
+    }
+    const CardCode played = s.players[seat].cardPlayed;
+    return (played != EMPTY_CARD && GetSuit(played) == suit) || HoldsSuit(s.players[seat].hand, suit);
+}
+
+// In the play the tricks went in turn: the declarer's left-hand opponent led the first, each
+// winner the next, every seat followed suit while it could, and the cards on the table were
+// played in turn from the trick's leader. The record of the trick just completed lies on the
+// table until it is swept; a claim ends the hand with the tricks laid out as claimed.
+bool IsPlayInTurn(const BridgeHandState& s) {
+    if (!s.auctionFinished || s.contractLevel == 0 || s.trickNumber < 1 || s.trickNumber > BRIDGE_NUM_TRICKS)
+        return true;
+    int recorded = 0;
+    while (recorded < BRIDGE_NUM_TRICKS && s.tricks[recorded].leader != -1) recorded++;
+    if (recorded != s.trickNumber - 1 && recorded != s.trickNumber) return false;
+    for (int t = recorded; t < BRIDGE_NUM_TRICKS; t++)
+        for (CardCode card : s.tricks[t].cards)
+            if (card != EMPTY_CARD || s.tricks[t].leader != -1) return false;
+    int leader = (s.declarer + 1) % BRIDGE_NUM_PLAYERS;
+    for (int t = 0; t < recorded; t++) {
+        const BridgeTrickRecord& trick = s.tricks[t];
+        if (trick.leader != leader) return false;
+        for (CardCode card : trick.cards)
+            if (card == EMPTY_CARD) return false;
+        const int led = GetSuit(trick.cards[leader]);
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+            if (GetSuit(trick.cards[seat]) != led && ShowsSuitAfter(s, t, seat, led)) return false;
+        leader = RecordTrickWinner(s, leader, trick.cards);
+    }
+    if (s.trickLeader != leader) return false;
+    if (recorded == s.trickNumber) {
+        for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
+            if (s.players[seat].cardPlayed != s.tricks[recorded - 1].cards[seat]) return false;
+        return true;
+    }
+    const CardCode lead = s.players[leader].cardPlayed;
+    bool waiting = false;
+    for (int i = 0; i < BRIDGE_NUM_PLAYERS; i++) {
+        const int seat = (leader + i) % BRIDGE_NUM_PLAYERS;
+        const CardCode card = s.players[seat].cardPlayed;
+        if (card == EMPTY_CARD) {
+            waiting = true;
+            continue;
+        }
+        if (waiting) return false;
+        if (GetSuit(card) != GetSuit(lead) && HoldsSuit(s.players[seat].hand, GetSuit(lead))) return false;
+    }
+    return true;
+}
+
 // The calls, made again in turn from the dealer, are each one the rules allow and leave the
 // stored contract, doubles, declarer and end of the auction: three passes in a row after the
 // fourth call at the earliest end it, and a passed-out hand has no contract.
@@ -154,7 +229,7 @@ bool BridgeHandState::IsUsable() const {
                          playDelayDone,    auctionFinished,   humanOvertricks,
                          gameInOneHand,    shutoutGame,       cleanGame})
         if (!IsFlag(flag)) return false;
-    return IsAuctionUsable(*this) && AreCardsUsable(*this);
+    return IsAuctionUsable(*this) && AreCardsUsable(*this) && IsPlayInTurn(*this);
 }
 
 bool BridgeHandState::Write(uint8_t* data, size_t size) const {

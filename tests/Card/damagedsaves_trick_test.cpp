@@ -546,6 +546,9 @@ std::vector<DamagedSave> BridgeSaves() {
                                       const int last = h.callCount - 1;
                                       h.auction[(h.dealer + last) % 4].calls[last / 4] = BRIDGE_CALL_7NT;
                                   })},
+        {"the first trick led by the dummy",
+         ChangedLive<BridgeState>(good,
+                                  [](BridgeHandState& h) { h.tricks[0].leader = (h.declarer + 2) % 4; })},
     };
 }
 

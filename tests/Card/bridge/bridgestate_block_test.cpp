@@ -69,8 +69,10 @@ BridgeHandState FilledRecord() {
         n++;
         return card;
     };
+    // West's 4S: North leads clubs, East wins the three tricks and leads the fourth.
+    const int leaders[] = {NORTH, EAST, EAST};
     for (int t = 0; t < 3; t++) {
-        s.tricks[t].leader = t;
+        s.tricks[t].leader = leaders[t];
         for (auto& card : s.tricks[t].cards) card = next();
     }
     for (int seat = 0; seat < 4; seat++) {
@@ -198,6 +200,17 @@ TEST(BridgeStateBlock, DamagedBlocksAreRefusedAndChangeNothing) {
         {"declarer the second of the side to name the suit", set32(1492, EAST)},
         {"an auction still open after three passes", [](std::vector<uint8_t>& b) { b[176] = 0; }},
         {"passed out with a contract", [](std::vector<uint8_t>& b) { b[156 + 11] = 1; }},
+        // The play: North led trick 1, East won each trick and leads trick 4.
+        {"the first trick led by the dummy", set32(1500, EAST)},
+        {"a trick led by a seat that did not win the last", set32(1500 + 12, NORTH)},
+        {"the trick to play led by a seat that did not win the last", set32(20, NORTH)},
+        {"a seat that did not follow suit with the suit in its hand",
+         [](std::vector<uint8_t>& b) {
+             const uint16_t offSuit = static_cast<uint16_t>(Int16At(b, 1656 + 4));  // South's D2, beside CA
+             dravo_test::SetValueAt(b, 1656 + 4, Int16At(b, 1504), 2);
+             dravo_test::SetValueAt(b, 1504, offSuit, 2);
+         }},
+        {"a trick recorded ahead of the play", set32(1500 + 12 * 3, EAST)},
         {"flag 2", [](std::vector<uint8_t>& b) { b[160] = 2; }},
         {"rubber count at the limit", set32(0, INT32_MAX)},
         {"hand number at the limit", set32(8, INT32_MAX)},
