@@ -117,6 +117,34 @@ void ClearRanks(Plan& plan, unsigned ranks) {
     for (; ranks != 0; ranks &= ranks - 1) ClearRank(plan, std::countr_zero(ranks));
 }
 
+// What a rank row's term draws on an unfrozen pile, as ScoreRank, in four sets of 16 bits: a single
+// card on a row of 3 (a draw under a target of 4 or more), on a row of 4 (under a target of 6), a
+// pair that reads a second draw after a first over 2, and one draw. By the row's kind (bit 0: the
+// partner melded two of the rank, bit 1: the opponents melded three or more of it and the danger is
+// under 2, bit 2: 10 cards or more on the pile), cards held (to 5) and row total (to 7).
+constexpr uint64_t kDrawSpread = 0x0001000100010001ull;
+struct DrawKinds {
+    uint64_t kinds[8][6][8] = {};
+    constexpr DrawKinds() {
+        for (int kind = 0; kind < 8; kind++) {
+            const bool partner = (kind & 1) != 0;
+            const bool theirs = (kind & 2) != 0;
+            const bool big = (kind & 4) != 0;
+            for (int total = 0; total < 8; total++) {
+                if (!partner && total == 3) kinds[kind][1][total] = 1;
+                if (!partner && total == 4) kinds[kind][1][total] = 1ull << 16;
+                if (big && !partner && total >= 3)
+                    kinds[kind][2][total] = 1ull << 32;
+                else if (big || (!partner && total >= 3))
+                    kinds[kind][2][total] = 1ull << 48;
+                if (theirs && (total < 3 || total > 6))
+                    kinds[kind][3][total] = kinds[kind][4][total] = 1ull << 48;
+            }
+        }
+    }
+};
+constexpr DrawKinds kDrawKinds;
+
 // The held-at-least sets 1 to 4 a row is in, by how many it is in (to 5), for its bit times this.
 constexpr uint64_t kHeldSets[6] = {
     0, 0x1ull, 0x10001ull, 0x100010001ull, 0x1000100010001ull, 0x1000100010001ull};
@@ -830,6 +858,7 @@ void CanastaAI::SearchTurnMelds(const CanastaMeldPlan& start) {
     // The plan score's draws, all of 10, picked out a block at a time through the search.
     kivrandom::UniformRun run(10);
     m_pRun = &run;
+    m_nPasses = 0;
     SearchPlan first = StartSearch(start);
     m_nBestScore = ScoreSearchPlan<Skill>(first);
     m_bestSearch = first;
@@ -848,6 +877,7 @@ template <int Skill>
 [[gnu::flatten]] void CanastaAI::SearchMelds(SearchPlan& plan, int rank) {
     constexpr bool beginner = Skill == CANASTA_SKILL_BEGINNER;
     constexpr bool oneRankInLine = Skill != CANASTA_SKILL_EXPERT;
+    if (beginner && PassSubtree<Skill>(plan, rank)) return;
     const auto onward = [this](SearchPlan& variant, int held) [[gnu::always_inline]] {
         if (beginner && HeldRanksTo(variant, held) == 0)
             SearchWilds<Skill>(variant, held);
@@ -917,6 +947,216 @@ template <int Skill>
     }
     RecordBest(plan, ScoreSearchPlan<Skill>(plan));
     return true;
+}
+
+// A bound of a beginner's plans under a plan: the highest term each rank row's term could take
+// over its counts there, the canastas as they are, the wild cards' weights at their best, and the
+// safe discards as if every card held but a joker or a two (which a beginner never rates safe)
+// were one.
+template <int Skill>
+int CanastaAI::SubtreeTop(const SearchPlan& plan, int rank) const {
+    const TableFacts& t = m_facts;
+    const int twos = plan.held[TWO];
+    const int jokers = plan.held[JOKER];
+    const int wilds = twos + jokers;
+    const int pairTop = m_bFrozen ? (t.pile > 9 ? 200 : 100) : t.pile >= 10 ? 100 : 50;
+    // A rank's highest term held `held` times on a row of `low` to `high` cards, as ScoreRank.
+    const auto top = [&](int row, int held, int low, int high) {
+        if (held == 1) return low <= 4 || high >= 7 ? 0 : low == 5 ? -120 : -150;
+        if (held == 2) return !m_bFrozen && t.pile < 10 && (t.partnerPairs >> row & 1u) ? -100 : pairTop;
+        if (held == 3 || held == 4) return low >= 3 && high <= 6 ? -100 : m_bFrozen ? 50 : 20;
+        if (held >= 5 && held <= 8) return held <= 6 ? -300 : -1000;
+        return 0;
+    };
+    int terms = 0;
+    int safe = plan.held[THREE];
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        const int held = plan.held[row];
+        const int total = plan.Total(row);
+        const int placed = row <= rank ? held : 0;
+        if (total < 7 && total + placed + wilds >= 7) return std::numeric_limits<int>::max();
+        safe += held;
+        int best = top(row, held, total, total + wilds);
+        for (int more = 1; more <= placed; more++)
+            best = std::max(best, top(row, held - more, total + more, total + more + wilds));
+        terms += best;
+    }
+    int wildTop = std::numeric_limits<int>::min();
+    for (int two = 0; two <= twos; two++) {
+        for (int joker = 0; joker <= jokers; joker++) {
+            const int many = two + joker >= 5 ? 1 : 0;
+            wildTop = std::max(wildTop, two * t.perTwo[many] + joker * t.perJoker[many]);
+        }
+    }
+    const int nat = plan.natural;
+    const int mixed = plan.mixed;
+    const int canastas = t.perNatural * nat + t.perMixed * mixed +
+                         (nat > 0     ? t.firstNatural
+                          : mixed > 0 ? t.firstMixed
+                                      : 0);
+    return terms + wildTop + canastas + SafeAndHandTerms<Skill>(plan, safe);
+}
+
+template <int Skill>
+[[gnu::noinline]] bool CanastaAI::PassSubtree(const SearchPlan& plan, int rank) {
+    // Only the search's own run on an unfrozen pile: a check's log scores every plan, and on a
+    // frozen pile a pair's draws read another way.
+    if (Skill != CANASTA_SKILL_BEGINNER || m_bCheckScores || !m_pRun || m_bFrozen) return false;
+    if (canasta_ai::CountRanks(HeldRanksTo(plan, rank)) < kPassRanks) return false;
+    if (SubtreeTop<Skill>(plan, rank) > m_nBestScore) return false;
+    m_nPasses++;
+    DrawPlan d;
+    MakeDrawPlan(plan, d);
+    PassMelds(d, rank);
+    return true;
+}
+
+[[gnu::always_inline]] inline void CanastaAI::SetDrawRow(DrawPlan& plan, int row) const {
+    const int held = plan.held[row];
+    const int total = plan.total[row];
+    const auto& kinds = canasta_ai::kDrawKinds;
+    const unsigned kind = m_aDrawKind[row];
+    plan.kinds = (plan.kinds & ~(canasta_ai::kDrawSpread << row)) |
+                 kinds.kinds[kind][held > 5 ? 5 : held][total > 7 ? 7 : total] << row;
+    const uint32_t bit = 1u << row;
+    const uint32_t sizes = (total >= 4 && total <= 6 ? bit : 0u) | (total == 6 ? bit << 16 : 0u);
+    plan.totals = (plan.totals & ~(bit | bit << 16)) | sizes;
+    plan.heldRows = static_cast<uint16_t>(held > 0 ? plan.heldRows | bit : plan.heldRows & ~bit);
+}
+
+[[gnu::always_inline]] inline int CanastaAI::DrawRowKey(const DrawPlan& plan, int row) {
+    const int total = plan.total[row];
+    const int wilds = plan.wilds[row];
+    const int naturals = total - wilds;
+    if (total < 3 || total > 6 || naturals < 2 || wilds >= 3) return -1;
+    return ((naturals - 2) * 4 + total - 3) << 4 | row;
+}
+
+[[gnu::always_inline]] inline void CanastaAI::AddToDrawPlan(DrawPlan& plan, int row, int card) const {
+    plan.held[card]--;
+    plan.hand--;
+    plan.total[row]++;
+    if (card != row) plan.wilds[row]++;
+    SetDrawRow(plan, row);
+    // The wild cards' row: a row's key only grows with a card more, or it leaves.
+    const int key = DrawRowKey(plan, row);
+    if (key > plan.wildRow) {
+        plan.wildRow = static_cast<int16_t>(key);
+    } else if (key < 0 && (plan.wildRow & 15) == row) {
+        plan.wildRow = -1;
+        for (int other = CANASTA_FIRST_RANK_ROW; other <= CANASTA_LAST_RANK_ROW; other++)
+            plan.wildRow = static_cast<int16_t>(std::max<int>(plan.wildRow, DrawRowKey(plan, other)));
+    }
+}
+
+[[gnu::always_inline]] inline void CanastaAI::TakePlanDraws(const DrawPlan& plan) {
+    // The single cards of rows of 3 draw under a target of 4 or more, of rows of 4 under a target
+    // of 6.
+    const uint64_t kinds = plan.kinds;
+    const unsigned four = (plan.totals & 0xFFFFu) != 0 ? 0xFFFFu : 0u;
+    const unsigned six = (plan.totals >> 16) != 0 ? 0xFFFFu : 0u;
+    const auto pairs = static_cast<unsigned>(kinds >> 32 & 0xFFFFu);
+    const unsigned all = (static_cast<unsigned>(kinds) & four) | (static_cast<unsigned>(kinds >> 16) & six) |
+                         pairs | static_cast<unsigned>(kinds >> 48);
+    kivrandom::UniformRun* run = m_pRun;
+    if (run->Ready(kivrandom::UniformRun::kAhead)) {
+        if (m_facts.pile < 10) {
+            run->Skip(canasta_ai::CountRanks(all));
+            return;
+        }
+        const uint32_t* ahead = run->Ahead();
+        int extra = 0;
+        for (unsigned rest = pairs; rest != 0; rest &= rest - 1) {
+            const int below = canasta_ai::CountRanks(all & ((1u << std::countr_zero(rest)) - 1u));
+            extra += ahead[below + extra] > 2 ? 1 : 0;
+        }
+        const int taken = canasta_ai::CountRanks(all) + extra;
+        run->Skip(taken);
+        return;
+    }
+    for (unsigned rest = all; rest != 0; rest &= rest - 1) {
+        const unsigned bit = rest & (0u - rest);
+        if (run->Uniform(10) > 2 && (pairs & bit) != 0) run->Uniform(10);
+    }
+}
+
+void CanastaAI::MakeDrawPlan(const SearchPlan& plan, DrawPlan& d) {
+    d = DrawPlan();
+    const TableFacts& t = m_facts;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        const unsigned bit = 1u << row;
+        m_aDrawKind[row] = static_cast<uint8_t>(((t.partnerPairs & bit) != 0 ? 1u : 0u) |
+                                                (t.theirNaturals[row] >= 3 && m_nDanger != 2 ? 2u : 0u) |
+                                                (t.pile >= 10 ? 4u : 0u));
+        d.total[row] = static_cast<int8_t>(plan.Total(row));
+        d.wilds[row] = static_cast<int8_t>(plan.Wilds(row));
+    }
+    for (int i = 0; i < 16; i++) d.held[i] = plan.held[i];
+    d.hand = plan.hand;
+    d.wildRow = -1;
+    for (int row = CANASTA_FIRST_RANK_ROW; row <= CANASTA_LAST_RANK_ROW; row++) {
+        SetDrawRow(d, row);
+        d.wildRow = static_cast<int16_t>(std::max<int>(d.wildRow, DrawRowKey(d, row)));
+    }
+}
+
+void CanastaAI::PassMelds(const DrawPlan& plan, int rank) {
+    for (unsigned ranks = plan.heldRows & ((2u << rank) - 1u); ranks != 0;) {
+        const int row = 31 - std::countl_zero(ranks);
+        ranks ^= 1u << row;
+        // As TryRankVariants.
+        DrawPlan one = plan;
+        AddToDrawPlan(one, row, row);
+        if (one.total[row] >= 3) {
+            PassRecorded(one, row);
+            continue;
+        }
+        const bool wild = one.held[row] >= 1 && one.held[TWO] + one.held[JOKER] > 0;
+        if (one.held[row] >= 2) {
+            DrawPlan three = one;
+            AddToDrawPlan(three, row, row);
+            AddToDrawPlan(three, row, row);
+            PassRecorded(three, row);
+        }
+        if (wild) {
+            AddToDrawPlan(one, row, row);
+            AddToDrawPlan(one, row, one.held[JOKER] > 0 ? JOKER : TWO);
+            PassRecorded(one, row);
+        }
+    }
+    DrawPlan wilds = plan;
+    PassWilds(wilds, rank);
+}
+
+void CanastaAI::PassWilds(DrawPlan& plan, int rank) {
+    // As AddWildForGoOut, to the row `wildRow` names.
+    const auto add = [this](DrawPlan& p, int wildRank) {
+        if (p.held[wildRank] == 0 || p.wildRow < 0) return false;
+        AddToDrawPlan(p, p.wildRow & 15, wildRank);
+        return true;
+    };
+    const bool twos = rank >= TWO && plan.held[TWO] > 0;
+    if (rank >= THREE && plan.held[JOKER] > 0) {
+        if (!twos) {
+            if (add(plan, JOKER)) PassRecorded(plan, THREE);
+            return;
+        }
+        DrawPlan copy = plan;
+        if (add(copy, JOKER)) PassRecorded(copy, THREE);
+    }
+    if (twos && add(plan, TWO)) PassRecorded(plan, TWO);
+}
+
+void CanastaAI::PassRecorded(const DrawPlan& plan, int from) {
+    // As RecordMelds, then the search on.
+    if (plan.hand < 2) return;
+    TakePlanDraws(plan);
+    if ((plan.heldRows & ((2u << from) - 1u)) != 0) {
+        PassMelds(plan, from);
+    } else if ((from >= THREE && plan.held[JOKER] > 0) || plan.held[TWO] > 0) {
+        DrawPlan wilds = plan;
+        PassWilds(wilds, from);
+    }
 }
 
 // Going out and the partner question.

@@ -49,6 +49,8 @@ public:
     int GetDangerLevel() const;
     const CanastaMeldPlan& GetBestPlan() const { return m_bestPlan; }
     int GetBestScore() const { return m_nBestScore; }
+    // The times the last turn search passed over the plans under one of its plans.
+    int GetPassCount() const { return m_nPasses; }
     int ScorePlan(const CanastaMeldPlan& plan);
     // A hand of more than 25 cards is melded down to 25 before the search.
     void MeldDownLargeHand(CanastaMeldPlan& plan) const;
@@ -232,6 +234,41 @@ private:
     // The plan's variants of one wild card more, a joker first while `rank` is 3 or more.
     template <int Skill>
     void SearchWilds(SearchPlan& plan, int rank);
+    // A beginner's plans under a plan the search is to search on, where none of them can beat
+    // the best: made with only what their draws read (rows, wild cards on them, cards held), in
+    // the search's order, so that their draws are taken without the plans being scored.
+    struct DrawPlan {
+        // What the rows' terms draw (canasta_ai::kDrawKinds), by 16 bits a set; rows of 4 to 6
+        // cards and (from bit 16) of 6; rows holding cards in hand.
+        uint64_t kinds;
+        uint32_t totals;
+        uint16_t heldRows;
+        // The row a wild card goes to, by its naturals, total and rank (DrawRowKey); -1: none.
+        int16_t wildRow;
+        int8_t total[16];
+        int8_t wilds[16];
+        int8_t held[16];
+        int8_t hand;
+    };
+    // The highest score a plan under `plan`, searched on from `rank`, could reach whatever its
+    // draws; the int's highest where a row could become a canasta.
+    template <int Skill>
+    int SubtreeTop(const SearchPlan& plan, int rank) const;
+    // True where the plans under `plan` cannot beat the best: their draws are taken as the search
+    // would take them.
+    template <int Skill>
+    bool PassSubtree(const SearchPlan& plan, int rank);
+    // Under this many ranks left to place, the plans are made and scored rather than bounded.
+    static constexpr int kPassRanks = 3;
+    // As SearchMelds, SearchWilds and RecordMelds, taking each plan's draws.
+    void PassMelds(const DrawPlan& plan, int rank);
+    void PassWilds(DrawPlan& plan, int rank);
+    void PassRecorded(const DrawPlan& plan, int from);
+    void TakePlanDraws(const DrawPlan& plan);
+    void MakeDrawPlan(const SearchPlan& plan, DrawPlan& d);
+    void AddToDrawPlan(DrawPlan& plan, int row, int card) const;
+    void SetDrawRow(DrawPlan& plan, int row) const;
+    static int DrawRowKey(const DrawPlan& plan, int row);
     // How a plan the search records came from the plan last scored into it: any way, one
     // natural on, or one wild card on.
     enum PlanStep : uint8_t { kStepAny, kStepNatural, kStepJoker, kStepTwo };
@@ -458,6 +495,8 @@ private:
     uint8_t m_aRootOrdinal[CANASTA_MAX_CARDS] = {};
     int8_t m_aRootHeld[16] = {};
     int m_nRootCards = 0;
-    uint32_t m_nGeneration = 1;  // a decision's stamp in the memo's keys
+    uint32_t m_nGeneration = 1;    // a decision's stamp in the memo's keys
+    uint8_t m_aDrawKind[16] = {};  // DrawPlan's row kinds for the decision
+    int m_nPasses = 0;
     RankMemo m_aMemo[kMemoRanks * 9 * 12 * 4 * 2];
 };

@@ -34,18 +34,21 @@ protected:
     }
 
     // West's turn planned from `seed` with the score check off and then on: the same discard,
-    // score, rows and hand, and the generator left in the same place.
-    void ExpectTheCheckChangesNoTurn(int skill, int32_t seed, const std::string& where) {
+    // score, rows and hand, and the generator left in the same place. Returns the times the search
+    // without the check passed over a plan's plans.
+    int ExpectTheCheckChangesNoTurn(int skill, int32_t seed, const std::string& where) {
         CanastaMeldPlan plans[2];
         CardCode discards[2] = {};
         int scores[2] = {};
         int32_t next[2] = {};
+        int passes = 0;
         for (int check = 0; check < 2; check++) {
             ai.SetCheckScores(check != 0);
             SeedSelfPlayRandom(seed);
             discards[check] = ai.PlanTurn(CANASTA_WEST, plans[check], skill);
             scores[check] = ai.GetBestScore();
             next[check] = kivrandom::random();
+            if (check == 0) passes = ai.GetPassCount();
         }
         ai.SetCheckScores(false);
         EXPECT_EQ(discards[0], discards[1]) << where;
@@ -58,6 +61,7 @@ protected:
             for (int column = 0; column < 3; column++)
                 EXPECT_EQ(plans[0].m_aRows[row][column], plans[1].m_aRows[row][column])
                     << where << " row " << row << " column " << column;
+        return passes;
     }
 
     TestHost host;
@@ -299,6 +303,50 @@ TEST_F(CanastaAITest, ABeginnersDrawsReadAheadAreTheDrawsMadeOneAtATime) {
             ExpectTheCheckChangesNoTurn(CANASTA_SKILL_BEGINNER, seed,
                                         std::string(pile) + " seed " + std::to_string(seed));
         }
+    }
+    EXPECT_EQ(CountInLog("Assert: "), 0);
+}
+
+// A beginner's search passes over the plans under a plan where none could beat the best, taking
+// the draws their scores would. With the score check on every plan is scored: the same turn, score
+// and generator place, under small and large piles, the partner's pairs, a rank the opponents
+// melded three of held three times, and rows started from a pair with a joker or a two, both held.
+TEST_F(CanastaAITest, ABeginnersPlansPassedOverTakeTheDrawsTheirScoresWould) {
+    struct Case {
+        const char* pile;
+        const char* partnerMelded;
+        const char* hand;
+    };
+    const char* small = "4H 5S 9D JS KH 6D";
+    const char* large = "4H 5S 9D JS KH 6D 7C 8D 10S QH AC 4D";
+    const Case cases[] = {
+        {small, "", "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 9C 3S JoC KD"},
+        {large, "", "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 9C 3S JoC KD"},
+        {small, "5C 5D 7C 7D", "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 9C 3S JoC KD"},
+        {large, "5C 5D 7C 7D", "9S 4S 5C 6S 4C 5S 8S 6C 7S 3C 7C 8C 9C 3S JoC KD"},
+        {small, "", "9S 4S 5C 6S 4C 5S 8S 6C 3C 10C 10D 10H 3S 2C KD"},
+        {large, "", "9S 4S 5C 6S 4C 5S 8S 6C 3C 10C 10D 10H 3S 2C KD"},
+        {small, "", "9S 4S 5C 6S JC JD QC QD 3C KC KD 3S JoC 2D AS"},
+        {large, "", "9S 4S 5C 6S JC JD QC QD 3C KC KD 3S JoC 2D AS"},
+    };
+    for (int row = 4; row <= 9; row++) {
+        const std::string rank(1, static_cast<char>('0' + row));
+        SetRow(state, 1, row, (rank + "C " + rank + "D " + rank + "H").c_str());
+    }
+    state.Live().m_abHasMelded[0] = 1;
+    SetRow(state, 0, 10, "10C 10D 10S");
+    for (const Case& c : cases) {
+        ClearCards(state.Seat(CANASTA_EAST).m_aMeldedCards, CANASTA_MAX_CARDS);
+        for (const CardCode card : CardsOf(c.partnerMelded))
+            AddCard(state.Seat(CANASTA_EAST).m_aMeldedCards, CANASTA_MAX_CARDS, card);
+        int passes = 0;
+        for (int32_t seed = 1; seed <= 2; seed++) {
+            SetPile(state, c.pile);
+            SetHand(state, CANASTA_WEST, c.hand);
+            passes += ExpectTheCheckChangesNoTurn(CANASTA_SKILL_BEGINNER, seed,
+                                                  std::string(c.hand) + " seed " + std::to_string(seed));
+        }
+        EXPECT_GT(passes, 0) << c.hand;
     }
     EXPECT_EQ(CountInLog("Assert: "), 0);
 }
