@@ -75,20 +75,6 @@ bool AreCardsUsable(const BridgeHandState& s) {
     return true;
 }
 
-// The winner of a whole trick led by `leader`, the contract's denomination trumps.
-int RecordTrickWinner(const BridgeHandState& s, int leader, const CardCode (&cards)[BRIDGE_NUM_PLAYERS]) {
-    const int trump = s.contractDenomination <= BRIDGE_DENOMINATION_SPADES ? s.contractDenomination : 0;
-    int winner = leader;
-    for (int i = 1; i < BRIDGE_NUM_PLAYERS; i++) {
-        const int seat = (leader + i) % BRIDGE_NUM_PLAYERS;
-        const CardCode card = cards[seat], best = cards[winner];
-        if (GetSuit(card) == GetSuit(best) ? GetRank(card) > GetRank(best)
-                                           : trump != 0 && GetSuit(card) == trump)
-            winner = seat;
-    }
-    return winner;
-}
-
 bool HoldsSuit(const CardCode (&hand)[BRIDGE_NUM_TRICKS], int suit) {
     for (CardCode card : hand)
         if (card != EMPTY_CARD && GetSuit(card) == suit) return true;
@@ -127,7 +113,7 @@ bool IsPlayInTurn(const BridgeHandState& s) {
         const int led = GetSuit(trick.cards[leader]);
         for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; seat++)
             if (GetSuit(trick.cards[seat]) != led && ShowsSuitAfter(s, t, seat, led)) return false;
-        leader = RecordTrickWinner(s, leader, trick.cards);
+        leader = BridgeTrickWinner(leader, trick.cards, BridgeTrumpSuit(s.contractDenomination));
     }
     if (s.trickLeader != leader) return false;
     if (recorded == s.trickNumber) {
@@ -155,6 +141,9 @@ bool IsPlayInTurn(const BridgeHandState& s) {
 // fourth call at the earliest end it, and a passed-out hand has no contract.
 bool IsAuctionReplayed(const BridgeHandState& s) {
     int level = 0, denomination = BRIDGE_DENOMINATION_NOBID, doubles = 0, bidder = -1;
+    // The first seat of each side to name each denomination: the declarer, should it be the contract's.
+    int firstToName[2][BRIDGE_DENOMINATION_NOTRUMP + 1] = {{-1, -1, -1, -1, -1, -1},
+                                                           {-1, -1, -1, -1, -1, -1}};
     int passesInARow = 0;
     bool finished = false;
     for (int i = 0; i < s.callCount; i++) {
@@ -178,21 +167,14 @@ bool IsAuctionReplayed(const BridgeHandState& s) {
             denomination = callDenomination;
             doubles = 0;
             bidder = seat;
+            if (firstToName[seat % 2][denomination] < 0) firstToName[seat % 2][denomination] = seat;
         }
     }
     if (finished != (s.auctionFinished != 0)) return false;
     if (s.passedOut != (finished && level == 0)) return false;
     if (s.contractLevel != level || s.contractDenomination != denomination || s.contractDoubles != doubles)
         return false;
-    if (bidder < 0) return s.declarer == BRIDGE_NUM_PLAYERS;
-    // The declarer is the first of the bidding side to name the contract's denomination.
-    for (int i = 0; i < s.callCount; i++) {
-        const int seat = (s.dealer + i) % BRIDGE_NUM_PLAYERS;
-        const int call = s.auction[seat].calls[i / BRIDGE_NUM_PLAYERS];
-        if (seat % 2 == bidder % 2 && IsBridgeBid(call) && BridgeBidDenomination(call) == denomination)
-            return s.declarer == seat;
-    }
-    return false;
+    return s.declarer == (bidder < 0 ? BRIDGE_NUM_PLAYERS : firstToName[bidder % 2][denomination]);
 }
 
 bool IsAuctionUsable(const BridgeHandState& s) {
@@ -210,6 +192,21 @@ bool IsAuctionUsable(const BridgeHandState& s) {
 }
 
 }  // namespace
+
+bool BridgeCardBeats(CardCode challenger, CardCode winner, int trump) {
+    if (challenger == EMPTY_CARD) return false;
+    if (GetSuit(challenger) == GetSuit(winner)) return GetRank(challenger) > GetRank(winner);
+    return trump != 0 && GetSuit(challenger) == trump;
+}
+
+int BridgeTrickWinner(int leader, const CardCode* cards, int trump) {
+    int winner = leader;
+    for (int i = 1; i < BRIDGE_NUM_PLAYERS; i++) {
+        const int seat = (leader + i) % BRIDGE_NUM_PLAYERS;
+        if (BridgeCardBeats(cards[seat], cards[winner], trump)) winner = seat;
+    }
+    return winner;
+}
 
 bool BridgeHandState::IsUsable() const {
     // The counters still count on, and every total of score cells stays within int32.

@@ -50,6 +50,17 @@ inline bool IsBridgeBid(int code) {
     return code >= BRIDGE_CALL_1C && code <= BRIDGE_CALL_7NT;
 }
 
+// The suit a contract's denomination makes trumps; 0 in notrump or with no bid.
+inline int BridgeTrumpSuit(int denomination) {
+    return denomination >= BRIDGE_DENOMINATION_CLUBS && denomination <= BRIDGE_DENOMINATION_SPADES
+               ? denomination
+               : 0;
+}
+// Whether `challenger` takes the trick from `winner` with `trump` trumps; no card takes nothing.
+bool BridgeCardBeats(CardCode challenger, CardCode winner, int trump);
+// The seat that wins a trick led by `leader`, the cards by seat.
+int BridgeTrickWinner(int leader, const CardCode* cards, int trump);
+
 // Rows of the score table, per side (0 North-South, 1 West-East).
 enum BridgeScoreRow {
     BRIDGE_ROW_GAME1 = 0,  // rubber: trick points of games 1 to 3 in rows 0 to 2

@@ -356,10 +356,7 @@ int BridgeState::CountCardsInHand(int seat) const {
 }
 
 bool BridgeState::Beats(CardCode challenger, CardCode winner) const {
-    if (challenger == EMPTY_CARD) return false;
-    if (GetSuit(challenger) == GetSuit(winner)) return GetRank(challenger) > GetRank(winner);
-    const int trump = GetTrumpSuit();
-    return trump != 0 && GetSuit(challenger) == trump;
+    return BridgeCardBeats(challenger, winner, GetTrumpSuit());
 }
 
 int BridgeState::GetTrickWinner(int leader, const CardCode cards[BRIDGE_NUM_PLAYERS]) const {
@@ -367,12 +364,7 @@ int BridgeState::GetTrickWinner(int leader, const CardCode cards[BRIDGE_NUM_PLAY
         BRIDGE_ASSERT("false");
         return -1;
     }
-    int winner = leader;
-    for (int i = 1; i < BRIDGE_NUM_PLAYERS; i++) {
-        const int seat = (leader + i) % BRIDGE_NUM_PLAYERS;
-        if (Beats(cards[seat], cards[winner])) winner = seat;
-    }
-    return winner;
+    return BridgeTrickWinner(leader, cards, GetTrumpSuit());
 }
 
 int BridgeState::GetCurrentTrickWinner() const {
@@ -444,8 +436,7 @@ int BridgeState::GetTrickOfCard(CardCode card, bool reportMissing) const {
 }
 
 int BridgeState::GetTrumpSuit() const {
-    const int d = handState.contractDenomination;
-    return d >= BRIDGE_DENOMINATION_CLUBS && d <= BRIDGE_DENOMINATION_SPADES ? d : 0;
+    return BridgeTrumpSuit(handState.contractDenomination);
 }
 
 // ---- Control of the seats ----
