@@ -62,6 +62,18 @@ int CountRanks(unsigned mask) {
     return kRankCounts.count[mask >> CANASTA_FIRST_RANK_ROW & 0x7FFu];
 }
 
+// The second draws taken by a run of one draw for each rank of `ranks`, in order, where each pair
+// of `pairs` (ranks of `ranks`) draws again after a first over 2: a pair's first draw comes after
+// the ranks below it and the second draws before it, so only the pairs wait on a draw.
+[[gnu::always_inline]] inline int SecondDraws(const uint32_t* ahead, unsigned ranks, unsigned pairs) {
+    int extra = 0;
+    for (; pairs != 0; pairs &= pairs - 1) {
+        const int below = CountRanks(ranks & ((1u << std::countr_zero(pairs)) - 1u));
+        extra += ahead[below + extra] > 2 ? 1 : 0;
+    }
+    return extra;
+}
+
 // A beginner's quick draw's term, by kind (a single card, a pair under 10 cards on the pile, a pair
 // from 10 on) and the next two draws, as ScoreRank works them out: a table, so that the choices on
 // the draws make no branches.
@@ -1064,14 +1076,7 @@ template <int Skill>
             run->Skip(canasta_ai::CountRanks(all));
             return;
         }
-        const uint32_t* ahead = run->Ahead();
-        int extra = 0;
-        for (unsigned rest = pairs; rest != 0; rest &= rest - 1) {
-            const int below = canasta_ai::CountRanks(all & ((1u << std::countr_zero(rest)) - 1u));
-            extra += ahead[below + extra] > 2 ? 1 : 0;
-        }
-        const int taken = canasta_ai::CountRanks(all) + extra;
-        run->Skip(taken);
+        run->Skip(canasta_ai::CountRanks(all) + canasta_ai::SecondDraws(run->Ahead(), all, pairs));
         return;
     }
     for (unsigned rest = all; rest != 0; rest &= rest - 1) {
@@ -2068,15 +2073,8 @@ template <int Skill>
             if (!seconds) {
                 at = static_cast<std::size_t>(canasta_ai::CountRanks(quick));
             } else {
-                // A pair's first draw over 2 is followed by its second. A pair's place is the quick
-                // ranks below it and the second draws before it: only the pairs wait on a draw.
-                std::size_t extra = 0;
-                for (unsigned ranks = quickPairs; ranks != 0; ranks &= ranks - 1) {
-                    const auto below = static_cast<std::size_t>(
-                        canasta_ai::CountRanks(quick & ((1u << std::countr_zero(ranks)) - 1u)));
-                    extra += ahead[below + extra] > 2 ? 1u : 0u;
-                }
-                at = static_cast<std::size_t>(canasta_ai::CountRanks(quick)) + extra;
+                at = static_cast<std::size_t>(canasta_ai::CountRanks(quick) +
+                                              canasta_ai::SecondDraws(ahead, quick, quickPairs));
             }
             CommitDraws(static_cast<int>(at));
             return most;
